@@ -1,0 +1,28 @@
+# One static library per code folder: bw_<folder>, built from every source
+# file in the folder. Sources are globbed so that adding a file needs no
+# edit of the folder's CMakeLists.txt.
+function(bw_add_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(bw_${folder} STATIC ${sources})
+  target_include_directories(bw_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(bw_${folder} PUBLIC ${ARG_DEPENDS})
+  target_compile_options(bw_${folder} PRIVATE -Wall -Wextra)
+  target_compile_definitions(bw_${folder} PUBLIC QT_NO_KEYWORDS)
+endfunction()
+
+# One test program per code folder: bw_tests_<folder>, from tests/<folder>,
+# linked with the shared test main (which creates the QApplication).
+function(bw_add_tests folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(bw_tests_${folder} ${sources})
+  target_link_libraries(bw_tests_${folder} PRIVATE bw_${folder} bw_test_support
+                        GTest::gtest GTest::gmock)
+  add_test(NAME ${folder} COMMAND bw_tests_${folder})
+  set_tests_properties(${folder} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+endfunction()

@@ -1,0 +1,10 @@
+#pragma once
+// The shared text, number, list and message helpers.
+#include "foundation/CharClasses.h"
+#include "foundation/ListHelpers.h"
+#include "foundation/MessageHelpers.h"
+#include "foundation/NumberHelpers.h"
+#include "foundation/TextCleanup.h"
+#include "foundation/TextConvert.h"
+#include "foundation/TextDecoding.h"
+#include "foundation/TextScan.h"

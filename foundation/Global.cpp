@@ -1,0 +1,7 @@
+#include "foundation/Global.h"
+
+QString ProgramFolder;
+QString SharedFolder;
+QString UserFolder;
+bool AppInitialized = false;
+bool ProgressCancelled = false;

@@ -1,0 +1,10 @@
+#pragma once
+// Our layers over the system: everything the program needs of the
+// desktop that Qt does not give in the form the program expects.
+#include "platform/Clipboard.h"
+#include "platform/Color.h"
+#include "platform/LocaleCollator.h"
+#include "platform/MessageBox.h"
+#include "platform/Rounding.h"
+#include "platform/StringList.h"
+#include "platform/Translation.h"
