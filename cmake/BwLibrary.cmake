@@ -10,6 +10,7 @@ function(bw_add_library folder)
   target_link_libraries(bw_${folder} PUBLIC ${ARG_DEPENDS})
   target_compile_options(bw_${folder} PRIVATE -Wall -Wextra)
   target_compile_definitions(bw_${folder} PUBLIC QT_NO_KEYWORDS)
+  set_property(GLOBAL APPEND PROPERTY BW_LIBRARIES bw_${folder})
 endfunction()
 
 # One test program per code folder: bw_tests_<folder>, from tests/<folder>,
