@@ -149,10 +149,8 @@ void DropFunctionWord(QString& text, quint8 kind)
 
 } // namespace
 
-QString DefinitionSortKey(const char* Def, bool LowerCase, quint8 Kind, QChar Marker)
+QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar Marker)
 {
-    if (!Def)
-        return QString();
     QString text = TrimBlanks(QString::fromUtf8(Def));
     if (text.isEmpty())
         return text;
