@@ -2,8 +2,7 @@
 // the parts and syllables of its stored Pinyin.
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/ToneSandhi.h"
-#include "foundation/Options.h"
-#include "foundation/Romanization.h"
+#include "dictionary/ReadingLinks.h"
 
 namespace {
 
@@ -14,29 +13,29 @@ bool IsPartSeparator(char ch)
 
 } // namespace
 
-void TDictionary::GetMandarinReading(int Entry, TRomanizationScheme Scheme, QString& Text)
+void TDictionary::GetMandarinReading(int Entry, quint8 Scheme, QString& Text)
 {
     Text.clear();
     if (!IsValidEntry(Entry))
         return;
     QString pinyin = GetPinyin(Entry);
-    const int mode = GetOptions()->YiBuTones;
+    const int mode = YiBuTonesSetting();
     if (mode > 0) {
         QString changed;
         ApplyToneSandhi(pinyin, GetSimplified(Entry), mode, changed);
         pinyin = changed;
     }
-    RenderMandarinRomanization(pinyin, Scheme, true, Text);
+    RenderMandarinReading(pinyin, Scheme, Text);
 }
 
-void TDictionary::GetCantoneseReading(int Entry, TRomanizationScheme Scheme, QString& Text)
+void TDictionary::GetCantoneseReading(int Entry, quint8 Scheme, QString& Text)
 {
     Text.clear();
     if (IsValidEntry(Entry))
-        RenderCantoneseRomanization(GetCantonese(Entry), Scheme, Text);
+        RenderCantoneseReading(GetCantonese(Entry), Scheme, Text);
 }
 
-void TDictionary::GetReading(int Entry, TRomanizationScheme Scheme, QString& Text)
+void TDictionary::GetReading(int Entry, quint8 Scheme, QString& Text)
 {
     Text.clear();
     if (Scheme >= 1 && Scheme <= 3)

@@ -4,8 +4,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/ToneSandhi.h"
-#include "foundation/Options.h"
-#include "foundation/Romanization.h"
+#include "dictionary/ReadingLinks.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr quint8 FirstRespelledCantoneseScheme = 24;
 // for them; equal readings stay in rank order.
 void TDictionary::SortByPinyin()
 {
-    const int mode = GetOptions()->YiBuTones;
+    const int mode = YiBuTonesSetting();
     QList<QByteArray> texts(Entries.Count + 1);
     for (int e = 1; e <= Entries.Count; ++e) {
         if (mode <= 0) {
@@ -31,19 +30,19 @@ void TDictionary::SortByPinyin()
         texts[e] = changed.toUtf8();
     }
     SortEntries(soPinyin, RankOrder(),
-                [&](int a, int b) { return CompareRomanized(texts[a], texts[b]) < 0; });
+                [&](int a, int b) { return CompareStoredReadings(texts[a], texts[b]) < 0; });
 }
 
 void TDictionary::SortByCantonese()
 {
-    const quint8 last = GetOptions()->LastCantRomScheme;
+    const quint8 last = LastCantoneseScheme();
     const quint8 scheme = last >= FirstRespelledCantoneseScheme ? last : 0;
     QList<QByteArray> texts(Entries.Count + 1);
     for (int e = 1; e <= Entries.Count; ++e) {
         QString rendered;
-        RenderCantoneseRomanization(GetCantonese(e), scheme, rendered);
+        RenderCantoneseReading(GetCantonese(e), scheme, rendered);
         texts[e] = rendered.toUtf8();
     }
     SortEntries(soCantonese, IdentityOrder(Entries.Count),
-                [&](int a, int b) { return CompareRomanized(texts[a], texts[b]) < 0; });
+                [&](int a, int b) { return CompareStoredReadings(texts[a], texts[b]) < 0; });
 }
