@@ -21,6 +21,7 @@
 #include "dictionary/DictionaryTypes.h"
 #include "dictionary/SortOrderTypes.h"
 #include "dictionary/ToneSandhi.h"
+#include "foundation/RomanizationSchemes.h"
 
 class TDictionary {
 public:
@@ -190,9 +191,9 @@ public:
     quint8 LanguageKind(int Language) const;
     QString SortKeyOfDefinition(int Def);
 
-    void GetMandarinReading(int Entry, quint8 Scheme, QString& Text);
-    void GetCantoneseReading(int Entry, quint8 Scheme, QString& Text);
-    void GetReading(int Entry, quint8 Scheme, QString& Text);
+    void GetMandarinReading(int Entry, TRomanizationScheme Scheme, QString& Text);
+    void GetCantoneseReading(int Entry, TRomanizationScheme Scheme, QString& Text);
+    void GetReading(int Entry, TRomanizationScheme Scheme, QString& Text);
     void GetPinyinTones(int Entry, TPinyinTones& Tones);
     bool HasPartSeparators(int Entry);
     int CountPinyinParts(int Entry);

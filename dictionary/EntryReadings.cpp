@@ -3,6 +3,8 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/ToneSandhi.h"
 #include "dictionary/ReadingLinks.h"
+#include "foundation/MandarinRendering.h"
+#include "foundation/RomanizationSchemes.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ bool IsPartSeparator(char ch)
 
 } // namespace
 
-void TDictionary::GetMandarinReading(int Entry, quint8 Scheme, QString& Text)
+void TDictionary::GetMandarinReading(int Entry, TRomanizationScheme Scheme, QString& Text)
 {
     Text.clear();
     if (!IsValidEntry(Entry))
@@ -25,22 +27,22 @@ void TDictionary::GetMandarinReading(int Entry, quint8 Scheme, QString& Text)
         ApplyToneSandhi(pinyin, GetSimplified(Entry), mode, changed);
         pinyin = changed;
     }
-    RenderMandarinReading(pinyin, Scheme, Text);
+    RenderMandarinRomanization(pinyin, Scheme, true, Text);
 }
 
-void TDictionary::GetCantoneseReading(int Entry, quint8 Scheme, QString& Text)
+void TDictionary::GetCantoneseReading(int Entry, TRomanizationScheme Scheme, QString& Text)
 {
     Text.clear();
     if (IsValidEntry(Entry))
         RenderCantoneseReading(GetCantonese(Entry), Scheme, Text);
 }
 
-void TDictionary::GetReading(int Entry, quint8 Scheme, QString& Text)
+void TDictionary::GetReading(int Entry, TRomanizationScheme Scheme, QString& Text)
 {
     Text.clear();
-    if (Scheme >= 1 && Scheme <= 3)
+    if (IsMandarinScheme(Scheme))
         GetMandarinReading(Entry, Scheme, Text);
-    else if (Scheme >= 21 && Scheme <= 27)
+    else if (IsCantoneseScheme(Scheme))
         GetCantoneseReading(Entry, Scheme, Text);
 }
 

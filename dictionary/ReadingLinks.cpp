@@ -18,11 +18,6 @@ int CompareStoredReadings(QByteArrayView A, QByteArrayView B)
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-void RenderMandarinReading(const QString& Stored, quint8, QString& Text)
-{
-    Text = Stored;
-}
-
 void RenderCantoneseReading(const QString& Stored, quint8, QString& Text)
 {
     Text = Stored;

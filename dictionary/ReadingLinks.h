@@ -11,5 +11,4 @@ int YiBuTonesSetting();
 quint8 LastCantoneseScheme();
 // -1, 0 or 1 in the order of the romanized headword index.
 int CompareStoredReadings(QByteArrayView A, QByteArrayView B);
-void RenderMandarinReading(const QString& Stored, quint8 Scheme, QString& Text);
 void RenderCantoneseReading(const QString& Stored, quint8 Scheme, QString& Text);
