@@ -17,7 +17,12 @@ Qt::CaseSensitivity TMemIndex::CaseSensitivity() const
 void TMemIndex::SetFilter(const TMemRowFilter& filter)
 {
     m_filter = filter;
-    m_dirty = true;
+    m_builtVersion = -1;
+}
+
+bool TMemIndex::Dirty(const TMemTable& table) const
+{
+    return m_builtVersion != table.RowVersion();
 }
 
 void TMemIndex::Build(const TMemTable& table)
@@ -33,7 +38,7 @@ void TMemIndex::Build(const TMemTable& table)
                      [&](int a, int b) { return CompareRows(table, a, b) < 0; });
     if (Unique())
         DropDuplicateKeys(table);
-    m_dirty = false;
+    m_builtVersion = table.RowVersion();
 }
 
 void TMemIndex::DropDuplicateKeys(const TMemTable& table)

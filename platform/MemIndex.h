@@ -29,8 +29,9 @@ public:
     Qt::CaseSensitivity CaseSensitivity() const;
 
     void SetFilter(const TMemRowFilter& filter);
-    bool Dirty() const { return m_dirty; }
-    void Invalidate() { m_dirty = true; }
+    // The index is up to date while the table's row version is the one it
+    // was built for.
+    bool Dirty(const TMemTable& table) const;
     void Build(const TMemTable& table);
 
     int Count() const { return int(m_records.size()); }
@@ -51,5 +52,5 @@ private:
     int m_options;
     TMemRowFilter m_filter;
     QList<int> m_records;
-    bool m_dirty = true;
+    qint64 m_builtVersion = -1;
 };

@@ -36,7 +36,8 @@ int TMemTable::AddField(const QString& name, TMemFieldType type, int size)
 {
     m_fields.append({name, type, size});
     TColumn column;
-    if (IsTextField(FieldCount() - 1))
+    column.IsText = type == ftWideString || type == ftString;
+    if (column.IsText)
         column.Texts.resize(m_recordCount);
     else {
         column.Numbers.resize(m_recordCount);
@@ -87,7 +88,7 @@ bool TMemTable::SetIndexFilter(const QString& indexName, const TMemRowFilter& fi
 void TMemTable::EmptyTable()
 {
     for (TColumn& column : m_columns)
-        column = TColumn();
+        column = TColumn{column.IsText, {}, {}, {}};
     m_recordCount = 0;
     m_position = 0;
     RowsChanged();
@@ -194,7 +195,7 @@ qint64 TMemTable::FieldInteger(int record, int field) const
 void TMemTable::UpdateIndexes()
 {
     for (auto& index : m_indexes) {
-        if (index->Dirty())
+        if (index->Dirty(*this))
             index->Build(*this);
     }
 }
@@ -303,7 +304,7 @@ bool TMemTable::IsNull(const QString& field) const
 int TMemTable::CompareCells(int field, int a, int b, Qt::CaseSensitivity cs) const
 {
     const TColumn& column = m_columns[field];
-    if (IsTextField(field))
+    if (column.IsText)
         return column.Texts[a].compare(column.Texts[b], cs);
     if (column.Null[a] || column.Null[b])
         return int(column.Null[b]) - int(column.Null[a]);
@@ -313,7 +314,7 @@ int TMemTable::CompareCells(int field, int a, int b, Qt::CaseSensitivity cs) con
 int TMemTable::CompareCellToValue(int field, int record, const QVariant& value, Qt::CaseSensitivity cs) const
 {
     const TColumn& column = m_columns[field];
-    if (IsTextField(field))
+    if (column.IsText)
         return column.Texts[record].compare(value.toString(), cs);
     const bool valueNull = value.isNull();
     if (column.Null[record] || valueNull)
@@ -328,14 +329,7 @@ bool TMemTable::ValidCell(int record, int field) const
 
 bool TMemTable::IsTextField(int field) const
 {
-    const TMemFieldType type = m_fields[field].Type;
-    return type == ftWideString || type == ftString;
-}
-
-void TMemTable::RowsChanged()
-{
-    for (auto& index : m_indexes)
-        index->Invalidate();
+    return m_columns[field].IsText;
 }
 
 TMemIndex* TMemTable::FindIndex(const QString& name) const
@@ -354,7 +348,7 @@ TMemIndex* TMemTable::CurrentIndex() const
     if (m_currentIndex < 0)
         return nullptr;
     TMemIndex* index = m_indexes[m_currentIndex].get();
-    if (index->Dirty())
+    if (index->Dirty(*this))
         index->Build(*this);
     return index;
 }

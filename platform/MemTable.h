@@ -91,12 +91,14 @@ public:
     bool AsBoolean(const QString& field) const;
     bool IsNull(const QString& field) const;
 
-    // Used by the indexes.
+    // Used by the indexes: grows with every change of the rows.
+    qint64 RowVersion() const { return m_rowVersion; }
     int CompareCells(int field, int a, int b, Qt::CaseSensitivity cs) const;
     int CompareCellToValue(int field, int record, const QVariant& value, Qt::CaseSensitivity cs) const;
 
 private:
     struct TColumn {
+        bool IsText = false;
         QList<qint64> Numbers;   // integer and Boolean fields
         QList<bool> Null;
         QStringList Texts;       // text fields (empty = null)
@@ -104,7 +106,7 @@ private:
 
     bool ValidCell(int record, int field) const;
     bool IsTextField(int field) const;
-    void RowsChanged();
+    void RowsChanged() { ++m_rowVersion; }
     TMemIndex* FindIndex(const QString& name) const;
     TMemIndex* CurrentIndex() const;
     int PositionCount() const;
@@ -115,6 +117,7 @@ private:
     std::vector<TColumn> m_columns;
     std::vector<std::unique_ptr<TMemIndex>> m_indexes;
     int m_recordCount = 0;
+    qint64 m_rowVersion = 0;
     int m_currentIndex = -1;   // -1: append order
     int m_position = 0;
     TMemRowFilter m_filter;
