@@ -1,6 +1,7 @@
 #include "foundation/PatternMatch.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "foundation/NumberChars.h"
@@ -57,25 +58,26 @@ TOneToOneResult MatchOneToOne(QStringView text, QStringView pattern)
 class TRunSearch
 {
 public:
+    // The pattern holds at most MaxPatternStars '*'.
     TRunSearch(QStringView text, QStringView pattern)
         : Text(text)
     {
         qsizetype start = 0;
         for (qsizetype i = 0; i <= pattern.size(); ++i) {
             if (i == pattern.size() || pattern[i] == u'*') {
-                Segments.append(pattern.mid(start, i - start));
+                Segments[StarCount] = pattern.mid(start, i - start);
+                if (i < pattern.size())
+                    ++StarCount;
                 start = i + 1;
             }
         }
-        const qsizetype starCount = Segments.size() - 1;
-        const qsizetype budget = text.size() - (pattern.size() - starCount);
+        const qsizetype budget = text.size() - (pattern.size() - StarCount);
         qsizetype fixedBefore = 0;
-        for (qsizetype j = 0; j < starCount; ++j) {
+        for (int j = 0; j < StarCount; ++j) {
             fixedBefore += Segments[j].size();
-            RunLimit.append(budget + fixedBefore);
+            RunLimit[j] = budget + fixedBefore;
+            FailedFrom[j] = text.size() + 1;
         }
-        FailedFrom.fill(text.size() + 1, starCount);
-        Runs.fill(0, starCount);
     }
 
     // The caller has checked that the fixed characters fit into the text.
@@ -83,20 +85,20 @@ public:
     {
         if (!SegmentMatchesAt(Text, 0, Segments[0]))
             return false;
-        if (Runs.isEmpty() || MatchFromStar(0, Segments[0].size())) {
-            runs = Runs;
+        if (StarCount == 0 || MatchFromStar(0, Segments[0].size())) {
+            runs = TIntegerArray(Runs.cbegin(), Runs.cbegin() + StarCount);
             return true;
         }
         return false;
     }
 
 private:
-    bool MatchFromStar(qsizetype star, qsizetype start)
+    bool MatchFromStar(int star, qsizetype start)
     {
         if (start >= FailedFrom[star])
             return false;
         const QStringView segment = Segments[star + 1];
-        const bool last = star + 1 == Runs.size();
+        const bool last = star + 1 == StarCount;
         const qsizetype end = std::min(RunLimit[star], FailedFrom[star] - 1);
         for (qsizetype runEnd = start; runEnd <= end; ++runEnd) {
             if (!SegmentMatchesAt(Text, runEnd, segment))
@@ -111,10 +113,11 @@ private:
     }
 
     QStringView Text;
-    QList<QStringView> Segments;   // before the first '*', then after each
-    QList<qsizetype> RunLimit;     // furthest text position a run may end at
-    QList<qsizetype> FailedFrom;   // per star: fails from this position on
-    TIntegerArray Runs;
+    int StarCount = 0;
+    std::array<QStringView, MaxPatternStars + 1> Segments;   // before the first '*', then after each
+    std::array<qsizetype, MaxPatternStars> RunLimit{};       // furthest text position a run may end at
+    std::array<qsizetype, MaxPatternStars> FailedFrom{};     // per star: fails from this position on
+    std::array<int, MaxPatternStars> Runs{};
 };
 
 } // namespace
