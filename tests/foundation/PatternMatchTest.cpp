@@ -4,7 +4,7 @@
 
 #include "foundation/NumberChars.h"
 #include "foundation/PatternMatch.h"
-#include "tests/foundation/RandomText.h"
+#include "tests/foundation/MatcherTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -128,10 +128,7 @@ TPatternResult ReferenceMatchPattern(const QString& text, const QString& pattern
             if (ok)
                 return {true, sum + fixed, runs};
         }
-        int k = stars - 1;
-        while (k >= 0 && ++runs[k] > budget)
-            runs[k--] = 0;
-        if (k < 0)
+        if (!NextRunAssignment(runs, budget))
             return none;
     }
 }

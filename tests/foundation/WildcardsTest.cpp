@@ -5,7 +5,7 @@
 #include <random>
 
 #include "foundation/Wildcards.h"
-#include "tests/foundation/RandomText.h"
+#include "tests/foundation/MatcherTestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,14 +81,14 @@ bool ReferenceMatchWildcard(const QString& text, QString pattern)
         return false;
     if (!matchesAt(0, prefix) || !matchesAt(text.size() - suffix.size(), suffix))
         return false;
-    const qsizetype budget = text.size() - (pattern.size() - stars);
+    const int budget = int(text.size()) - int(pattern.size() - stars);
     if (budget < 0)
         return false;
     const QString middle = pattern.mid(prefix.size(), pattern.size() - prefix.size() - suffix.size());
-    QList<qsizetype> runs(stars, 0);
+    QList<int> runs(stars, 0);
     for (;;) {
-        qsizetype sum = 0;
-        for (qsizetype r : runs)
+        int sum = 0;
+        for (int r : runs)
             sum += r;
         if (sum == budget) {
             qsizetype pos = prefix.size();
@@ -103,10 +103,7 @@ bool ReferenceMatchWildcard(const QString& text, QString pattern)
             if (ok)
                 return true;
         }
-        qsizetype k = stars - 1;
-        while (k >= 0 && ++runs[k] > budget)
-            runs[k--] = 0;
-        if (k < 0)
+        if (!NextRunAssignment(runs, budget))
             return false;
     }
 }
