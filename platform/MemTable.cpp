@@ -1,5 +1,8 @@
 #include "platform/MemTable.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // Booleans are read from the forms a text block may carry them in.
@@ -25,7 +28,7 @@ bool InRange(TMemFieldType type, qint64 value)
     }
 }
 
-int Sign(qint64 difference) { return difference < 0 ? -1 : (difference > 0 ? 1 : 0); }
+int CompareNumbers(qint64 a, qint64 b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 }  // namespace
 
@@ -308,7 +311,7 @@ int TMemTable::CompareCells(int field, int a, int b, Qt::CaseSensitivity cs) con
         return column.Texts[a].compare(column.Texts[b], cs);
     if (column.Null[a] || column.Null[b])
         return int(column.Null[b]) - int(column.Null[a]);
-    return Sign(column.Numbers[a] - column.Numbers[b]);
+    return CompareNumbers(column.Numbers[a], column.Numbers[b]);
 }
 
 int TMemTable::CompareCellToValue(int field, int record, const QVariant& value, Qt::CaseSensitivity cs) const
@@ -319,7 +322,7 @@ int TMemTable::CompareCellToValue(int field, int record, const QVariant& value, 
     const bool valueNull = value.isNull();
     if (column.Null[record] || valueNull)
         return int(valueNull) - int(column.Null[record]);
-    return Sign(column.Numbers[record] - value.toLongLong());
+    return CompareNumbers(column.Numbers[record], value.toLongLong());
 }
 
 bool TMemTable::ValidCell(int record, int field) const
