@@ -100,13 +100,31 @@ bool IsSentenceEndPunctuation(QChar ch) { return kSentenceEndPunctuation.Contain
 bool IsBulletChar(QChar ch) { return kBullets.Contains(ch); }
 bool IsWidthAdjustedChar(QChar ch) { return kWidthAdjusted.Contains(ch); }
 
+namespace {
+
+// One bit per BMP character: Unicode punctuation or a member of the list.
+// Built once from the Unicode tables, so that the test is one load and a
+// shift instead of a property lookup for every character of a text.
+using TBmpBitmap = std::array<quint64, 0x10000 / 64>;
+
+TBmpBitmap BuildPunctuationOrSpaceBitmap()
+{
+    TBmpBitmap bits{};
+    for (unsigned u = 0; u <= 0xFFFF; ++u) {
+        const QChar ch{char16_t(u)};
+        if (IsUnicodePunctuation(ch) || kPunctuationList.Contains(ch))
+            bits[u >> 6] |= quint64(1) << (u & 63);
+    }
+    return bits;
+}
+
+} // namespace
+
 bool IsPunctuationOrSpace(QChar ch)
 {
-    // Ideographs are the bulk of the text and never punctuation: spare them
-    // the Unicode property lookup.
-    if (IsCjkIdeograph(ch))
-        return false;
-    return kPunctuationList.Contains(ch) || IsUnicodePunctuation(ch);
+    static const TBmpBitmap bits = BuildPunctuationOrSpaceBitmap();
+    const unsigned u = ch.unicode();
+    return (bits[u >> 6] >> (u & 63)) & 1;
 }
 
 bool IsPatternChar(QChar ch)
