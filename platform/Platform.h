@@ -4,6 +4,8 @@
 #include "platform/Clipboard.h"
 #include "platform/Color.h"
 #include "platform/LocaleCollator.h"
+#include "platform/MemIndex.h"
+#include "platform/MemTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Rounding.h"
 #include "platform/StringList.h"
