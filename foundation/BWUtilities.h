@@ -1,6 +1,9 @@
 #pragma once
 // The shared text, number, list and message helpers.
+#include "foundation/CantoneseRendering.h"
+#include "foundation/CantoneseSpelling.h"
 #include "foundation/CharClasses.h"
+#include "foundation/DocFormat.h"
 #include "foundation/ListHelpers.h"
 #include "foundation/MandarinRendering.h"
 #include "foundation/MessageHelpers.h"
@@ -9,8 +12,13 @@
 #include "foundation/PatternMatch.h"
 #include "foundation/PinyinTextFiles.h"
 #include "foundation/RomanizationChars.h"
+#include "foundation/RomanizationCompare.h"
+#include "foundation/RomanizationHelpers.h"
 #include "foundation/RomanizationRenderSteps.h"
 #include "foundation/RomanizationSchemes.h"
+#include "foundation/RomanizationSearchKeys.h"
+#include "foundation/SchemeDetection.h"
+#include "foundation/SyllableTables.h"
 #include "foundation/Syllables.h"
 #include "foundation/TextCleanup.h"
 #include "foundation/TextConvert.h"
@@ -19,3 +27,4 @@
 #include "foundation/ToneMarks.h"
 #include "foundation/VariantChars.h"
 #include "foundation/Wildcards.h"
+#include "foundation/YaleToneMarks.h"
