@@ -247,7 +247,7 @@ private:
     bool DefTextEquals(int Offset, const QByteArray& Text) const;
 
     // Sort orders and lookups.
-    void SortEntries(int Order, TChinWordIDArray Ids, const std::function<bool(int, int)>& Less);
+    qsizetype MoveDeletedLast(TChinWordIDArray& Ids) const;
     void SortByRank();
     void SortByFrequency();
     void SortByHeadword(bool Simplified);

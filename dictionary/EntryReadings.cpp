@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/ToneSandhi.h"
 #include "dictionary/ReadingLinks.h"
+#include "foundation/CantoneseRendering.h"
 #include "foundation/MandarinRendering.h"
 #include "foundation/RomanizationSchemes.h"
 
@@ -34,7 +35,7 @@ void TDictionary::GetCantoneseReading(int Entry, TRomanizationScheme Scheme, QSt
 {
     Text.clear();
     if (IsValidEntry(Entry))
-        RenderCantoneseReading(GetCantonese(Entry), Scheme, Text);
+        RenderCantoneseRomanization(GetCantonese(Entry), Scheme, Text);
 }
 
 void TDictionary::GetReading(int Entry, TRomanizationScheme Scheme, QString& Text)

@@ -6,10 +6,26 @@
 #include <algorithm>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/OrderSorting.h"
 
 namespace {
 
 constexpr quint8 CharSetTraditional = 2;
+
+bool NoTie(int, int)
+{
+    return false;
+}
+
+// The first four code units, a missing unit below every other: the key
+// orders headwords as their full comparison does wherever it differs.
+quint64 LeadingUnitsKey(QStringView word)
+{
+    quint64 key = 0;
+    for (int i = 0; i < 4; ++i)
+        key = (key << 16) | (i < word.size() ? word[i].unicode() : 0u);
+    return key;
+}
 
 bool IsHeadwordOrder(int order)
 {
@@ -99,28 +115,21 @@ void TDictionary::BuildSortIndex(int Order)
     SortIndexes[Order].Built = true;
 }
 
-void TDictionary::SortEntries(int Order, TChinWordIDArray ids, const std::function<bool(int, int)>& Less)
+// Entries deleted since the last rebuild go behind all others, in the
+// order they had; returns where they begin.
+qsizetype TDictionary::MoveDeletedLast(TChinWordIDArray& Ids) const
 {
-    const int count = Entries.Count;
-    QList<bool> live(count + 1);
-    for (int e = 1; e <= count; ++e)
-        live[e] = IsValidEntry(e);
-    std::stable_sort(ids.begin() + 1, ids.end(), [&](int a, int b) {
-        if (live[a] != live[b])
-            return bool(live[a]);
-        return live[a] && Less(a, b);
-    });
-    SortIndexes[Order].IDs = std::move(ids);
+    return std::stable_partition(Ids.begin() + 1, Ids.end(), [this](int e) { return IsValidEntry(e); }) - Ids.begin();
 }
 
 // The rank order as it stands: rank as an unsigned 32-bit number, ties in
 // entry-number order. Renumbering is left to the caller.
 void TDictionary::SortByRank()
 {
-    QList<quint32> ranks(Entries.Count + 1);
-    for (int e = 1; e <= Entries.Count; ++e)
-        ranks[e] = quint32(GetRank(e));
-    SortEntries(soRank, IdentityOrder(Entries.Count), [&](int a, int b) { return ranks[a] < ranks[b]; });
+    TChinWordIDArray ids = IdentityOrder(Entries.Count);
+    const qsizetype live = MoveDeletedLast(ids);
+    StableSortByKey(ids, 1, live, [this](int e) { return quint32(GetRank(e)); }, NoTie);
+    SortIndexes[soRank].IDs = std::move(ids);
     SortIndexes[soRank].Built = true;
 }
 
@@ -132,19 +141,21 @@ const TChinWordIDArray& TDictionary::RankOrder()
 
 void TDictionary::SortByFrequency()
 {
-    QList<quint32> frequencies(Entries.Count + 1);
-    for (int e = 1; e <= Entries.Count; ++e)
-        frequencies[e] = quint32(GetFrequency(e));
-    SortEntries(soFrequency, RankOrder(), [&](int a, int b) { return frequencies[a] > frequencies[b]; });
+    TChinWordIDArray ids = RankOrder();
+    const qsizetype live = MoveDeletedLast(ids);
+    // Highest first: the complement ascends where the frequency descends.
+    StableSortByKey(ids, 1, live, [this](int e) { return ~quint32(GetFrequency(e)); }, NoTie);
+    SortIndexes[soFrequency].IDs = std::move(ids);
 }
 
 // Code-unit order, a headword before every longer one that begins with it:
 // the order of CompareWide11, on which the binary search relies.
 void TDictionary::SortByHeadword(bool Simplified)
 {
-    QList<QStringView> words(Entries.Count + 1);
-    for (int e = 1; e <= Entries.Count; ++e)
-        words[e] = GetHeadwordView(e, Simplified);
-    SortEntries(Simplified ? soSimplified : soTraditional, RankOrder(),
-                [&](int a, int b) { return words[a].compare(words[b]) < 0; });
+    TChinWordIDArray ids = RankOrder();
+    const qsizetype live = MoveDeletedLast(ids);
+    const auto word = [&](int e) { return GetHeadwordView(e, Simplified); };
+    StableSortByKey(ids, 1, live, [&](int e) { return LeadingUnitsKey(word(e)); },
+                    [&](int a, int b) { return word(a).compare(word(b)) < 0; });
+    SortIndexes[Simplified ? soSimplified : soTraditional].IDs = std::move(ids);
 }

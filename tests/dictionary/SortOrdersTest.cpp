@@ -69,6 +69,44 @@ TEST_F(SortOrders, FrequencyOrderComparesAllBits)
     EXPECT_EQ(Order(soFrequency), L({4, 3, 1, 5, 2}));
 }
 
+// Letters first (case and u/v folded, shorter first), then u before v,
+// then tones, then lower case before capitals; an empty reading last;
+// equal readings in rank order.
+TEST_F(SortOrders, PinyinOrder)
+{
+    Add({u"绿", u"綠", "lv4", "", 1});
+    Add({u"路", u"路", "lu4", "", 2});
+    Add({u"北京", u"北京", "Bei3 jing1", "", 3});
+    Add({u"背景", u"背景", "bei3 jing1", "", 4});
+    Add({u"马", u"馬", "ma3", "", 5});
+    Add({u"妈", u"媽", "ma1", "", 6});
+    Add({u"埋", u"埋", "mai1", "", 7});
+    Add({u"啊", u"啊", "", "", 8});
+    Add({u"露", u"露", "lu4", "", 9});
+    EXPECT_EQ(Order(soPinyin), L({4, 3, 2, 9, 1, 6, 5, 7, 8}));
+}
+
+// Beyond the eighth letter the presort knows only the tones, which here
+// point the other way; the whole readings decide.
+TEST_F(SortOrders, PinyinOrderBeyondEightLetters)
+{
+    Add({u"庄庄乙", u"莊莊乙", "zhuang1 zhuang1 yi3", "", 1});
+    Add({u"庄庄阿", u"莊莊阿", "zhuang4 zhuang1 a1", "", 2});
+    Add({u"你好", u"你好", "ni3 hao3", "", 3});
+    Add({u"你好", u"你好", "ni3hao3", "", 4});
+    EXPECT_EQ(Order(soPinyin), L({4, 3, 2, 1}));
+}
+
+TEST_F(SortOrders, CantoneseOrder)
+{
+    Add({u"中", u"中", "zhong1", "zung1", 1});
+    Add({u"用", u"用", "yong4", "jung6", 2});
+    Add({u"广东", u"廣東", "Guang3 dong1", "Gwong2 dung1", 3});
+    Add({u"光东", u"光東", "guang1 dong1", "gwong2 dung1", 4});
+    Add({u"啊", u"啊", "a1", "", 5});
+    EXPECT_EQ(Order(soCantonese), L({4, 3, 2, 1, 5}));
+}
+
 TEST_F(SortOrders, NewEntriesJoinAtTheNextEnsure)
 {
     Add({u"乙", u"乙", "yi3", "", 1});
