@@ -1,6 +1,7 @@
 #include "dictionary/DictionaryLinks.h"
 
 #include "foundation/Options.h"
+#include "foundation/RomanizationCompare.h"
 
 QChar UserFlagChar(int Which)
 {
@@ -14,7 +15,5 @@ QChar UserFlagChar(int Which)
 
 bool ReadingsCompareEqual(QByteArrayView A, QByteArrayView B)
 {
-    // Until the romanization comparison is available only identical
-    // readings compare equal.
-    return A == B;
+    return CompareRomanized(A.toByteArray(), B.toByteArray()) == 0;
 }
