@@ -5,32 +5,21 @@
 #include <QList>
 #include <QString>
 
+#include "ReadingSamples.h"
+
 #include "foundation/CantoneseRendering.h"
 
 namespace {
 
-QList<QString> Readings(int count)
-{
-    static const char* const syllables[] = {
-        "nei", "hou", "sik", "faan", "gwong", "dung", "wa", "jyu", "cheung", "yat",
-        "deu", "bou", "chan", "jeung", "yu", "ng", "m", "syu", "gau", "lok",
-    };
-    constexpr int n = int(sizeof(syllables) / sizeof(syllables[0]));
-    QList<QString> readings;
-    readings.reserve(count);
-    for (int i = 0; i < count; ++i)
-        readings.append(QStringLiteral("%1%2 %3%4")
-                            .arg(QLatin1StringView(syllables[i % n]))
-                            .arg(i % 6 + 1)
-                            .arg(QLatin1StringView(syllables[(i / n) % n]))
-                            .arg((i / 7) % 6 + 1));
-    return readings;
-}
+const char* const Syllables[] = {
+    "nei", "hou", "sik", "faan", "gwong", "dung", "wa", "jyu", "cheung", "yat",
+    "deu", "bou", "chan", "jeung", "yu", "ng", "m", "syu", "gau", "lok",
+};
 
 void BM_RenderCantonese(benchmark::State& state)
 {
     const auto code = TRomanizationScheme(state.range(0));
-    const QList<QString> readings = Readings(100000);
+    const QList<QString> readings = TwoSyllableReadings(Syllables, 6, 100000);
     QString shown;
     for (auto _ : state) {
         for (const QString& r : readings) {

@@ -25,6 +25,6 @@
 #include "foundation/TextDecoding.h"
 #include "foundation/TextScan.h"
 #include "foundation/ToneMarks.h"
+#include "foundation/YaleToneMarks.h"
 #include "foundation/VariantChars.h"
 #include "foundation/Wildcards.h"
-#include "foundation/YaleToneMarks.h"

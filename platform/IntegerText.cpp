@@ -34,7 +34,9 @@ bool ReadDigits(const QString& text, qsizetype pos, int base, quint64 limit, qui
 
 } // namespace
 
-bool TryStrToInt(const QString& text, int& value)
+namespace {
+
+bool ParseInteger(const QString& text, bool acceptZeroX, int& value)
 {
     qsizetype pos = 0;
     bool negative = false;
@@ -46,7 +48,7 @@ bool TryStrToInt(const QString& text, int& value)
     if (pos < text.size() && text[pos] == u'$') {
         if (!ReadDigits(text, pos + 1, 16, 0xFFFFFFFFu, magnitude))
             return false;
-    } else if (text.mid(pos, 2).compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0) {
+    } else if (acceptZeroX && text.mid(pos, 2).compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0) {
         if (!ReadDigits(text, pos + 2, 16, 0xFFFFFFFFu, magnitude))
             return false;
     } else {
@@ -60,8 +62,20 @@ bool TryStrToInt(const QString& text, int& value)
     return true;
 }
 
+} // namespace
+
+bool TryStrToInt(const QString& text, int& value)
+{
+    return ParseInteger(text, false, value);
+}
+
+bool TryStrToIntC(const QString& text, int& value)
+{
+    return ParseInteger(text, true, value);
+}
+
 int StrToIntDef(const QString& text, int defaultValue)
 {
     int value = 0;
-    return TryStrToInt(text, value) ? value : defaultValue;
+    return TryStrToIntC(text, value) ? value : defaultValue;
 }

@@ -15,7 +15,7 @@ TEST(IntegerText, AcceptsDecimalAndHexForms)
     };
     for (const auto& c : cases) {
         int value = 12345;
-        EXPECT_TRUE(TryStrToInt(QString::fromLatin1(c.text), value)) << c.text;
+        EXPECT_TRUE(TryStrToIntC(QString::fromLatin1(c.text), value)) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
 }
@@ -24,4 +24,12 @@ TEST(IntegerText, RejectsMalformedText)
 {
     for (const char* text : {"", "-", "$", "0x", "12a", " 1", "1 ", "2147483648", "-2147483649", "$100000000", "1.5", "$G"})
         EXPECT_EQ(StrToIntDef(QString::fromLatin1(text), -99), -99) << text;
+}
+
+TEST(IntegerText, ZeroXOnlyWhereAsked)
+{
+    int value = 0;
+    EXPECT_FALSE(TryStrToInt("0x10", value));
+    EXPECT_TRUE(TryStrToInt("$10", value));
+    EXPECT_EQ(value, 16);
 }
