@@ -2,8 +2,8 @@
 // the parts and syllables of its stored Pinyin.
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/ToneSandhi.h"
-#include "dictionary/ReadingLinks.h"
 #include "foundation/CantoneseRendering.h"
+#include "foundation/Options.h"
 #include "foundation/MandarinRendering.h"
 #include "foundation/RomanizationSchemes.h"
 
@@ -22,7 +22,7 @@ void TDictionary::GetMandarinReading(int Entry, TRomanizationScheme Scheme, QStr
     if (!IsValidEntry(Entry))
         return;
     QString pinyin = GetPinyin(Entry);
-    const int mode = YiBuTonesSetting();
+    const int mode = GetOptions()->YiBuTones;
     if (mode > 0) {
         QString changed;
         ApplyToneSandhi(pinyin, GetSimplified(Entry), mode, changed);

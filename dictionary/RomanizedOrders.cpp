@@ -5,9 +5,9 @@
 // whole readings then finishes the order.
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/OrderSorting.h"
-#include "dictionary/ReadingLinks.h"
 #include "dictionary/ToneSandhi.h"
 #include "foundation/CantoneseRendering.h"
+#include "foundation/Options.h"
 #include "foundation/RomanizationCompare.h"
 
 namespace {
@@ -66,7 +66,7 @@ void SortReadings(TChinWordIDArray& ids, qsizetype live, const QList<QByteArray>
 // for them; equal readings stay in rank order.
 void TDictionary::SortByPinyin()
 {
-    const int mode = YiBuTonesSetting();
+    const int mode = GetOptions()->YiBuTones;
     QList<QByteArray> texts(Entries.Count + 1);
     for (int e = 1; e <= Entries.Count; ++e) {
         if (mode <= 0) {
@@ -84,7 +84,7 @@ void TDictionary::SortByPinyin()
 
 void TDictionary::SortByCantonese()
 {
-    const quint8 last = LastCantoneseScheme();
+    const quint8 last = GetOptions()->LastCantRomScheme;
     const quint8 scheme = last >= FirstRespelledCantoneseScheme ? last : 0;
     QList<QByteArray> texts(Entries.Count + 1);
     for (int e = 1; e <= Entries.Count; ++e) {

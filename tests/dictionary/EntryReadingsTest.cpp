@@ -1,6 +1,7 @@
 #include "tests/dictionary/OrderFixture.h"
 
 #include "foundation/MandarinRendering.h"
+#include "foundation/Options.h"
 
 namespace {
 
@@ -101,6 +102,21 @@ TEST_F(EntryReadings, ReadingBySchemeLanguage)
     EXPECT_TRUE(text.isEmpty());
     Dict.GetMandarinReading(99, 2, text);
     EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(EntryReadings, MandarinReadingWithToneChanges)
+{
+    const int entry = Add({u"一个", u"一個", "yi1 ge4"});
+    const quint8 saved = GetOptions()->YiBuTones;
+    for (const auto& [mode, stored] : {std::pair{0, "yi1 ge4"}, {1, "yi2 ge4"}}) {
+        GetOptions()->YiBuTones = quint8(mode);
+        QString expected;
+        RenderMandarinRomanization(QString::fromLatin1(stored), 2, true, expected);
+        QString text;
+        Dict.GetMandarinReading(entry, 2, text);
+        EXPECT_EQ(text, expected) << mode;
+    }
+    GetOptions()->YiBuTones = saved;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/dictionary/OrderFixture.h"
 
+#include "foundation/Options.h"
+
 namespace {
 
 using SortOrders = OrderFixture;
@@ -95,6 +97,19 @@ TEST_F(SortOrders, PinyinOrderBeyondEightLetters)
     Add({u"你好", u"你好", "ni3 hao3", "", 3});
     Add({u"你好", u"你好", "ni3hao3", "", 4});
     EXPECT_EQ(Order(soPinyin), L({4, 3, 2, 1}));
+}
+
+// With spoken tones 一个 reads yi2 ge4, equal to 移各, which ranks first.
+TEST_F(SortOrders, PinyinOrderWithSpokenTones)
+{
+    Add({u"移各", u"移各", "yi2 ge4", "", 1});
+    Add({u"一个", u"一個", "yi1 ge4", "", 2});
+    EXPECT_EQ(Order(soPinyin), L({2, 1}));
+    const quint8 saved = GetOptions()->YiBuTones;
+    GetOptions()->YiBuTones = 1;
+    Dict.InvalidateSortIndex(soPinyin);
+    EXPECT_EQ(Order(soPinyin), L({1, 2}));
+    GetOptions()->YiBuTones = saved;
 }
 
 TEST_F(SortOrders, CantoneseOrder)
