@@ -7,9 +7,16 @@
 #include "dictionary/DefinitionSortKey.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/RecordLayout.h"
+#include "foundation/NumberHelpers.h"
 #include "platform/LocaleCollator.h"
 
 namespace {
+
+// The number of a language line "Name=number".
+int LanguageNumberOf(const QString& line)
+{
+    return StrToByteDef(line.mid(line.indexOf(u'=') + 1).trimmed());
+}
 
 bool IsDefOrder(int order, int language)
 {
@@ -119,10 +126,9 @@ QString TDictionary::SortKeyOfDefinition(int Def)
 quint8 TDictionary::LanguageKind(int Language) const
 {
     for (const QString& line : Languages) {
-        const int eq = line.indexOf(u'=');
-        if (eq < 0 || line.mid(eq + 1).trimmed().toInt() != Language)
+        if (!line.contains(u'=') || LanguageNumberOf(line) != Language)
             continue;
-        const QString name = line.left(eq).toUpper();
+        const QString name = line.left(line.indexOf(u'=')).toUpper();
         if (name.startsWith(QLatin1String("ENGLIS")))
             return lkEnglish;
         if (name == QLatin1String("DEUTSCH") || name == QLatin1String("GERMAN"))
@@ -130,6 +136,13 @@ quint8 TDictionary::LanguageKind(int Language) const
         return lkOther;
     }
     return lkOther;
+}
+
+// Line 0 of the language list, the language the definition index lists.
+int TDictionary::MainDefinitionLanguage() const
+{
+    const int language = Languages.isEmpty() ? 1 : LanguageNumberOf(Languages.first());
+    return language >= 1 && language <= DefinitionLanguageCount ? language : 1;
 }
 
 // The entry whose headword record is the last one before the definition in

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "foundation/CharClasses.h"
+#include "foundation/RomanizationRenderSteps.h"
 
 namespace {
 
@@ -20,16 +21,10 @@ bool IsSkippable(QChar ch)
     return IsWhiteSpace(ch) || IsUnicodePunctuation(ch);
 }
 
-// Blanks and control characters off both ends.
-QString TrimBlanks(const QString& text)
+QString TrimBlanks(QString text)
 {
-    int first = 0;
-    int last = text.size() - 1;
-    while (first <= last && text[first].unicode() <= ' ')
-        ++first;
-    while (last >= first && text[last].unicode() <= ' ')
-        --last;
-    return text.mid(first, last - first + 1);
+    TrimSpacesAndControls(text);
+    return text;
 }
 
 // The partner of a bracket that opens a group when met in the scan's
@@ -74,25 +69,21 @@ int ScanToWord(const QString& text, bool backward, bool& groupPassed, bool& comp
     return i;
 }
 
-void DropTrailingBrackets(QString& text)
+// Drops white space, punctuation and bracket groups from the end (backward)
+// or the start of the text, when it ends (starts) with punctuation or a
+// group was passed; a group that never closes leaves the text as it is.
+void DropBracketsAtEnd(QString& text, bool backward)
 {
     if (text.isEmpty())
         return;
     bool groupPassed = false;
     bool complete = true;
-    const int word = ScanToWord(text, true, groupPassed, complete);
-    if (complete && (groupPassed || IsUnicodePunctuation(text.back())))
+    const int word = ScanToWord(text, backward, groupPassed, complete);
+    if (!complete || !(groupPassed || IsUnicodePunctuation(backward ? text.back() : text.front())))
+        return;
+    if (backward)
         text.truncate(word + 1);
-}
-
-void DropLeadingBrackets(QString& text)
-{
-    if (text.isEmpty())
-        return;
-    bool groupPassed = false;
-    bool complete = true;
-    const int word = ScanToWord(text, false, groupPassed, complete);
-    if (complete && (groupPassed || IsUnicodePunctuation(text.front())))
+    else
         text = TrimBlanks(text.mid(word));
 }
 
@@ -154,10 +145,10 @@ QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar
     QString text = TrimBlanks(QString::fromUtf8(Def));
     if (text.isEmpty())
         return text;
-    DropTrailingBrackets(text);
-    DropLeadingBrackets(text);
+    DropBracketsAtEnd(text, true);
+    DropBracketsAtEnd(text, false);
     DropFunctionWord(text, Kind);
-    DropLeadingBrackets(text);
+    DropBracketsAtEnd(text, false);
     if (!Marker.isNull() && StartsWithCapital(text))
         text.append(Marker);
     if (LowerCase)

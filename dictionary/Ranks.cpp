@@ -152,12 +152,3 @@ void TDictionary::MoveDefinitionRank(int FromRank, int ToRank)
     SetDefinitionRank(*moved, ToRank);
     DefSortIndexes[language][dsoRank].Built = false;
 }
-
-int TDictionary::MainDefinitionLanguage() const
-{
-    if (Languages.isEmpty())
-        return 1;
-    const QString& line = Languages.first();
-    const int language = line.mid(line.indexOf(u'=') + 1).trimmed().toInt();
-    return language >= 1 && language <= DefinitionLanguageCount ? language : 1;
-}
