@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/DictionaryClass.h"
+#include "tests/dictionary/DictionaryFixture.h"
 
 struct TWordSpec {
     const char16_t* Simplified;
@@ -24,11 +25,8 @@ protected:
 
     int Add(const TWordSpec& spec, const TDefsDataArray& defs = {})
     {
-        TChinWordData word;
-        word.Simplified = QString::fromUtf16(spec.Simplified);
-        word.Traditional = QString::fromUtf16(spec.Traditional);
-        word.Pinyin = QString::fromLatin1(spec.Pinyin);
-        word.Cantonese = QString::fromLatin1(spec.Cantonese);
+        TChinWordData word = WordData(QString::fromUtf16(spec.Simplified), QString::fromUtf16(spec.Traditional),
+                                      QString::fromLatin1(spec.Pinyin), QString::fromLatin1(spec.Cantonese));
         word.Rank = spec.Rank;
         word.Frequency = spec.Frequency;
         return Dict.StoreWord(-1, word, 0, false, 3, defs);
@@ -36,9 +34,7 @@ protected:
 
     static TDefsData Def(const char* text, quint8 language = 1, quint8 partOfSpeech = 0, qint32 rank = 0)
     {
-        TDefsData def;
-        def.Text = QString::fromUtf8(text);
-        def.Language = language;
+        TDefsData def = ::Def(QString::fromUtf8(text), language);
         def.PartOfSpeech = partOfSpeech;
         def.Rank = rank;
         return def;
