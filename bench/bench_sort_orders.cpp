@@ -5,6 +5,7 @@
 #include <random>
 
 #include "dictionary/DictionaryClass.h"
+#include "foundation/Options.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ TDictionary* BuildDictionary()
         for (int k = 0; k < length; ++k) {
             cantonese += QString::fromLatin1(Initials[random() % 21]) + QString::fromLatin1(Finals[random() % 18])
                          + QString::number(1 + random() % 6) + (k + 1 < length ? QStringLiteral(" ") : QString());
-            word.Simplified.append(QChar(char16_t(0x4E00 + random() % 3000)));
+            // Now and then 一 or 不, whose tones change.
+            const int pick = int(random() % 3000);
+            word.Simplified.append(QChar(char16_t(pick < 60 ? (pick % 2 ? 0x4E00 : 0x4E0D) : 0x4E00 + pick)));
             pinyin += QString::fromLatin1(Initials[random() % 22]) + QString::fromLatin1(Finals[random() % 19])
                       + QString::number(1 + random() % 5)
                       + (k + 1 < length ? QStringLiteral(" ") : QString());
@@ -68,6 +71,8 @@ TDictionary* BuildDictionary()
 
 TDictionary& Dictionary()
 {
+    // The settings' default: Pinyin sorts with the spoken tones of 一 and 不.
+    GetOptions()->YiBuTones = 1;
     static TDictionary* dict = BuildDictionary();
     return *dict;
 }

@@ -69,7 +69,7 @@ void TDictionary::SortByPinyin()
     const int mode = GetOptions()->YiBuTones;
     QList<QByteArray> texts(Entries.Count + 1);
     for (int e = 1; e <= Entries.Count; ++e) {
-        if (mode <= 0) {
+        if (mode <= 0 || !HasToneChangingChar(GetSimplifiedView(e))) {
             texts[e] = GetPinyinView(e).toByteArray();
             continue;
         }

@@ -130,10 +130,15 @@ bool HasAny(const QString& text, std::initializer_list<const char16_t*> parts)
 
 } // namespace
 
+bool HasToneChangingChar(QStringView Headword)
+{
+    return Headword.contains(Yi) || Headword.contains(Bu);
+}
+
 void ApplyToneSandhi(const QString& Pinyin, const QString& Headword, int Mode, QString& Text)
 {
     Text = Pinyin;
-    if (Mode <= 0 || (!Headword.contains(Yi) && !Headword.contains(Bu)))
+    if (Mode <= 0 || !HasToneChangingChar(Headword))
         return;
     if (Headword.size() == 1) {
         ChangeSingleCharacter(Headword, Text);

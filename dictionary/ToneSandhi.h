@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 // Text becomes Pinyin with the tones of 一 and 不 changed as they are
@@ -10,6 +11,9 @@
 // Mode 0 or an unknown mode leaves Pinyin as it is. Syllable k of the
 // reading belongs to character k of Headword.
 void ApplyToneSandhi(const QString& Pinyin, const QString& Headword, int Mode, QString& Text);
+
+// Whether the headword holds 一 or 不, the characters whose tones change.
+bool HasToneChangingChar(QStringView Headword);
 
 // The tone digits (1..5) of the syllables of an entry, 0 where unknown.
 using TPinyinTones = std::array<quint8, 10>;
