@@ -90,18 +90,21 @@ void TDictionary::SortDefinitionsByKey(int Language)
 {
     TDefIDArray ids = StoredDefinitionsOf(Language);
     const quint8 kind = LanguageKind(Language);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(ids.size());
-    for (int i = 0; i < ids.size(); ++i) {
-        const QString key = i == 0 ? QString() : DefinitionSortKey(DefTextView(ids[i]), true, kind, u' ');
-        keys.push_back(TLocaleCollator::SortKey(key, false));
+    struct TKeyed {
+        QCollatorSortKey Key;
+        qint32 Def;
+    };
+    std::vector<TKeyed> keyed;
+    keyed.reserve(ids.size());
+    for (qsizetype i = 1; i < ids.size(); ++i) {
+        const QString key = DefinitionSortKey(DefTextView(ids[i]), true, kind, u' ');
+        keyed.push_back({TLocaleCollator::SortKey(key, false), ids[i]});
     }
-    QList<int> order = IdentityOrder(int(ids.size()) - 1);
-    std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-    TDefIDArray sorted(ids.size());
-    for (int i = 0; i < order.size(); ++i)
-        sorted[i] = ids[order[i]];
-    DefSortIndexes[Language][dsoSortKey].IDs = std::move(sorted);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const TKeyed& a, const TKeyed& b) { return a.Key.compare(b.Key) < 0; });
+    for (qsizetype i = 1; i < ids.size(); ++i)
+        ids[i] = keyed[size_t(i - 1)].Def;
+    DefSortIndexes[Language][dsoSortKey].IDs = std::move(ids);
     DefSortIndexes[Language][dsoSortKey].Built = true;
 }
 

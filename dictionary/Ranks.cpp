@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/OrderSorting.h"
 #include "platform/Rounding.h"
 
 namespace {
@@ -38,13 +39,15 @@ void TDictionary::BuildRankOrder(int Mode, bool Renumber)
     SortByRank();
     if (!Renumber)
         return;
+    // Deleted entries, at the end of the order, take no rank.
     const TChinWordIDArray& ids = SortIndexes[soRank].IDs;
-    const int count = int(ids.size()) - 1;
+    int count = 0;
+    while (count + 1 < ids.size() && IsValidEntry(ids[count + 1]))
+        ++count;
     for (int j = 0; j < count; ++j) {
-        const int entry = ids[j + 1];
         const qint32 rank = RankForPosition(j, count, Mode);
-        if (IsValidEntry(entry) && GetRank(entry) != rank)
-            SetRank(entry, rank);
+        if (GetRank(ids[j + 1]) != rank)
+            SetRank(ids[j + 1], rank);
     }
 }
 
@@ -58,15 +61,9 @@ void TDictionary::BuildDefRankIndex(int Language, int Mode, bool Renumber)
 {
     if (Language < 1 || Language > DefinitionLanguageCount)
         return;
-    TDefIDArray ids = StoredDefinitionsOf(Language);
-    QList<quint32> ranks(ids.size());
-    for (int i = 1; i < ids.size(); ++i)
-        ranks[i] = quint32(GetDefinitionRank(ids[i]));
-    QList<int> order = IdentityOrder(int(ids.size()) - 1);
-    std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) { return ranks[a] < ranks[b]; });
-    TDefIDArray sorted(ids.size());
-    for (int i = 0; i < order.size(); ++i)
-        sorted[i] = ids[order[i]];
+    TDefIDArray sorted = StoredDefinitionsOf(Language);
+    StableSortByKey(sorted, 1, sorted.size(), [this](int d) { return quint32(GetDefinitionRank(d)); },
+                    [](int, int) { return false; });
     const int count = int(sorted.size()) - 1;
     for (int j = 0; Renumber && j < count; ++j) {
         const qint32 rank = RankForPosition(j, count, Mode);
