@@ -85,6 +85,11 @@ TEST_F(DefinitionKeys, EntryOfADefinitionAfterRankMoveAndStore)
     Dict.MoveEntryRank(3, 1);
     EXPECT_EQ(Dict.GetRank(3), 1);
     EXPECT_EQ(Dict.GetDefinitionEntry(8), 3);
+    // Spread ranks (as the export writes them) are no sort positions.
+    Dict.RenumberEntryRanks(2);
+    EXPECT_EQ(Dict.GetRank(2), 100000000);
+    EXPECT_EQ(Dict.GetDefinitionEntry(8), 3);
+    EXPECT_EQ(Dict.GetDefinitionEntry(4), 2);
 
     TChinWordData word;
     word.Simplified = QStringLiteral("巴黎");
