@@ -165,22 +165,27 @@ public:
     quint8 GetSegExportCode(int Entry) const;
     bool DefinitionMatchesFilter(int Offset, const TDefFilter& Filter) const;
 
-    // Sort orders, lookups, entry readings and ranks.
+    // Sort orders, built on demand; a rebuild of the record index marks
+    // them all not built, a store operation does not.
     TChinSortIndexArray SortIndexes;
     TDefSortIndexArray DefSortIndexes;
     void BuildSortIndex(int Order);
     void EnsureSortIndex(int Order);
     void InvalidateSortIndex(int Order);
     void TrimSortIndex(int Order);
+    // 0 for a position out of range or an entry deleted since the build.
     int EntryAtSortPosition(int Position, int Order);
     void BuildDefSortIndex(int Order, int Language);
     void EnsureDefSortIndex(int Order, int Language);
     int DefinitionAtSortPosition(int Position, int Language, int Order);
     int GetDefinitionEntry(int Def);
+    // Binary search in order 1 or 2: the first equal headword (the lowest
+    // rank), else the position where Text would stand.
     bool FindHeadword(const QString& Text, int Order, int& Position);
     int FindHeadwordPositions(const QString& Text, int Order, TChinWordIDArray& Positions);
     bool FindHeadwordWithReading(const QString& Headword, const QString& Reading, bool Simplified,
                                  bool ReadingIsPinyin, int& Position);
+    // -2 when no entry matches.
     int FindEntryByForms(const QString& Headword, const QString& OtherForm, const QString& Reading,
                          bool Simplified, bool ReadingIsPinyin, const QString& PartOfSpeech, bool RequireCapital);
     bool HasPartOfSpeech(int Entry, const QString& Name);
@@ -188,9 +193,12 @@ public:
     bool HasVerbalSuffixMark(const QString& Text, quint8 CharSet);
     bool CanHaveVerbalSuffix(const QString& Text, quint8 CharSet);
     int LowestRankOfHeadword(const QString& Text, bool Traditional);
+    // lkEnglish, lkGerman or lkOther, from the name of the language.
     quint8 LanguageKind(int Language) const;
     QString SortKeyOfDefinition(int Def);
 
+    // Readings in a romanization scheme: empty for an invalid entry or a
+    // scheme of neither language.
     void GetMandarinReading(int Entry, TRomanizationScheme Scheme, QString& Text);
     void GetCantoneseReading(int Entry, TRomanizationScheme Scheme, QString& Text);
     void GetReading(int Entry, TRomanizationScheme Scheme, QString& Text);
@@ -201,12 +209,15 @@ public:
     bool IsSegFavoured(int Entry);
     bool IsSegDisfavoured(int Entry);
 
+    // Mode 0 numbers ranks 1..N; modes 1 and 2 spread them up to
+    // 100,000,000 (definition ranks per language).
     void BuildRankIndex(int Mode, bool Renumber);
     void BuildDefRankIndex(int Language, int Mode, bool Renumber);
     void RenumberEntryRanks(int Mode);
     void RenumberDefinitionRanks(int Mode);
     int GetMaxRank();
     void MoveEntryRank(int FromRank, int ToRank);
+    // Among the definitions of the main definition language.
     void MoveDefinitionRank(int FromRank, int ToRank);
 
 private:
