@@ -8,3 +8,4 @@
 #include "platform/Rounding.h"
 #include "platform/StringList.h"
 #include "platform/Translation.h"
+#include "platform/ZipArchive.h"
