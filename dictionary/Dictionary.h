@@ -1,0 +1,4 @@
+#pragma once
+// Dictionary and character data: the dictionary, its file, the character
+// and pattern tables, the progress window and the dictionary dialogs.
+#include "dictionary/ProgressForm.h"
