@@ -2,3 +2,4 @@
 // Dictionary and character data: the dictionary, its file, the character
 // and pattern tables, the progress window and the dictionary dialogs.
 #include "dictionary/ProgressForm.h"
+#include "dictionary/ProgressScope.h"
