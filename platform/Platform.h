@@ -3,6 +3,7 @@
 // desktop that Qt does not give in the form the program expects.
 #include "platform/Clipboard.h"
 #include "platform/Color.h"
+#include "platform/DurableFile.h"
 #include "platform/LocaleCollator.h"
 #include "platform/MessageBox.h"
 #include "platform/Rounding.h"
