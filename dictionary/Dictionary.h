@@ -1,8 +1,10 @@
 #pragma once
-// Dictionary and character data: the dictionary, its file, the character
-// and pattern tables, the progress window and the dictionary dialogs.
+// The dictionary and character data: the dictionary and its file, the
+// progress window.
+#include "dictionary/DictionaryClass.h"
 #include "dictionary/DictionaryFileCodec.h"
 #include "dictionary/DictionaryFileFormat.h"
 #include "dictionary/DictionaryFiles.h"
+#include "dictionary/DictionaryTypes.h"
 #include "dictionary/ProgressForm.h"
 #include "dictionary/ProgressScope.h"

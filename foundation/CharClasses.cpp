@@ -3,56 +3,86 @@
 #include <QByteArray>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace {
 
-// A fixed set of BMP characters, kept sorted at compile time so that a
-// membership test is a binary search over a small array.
-template <std::size_t N>
+// A fixed set of BMP characters as a two-level bitmap built at compile
+// time: the high byte of a character picks a 256-bit page (page 0 is empty
+// and shared by every high byte the set does not use), the low byte a bit in
+// it. A membership test is two loads and a shift, with no branch and no
+// search: these tests run for every character in segmentation.
+template <std::size_t Pages>
 struct TCharSet {
-    std::array<char16_t, N> chars{};
+    static_assert(Pages < 256, "a page number must fit in a byte");
+    std::array<quint8, 256> pageOf{};
+    std::array<std::array<quint32, 8>, Pages + 1> bits{};
 
     constexpr explicit TCharSet(std::u16string_view list)
     {
-        for (std::size_t i = 0; i < N; ++i)
-            chars[i] = list[i];
-        std::sort(chars.begin(), chars.end());
+        std::size_t next = 1;
+        for (char16_t c : list) {
+            const std::size_t high = c >> 8;
+            if (pageOf[high] == 0)
+                pageOf[high] = quint8(next++);
+            bits[pageOf[high]][(c >> 5) & 7] |= quint32(1) << (c & 31);
+        }
     }
 
     constexpr bool Contains(QChar ch) const
     {
-        return std::binary_search(chars.begin(), chars.end(), char16_t(ch.unicode()));
+        const unsigned u = ch.unicode();
+        return (bits[pageOf[u >> 8]][(u >> 5) & 7] >> (u & 31)) & 1;
     }
 };
 
-template <std::size_t N>
-constexpr auto MakeSet(const char16_t (&list)[N])
+constexpr std::size_t CountPages(std::u16string_view list)
 {
-    return TCharSet<N - 1>(std::u16string_view(list, N - 1));
+    std::array<bool, 256> used{};
+    std::size_t count = 0;
+    for (char16_t c : list)
+        if (!used[c >> 8]) {
+            used[c >> 8] = true;
+            ++count;
+        }
+    return count;
 }
 
-constexpr auto kOpeningBrackets = MakeSet(u"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\uFF08\uFF3B\uFF5B");
-constexpr auto kClosingBrackets = MakeSet(u")]}\u2019\u201D\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B\uFF09\uFF3D\uFF5D");
-constexpr auto kClosingPunctuation = MakeSet(
-    u"!),.:;?]}\u00B7\u2014\u2019\u201D\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B"
-    u"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D");
-constexpr auto kClausePunctuation = MakeSet(u"!,:;?\u3001\u3002\uFF01\uFF0C\uFF1A\uFF1B\uFF1F");
-constexpr auto kSentenceEndPunctuation = MakeSet(u"!:?\u3002\uFF01\uFF1F");
-constexpr auto kPunctuationList = MakeSet(
-    u"\u3002<>(){}[] .\uFF0E,\uFF0C\u3001;\uFF1B:\uFF1A?\uFF1F!\uFF01\u2026\u2014\u2018\u2019\u201C\u201D"
-    u"\u300A\u300B\u300C\u300D\u3014\u3015");
-constexpr auto kBullets = MakeSet(u"\u2022\u25A0\u25A1\u25BA\u25CF");
-constexpr auto kWidthAdjusted = MakeSet(u"\u201C\u201D\u2022\u3001\u3002\u300A\u300B");
+template <const auto& List>
+constexpr auto MakeSet()
+{
+    constexpr std::u16string_view chars(List, std::size(List) - 1);
+    return TCharSet<CountPages(chars)>(chars);
+}
 
-constexpr auto kForeignNameSimplified = MakeSet(
-    u"丽乌亚京仑他伊伦伯但侗俄克兰兹冈凯利勒卢厄吉哈哥喀圣坦埃埔塔奈奥妮姆嫩宁寮尔尼屯州巴希帕帝庇廷弗彝德悯慕扪押拉拿挪提摩撒斐斯施旺昌普曼朔朗杜林柏桥比沁沃沙洛洲浦港湖湾溪滨潭澳特狄玛珊珥琐琳瑞瑶瓦甸稣穆第纳纽罕罗群翰耶肋腊芬苏茨荷莉莱莲菲萨蒂蒙西该贝赫达迈迦迪述都里阿陀陵雅韦顿鲁鲜黎");
-constexpr auto kForeignNameTraditional = MakeSet(
-    u"亞京他伊伯但侗俄倫克凱利勒厄吉哈哥喀坦埃埔塔奈奧妮姆嫩寧寮尼屯岡崙州巴希帕帝庇廷弗彝德慕憫押拉拿挪捫提摩撒斐斯施旺昌普曼朔朗杜林柏橋比沁沃沙洛洲浦港湖溪潭澳濱灣烏爾特狄珊珥琳瑞瑣瑤瑪瓦甸盧穆穌第納紐罕羅群翰耶聖肋腊臘舍芬茨茲荷莉菲萊蒂蒙蓮薩蘇蘭西該貝赫迦迪述達邁都里阿陀陵雅韋頓魯鮮麗黎");
-constexpr auto kPlaceNameSimplified = MakeSet(
-    u"乡乾亚亨仑伊伯俄凯刘勒南卢厄县吕吴哈嘉坪埃埔奈奥妮姆姚娅娜孚孟宁宋尔尼岛峨川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰泸泾洛浦淮渭湘溪漳潘澎澳犹狄玛珊珥琐琳甫甸祁禹秦穆篾粤绥耶聂腓芬苏苑莉莎莱萨蒂蔡薛袁襄西赣赫赵辽迦邑邓邵邹鄂镇闽阎阜阳阿陀陇陕隋雅霍靖韦韩韶魏鲁黎");
-constexpr auto kPlaceNameTraditional = MakeSet(
-    u"亞亨伊伯侖俄凱劉勒南厄吳呂哈嘉坪埃埔奈奧妮姆姚娜婭孚孟宁宋寧尼峨島川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰洛浦涇淮渭湘溪漳潘澎澳瀘爾狄猶珊珥琳瑣瑪甫甸盧祁禹秦穆篾粵綏縣耶聶腓芬苑范莉莎萊蒂蔡薛薩蘇袁襄西贛赫趙迦遼邑邵鄂鄉鄒鄧鎮閩閻阜阿陀陝陽隋隴雅霍靖韋韓韶魏魯黎");
+constexpr char16_t kOpeningBracketsList[] = u"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\uFF08\uFF3B\uFF5B";
+constexpr auto kOpeningBrackets = MakeSet<kOpeningBracketsList>();
+constexpr char16_t kClosingBracketsList[] = u")]}\u2019\u201D\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B\uFF09\uFF3D\uFF5D";
+constexpr auto kClosingBrackets = MakeSet<kClosingBracketsList>();
+constexpr char16_t kClosingPunctuationList[] = u"!),.:;?]}\u00B7\u2014\u2019\u201D\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B"
+    u"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D";
+constexpr auto kClosingPunctuation = MakeSet<kClosingPunctuationList>();
+constexpr char16_t kClausePunctuationList[] = u"!,:;?\u3001\u3002\uFF01\uFF0C\uFF1A\uFF1B\uFF1F";
+constexpr auto kClausePunctuation = MakeSet<kClausePunctuationList>();
+constexpr char16_t kSentenceEndPunctuationList[] = u"!:?\u3002\uFF01\uFF1F";
+constexpr auto kSentenceEndPunctuation = MakeSet<kSentenceEndPunctuationList>();
+constexpr char16_t kPunctuationChars[] = u"\u3002<>(){}[] .\uFF0E,\uFF0C\u3001;\uFF1B:\uFF1A?\uFF1F!\uFF01\u2026\u2014\u2018\u2019\u201C\u201D"
+    u"\u300A\u300B\u300C\u300D\u3014\u3015";
+constexpr auto kPunctuationList = MakeSet<kPunctuationChars>();
+constexpr char16_t kBulletsList[] = u"\u2022\u25A0\u25A1\u25BA\u25CF";
+constexpr auto kBullets = MakeSet<kBulletsList>();
+constexpr char16_t kWidthAdjustedList[] = u"\u201C\u201D\u2022\u3001\u3002\u300A\u300B";
+constexpr auto kWidthAdjusted = MakeSet<kWidthAdjustedList>();
+
+constexpr char16_t kForeignNameSimplifiedList[] = u"丽乌亚京仑他伊伦伯但侗俄克兰兹冈凯利勒卢厄吉哈哥喀圣坦埃埔塔奈奥妮姆嫩宁寮尔尼屯州巴希帕帝庇廷弗彝德悯慕扪押拉拿挪提摩撒斐斯施旺昌普曼朔朗杜林柏桥比沁沃沙洛洲浦港湖湾溪滨潭澳特狄玛珊珥琐琳瑞瑶瓦甸稣穆第纳纽罕罗群翰耶肋腊芬苏茨荷莉莱莲菲萨蒂蒙西该贝赫达迈迦迪述都里阿陀陵雅韦顿鲁鲜黎";
+constexpr auto kForeignNameSimplified = MakeSet<kForeignNameSimplifiedList>();
+constexpr char16_t kForeignNameTraditionalList[] = u"亞京他伊伯但侗俄倫克凱利勒厄吉哈哥喀坦埃埔塔奈奧妮姆嫩寧寮尼屯岡崙州巴希帕帝庇廷弗彝德慕憫押拉拿挪捫提摩撒斐斯施旺昌普曼朔朗杜林柏橋比沁沃沙洛洲浦港湖溪潭澳濱灣烏爾特狄珊珥琳瑞瑣瑤瑪瓦甸盧穆穌第納紐罕羅群翰耶聖肋腊臘舍芬茨茲荷莉菲萊蒂蒙蓮薩蘇蘭西該貝赫迦迪述達邁都里阿陀陵雅韋頓魯鮮麗黎";
+constexpr auto kForeignNameTraditional = MakeSet<kForeignNameTraditionalList>();
+constexpr char16_t kPlaceNameSimplifiedList[] = u"乡乾亚亨仑伊伯俄凯刘勒南卢厄县吕吴哈嘉坪埃埔奈奥妮姆姚娅娜孚孟宁宋尔尼岛峨川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰泸泾洛浦淮渭湘溪漳潘澎澳犹狄玛珊珥琐琳甫甸祁禹秦穆篾粤绥耶聂腓芬苏苑莉莎莱萨蒂蔡薛袁襄西赣赫赵辽迦邑邓邵邹鄂镇闽阎阜阳阿陀陇陕隋雅霍靖韦韩韶魏鲁黎";
+constexpr auto kPlaceNameSimplified = MakeSet<kPlaceNameSimplifiedList>();
+constexpr char16_t kPlaceNameTraditionalList[] = u"亞亨伊伯侖俄凱劉勒南厄吳呂哈嘉坪埃埔奈奧妮姆姚娜婭孚孟宁宋寧尼峨島川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰洛浦涇淮渭湘溪漳潘澎澳瀘爾狄猶珊珥琳瑣瑪甫甸盧祁禹秦穆篾粵綏縣耶聶腓芬苑范莉莎萊蒂蔡薛薩蘇袁襄西贛赫趙迦遼邑邵鄂鄉鄒鄧鎮閩閻阜阿陀陝陽隋隴雅霍靖韋韓韶魏魯黎";
+constexpr auto kPlaceNameTraditional = MakeSet<kPlaceNameTraditionalList>();
 
 template <typename Pred>
 bool AnyChar(const QString& text, Pred pred)
@@ -72,7 +102,11 @@ bool IsWidthAdjustedChar(QChar ch) { return kWidthAdjusted.Contains(ch); }
 
 bool IsPunctuationOrSpace(QChar ch)
 {
-    return IsUnicodePunctuation(ch) || kPunctuationList.Contains(ch);
+    // Ideographs are the bulk of the text and never punctuation: spare them
+    // the Unicode property lookup.
+    if (IsCjkIdeograph(ch))
+        return false;
+    return kPunctuationList.Contains(ch) || IsUnicodePunctuation(ch);
 }
 
 bool IsPatternChar(QChar ch)

@@ -1,0 +1,208 @@
+#pragma once
+// The dictionary of the process: one growable byte buffer, the record store,
+// in which every headword record is followed by its definition records, the
+// index that addresses those records by entry and definition number, the
+// definition-language and label lists and a little bookkeeping. The same
+// bytes are what the dictionary file keeps.
+//
+// Entry and definition numbers are positions in store order and change when
+// the record index is rebuilt. Accessors never fail: a bad number or offset
+// gives the stated default and setters ignore it. Texts are read in place;
+// the pointers and views handed out stay valid only until the next change
+// of the store.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "dictionary/DictionaryTypes.h"
+
+class TDictionary {
+public:
+    TDictionary();
+    ~TDictionary();
+    TDictionary(const TDictionary&) = delete;
+    TDictionary& operator=(const TDictionary&) = delete;
+
+    // True when the store equals the file; cleared by every change.
+    bool Saved = false;
+    // Set when the rank order was last built in a mode other than 0; new
+    // entries then rank behind all others.
+    bool RankMode = false;
+    // The word most recently written by StoreWord (its four texts find the
+    // entry again after a rebuild).
+    TChinWordData LastStoredWord;
+    // Raised by every store operation; documents compare it with their copy.
+    qint32 ChangeCount = 0;
+    // Lines "Name=number" (numbers 1..4), line 0 the main language.
+    QStringList Languages;
+    // Lines "Name (abbreviation)=id", with "- (-)=0" for id 0.
+    QStringList PartsOfSpeech;
+    QStringList Categories;
+
+    // Whole store.
+    void Clear();
+    void RebuildRecordIndex(int ExpectedEntries, int ExpectedDefinitions, bool ConvertLegacyNotes = false);
+    int GetStoreCapacity() const;
+    void SetStoreCapacity(int Bytes);
+    void InvalidateSortIndexes();
+    void InvalidateDefSortIndexes();
+    // Replaces the store by the given bytes without rebuilding the index.
+    void AssignStore(const QByteArray& Bytes);
+    // The used part of the store.
+    QByteArrayView StoreBytes() const;
+
+    // Headwords.
+    int GetEntryCount() const;
+    bool IsValidEntry(int Entry) const;
+    qint32 GetRank(int Entry) const;
+    qint32 GetFrequency(int Entry) const;
+    quint8 GetLevel(int Entry) const;
+    quint8 GetSegFrequency(int Entry) const;
+    quint8 GetSegType(int Entry) const;
+    quint8 GetWordFlags(int Entry) const;
+    bool IsUserAmended(int Entry) const;
+    bool IsImported(int Entry) const;
+    bool SimplifiedNeedsCheck(int Entry) const;
+    bool TraditionalNeedsCheck(int Entry) const;
+    bool MandarinNeedsCheck(int Entry) const;
+    bool CantoneseNeedsCheck(int Entry) const;
+    bool IsMandarinOnly(int Entry) const;
+    bool IsCantoneseOnly(int Entry) const;
+    QString GetSimplified(int Entry) const;
+    QString GetTraditional(int Entry) const;
+    QString GetHeadword(int Entry, bool Simplified) const;
+    QString GetPinyin(int Entry) const;
+    QString GetCantonese(int Entry) const;
+    int GetSimplifiedLength(int Entry) const;
+    int GetTraditionalLength(int Entry) const;
+    // In-place views (empty for an invalid entry or an unusable text).
+    QStringView GetSimplifiedView(int Entry) const;
+    QStringView GetTraditionalView(int Entry) const;
+    QStringView GetHeadwordView(int Entry, bool Simplified) const;
+    QByteArrayView GetPinyinView(int Entry) const;
+    QByteArrayView GetCantoneseView(int Entry) const;
+    // Pointers into the store, terminated as stored; nullptr when invalid.
+    const QChar* GetSimplifiedPtr(int Entry) const;
+    const QChar* GetTraditionalPtr(int Entry) const;
+    const QChar* GetHeadwordPtr(int Entry, bool Simplified) const;
+    const QChar* GetHeadwordPtrForCharSet(int Entry, quint8 CharSet) const;
+    const char* GetPinyinPtr(int Entry) const;
+    const char* GetCantonesePtr(int Entry) const;
+    const char* GetRankPtr(int Entry) const;        // little-endian int32
+    const char* GetFrequencyPtr(int Entry) const;   // little-endian int32
+    int GetEntryRecordSize(int Entry) const;
+    int CountEntryDefinitions(int Entry) const;
+
+    void SetFrequency(int Entry, qint32 Value);
+    void SetRank(int Entry, qint32 Value);
+    void IncrementFrequency(int Entry);
+    void SetSegFrequency(int Entry, quint8 Value);
+    void SetSegType(int Entry, quint8 Value);
+
+    // Definitions by number (a stale index is rebuilt first).
+    int GetDefinitionCount(int Language);
+    bool IsValidDefinition(int Def);
+    quint8 GetDefinitionLanguage(int Def);
+    qint32 GetDefinitionRank(int Def);
+    quint8 GetDefinitionPartOfSpeech(int Def);
+    quint8 GetDefinitionCategory(int Def);
+    quint8 GetDefinitionFlags(int Def);
+    bool HasUserFlag1(int Def);
+    bool HasUserFlag2(int Def);
+    const char* GetDefinitionPos(int Def);
+    int GetDefinitionRecordSize(int Def);
+
+    void SetDefinitionRank(int Def, qint32 Value);
+    void SetDefinitionFlags(int Def, quint8 Value);
+    void SetDefinitionPartOfSpeech(int Def, quint8 Value);
+    void SetDefinitionCategory(int Def, quint8 Value);
+    void SetUserFlag1(int Def, bool On);
+    void SetUserFlag2(int Def, bool On);
+
+    // Definitions by store offset (the byte after the record's marker).
+    qint32 DefRankAt(int Offset) const;
+    qint32 DefFrequencyAt(int Offset) const;
+    quint8 DefLevelAt(int Offset) const;
+    quint8 DefFlagsAt(int Offset) const;
+    quint8 DefPartOfSpeechAt(int Offset) const;
+    quint8 DefCategoryAt(int Offset) const;
+    QString DefTextAt(int Offset) const;
+    QString DefNotesAt(int Offset) const;
+    QString DefPartOfSpeechLabelAt(int Offset) const;
+    QString DefCategoryLabelAt(int Offset) const;
+    void DefFlagLettersAt(int Offset, bool ForExport, QString& Text) const;
+
+    // Labels (List is PartsOfSpeech or Categories).
+    QString GetLabelText(int Id, const QStringList& List) const;
+    int LabelIdByText(const QString& Text, QStringList& List, bool AddMissing);
+    int AddLabel(QStringList& List, const QString& Name, int Id, const QString& Abbreviation);
+
+    // Storing and maintaining entries.
+    int StoreWord(int Entry, const TChinWordData& Word, int Language, bool FromImport, int Mode,
+                  const TDefsDataArray& Defs);
+    int FindEntry(const QString& Simplified, const QString& Traditional, const QString& Pinyin,
+                  const QString& Cantonese);
+    int FindStoredEntry(const QString& Simplified, const QString& Traditional, const QString& Pinyin,
+                        const QString& Cantonese);
+    int FindLastStoredWord();
+    void DeleteEntry(int Entry);
+    void DeleteLanguageDefinitions(int Language);
+    void CompactStore(bool Shrink);
+    void RemoveDuplicateDefinitions();
+    void ReplacePartOfSpeech(int OldId, int NewId, int Language);
+    void ReplaceCategory(int OldId, int NewId, int Language);
+    void ClearUserFlag(int Which, int Language);
+    void CountLabelUse(TLabelUseCounts& Counts);
+    int CountEntriesWithDefinitions(int Language);
+    int CountVerbalSuffixMarks() const;
+    quint8 GetSegExportCode(int Entry) const;
+    bool DefinitionMatchesFilter(int Offset, const TDefFilter& Filter) const;
+
+private:
+    QByteArray Store;   // its length is the capacity
+    int StoreUsed = 0;
+    TChinMainIndex Entries;
+    TDefsMainIndex Definitions;
+
+    // Index.
+    void ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);
+    void MeasureEntryRecord(int Entry);
+    void MeasureDefinitionRecord(int Def, bool ConvertLegacyNotes);
+    int EntryOffset(int Entry) const;   // -1 when invalid
+    int DefOffset(int Def);             // -1 when invalid
+    bool IsDefRecordAt(int Offset) const;
+    int WideTextAt(int Entry, int Which, int& Length) const;
+    int ByteTextAt(int Entry, bool Cantonese, int& Length) const;
+
+    // Walking records: the end of the record whose marker is at MarkerPos
+    // (the next marker, the first deleted word or the end of the used store);
+    // a headword record's span takes in its definitions when WithDefinitions.
+    // Definitions met on the way are listed in Defs when given.
+    int RecordEnd(int MarkerPos, bool WithDefinitions, TExistingDefRecArray* Defs = nullptr) const;
+    TExistingDefRecArray ListEntryDefinitions(int Entry) const;
+    void FillDeleted(int Pos, int End);
+    int DefTextLength(int Offset) const;   // -1 when unusable
+    int DefNotesLength(int Offset) const;
+
+    // Lookup.
+    QList<int> EntriesWithHeadword(QStringView Text, bool Simplified) const;
+
+    // Storing.
+    void EnsureFree(int Bytes);
+    int WriteEntryRecord(int Pos, const TChinWordData& Word, quint8 Flags);
+    int WriteDefinitionRecord(int Pos, const TDefsData& Def);
+    int CopyDefinitionRecord(int Pos, int Offset, const TDefsData* Update);
+    int MergeDefinitions(int Pos, int Entry, int Language, int Mode, const TDefsDataArray& Defs);
+    bool DefTextEquals(int Offset, const QByteArray& Text) const;
+};
+
+// The letters of the set definition flags: "U", "I", "M", "C", then the two
+// user flags as "1" and "2" for export, else as the letters of the settings.
+QString FormatDefFlagLetters(quint8 Flags, bool ForExport);
+
+// The one dictionary of the process, created on first use.
+TDictionary* GetDictionary();
+// Frees it at shutdown (GetDictionary creates a new one afterwards).
+void FreeDictionary();

@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "foundation/Foundation.h"
-TEST(Smoke, Builds) { EXPECT_EQ(ScanChar(u'a', QStringLiteral("banana"), 3), 4); }
