@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "dictionary/DictionaryFiles.h"
 #include "dictionary/DictionaryTypes.h"
 
 class TDictionary {
@@ -52,6 +53,13 @@ public:
     void AssignStore(const QByteArray& Bytes);
     // The used part of the store.
     QByteArrayView StoreBytes() const;
+
+    // The dictionary file: MainDict.bw1 in the data folders, its previous
+    // generation BackupDict.bw1, and zip backups of it.
+    bool LoadDictionary();
+    bool SaveDictionary(bool ShowProgress);
+    bool BackupDictionaryToZip(const QString& ZipFileName);
+    bool RestoreDictionaryFromZip(const QString& ZipFileName);
 
     // Headwords.
     int GetEntryCount() const;
@@ -165,6 +173,13 @@ private:
     int StoreUsed = 0;
     TChinMainIndex Entries;
     TDefsMainIndex Definitions;
+    // The generations on disk, and which of them failed their checks.
+    TDictionaryFiles Files;
+
+    // Ranks around the file: a load builds the rank order (renumbering
+    // the ranks), a save renumbers entry and definition ranks first.
+    void RenumberRanksAfterLoad();
+    void RenumberRanksForSave();
 
     // Index.
     void ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);

@@ -1,0 +1,233 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "dictionary/DictionaryClass.h"
+#include "dictionary/DictionaryFileFormat.h"
+#include "dictionary/ProgressForm.h"
+#include "foundation/Global.h"
+#include "foundation/MainFormServices.h"
+#include "tests/support/ScriptedMessageBox.h"
+
+namespace {
+
+// Records what a save asks of the main window.
+class TRecordingMainForm : public TMainFormServices {
+public:
+    void SetMainFormEnabled(bool Enabled) override { Calls.append(Enabled); }
+    QRect MainFormBounds() const override { return {100, 100, 800, 600}; }
+    QList<bool> Calls;
+};
+
+TChinWordData Word(const QString& simplified, const QString& pinyin, qint32 rank)
+{
+    TChinWordData word;
+    word.Simplified = simplified;
+    word.Traditional = simplified;
+    word.Pinyin = pinyin;
+    word.Cantonese = "jyu4";
+    word.Rank = rank;
+    return word;
+}
+
+TDefsData Def(const QString& text, quint8 language = 1)
+{
+    TDefsData def;
+    def.Text = text;
+    def.Language = language;
+    return def;
+}
+
+class DictionaryFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedUser = UserFolder;
+        m_savedShared = SharedFolder;
+        QDir(m_dir.path()).mkpath("user");
+        QDir(m_dir.path()).mkpath("shared");
+        UserFolder = m_dir.path() + "/user/";
+        SharedFolder = m_dir.path() + "/shared/";
+        SetMainFormServices(&m_mainForm);
+    }
+    void TearDown() override
+    {
+        SetMainFormServices(nullptr);
+        FinalizeProgressForm();
+        UserFolder = m_savedUser;
+        SharedFolder = m_savedShared;
+    }
+
+    static void Fill(TDictionary& dict, int extraEntries = 0)
+    {
+        dict.Languages = {"English=1", "Deutsch=2"};
+        dict.PartsOfSpeech = {"- (-)=0", "noun (n)=1"};
+        dict.Categories = {"- (-)=0"};
+        dict.StoreWord(-1, Word(u"中国"_qs, "zhong1 guo2", 1), 1, false, 0, {Def("China"), Def("China", 2)});
+        dict.StoreWord(-1, Word(u"鱼"_qs, "yu2", 2), 1, false, 0, {Def("fish")});
+        dict.StoreWord(-1, Word(u"的"_qs, "de5", 3), 1, false, 0, {});
+        for (int i = 0; i < extraEntries; ++i)
+            dict.StoreWord(-1, Word(QString(QChar(0x4E00 + i)), "yi1", 4 + i), 1, false, 0,
+                           {Def(QString("meaning number %1").arg(i))});
+    }
+
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void Put(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString User(const QString& name) const { return UserFolder + name; }
+
+    QTemporaryDir m_dir;
+    TRecordingMainForm m_mainForm;
+    QString m_savedUser;
+    QString m_savedShared;
+};
+
+TEST_F(DictionaryFileTest, SaveAndLoadRoundTripByteForByte)
+{
+    TDictionary original;
+    Fill(original);
+    ASSERT_TRUE(original.SaveDictionary(false));
+    EXPECT_TRUE(original.Saved);
+    const QByteArray first = Contents(User(MainDictFileName));
+
+    TDictionary loaded;
+    ASSERT_TRUE(loaded.LoadDictionary());
+    EXPECT_TRUE(loaded.Saved);
+    EXPECT_EQ(loaded.Languages, original.Languages);
+    EXPECT_EQ(loaded.PartsOfSpeech, original.PartsOfSpeech);
+    ASSERT_EQ(loaded.GetEntryCount(), 3);
+    EXPECT_EQ(loaded.GetSimplified(1), u"中国"_qs);
+    EXPECT_EQ(loaded.GetPinyin(2), "yu2");
+    EXPECT_EQ(loaded.GetDefinitionCount(0), 3);
+    EXPECT_EQ(loaded.CountEntryDefinitions(3), 0);   // a headword without definitions survives
+
+    ASSERT_TRUE(loaded.SaveDictionary(false));
+    EXPECT_EQ(Contents(User(MainDictFileName)), first);
+    EXPECT_EQ(Contents(User(BackupDictFileName)), first);
+}
+
+TEST_F(DictionaryFileTest, WithoutAFileTheDictionaryIsEmptyWithDefaultLists)
+{
+    TDictionary dict;
+    EXPECT_FALSE(dict.LoadDictionary());
+    EXPECT_EQ(dict.GetEntryCount(), 0);
+    EXPECT_EQ(dict.Languages, QStringList("English=1"));
+    EXPECT_EQ(dict.PartsOfSpeech, QStringList("- (-)=0"));
+    EXPECT_EQ(dict.Categories, QStringList("- (-)=0"));
+}
+
+TEST_F(DictionaryFileTest, ADamagedMainIsReportedAndTheBackupLoaded)
+{
+    TDictionary dict;
+    Fill(dict);
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    QByteArray damaged = Contents(User(MainDictFileName));
+    damaged[damaged.size() - 20] ^= 0x08;
+    Put(User(MainDictFileName), damaged);
+
+    TScopedMessageBoxScript boxes({idOk});
+    TDictionary loaded;
+    EXPECT_TRUE(loaded.LoadDictionary());
+    ASSERT_EQ(boxes.Script().Shown().size(), 1);
+    EXPECT_TRUE(boxes.Script().Shown().first().Text.contains(MainDictFileName));
+    EXPECT_TRUE(boxes.Script().Shown().first().Text.contains(BackupDictFileName));
+    EXPECT_EQ(loaded.GetEntryCount(), 3);
+}
+
+TEST_F(DictionaryFileTest, ADamagedFileWithoutBackupIsUsedAsReadAndNotMarkedForSaving)
+{
+    TDictionary dict;
+    Fill(dict);
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    QByteArray damaged = Contents(User(MainDictFileName));
+    damaged[damaged.size() - 20] ^= 0x08;
+    Put(User(MainDictFileName), damaged);
+
+    TScopedMessageBoxScript boxes({idOk});
+    TDictionary loaded;
+    EXPECT_FALSE(loaded.LoadDictionary());
+    EXPECT_EQ(boxes.Script().Shown().size(), 1);
+    EXPECT_EQ(loaded.GetEntryCount(), 3);
+    EXPECT_TRUE(loaded.Saved);
+}
+
+TEST_F(DictionaryFileTest, ProgressSaveDisablesTheMainWindowAndCanBeCancelled)
+{
+    TDictionary dict;
+    Fill(dict, 2000);
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    const QByteArray before = Contents(User(MainDictFileName));
+    dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+
+    QPointer<TfrmProgress> shown;
+    QTimer::singleShot(0, [&shown] {
+        shown = GetProgressForm();
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->windowTitle(), "Saving Dictionary...");
+        shown->btnCancel->click();
+    });
+    EXPECT_FALSE(dict.SaveDictionary(true));
+    EXPECT_FALSE(dict.Saved);
+    EXPECT_EQ(m_mainForm.Calls, QList<bool>({false, true}));
+    EXPECT_EQ(Contents(User(MainDictFileName)), before);
+    EXPECT_FALSE(QFile::exists(User(BackupDictFileName)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+
+    m_mainForm.Calls.clear();
+    EXPECT_TRUE(dict.SaveDictionary(true));
+    EXPECT_TRUE(dict.Saved);
+    EXPECT_EQ(m_mainForm.Calls, QList<bool>({false, true}));
+    EXPECT_EQ(Contents(User(BackupDictFileName)), before);
+}
+
+TEST_F(DictionaryFileTest, SaveFailuresAreReportedAndLeaveTheFilesAlone)
+{
+    TDictionary dict;
+    Fill(dict);
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    const QByteArray before = Contents(User(MainDictFileName));
+    dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+    QDir().mkpath(User(TempDictFileName) + "/blocker");
+
+    TScopedMessageBoxScript boxes({idOk});
+    EXPECT_FALSE(dict.SaveDictionary(true));
+    EXPECT_FALSE(dict.Saved);
+    EXPECT_EQ(boxes.Script().Shown().size(), 1);
+    EXPECT_EQ(m_mainForm.Calls, QList<bool>({false, true}));
+    EXPECT_EQ(Contents(User(MainDictFileName)), before);
+}
+
+TEST_F(DictionaryFileTest, BackupAndRestoreThroughTheDictionary)
+{
+    TDictionary dict;
+    Fill(dict);
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    const QByteArray saved = Contents(User(MainDictFileName));
+    const QString zip = m_dir.filePath("dict.zip");
+    ASSERT_TRUE(dict.BackupDictionaryToZip(zip));
+
+    dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    ASSERT_TRUE(dict.RestoreDictionaryFromZip(zip));
+    EXPECT_TRUE(dict.Saved);
+    EXPECT_EQ(Contents(User(MainDictFileName)), saved);
+    EXPECT_FALSE(dict.RestoreDictionaryFromZip(m_dir.filePath("missing.zip")));
+}
+
+} // namespace
