@@ -89,6 +89,24 @@ protected:
     }
     QString User(const QString& name) const { return UserFolder + name; }
 
+    // Fills and saves Dict; returns the file written.
+    QByteArray SaveFilled(TDictionary& dict, int extraEntries = 0)
+    {
+        Fill(dict, extraEntries);
+        EXPECT_TRUE(dict.SaveDictionary(false));
+        return Contents(User(MainDictFileName));
+    }
+    static void AddWord(TDictionary& dict)
+    {
+        dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+    }
+    void DamageMain() const
+    {
+        QByteArray damaged = Contents(User(MainDictFileName));
+        damaged[damaged.size() - 20] ^= 0x08;   // inside the store
+        Put(User(MainDictFileName), damaged);
+    }
+
     QTemporaryDir m_dir;
     TRecordingMainForm m_mainForm;
     QString m_savedUser;
@@ -129,50 +147,37 @@ TEST_F(DictionaryFileTest, WithoutAFileTheDictionaryIsEmptyWithDefaultLists)
     EXPECT_EQ(dict.Categories, QStringList("- (-)=0"));
 }
 
-TEST_F(DictionaryFileTest, ADamagedMainIsReportedAndTheBackupLoaded)
+TEST_F(DictionaryFileTest, ADamagedMainIsReportedAndNotMarkedForSaving)
 {
-    TDictionary dict;
-    Fill(dict);
-    ASSERT_TRUE(dict.SaveDictionary(false));
-    dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
-    ASSERT_TRUE(dict.SaveDictionary(false));
-    QByteArray damaged = Contents(User(MainDictFileName));
-    damaged[damaged.size() - 20] ^= 0x08;
-    Put(User(MainDictFileName), damaged);
+    // With a previous generation that one is loaded; without, the damaged
+    // file as read, and nothing asks to save it back.
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup);
+        QFile::remove(User(BackupDictFileName));
+        TDictionary dict;
+        SaveFilled(dict);
+        if (withBackup) {
+            AddWord(dict);
+            ASSERT_TRUE(dict.SaveDictionary(false));
+        }
+        DamageMain();
 
-    TScopedMessageBoxScript boxes({idOk});
-    TDictionary loaded;
-    EXPECT_TRUE(loaded.LoadDictionary());
-    ASSERT_EQ(boxes.Script().Shown().size(), 1);
-    EXPECT_TRUE(boxes.Script().Shown().first().Text.contains(MainDictFileName));
-    EXPECT_TRUE(boxes.Script().Shown().first().Text.contains(BackupDictFileName));
-    EXPECT_EQ(loaded.GetEntryCount(), 3);
-}
-
-TEST_F(DictionaryFileTest, ADamagedFileWithoutBackupIsUsedAsReadAndNotMarkedForSaving)
-{
-    TDictionary dict;
-    Fill(dict);
-    ASSERT_TRUE(dict.SaveDictionary(false));
-    QByteArray damaged = Contents(User(MainDictFileName));
-    damaged[damaged.size() - 20] ^= 0x08;
-    Put(User(MainDictFileName), damaged);
-
-    TScopedMessageBoxScript boxes({idOk});
-    TDictionary loaded;
-    EXPECT_FALSE(loaded.LoadDictionary());
-    EXPECT_EQ(boxes.Script().Shown().size(), 1);
-    EXPECT_EQ(loaded.GetEntryCount(), 3);
-    EXPECT_TRUE(loaded.Saved);
+        TScopedMessageBoxScript boxes({idOk});
+        TDictionary loaded;
+        EXPECT_EQ(loaded.LoadDictionary(), withBackup);
+        ASSERT_EQ(boxes.Script().Shown().size(), 1);
+        EXPECT_TRUE(boxes.Script().Shown().first().Text.contains(MainDictFileName));
+        EXPECT_EQ(boxes.Script().Shown().first().Text.contains(BackupDictFileName), withBackup);
+        EXPECT_EQ(loaded.GetEntryCount(), 3);
+        EXPECT_TRUE(loaded.Saved);
+    }
 }
 
 TEST_F(DictionaryFileTest, ProgressSaveDisablesTheMainWindowAndCanBeCancelled)
 {
     TDictionary dict;
-    Fill(dict, 2000);
-    ASSERT_TRUE(dict.SaveDictionary(false));
-    const QByteArray before = Contents(User(MainDictFileName));
-    dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+    const QByteArray before = SaveFilled(dict, 2000);
+    AddWord(dict);
 
     QPointer<TfrmProgress> shown;
     QTimer::singleShot(0, [&shown] {
@@ -199,10 +204,8 @@ TEST_F(DictionaryFileTest, ProgressSaveDisablesTheMainWindowAndCanBeCancelled)
 TEST_F(DictionaryFileTest, SaveFailuresAreReportedAndLeaveTheFilesAlone)
 {
     TDictionary dict;
-    Fill(dict);
-    ASSERT_TRUE(dict.SaveDictionary(false));
-    const QByteArray before = Contents(User(MainDictFileName));
-    dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+    const QByteArray before = SaveFilled(dict);
+    AddWord(dict);
     QDir().mkpath(User(TempDictFileName) + "/blocker");
 
     TScopedMessageBoxScript boxes({idOk});
@@ -216,13 +219,11 @@ TEST_F(DictionaryFileTest, SaveFailuresAreReportedAndLeaveTheFilesAlone)
 TEST_F(DictionaryFileTest, BackupAndRestoreThroughTheDictionary)
 {
     TDictionary dict;
-    Fill(dict);
-    ASSERT_TRUE(dict.SaveDictionary(false));
-    const QByteArray saved = Contents(User(MainDictFileName));
+    const QByteArray saved = SaveFilled(dict);
     const QString zip = m_dir.filePath("dict.zip");
     ASSERT_TRUE(dict.BackupDictionaryToZip(zip));
 
-    dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+    AddWord(dict);
     ASSERT_TRUE(dict.SaveDictionary(false));
     ASSERT_TRUE(dict.RestoreDictionaryFromZip(zip));
     EXPECT_TRUE(dict.Saved);

@@ -119,27 +119,24 @@ TEST_F(DictionaryFilesTest, LoadTakesTheFirstExistingGeneration)
     }
 }
 
-TEST_F(DictionaryFilesTest, ADamagedMainFallsBackToAGoodBackup)
+TEST_F(DictionaryFilesTest, ADamagedMainFallsBackOnlyToAGoodBackup)
 {
-    PutDamaged(User(MainDictFileName), 1);
-    PutDict(User(BackupDictFileName), 2);
-    const TDictionaryLoadOutcome outcome = m_files.Load(m_folders);
-    EXPECT_EQ(outcome.FileName, User(BackupDictFileName));
-    EXPECT_EQ(outcome.DamagedFileName, User(MainDictFileName));
-    EXPECT_TRUE(outcome.Read.Loaded());
-    EXPECT_EQ(TagOf(outcome.Read.Content), 2u);
-}
-
-TEST_F(DictionaryFilesTest, WithoutAGoodBackupTheDamagedFileIsUsedAsRead)
-{
-    PutDamaged(User(MainDictFileName), 1);
-    PutDamaged(User(BackupDictFileName), 2);
-    PutDict(Shared(MainDictFileName), 3);
-    const TDictionaryLoadOutcome outcome = m_files.Load(m_folders);
-    EXPECT_EQ(outcome.FileName, User(MainDictFileName));
-    EXPECT_EQ(outcome.DamagedFileName, User(MainDictFileName));
-    EXPECT_FALSE(outcome.Read.Loaded());
-    EXPECT_EQ(TagOf(outcome.Read.Content), 1u);
+    // With a good backup that one is loaded; else the damaged main as read
+    // (never the shared folder's file).
+    for (const bool goodBackup : {true, false}) {
+        SCOPED_TRACE(goodBackup);
+        PutDamaged(User(MainDictFileName), 1);
+        if (goodBackup)
+            PutDict(User(BackupDictFileName), 2);
+        else
+            PutDamaged(User(BackupDictFileName), 2);
+        PutDict(Shared(MainDictFileName), 3);
+        const TDictionaryLoadOutcome outcome = m_files.Load(m_folders);
+        EXPECT_EQ(outcome.FileName, User(goodBackup ? BackupDictFileName : MainDictFileName));
+        EXPECT_EQ(outcome.DamagedFileName, User(MainDictFileName));
+        EXPECT_EQ(outcome.Read.Loaded(), goodBackup);
+        EXPECT_EQ(TagOf(outcome.Read.Content), goodBackup ? 2u : 1u);
+    }
 }
 
 TEST_F(DictionaryFilesTest, SavingRotatesGenerations)
