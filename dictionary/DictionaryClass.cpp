@@ -55,11 +55,6 @@ void TDictionary::EnsureFree(int Bytes)
     SetStoreCapacity(int(qMin<qint64>(qMax(needed, qint64(Store.size()) * 3 / 2), INT_MAX)));
 }
 
-// Sort orders are built over the record index; they hook in here.
-void TDictionary::InvalidateSortIndexes() {}
-
-void TDictionary::InvalidateDefSortIndexes() {}
-
 void TDictionary::AssignStore(const QByteArray& Bytes)
 {
     Store = Bytes;

@@ -16,8 +16,12 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 #include "dictionary/DictionaryFiles.h"
 #include "dictionary/DictionaryTypes.h"
+#include "dictionary/SortOrderTypes.h"
+#include "dictionary/ToneSandhi.h"
 
 class TDictionary {
 public:
@@ -168,6 +172,50 @@ public:
     quint8 GetSegExportCode(int Entry) const;
     bool DefinitionMatchesFilter(int Offset, const TDefFilter& Filter) const;
 
+    // Sort orders, lookups, entry readings and ranks.
+    TChinSortIndexArray SortIndexes;
+    TDefSortIndexArray DefSortIndexes;
+    void BuildSortIndex(int Order);
+    void EnsureSortIndex(int Order);
+    void InvalidateSortIndex(int Order);
+    void TrimSortIndex(int Order);
+    int EntryAtSortPosition(int Position, int Order);
+    void BuildDefSortIndex(int Order, int Language);
+    void EnsureDefSortIndex(int Order, int Language);
+    int DefinitionAtSortPosition(int Position, int Language, int Order);
+    int GetDefinitionEntry(int Def);
+    bool FindHeadword(const QString& Text, int Order, int& Position);
+    int FindHeadwordPositions(const QString& Text, int Order, TChinWordIDArray& Positions);
+    bool FindHeadwordWithReading(const QString& Headword, const QString& Reading, bool Simplified,
+                                 bool ReadingIsPinyin, int& Position);
+    int FindEntryByForms(const QString& Headword, const QString& OtherForm, const QString& Reading,
+                         bool Simplified, bool ReadingIsPinyin, const QString& PartOfSpeech, bool RequireCapital);
+    bool HasPartOfSpeech(int Entry, const QString& Name);
+    bool IsCapitalizedWord(const QString& Text, quint8 CharSet);
+    bool HasVerbalSuffixMark(const QString& Text, quint8 CharSet);
+    bool CanHaveVerbalSuffix(const QString& Text, quint8 CharSet);
+    int LowestRankOfHeadword(const QString& Text, bool Traditional);
+    quint8 LanguageKind(int Language) const;
+    QString SortKeyOfDefinition(int Def);
+
+    void GetMandarinReading(int Entry, quint8 Scheme, QString& Text);
+    void GetCantoneseReading(int Entry, quint8 Scheme, QString& Text);
+    void GetReading(int Entry, quint8 Scheme, QString& Text);
+    void GetPinyinTones(int Entry, TPinyinTones& Tones);
+    bool HasPartSeparators(int Entry);
+    int CountPinyinParts(int Entry);
+    int CountPartSyllables(int Entry, int Part);
+    bool IsSegFavoured(int Entry);
+    bool IsSegDisfavoured(int Entry);
+
+    void BuildRankIndex(int Mode, bool Renumber);
+    void BuildDefRankIndex(int Language, int Mode, bool Renumber);
+    void RenumberEntryRanks(int Mode);
+    void RenumberDefinitionRanks(int Mode);
+    int GetMaxRank();
+    void MoveEntryRank(int FromRank, int ToRank);
+    void MoveDefinitionRank(int FromRank, int ToRank);
+
 private:
     QByteArray Store;   // its length is the capacity
     int StoreUsed = 0;
@@ -211,6 +259,31 @@ private:
     int CopyDefinitionRecord(int Pos, int Offset, const TDefsData* Update);
     int MergeDefinitions(int Pos, int Entry, int Language, int Mode, const TDefsDataArray& Defs);
     bool DefTextEquals(int Offset, const QByteArray& Text) const;
+
+    // Sort orders and lookups.
+    void SortEntries(int Order, TChinWordIDArray Ids, const std::function<bool(int, int)>& Less);
+    void SortByRank();
+    void SortByFrequency();
+    void SortByHeadword(bool Simplified);
+    void SortByPinyin();
+    void SortByCantonese();
+    const TChinWordIDArray& RankOrder();
+    void BuildRankOrder(int Mode, bool Renumber);
+    int SearchableLength(int Order) const;
+    int LiveEntryAt(int Order, int Position) const;
+    int CompareHeadwordAt(int Order, int Entry, const QString& Text) const;
+    bool HeadwordAtEquals(int Order, int Position, const QString& Text) const;
+    bool HeadwordBelow(int Order, int Position, int Last, const QString& Text) const;
+    void ForEachHeadwordPosition(const QString& Text, int Order, int First,
+                                 const std::function<bool(int, int)>& Visit);
+    bool ForEachEntryOfHeadword(const QString& Headword, int Order, const std::function<bool(int, int)>& Visit);
+    int FirstEntryOfHeadword(const QString& Text, quint8 CharSet);
+    QByteArrayView StoredReading(int Entry, bool Pinyin) const;
+    void EnsureCurrentDefinitionIndex();
+    TDefIDArray StoredDefinitionsOf(int Language);
+    void SortDefinitionsByKey(int Language);
+    QByteArrayView DefTextView(int Def) const;
+    int MainDefinitionLanguage() const;
 };
 
 // The letters of the set definition flags: "U", "I", "M", "C", then the two

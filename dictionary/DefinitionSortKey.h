@@ -1,0 +1,15 @@
+#pragma once
+// The key by which the definitions of one language are listed and searched.
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+// Kinds of definition language, for the function words a key drops.
+enum : quint8 { lkOther = 0, lkEnglish = 1, lkGerman = 2 };
+
+// The key of the UTF-8 definition text Def: trimmed, with
+// leading and trailing bracket groups and punctuation and the leading
+// function words of the language kind dropped; Marker (when not U+0000) is
+// appended to a key that starts with a capital, then LowerCase lowers A-Z.
+// Middle dots and primes are left out.
+QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar Marker);

@@ -1,0 +1,15 @@
+#pragma once
+// Tone changes of 一 and 不 in stored Pinyin readings.
+#include <array>
+
+#include <QString>
+#include <QtGlobal>
+
+// Text becomes Pinyin with the tones of 一 and 不 changed as they are
+// spoken (Mode 1) or changed back to their dictionary tones (Mode 2);
+// Mode 0 or an unknown mode leaves Pinyin as it is. Syllable k of the
+// reading belongs to character k of Headword.
+void ApplyToneSandhi(const QString& Pinyin, const QString& Headword, int Mode, QString& Text);
+
+// The tone digits (1..5) of the syllables of an entry, 0 where unknown.
+using TPinyinTones = std::array<quint8, 10>;

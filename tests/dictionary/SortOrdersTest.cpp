@@ -1,0 +1,116 @@
+#include "tests/dictionary/OrderFixture.h"
+
+namespace {
+
+using SortOrders = OrderFixture;
+using L = QList<int>;
+
+TEST_F(SortOrders, HeadwordsInCodeUnitOrderShorterFirst)
+{
+    Add({u"中", u"中", "zhong1", "", 1});
+    Add({u"中国", u"中國", "zhong1 guo2", "", 2});
+    Add({u"中国人", u"中國人", "zhong1 guo2 ren2", "", 3});
+    Add({u"丁", u"丁", "ding1", "", 4});
+    EXPECT_EQ(Order(soSimplified), L({4, 1, 2, 3}));
+    EXPECT_EQ(Order(soTraditional), L({4, 1, 2, 3}));
+}
+
+TEST_F(SortOrders, EqualHeadwordsInRankOrder)
+{
+    Add({u"好", u"好", "hao3", "", 5});
+    Add({u"好", u"好", "hao4", "", 2});
+    Add({u"一", u"一", "yi1", "", 9});
+    Add({u"好", u"好", "hao1", "", 7});
+    EXPECT_EQ(Order(soSimplified), L({3, 2, 1, 4}));
+}
+
+TEST_F(SortOrders, EmptyTraditionalHeadwordFirst)
+{
+    Add({u"中", u"中", "zhong1", "", 1});
+    Add({u"丁", u"", "ding1", "", 2});
+    EXPECT_EQ(Order(soTraditional), L({2, 1}));
+}
+
+TEST_F(SortOrders, SingleEntryEverywhere)
+{
+    Add({u"中", u"中", "zhong1", "zung1", 1});
+    for (int order : {0, 1, 2, 3, 4, 6, 7})
+        EXPECT_EQ(Dict.EntryAtSortPosition(1, order), 1) << "order " << order;
+    EXPECT_EQ(Dict.EntryAtSortPosition(1, 5), 0);
+    EXPECT_EQ(Dict.EntryAtSortPosition(2, 1), 0);
+    EXPECT_EQ(Dict.EntryAtSortPosition(-1, 1), 0);
+    EXPECT_EQ(Dict.EntryAtSortPosition(0, 7), 0);
+}
+
+// Ranks compare as unsigned 32-bit numbers, both halves; equal ranks keep
+// entry-number order. Building the order numbers the ranks 1..N.
+TEST_F(SortOrders, RankOrderRenumbers)
+{
+    Add({u"甲", u"甲", "jia3", "", 0x10000});
+    Add({u"乙", u"乙", "yi3", "", 0xFFFF});
+    Add({u"丙", u"丙", "bing3", "", 7});
+    Add({u"丁", u"丁", "ding1", "", 7});
+    EXPECT_EQ(Order(soRank), L({3, 4, 2, 1}));
+    EXPECT_EQ(Dict.GetRank(3), 1);
+    EXPECT_EQ(Dict.GetRank(4), 2);
+    EXPECT_EQ(Dict.GetRank(2), 3);
+    EXPECT_EQ(Dict.GetRank(1), 4);
+}
+
+// Highest frequency first over all 32 bits (65,536 has a zero low half),
+// equal frequencies in rank order.
+TEST_F(SortOrders, FrequencyOrderComparesAllBits)
+{
+    Add({u"甲", u"甲", "jia3", "", 1, 0xFFFF});
+    Add({u"乙", u"乙", "yi3", "", 2, 5});
+    Add({u"丙", u"丙", "bing3", "", 3, 0x10000});
+    Add({u"丁", u"丁", "ding1", "", 4, 0x7FFFFFFF});
+    Add({u"戊", u"戊", "wu4", "", 0 + 1, 5});
+    EXPECT_EQ(Order(soFrequency), L({4, 3, 1, 5, 2}));
+}
+
+TEST_F(SortOrders, NewEntriesJoinAtTheNextEnsure)
+{
+    Add({u"乙", u"乙", "yi3", "", 1});
+    EXPECT_EQ(Order(soSimplified), L({1}));
+    Add({u"甲", u"甲", "jia3", "", 2});
+    EXPECT_EQ(Dict.EntryAtSortPosition(2, soSimplified), 0);   // not in the built order yet
+    Dict.EnsureSortIndex(soSimplified);
+    EXPECT_EQ(Order(soSimplified), L({1, 2}));
+}
+
+TEST_F(SortOrders, RebuildInvalidatesEveryOrder)
+{
+    Add({u"乙", u"乙", "yi3", "", 1});
+    Add({u"甲", u"甲", "jia3", "", 2});
+    Order(soSimplified);
+    Dict.DeleteEntry(1);
+    Dict.RebuildRecordIndex(Dict.GetEntryCount(), 0);
+    EXPECT_EQ(Dict.GetEntryCount(), 1);
+    EXPECT_EQ(Order(soSimplified), L({1}));
+    EXPECT_EQ(Dict.GetSimplified(1), QStringLiteral("甲"));
+}
+
+TEST_F(SortOrders, DeletedEntriesGoLast)
+{
+    Add({u"乙", u"乙", "yi3", "", 1});
+    Add({u"甲", u"甲", "jia3", "", 2});
+    Add({u"丙", u"丙", "bing3", "", 3});
+    Dict.DeleteEntry(1);
+    EXPECT_EQ(Order(soSimplified), L({3, 2, 0}));   // 丙 U+4E19 before 甲 U+7532
+    EXPECT_EQ(Order(soRank), L({2, 3, 0}));
+}
+
+TEST_F(SortOrders, TrimCutsToTheEntryCount)
+{
+    Add({u"乙", u"乙", "yi3", "", 1});
+    Add({u"甲", u"甲", "jia3", "", 2});
+    Dict.EnsureSortIndex(soRank);
+    Dict.DeleteEntry(2);
+    Dict.RebuildRecordIndex(2, 0);
+    Dict.SortIndexes[soRank].Built = true;   // as a caller that kept it
+    Dict.TrimSortIndex(soRank);
+    EXPECT_EQ(Dict.SortIndexes[soRank].IDs.size(), 2);
+}
+
+} // namespace
