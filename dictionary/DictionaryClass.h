@@ -224,11 +224,6 @@ private:
     // The generations on disk, and which of them failed their checks.
     TDictionaryFiles Files;
 
-    // Ranks around the file: a load builds the rank order (renumbering
-    // the ranks), a save renumbers entry and definition ranks first.
-    void RenumberRanksAfterLoad();
-    void RenumberRanksForSave();
-
     // Index.
     void ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);
     void MeasureEntryRecord(int Entry);

@@ -84,7 +84,8 @@ bool TDictionary::LoadDictionary()
     Saved = true;
     RemoveDuplicateDefinitions();
     RebuildRecordIndex(content.EntryCount, content.DefinitionCount, true);
-    RenumberRanksAfterLoad();
+    // Building the rank order renumbers the ranks 1..N.
+    EnsureSortIndex(soRank);
     // A file that failed its checks is not written back unless the user
     // changes and saves the dictionary.
     if (!outcome.Read.Intact())
@@ -95,7 +96,8 @@ bool TDictionary::LoadDictionary()
 bool TDictionary::SaveDictionary(bool ShowProgress)
 {
     try {
-        RenumberRanksForSave();
+        RenumberEntryRanks(0);
+        RenumberDefinitionRanks(0);
         const TDictionaryFolders folders = CurrentFolders();
         if (folders.WriteFolder().isEmpty())
             return false;
@@ -151,14 +153,4 @@ bool TDictionary::RestoreDictionaryFromZip(const QString& ZipFileName)
         return false;
     Saved = true;
     return true;
-}
-
-void TDictionary::RenumberRanksAfterLoad()
-{
-    // Wired to the rank order once the sort orders are in place.
-}
-
-void TDictionary::RenumberRanksForSave()
-{
-    // Wired to the rank renumbering once the sort orders are in place.
 }

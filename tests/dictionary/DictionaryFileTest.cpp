@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/DictionaryFileCodec.h"
 #include "dictionary/DictionaryFileFormat.h"
 #include "dictionary/ProgressForm.h"
 #include "foundation/Global.h"
@@ -135,6 +136,30 @@ TEST_F(DictionaryFileTest, SaveAndLoadRoundTripByteForByte)
     ASSERT_TRUE(loaded.SaveDictionary(false));
     EXPECT_EQ(Contents(User(MainDictFileName)), first);
     EXPECT_EQ(Contents(User(BackupDictFileName)), first);
+}
+
+TEST_F(DictionaryFileTest, LoadingRenumbersRanksAndLeavesTheDictionaryUnsaved)
+{
+    TDictionary dict;
+    dict.Languages = {"English=1"};
+    for (int rank : {30, 10, 20})
+        dict.StoreWord(-1, Word(QString(QChar(0x4E00 + rank)), "yi1", rank), 1, false, 0, {Def("one")});
+    TDictionaryFileContent content;
+    content.Languages = dict.Languages;
+    content.EntryCount = 3;
+    content.DefinitionCount = 3;
+    content.Store = dict.StoreBytes().toByteArray();
+    QFile file(User(MainDictFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(WriteDictionaryFile(file, content), dwsWritten);
+    file.close();
+
+    TDictionary loaded;
+    EXPECT_TRUE(loaded.LoadDictionary());
+    EXPECT_EQ(loaded.GetRank(1), 3);
+    EXPECT_EQ(loaded.GetRank(2), 1);
+    EXPECT_EQ(loaded.GetRank(3), 2);
+    EXPECT_FALSE(loaded.Saved);
 }
 
 TEST_F(DictionaryFileTest, WithoutAFileTheDictionaryIsEmptyWithDefaultLists)
