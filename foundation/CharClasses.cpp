@@ -49,40 +49,38 @@ constexpr std::size_t CountPages(std::u16string_view list)
     return count;
 }
 
-template <const auto& List>
+// A character list given as a template argument, so that the size of its
+// set can be worked out at compile time.
+template <std::size_t N>
+struct TCharList {
+    char16_t chars[N]{};
+
+    constexpr TCharList(const char16_t (&list)[N]) { std::copy_n(list, N, chars); }
+    constexpr std::u16string_view View() const { return {chars, N - 1}; }
+};
+
+template <TCharList List>
 constexpr auto MakeSet()
 {
-    constexpr std::u16string_view chars(List, std::size(List) - 1);
+    constexpr std::u16string_view chars = List.View();
     return TCharSet<CountPages(chars)>(chars);
 }
 
-constexpr char16_t kOpeningBracketsList[] = u"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\uFF08\uFF3B\uFF5B";
-constexpr auto kOpeningBrackets = MakeSet<kOpeningBracketsList>();
-constexpr char16_t kClosingBracketsList[] = u")]}\u2019\u201D\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B\uFF09\uFF3D\uFF5D";
-constexpr auto kClosingBrackets = MakeSet<kClosingBracketsList>();
-constexpr char16_t kClosingPunctuationList[] = u"!),.:;?]}\u00B7\u2014\u2019\u201D\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B"
-    u"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D";
-constexpr auto kClosingPunctuation = MakeSet<kClosingPunctuationList>();
-constexpr char16_t kClausePunctuationList[] = u"!,:;?\u3001\u3002\uFF01\uFF0C\uFF1A\uFF1B\uFF1F";
-constexpr auto kClausePunctuation = MakeSet<kClausePunctuationList>();
-constexpr char16_t kSentenceEndPunctuationList[] = u"!:?\u3002\uFF01\uFF1F";
-constexpr auto kSentenceEndPunctuation = MakeSet<kSentenceEndPunctuationList>();
-constexpr char16_t kPunctuationChars[] = u"\u3002<>(){}[] .\uFF0E,\uFF0C\u3001;\uFF1B:\uFF1A?\uFF1F!\uFF01\u2026\u2014\u2018\u2019\u201C\u201D"
-    u"\u300A\u300B\u300C\u300D\u3014\u3015";
-constexpr auto kPunctuationList = MakeSet<kPunctuationChars>();
-constexpr char16_t kBulletsList[] = u"\u2022\u25A0\u25A1\u25BA\u25CF";
-constexpr auto kBullets = MakeSet<kBulletsList>();
-constexpr char16_t kWidthAdjustedList[] = u"\u201C\u201D\u2022\u3001\u3002\u300A\u300B";
-constexpr auto kWidthAdjusted = MakeSet<kWidthAdjustedList>();
+constexpr auto kOpeningBrackets = MakeSet<u"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\uFF08\uFF3B\uFF5B">();
+constexpr auto kClosingBrackets = MakeSet<u")]}\u2019\u201D\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B\uFF09\uFF3D\uFF5D">();
+constexpr auto kClosingPunctuation = MakeSet<u"!),.:;?]}\u00B7\u2014\u2019\u201D\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B"
+    u"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D">();
+constexpr auto kClausePunctuation = MakeSet<u"!,:;?\u3001\u3002\uFF01\uFF0C\uFF1A\uFF1B\uFF1F">();
+constexpr auto kSentenceEndPunctuation = MakeSet<u"!:?\u3002\uFF01\uFF1F">();
+constexpr auto kPunctuationList = MakeSet<u"\u3002<>(){}[] .\uFF0E,\uFF0C\u3001;\uFF1B:\uFF1A?\uFF1F!\uFF01\u2026\u2014\u2018\u2019\u201C\u201D"
+    u"\u300A\u300B\u300C\u300D\u3014\u3015">();
+constexpr auto kBullets = MakeSet<u"\u2022\u25A0\u25A1\u25BA\u25CF">();
+constexpr auto kWidthAdjusted = MakeSet<u"\u201C\u201D\u2022\u3001\u3002\u300A\u300B">();
 
-constexpr char16_t kForeignNameSimplifiedList[] = u"丽乌亚京仑他伊伦伯但侗俄克兰兹冈凯利勒卢厄吉哈哥喀圣坦埃埔塔奈奥妮姆嫩宁寮尔尼屯州巴希帕帝庇廷弗彝德悯慕扪押拉拿挪提摩撒斐斯施旺昌普曼朔朗杜林柏桥比沁沃沙洛洲浦港湖湾溪滨潭澳特狄玛珊珥琐琳瑞瑶瓦甸稣穆第纳纽罕罗群翰耶肋腊芬苏茨荷莉莱莲菲萨蒂蒙西该贝赫达迈迦迪述都里阿陀陵雅韦顿鲁鲜黎";
-constexpr auto kForeignNameSimplified = MakeSet<kForeignNameSimplifiedList>();
-constexpr char16_t kForeignNameTraditionalList[] = u"亞京他伊伯但侗俄倫克凱利勒厄吉哈哥喀坦埃埔塔奈奧妮姆嫩寧寮尼屯岡崙州巴希帕帝庇廷弗彝德慕憫押拉拿挪捫提摩撒斐斯施旺昌普曼朔朗杜林柏橋比沁沃沙洛洲浦港湖溪潭澳濱灣烏爾特狄珊珥琳瑞瑣瑤瑪瓦甸盧穆穌第納紐罕羅群翰耶聖肋腊臘舍芬茨茲荷莉菲萊蒂蒙蓮薩蘇蘭西該貝赫迦迪述達邁都里阿陀陵雅韋頓魯鮮麗黎";
-constexpr auto kForeignNameTraditional = MakeSet<kForeignNameTraditionalList>();
-constexpr char16_t kPlaceNameSimplifiedList[] = u"乡乾亚亨仑伊伯俄凯刘勒南卢厄县吕吴哈嘉坪埃埔奈奥妮姆姚娅娜孚孟宁宋尔尼岛峨川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰泸泾洛浦淮渭湘溪漳潘澎澳犹狄玛珊珥琐琳甫甸祁禹秦穆篾粤绥耶聂腓芬苏苑莉莎莱萨蒂蔡薛袁襄西赣赫赵辽迦邑邓邵邹鄂镇闽阎阜阳阿陀陇陕隋雅霍靖韦韩韶魏鲁黎";
-constexpr auto kPlaceNameSimplified = MakeSet<kPlaceNameSimplifiedList>();
-constexpr char16_t kPlaceNameTraditionalList[] = u"亞亨伊伯侖俄凱劉勒南厄吳呂哈嘉坪埃埔奈奧妮姆姚娜婭孚孟宁宋寧尼峨島川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰洛浦涇淮渭湘溪漳潘澎澳瀘爾狄猶珊珥琳瑣瑪甫甸盧祁禹秦穆篾粵綏縣耶聶腓芬苑范莉莎萊蒂蔡薛薩蘇袁襄西贛赫趙迦遼邑邵鄂鄉鄒鄧鎮閩閻阜阿陀陝陽隋隴雅霍靖韋韓韶魏魯黎";
-constexpr auto kPlaceNameTraditional = MakeSet<kPlaceNameTraditionalList>();
+constexpr auto kForeignNameSimplified = MakeSet<u"丽乌亚京仑他伊伦伯但侗俄克兰兹冈凯利勒卢厄吉哈哥喀圣坦埃埔塔奈奥妮姆嫩宁寮尔尼屯州巴希帕帝庇廷弗彝德悯慕扪押拉拿挪提摩撒斐斯施旺昌普曼朔朗杜林柏桥比沁沃沙洛洲浦港湖湾溪滨潭澳特狄玛珊珥琐琳瑞瑶瓦甸稣穆第纳纽罕罗群翰耶肋腊芬苏茨荷莉莱莲菲萨蒂蒙西该贝赫达迈迦迪述都里阿陀陵雅韦顿鲁鲜黎">();
+constexpr auto kForeignNameTraditional = MakeSet<u"亞京他伊伯但侗俄倫克凱利勒厄吉哈哥喀坦埃埔塔奈奧妮姆嫩寧寮尼屯岡崙州巴希帕帝庇廷弗彝德慕憫押拉拿挪捫提摩撒斐斯施旺昌普曼朔朗杜林柏橋比沁沃沙洛洲浦港湖溪潭澳濱灣烏爾特狄珊珥琳瑞瑣瑤瑪瓦甸盧穆穌第納紐罕羅群翰耶聖肋腊臘舍芬茨茲荷莉菲萊蒂蒙蓮薩蘇蘭西該貝赫迦迪述達邁都里阿陀陵雅韋頓魯鮮麗黎">();
+constexpr auto kPlaceNameSimplified = MakeSet<u"乡乾亚亨仑伊伯俄凯刘勒南卢厄县吕吴哈嘉坪埃埔奈奥妮姆姚娅娜孚孟宁宋尔尼岛峨川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰泸泾洛浦淮渭湘溪漳潘澎澳犹狄玛珊珥琐琳甫甸祁禹秦穆篾粤绥耶聂腓芬苏苑莉莎莱萨蒂蔡薛袁襄西赣赫赵辽迦邑邓邵邹鄂镇闽阎阜阳阿陀陇陕隋雅霍靖韦韩韶魏鲁黎">();
+constexpr auto kPlaceNameTraditional = MakeSet<u"亞亨伊伯侖俄凱劉勒南厄吳呂哈嘉坪埃埔奈奧妮姆姚娜婭孚孟宁宋寧尼峨島川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰洛浦涇淮渭湘溪漳潘澎澳瀘爾狄猶珊珥琳瑣瑪甫甸盧祁禹秦穆篾粵綏縣耶聶腓芬苑范莉莎萊蒂蔡薛薩蘇袁襄西贛赫趙迦遼邑邵鄂鄉鄒鄧鎮閩閻阜阿陀陝陽隋隴雅霍靖韋韓韶魏魯黎">();
 
 template <typename Pred>
 bool AnyChar(const QString& text, Pred pred)
@@ -100,13 +98,31 @@ bool IsSentenceEndPunctuation(QChar ch) { return kSentenceEndPunctuation.Contain
 bool IsBulletChar(QChar ch) { return kBullets.Contains(ch); }
 bool IsWidthAdjustedChar(QChar ch) { return kWidthAdjusted.Contains(ch); }
 
+namespace {
+
+// One bit per BMP character: Unicode punctuation or a member of the list.
+// Built once from the Unicode tables, so that the test is one load and a
+// shift instead of a property lookup for every character of a text.
+using TBmpBitmap = std::array<quint64, 0x10000 / 64>;
+
+TBmpBitmap BuildPunctuationOrSpaceBitmap()
+{
+    TBmpBitmap bits{};
+    for (unsigned u = 0; u <= 0xFFFF; ++u) {
+        const QChar ch{char16_t(u)};
+        if (IsUnicodePunctuation(ch) || kPunctuationList.Contains(ch))
+            bits[u >> 6] |= quint64(1) << (u & 63);
+    }
+    return bits;
+}
+
+} // namespace
+
 bool IsPunctuationOrSpace(QChar ch)
 {
-    // Ideographs are the bulk of the text and never punctuation: spare them
-    // the Unicode property lookup.
-    if (IsCjkIdeograph(ch))
-        return false;
-    return kPunctuationList.Contains(ch) || IsUnicodePunctuation(ch);
+    static const TBmpBitmap bits = BuildPunctuationOrSpaceBitmap();
+    const unsigned u = ch.unicode();
+    return (bits[u >> 6] >> (u & 63)) & 1;
 }
 
 bool IsPatternChar(QChar ch)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "foundation/BWFont.h"
 #include "platform/Color.h"
 #include "platform/Rounding.h"
 

@@ -13,38 +13,6 @@ bool IsAnyWidthDigit(QChar c)
     return (u >= '0' && u <= '9') || (u >= 0xFF10 && u <= 0xFF19);
 }
 
-// The value of an ASCII digit in base 10 or 16, -1 for anything else.
-int DigitValue(QChar c, int base)
-{
-    const ushort u = c.unicode();
-    int v = -1;
-    if (u >= '0' && u <= '9')
-        v = u - '0';
-    else if (u >= 'a' && u <= 'f')
-        v = u - 'a' + 10;
-    else if (u >= 'A' && u <= 'F')
-        v = u - 'A' + 10;
-    return v < base ? v : -1;
-}
-
-// The digits of text from index i on as a magnitude; false when there are
-// none, when something else follows, or when the value gets out of limit.
-bool ParseMagnitude(const QString& text, qsizetype i, int base, quint64 limit, quint64& magnitude)
-{
-    if (i >= text.size())
-        return false;
-    magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const int d = DigitValue(text[i], base);
-        if (d < 0)
-            return false;
-        magnitude = magnitude * base + quint64(d);
-        if (magnitude > limit)
-            return false;
-    }
-    return true;
-}
-
 // The digit run [first, last) folded to ASCII, as an integer.
 bool RunToInt(const QString& text, qsizetype first, qsizetype last, int& value)
 {
@@ -59,28 +27,6 @@ QLocale UserNumberLocale()
 }
 
 } // namespace
-
-bool TryStrToInt(const QString& text, int& value)
-{
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text[0] == u'-';
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
-        ++i;
-    quint64 magnitude = 0;
-    if (i < text.size() && text[i] == u'$') {
-        // Hexadecimal fills the 32 bits, as stored colours and flags do.
-        if (!ParseMagnitude(text, i + 1, 16, 0xFFFFFFFFull, magnitude))
-            return false;
-        const qint32 bits = qint32(quint32(magnitude));
-        value = negative ? int(0u - quint32(bits)) : bits;
-        return true;
-    }
-    const quint64 limit = negative ? quint64(std::numeric_limits<int>::max()) + 1 : std::numeric_limits<int>::max();
-    if (!ParseMagnitude(text, i, 10, limit, magnitude))
-        return false;
-    value = negative ? int(-qint64(magnitude)) : int(magnitude);
-    return true;
-}
 
 int FoldedStrToIntDef(const QString& text, int defaultValue)
 {

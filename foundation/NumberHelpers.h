@@ -2,10 +2,8 @@
 // Number parsing that accepts full-width digits, and percentages.
 #include <QString>
 
-// The program's integer syntax: an optional sign, then decimal digits or
-// '$' and hexadecimal digits (up to 32 bits, so "$FF000000" is negative).
-// Nothing else is accepted: no blanks, no "0x".
-bool TryStrToInt(const QString& text, int& value);
+// TryStrToInt, the program's integer syntax, lives with the ini layer.
+#include "platform/IntegerText.h"
 
 int FoldedStrToIntDef(const QString& text, int defaultValue);
 int StrToIntFullWidth(const QString& text, int defaultValue);

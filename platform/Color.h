@@ -9,3 +9,9 @@ using TColor = quint32;
 
 QColor TColorToQColor(TColor color);
 TColor QColorToTColor(const QColor& color);
+
+// A system colour (high bit set; its low byte is the index of a standard
+// desktop colour: window, window text, button face, highlight ...) as the
+// RGB colour the desktop's palette gives it now. Other values come back
+// unchanged.
+TColor SystemColorToRgb(TColor color);

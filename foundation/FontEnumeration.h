@@ -1,0 +1,27 @@
+#pragma once
+// The installed font families by character set, and the face name an RTF
+// font table gets.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Character set codes of the enumeration.
+constexpr quint8 CharsetAll = 1;        // every character set
+constexpr quint8 CharsetSimplified = 134;       // simplified Chinese
+constexpr quint8 CharsetTraditional = 136;  // traditional Chinese
+
+// Clears the list and adds the face names of the installed font families
+// that support the character set (in the order the system gives them; may
+// hold duplicates). Unknown character sets give an empty list.
+void EnumFontsByCharset(QStringList& list, quint8 charset);
+
+// Where the enumeration takes its families from. Tests install their own
+// source; an empty function restores the system's font database.
+using TFontFamilySource = std::function<QStringList(quint8 charset)>;
+void SetFontFamilySource(TFontFamilySource source);
+
+// The face name as 8-bit text for a word processor's font table. The
+// desktop's families carry no separate ASCII alias, so the name itself is
+// given, in the local 8-bit encoding.
+void AsciiFontName(const QString& faceName, QByteArray& asciiName);
