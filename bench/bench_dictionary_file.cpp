@@ -7,6 +7,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "foundation/Global.h"
+#include "foundation/Options.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ struct TBenchFolder {
         QDir(Dir.path()).mkpath("user");
         UserFolder = Dir.path() + "/user/";
         SharedFolder = Dir.path() + "/shared/";
+        GetOptions()->UserFolderAllowed = true;
         FillDictionary(Dict);
         Dict.SaveDictionary(false);
         Dict.BackupDictionaryToZip(ZipFile());

@@ -8,33 +8,34 @@
 #include "dictionary/ProgressScope.h"
 #include "foundation/Global.h"
 #include "foundation/MessageHelpers.h"
+#include "foundation/Options.h"
 #include "platform/Translation.h"
 
 namespace {
 
-// The settings the file code reads and writes. Until the settings store is
-// linked in, the dictionary lives in the user folder and the language
-// settings are kept here.
-TLanguageSettings CurrentLanguageSettings;
-
 TDictionaryFolders CurrentFolders()
 {
+    const TBWOptions* options = GetOptions();
     TDictionaryFolders folders;
     folders.User = UserFolder;
     folders.Shared = SharedFolder;
-    folders.SaveToShared = false;
-    folders.UserAllowed = true;
+    folders.SaveToShared = options->GetSaveToShared();
+    folders.UserAllowed = options->UserFolderAllowed;
     return folders;
 }
 
 TLanguageSettings ReadLanguageSettings()
 {
-    return CurrentLanguageSettings;
+    const TBWOptions* options = GetOptions();
+    return {options->DisplayLanguages, options->DefsMainLangID, options->DefsSubLangID};
 }
 
 void WriteLanguageSettings(const TLanguageSettings& Settings)
 {
-    CurrentLanguageSettings = Settings;
+    TBWOptions* options = GetOptions();
+    options->SetDisplayLanguages(Settings.DisplayLanguages);
+    options->SetDefsMainLangID(Settings.DefsMainLangID);
+    options->SetDefsSubLangID(Settings.DefsSubLangID);
 }
 
 void ShowDictionaryMessage(const QString& Text, int Icon)

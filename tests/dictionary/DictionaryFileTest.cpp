@@ -13,6 +13,7 @@
 #include "dictionary/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/MainFormServices.h"
+#include "foundation/Options.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 namespace {
@@ -55,11 +56,15 @@ protected:
         UserFolder = m_dir.path() + "/user/";
         SharedFolder = m_dir.path() + "/shared/";
         SetMainFormServices(&m_mainForm);
+        TBWOptions* options = GetOptions();
+        options->UserFolderAllowed = true;
+        options->SaveToSharedAtStart = false;
     }
     void TearDown() override
     {
         SetMainFormServices(nullptr);
         FinalizeProgressForm();
+        FreeOptions();
         UserFolder = m_savedUser;
         SharedFolder = m_savedShared;
     }
@@ -160,6 +165,31 @@ TEST_F(DictionaryFileTest, LoadingRenumbersRanksAndLeavesTheDictionaryUnsaved)
     EXPECT_EQ(loaded.GetRank(2), 1);
     EXPECT_EQ(loaded.GetRank(3), 2);
     EXPECT_FALSE(loaded.Saved);
+}
+
+TEST_F(DictionaryFileTest, TheSettingsChooseTheFolderAndTheLanguageOrder)
+{
+    TBWOptions* options = GetOptions();
+    TDictionary dict;
+    Fill(dict);
+    options->UserFolderAllowed = false;
+    EXPECT_FALSE(dict.SaveDictionary(false));
+    EXPECT_FALSE(QFile::exists(User(MainDictFileName)));
+
+    options->SaveToSharedAtStart = true;
+    options->SharedFolderAllowed = true;
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    EXPECT_TRUE(QFile::exists(SharedFolder + MainDictFileName));
+
+    options->DisplayLanguages = 2;
+    options->DefsMainLangID = 2;
+    options->DefsSubLangID = 1;
+    TDictionary loaded;
+    ASSERT_TRUE(loaded.LoadDictionary());
+    EXPECT_EQ(loaded.Languages, QStringList({"Deutsch=2", "English=1"}));
+    EXPECT_EQ(options->DisplayLanguages, 2);
+    EXPECT_EQ(options->DefsMainLangID, 2);
+    EXPECT_EQ(options->DefsSubLangID, 1);
 }
 
 TEST_F(DictionaryFileTest, WithoutAFileTheDictionaryIsEmptyWithDefaultLists)
