@@ -231,6 +231,7 @@ private:
     int EntryOffset(int Entry) const;   // -1 when invalid
     int DefOffset(int Def);             // -1 when invalid
     bool IsDefRecordAt(int Offset) const;
+    const TChinIndexRec* MeasuredItem(int Entry) const;
     int WideTextAt(int Entry, int Which, int& Length) const;
     int ByteTextAt(int Entry, bool Cantonese, int& Length) const;
 
@@ -243,12 +244,14 @@ private:
     void FillDeleted(int Pos, int End);
     int DefTextLength(int Offset) const;   // -1 when unusable
     int DefNotesLength(int Offset) const;
+    void SetDefinitionByte(int Def, int Field, quint8 Value);
 
     // Lookup.
     QList<int> EntriesWithHeadword(QStringView Text, bool Simplified) const;
 
     // Storing.
     void EnsureFree(int Bytes);
+    char* BeginRecord(int Pos, int Size, quint32 Marker);
     int WriteEntryRecord(int Pos, const TChinWordData& Word, quint8 Flags);
     int WriteDefinitionRecord(int Pos, const TDefsData& Def);
     int CopyDefinitionRecord(int Pos, int Offset, const TDefsData* Update);

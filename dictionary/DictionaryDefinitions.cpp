@@ -92,31 +92,28 @@ void TDictionary::SetDefinitionRank(int Def, qint32 Value)
     Saved = false;
 }
 
-void TDictionary::SetDefinitionFlags(int Def, quint8 Value)
+void TDictionary::SetDefinitionByte(int Def, int Field, quint8 Value)
 {
-    const int pos = FieldPos(DefOffset(Def), DefFlags);
+    const int pos = FieldPos(DefOffset(Def), Field);
     if (pos < 0 || pos >= StoreUsed)
         return;
     SetByteAt(Store, StoreUsed, pos, Value);
     Saved = false;
+}
+
+void TDictionary::SetDefinitionFlags(int Def, quint8 Value)
+{
+    SetDefinitionByte(Def, DefFlags, Value);
 }
 
 void TDictionary::SetDefinitionPartOfSpeech(int Def, quint8 Value)
 {
-    const int pos = FieldPos(DefOffset(Def), DefPartOfSpeech);
-    if (pos < 0 || pos >= StoreUsed)
-        return;
-    SetByteAt(Store, StoreUsed, pos, Value);
-    Saved = false;
+    SetDefinitionByte(Def, DefPartOfSpeech, Value);
 }
 
 void TDictionary::SetDefinitionCategory(int Def, quint8 Value)
 {
-    const int pos = FieldPos(DefOffset(Def), DefCategory);
-    if (pos < 0 || pos >= StoreUsed)
-        return;
-    SetByteAt(Store, StoreUsed, pos, Value);
-    Saved = false;
+    SetDefinitionByte(Def, DefCategory, Value);
 }
 
 void TDictionary::SetUserFlag1(int Def, bool On)

@@ -68,20 +68,26 @@ bool TDictionary::CantoneseNeedsCheck(int Entry) const { return GetWordFlags(Ent
 bool TDictionary::IsMandarinOnly(int Entry) const { return GetWordFlags(Entry) & wfMandOnly; }
 bool TDictionary::IsCantoneseOnly(int Entry) const { return GetWordFlags(Entry) & wfCantOnly; }
 
+// The index item of a valid entry whose record could be measured.
+const TChinIndexRec* TDictionary::MeasuredItem(int Entry) const
+{
+    if (EntryOffset(Entry) < 0 || Entries.Items[Entry].TradOffset == 0)
+        return nullptr;
+    return &Entries.Items[Entry];
+}
+
 // Store position of a headword (Which 0 simplified, 1 traditional) and its
 // length in code units; -1 when the entry is invalid or the text is not
 // 1..10 code units inside the used store.
 int TDictionary::WideTextAt(int Entry, int Which, int& Length) const
 {
     Length = 0;
-    const int off = EntryOffset(Entry);
-    if (off < 0)
+    const TChinIndexRec* item = MeasuredItem(Entry);
+    if (!item)
         return -1;
-    const TChinIndexRec& item = Entries.Items[Entry];
-    if (item.TradOffset == 0)
-        return -1;
-    const int start = Which == 0 ? HwSimplified : item.TradOffset;
-    const int end = Which == 0 ? item.TradOffset : item.PinyinOffset;
+    const int off = item->Offset;
+    const int start = Which == 0 ? HwSimplified : item->TradOffset;
+    const int end = Which == 0 ? item->TradOffset : item->PinyinOffset;
     const int n = (end - start - 2) / 2;
     if (n < 1 || n > MaxHeadwordUnits || off + start + 2 * n > StoreUsed)
         return -1;
@@ -93,14 +99,12 @@ int TDictionary::WideTextAt(int Entry, int Which, int& Length) const
 int TDictionary::ByteTextAt(int Entry, bool Cantonese, int& Length) const
 {
     Length = 0;
-    const int off = EntryOffset(Entry);
-    if (off < 0)
+    const TChinIndexRec* item = MeasuredItem(Entry);
+    if (!item)
         return -1;
-    const TChinIndexRec& item = Entries.Items[Entry];
-    if (item.TradOffset == 0)
-        return -1;
-    const int start = Cantonese ? item.CantOffset : item.PinyinOffset;
-    const int n = Cantonese ? item.CantLength : item.CantOffset - item.PinyinOffset - 1;
+    const int off = item->Offset;
+    const int start = Cantonese ? item->CantOffset : item->PinyinOffset;
+    const int n = Cantonese ? item->CantLength : item->CantOffset - item->PinyinOffset - 1;
     if (n < 1 || n > MaxReadingBytes || off + start + n > StoreUsed)
         return -1;
     Length = n;
@@ -168,18 +172,14 @@ int TDictionary::GetTraditionalLength(int Entry) const
 
 const QChar* TDictionary::GetSimplifiedPtr(int Entry) const
 {
-    const int off = EntryOffset(Entry);
-    if (off < 0 || Entries.Items[Entry].TradOffset == 0)
-        return nullptr;
-    return reinterpret_cast<const QChar*>(Store.constData() + off + HwSimplified);
+    const TChinIndexRec* item = MeasuredItem(Entry);
+    return item ? reinterpret_cast<const QChar*>(Store.constData() + item->Offset + HwSimplified) : nullptr;
 }
 
 const QChar* TDictionary::GetTraditionalPtr(int Entry) const
 {
-    const int off = EntryOffset(Entry);
-    if (off < 0 || Entries.Items[Entry].TradOffset == 0)
-        return nullptr;
-    return reinterpret_cast<const QChar*>(Store.constData() + off + Entries.Items[Entry].TradOffset);
+    const TChinIndexRec* item = MeasuredItem(Entry);
+    return item ? reinterpret_cast<const QChar*>(Store.constData() + item->Offset + item->TradOffset) : nullptr;
 }
 
 const QChar* TDictionary::GetHeadwordPtr(int Entry, bool Simplified) const
@@ -194,18 +194,14 @@ const QChar* TDictionary::GetHeadwordPtrForCharSet(int Entry, quint8 CharSet) co
 
 const char* TDictionary::GetPinyinPtr(int Entry) const
 {
-    const int off = EntryOffset(Entry);
-    if (off < 0 || Entries.Items[Entry].TradOffset == 0)
-        return nullptr;
-    return Store.constData() + off + Entries.Items[Entry].PinyinOffset;
+    const TChinIndexRec* item = MeasuredItem(Entry);
+    return item ? Store.constData() + item->Offset + item->PinyinOffset : nullptr;
 }
 
 const char* TDictionary::GetCantonesePtr(int Entry) const
 {
-    const int off = EntryOffset(Entry);
-    if (off < 0 || Entries.Items[Entry].TradOffset == 0)
-        return nullptr;
-    return Store.constData() + off + Entries.Items[Entry].CantOffset;
+    const TChinIndexRec* item = MeasuredItem(Entry);
+    return item ? Store.constData() + item->Offset + item->CantOffset : nullptr;
 }
 
 const char* TDictionary::GetRankPtr(int Entry) const

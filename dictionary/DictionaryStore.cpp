@@ -28,6 +28,17 @@ QByteArray StoredDefText(const QString& text)
 
 } // namespace
 
+// Room for Size zeroed bytes at Pos, the marker written; the record's first
+// byte after the marker.
+char* TDictionary::BeginRecord(int Pos, int Size, quint32 Marker)
+{
+    EnsureFree(Pos - StoreUsed + Size);
+    char* marker = Store.data() + Pos;
+    std::memset(marker, 0, size_t(Size));
+    qToLittleEndian<quint32>(Marker, marker);
+    return marker + 4;
+}
+
 int TDictionary::WriteEntryRecord(int Pos, const TChinWordData& Word, quint8 Flags)
 {
     // Texts longer than their fields allow are cut here, so the record can
@@ -40,12 +51,7 @@ int TDictionary::WriteEntryRecord(int Pos, const TChinWordData& Word, quint8 Fla
     const int pin = trad + 2 * int(traditional.size()) + 2;
     const int cant = pin + int(pinyin.size()) + 1;
     const int size = PadTo4(4 + cant + int(cantonese.size()) + 1);
-    EnsureFree(Pos - StoreUsed + size);
-
-    char* marker = Store.data() + Pos;
-    std::memset(marker, 0, size_t(size));
-    qToLittleEndian<quint32>(HeadwordMarker, marker);
-    char* rec = marker + 4;
+    char* rec = BeginRecord(Pos, size, HeadwordMarker);
     const qint32 rank = Word.Rank > 0 ? Word.Rank : RankMode ? RankBehindAll : Entries.Count + 1;
     qToLittleEndian<qint32>(rank, rec + HwRank);
     qToLittleEndian<qint32>(qMax(0, Word.Frequency), rec + HwFrequency);
@@ -73,12 +79,7 @@ int TDictionary::WriteDefinitionRecord(int Pos, const TDefsData& Def)
     const QByteArray notes = CutUtf8(Def.Notes.toUtf8(), MaxNotesBytes);
     const int notesPos = DefText + int(text.size()) + 1;
     const int size = PadTo4(4 + notesPos + int(notes.size()) + 1);
-    EnsureFree(Pos - StoreUsed + size);
-
-    char* marker = Store.data() + Pos;
-    std::memset(marker, 0, size_t(size));
-    qToLittleEndian<quint32>(DefinitionMarker, marker);
-    char* rec = marker + 4;
+    char* rec = BeginRecord(Pos, size, DefinitionMarker);
     qToLittleEndian<qint32>(Def.Rank > 0 ? Def.Rank : Definitions.Count + 1, rec + DefRank);
     qToLittleEndian<qint32>(Def.Frequency, rec + DefFrequency);
     rec[DefLanguage] = char(Def.Language);

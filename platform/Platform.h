@@ -8,6 +8,8 @@
 #include "platform/IniFile.h"
 #include "platform/IntegerText.h"
 #include "platform/LocaleCollator.h"
+#include "platform/MemIndex.h"
+#include "platform/MemTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Rounding.h"
 #include "platform/StringList.h"
