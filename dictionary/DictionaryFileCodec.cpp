@@ -63,8 +63,8 @@ TFieldState ReadStringField(TDictReader& reader, const QByteArray& key, quint32 
     QByteArray bytes;
     if (!reader.ReadBytes(bytes, length) || !reader.ReadWord(crcWord))
         return fsLost;
-    ScrambleBuffer(bytes.data(), key, bytes.size());
-    if (UpdateCrc32(mask, bytes.constData(), bytes.size()) != crcWord)
+    ScrambleBuffer(bytes.data(), key, int(bytes.size()));
+    if (UpdateCrc32(mask, bytes.constData(), int(bytes.size())) != crcWord)
         return fsCrcMismatch;
     text = QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
     return fsRead;
@@ -106,7 +106,7 @@ void ReadStore(TDictReader& reader, const QByteArray& key, quint32 mask, quint32
     if (!reader.ReadBytes(store, used) || !reader.ReadWord(storedCrc))
         return;
     TStoreScrambler(key).Apply(store.data(), store.size());
-    result.StoreOk = UpdateCrc32(seed, store.constData(), store.size()) == storedCrc;
+    result.StoreOk = UpdateCrc32(seed, store.constData(), int(store.size())) == storedCrc;
     result.Content.EntryCount = entries;
     result.Content.DefinitionCount = definitions;
     result.Content.Store = std::move(store);
@@ -137,9 +137,9 @@ private:
 // Writes one string field; returns its CRC word.
 quint32 WriteStringField(TDictWriter& writer, const QByteArray& key, quint32 mask, QByteArray plain)
 {
-    const quint32 crc = UpdateCrc32(mask, plain.constData(), plain.size());
+    const quint32 crc = UpdateCrc32(mask, plain.constData(), int(plain.size()));
     writer.WriteWord(quint32(plain.size()) ^ mask);
-    ScrambleBuffer(plain.data(), key, plain.size());
+    ScrambleBuffer(plain.data(), key, int(plain.size()));
     writer.WriteBytes(plain.constData(), plain.size());
     writer.WriteWord(crc);
     return crc;
@@ -162,7 +162,7 @@ TDictionaryWriteStatus WriteStore(TDictWriter& writer, const QByteArray& key, co
         if (piece == DictStoreChunkSize && written < used && progress && !progress(int(written * 100 / used)))
             return dwsCancelled;
     }
-    writer.WriteWord(UpdateCrc32(seed, store.constData(), used));
+    writer.WriteWord(UpdateCrc32(seed, store.constData(), int(used)));
     if (writer.Ok() && progress)
         progress(100);
     return writer.Ok() ? dwsWritten : dwsFailed;
@@ -231,9 +231,9 @@ TDictionaryWriteStatus WriteDictionaryFile(QIODevice& Device, const TDictionaryF
     const std::array<QByteArray, 4> fields = {TextBytes(ListToDictText(Content.Languages)),
                                               TextBytes(ListToDictText(Content.PartsOfSpeech)),
                                               TextBytes(ListToDictText(Content.Categories)), QByteArray()};
-    quint32 h = UpdateCrc32(DictHeaderSeed, Content.Store.constData(), Content.Store.size());
+    quint32 h = UpdateCrc32(DictHeaderSeed, Content.Store.constData(), int(Content.Store.size()));
     for (const QByteArray& field : fields)
-        h = UpdateCrc32(h, field.constData(), field.size());
+        h = UpdateCrc32(h, field.constData(), int(field.size()));
     const quint32 mask = h ^ DictFieldMaskBase;
     const QByteArray key = MakeDictionaryKey(h);
 

@@ -4,7 +4,7 @@
 
 #include <zlib.h>
 
-void ScrambleBuffer(void* Buffer, const QByteArray& Key, qint64 Count)
+void ScrambleBuffer(void* Buffer, const QByteArray& Key, int Count)
 {
     const qsizetype n = Key.size();
     if (!Buffer || n < 1 || Count < 1)
@@ -13,7 +13,7 @@ void ScrambleBuffer(void* Buffer, const QByteArray& Key, qint64 Count)
     const auto* key = reinterpret_cast<const quint8*>(Key.constData());
     quint8 s = key[n - 1];
     qsizetype k = n - 1;
-    for (qint64 i = 0; i < Count; ++i) {
+    for (int i = 0; i < Count; ++i) {
         if (!(s & 0x08))
             s ^= 0x01;
         s = quint8(~s);
@@ -24,7 +24,7 @@ void ScrambleBuffer(void* Buffer, const QByteArray& Key, qint64 Count)
     }
 }
 
-quint32 UpdateCrc32(quint32 Crc, const void* Data, qint64 Count)
+quint32 UpdateCrc32(quint32 Crc, const void* Data, int Count)
 {
     if (!Data || Count < 1)
         return Crc;

@@ -28,12 +28,12 @@ inline constexpr int DictKeySize = 256;
 // Scrambles or unscrambles Count bytes of Buffer in place with Key (the
 // same call does both). An empty key, a null buffer or a Count below 1
 // does nothing.
-void ScrambleBuffer(void* Buffer, const QByteArray& Key, qint64 Count);
+void ScrambleBuffer(void* Buffer, const QByteArray& Key, int Count);
 
 // Continues the reflected CRC-32 (polynomial 0xEDB88320) over Count bytes,
 // with no initial or final inversion. A null Data or a Count below 1
 // returns Crc unchanged.
-quint32 UpdateCrc32(quint32 Crc, const void* Data, qint64 Count);
+quint32 UpdateCrc32(quint32 Crc, const void* Data, int Count);
 
 // The 256-byte key that scrambles a file whose header checksum is H.
 QByteArray MakeDictionaryKey(quint32 H);

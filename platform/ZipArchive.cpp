@@ -206,21 +206,3 @@ bool TZipReader::ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const
     Data = std::move(bytes);
     return true;
 }
-
-bool ReadZipMember(const QString& FileName, const QString& MemberName, QByteArray& Data,
-                   qint64 MaxSize, QString& Error)
-{
-    Data.clear();
-    Error.clear();
-    TZipReader reader;
-    bool ok = reader.Open(FileName);
-    if (ok) {
-        const int index = reader.FindMember(MemberName);
-        ok = index >= 0 && reader.ReadMember(index, Data, MaxSize);
-        if (index < 0)
-            Error = QStringLiteral("The archive holds no member %1").arg(MemberName);
-    }
-    if (!ok && Error.isEmpty())
-        Error = reader.ErrorText();
-    return ok;
-}

@@ -60,9 +60,3 @@ private:
     std::unique_ptr<TArchive> m_archive;
     mutable QString m_error;
 };
-
-// Opens FileName and extracts the member MemberName (found without regard
-// to case) into Data, within MaxSize bytes. False when the archive cannot
-// be read, has no such member, or the member is too large or damaged.
-bool ReadZipMember(const QString& FileName, const QString& MemberName, QByteArray& Data,
-                   qint64 MaxSize, QString& Error);

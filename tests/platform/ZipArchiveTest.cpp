@@ -83,19 +83,6 @@ TEST_F(ZipArchiveTest, ReadRefusesBadIndexesAndMembersAboveTheCap)
     EXPECT_EQ(reader.MemberSize(7), -1);
 }
 
-TEST_F(ZipArchiveTest, ReadZipMemberReportsTheMissingMember)
-{
-    const QString path = MakeSample();
-    QByteArray data;
-    QString error;
-    EXPECT_TRUE(ReadZipMember(path, "MAINDICT.BW1", data, 1 << 20, error));
-    EXPECT_EQ(data, Payload());
-    EXPECT_TRUE(error.isEmpty());
-    EXPECT_FALSE(ReadZipMember(path, "BackupDict.bw1", data, 1 << 20, error));
-    EXPECT_TRUE(data.isEmpty());
-    EXPECT_TRUE(error.contains("BackupDict.bw1"));
-}
-
 TEST_F(ZipArchiveTest, BadArchivesFailCleanly)
 {
     const QByteArray good = ReadFile(QFileInfo(MakeSample()).fileName());
@@ -115,10 +102,13 @@ TEST_F(ZipArchiveTest, BadArchivesFailCleanly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile("bad.zip", c.bytes);
+        // Either the archive does not open or its member does not read.
+        TZipReader reader;
         QByteArray data;
-        QString error;
-        EXPECT_FALSE(ReadZipMember(PathOf("bad.zip"), "MainDict.bw1", data, 1 << 20, error));
-        EXPECT_FALSE(error.isEmpty());
+        const bool opened = reader.Open(PathOf("bad.zip"));
+        if (opened)
+            EXPECT_FALSE(reader.ReadMember(reader.FindMember("MainDict.bw1"), data, 1 << 20));
+        EXPECT_FALSE(reader.ErrorText().isEmpty());
         EXPECT_TRUE(data.isEmpty());
     }
     TZipReader reader;
