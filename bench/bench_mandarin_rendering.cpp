@@ -5,36 +5,22 @@
 #include <QList>
 #include <QString>
 
+#include "ReadingSamples.h"
+
 #include "foundation/MandarinRendering.h"
 
 namespace {
 
-QList<QString> TwoSyllableReadings(int count)
-{
-    static const char* const syllables[] = {
-        "ni", "hao", "peng", "you", "zhong", "guo", "lv", "xue", "sheng", "an",
-        "er", "shuang", "jiong", "liu", "gui", "dou", "nv", "ou", "chuang", "ying",
-    };
-    constexpr int n = int(sizeof(syllables) / sizeof(syllables[0]));
-    QList<QString> readings;
-    readings.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const int a = i % n;
-        const int b = (i / n) % n;
-        readings.append(QStringLiteral("%1%2 %3%4")
-                            .arg(QLatin1StringView(syllables[a]))
-                            .arg(i % 5 + 1)
-                            .arg(QLatin1StringView(syllables[b]))
-                            .arg((i / 7) % 5 + 1));
-    }
-    return readings;
-}
+const char* const Syllables[] = {
+    "ni", "hao", "peng", "you", "zhong", "guo", "lv", "xue", "sheng", "an",
+    "er", "shuang", "jiong", "liu", "gui", "dou", "nv", "ou", "chuang", "ying",
+};
 
 void BM_RenderMandarin(benchmark::State& state)
 {
     const auto code = TRomanizationScheme(state.range(0));
     const bool mark = state.range(1) != 0;
-    const QList<QString> readings = TwoSyllableReadings(100000);
+    const QList<QString> readings = TwoSyllableReadings(Syllables, 5, 100000);
     QString shown;
     for (auto _ : state) {
         for (const QString& r : readings) {

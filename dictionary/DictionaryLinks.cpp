@@ -1,8 +1,14 @@
 #include "dictionary/DictionaryLinks.h"
 
+#include "foundation/Options.h"
+
 QChar UserFlagChar(int Which)
 {
-    // Until the settings object is available the letters are their defaults.
+    // Before the settings are loaded the letters are their defaults.
+    const TBWOptions* options = GetOptions();
+    const QChar letter = Which == 1 ? options->UserFlag1Char : options->UserFlag2Char;
+    if (!letter.isNull())
+        return letter;
     return Which == 1 ? QChar(u'1') : QChar(u'2');
 }
 

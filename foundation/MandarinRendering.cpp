@@ -157,19 +157,6 @@ void MoveErhuaTones(QString& s)
     }
 }
 
-// Leading and trailing spaces and control characters.
-void TrimSpacesAndControls(QString& s)
-{
-    qsizetype first = 0;
-    qsizetype last = s.size() - 1;
-    while (first <= last && s[first].unicode() <= ' ')
-        ++first;
-    while (last >= first && s[last].unicode() <= ' ')
-        --last;
-    if (first > 0 || last < s.size() - 1)
-        s = s.mid(first, last - first + 1);
-}
-
 } // namespace
 
 void RenderMandarinRomanization(const QString& stored, TRomanizationScheme code,

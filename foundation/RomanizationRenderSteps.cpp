@@ -90,3 +90,15 @@ void JoinLetterSyllables(QString& text)
     }
     text = result;
 }
+
+void TrimSpacesAndControls(QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size() - 1;
+    while (first <= last && text[first].unicode() <= ' ')
+        ++first;
+    while (last >= first && text[last].unicode() <= ' ')
+        --last;
+    if (first > 0 || last < text.size() - 1)
+        text = text.mid(first, last - first + 1);
+}

@@ -41,6 +41,25 @@ QChar ToneVowel(QChar letter, quint8 tone)
     return letter;
 }
 
+quint8 ToneOfMarkedChar(QChar lowered)
+{
+    switch (lowered.unicode()) {
+    case u'ā': case u'ē': case u'ī': case u'ō': case u'ū': case u'ǖ': case SpacingMacron:
+        return 1;
+    case u'á': case u'é': case u'í': case u'ó': case u'ú': case u'ń': case u'ǘ':
+    case CombiningAcute:
+        return 2;
+    case u'ǎ': case u'ě': case u'ǐ': case u'ǒ': case u'ǔ': case u'ǚ': case u'ň':
+    case SpacingCaron:
+        return 3;
+    case u'à': case u'è': case u'ì': case u'ò': case u'ù': case u'ǜ': case u'ǹ': case 0x0060:
+    case CombiningGrave:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 void RemoveToneMarks(const QString& text, bool lower, bool dropEllipsis, bool keepU,
                      QString& result)
 {
