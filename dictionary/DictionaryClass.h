@@ -18,6 +18,7 @@
 
 #include <functional>
 
+#include "dictionary/DictionaryFiles.h"
 #include "dictionary/DictionaryTypes.h"
 #include "dictionary/SortOrderTypes.h"
 #include "dictionary/ToneSandhi.h"
@@ -57,6 +58,13 @@ public:
     void AssignStore(const QByteArray& Bytes);
     // The used part of the store.
     QByteArrayView StoreBytes() const;
+
+    // The dictionary file: MainDict.bw1 in the data folders, its previous
+    // generation BackupDict.bw1, and zip backups of it.
+    bool LoadDictionary();
+    bool SaveDictionary(bool ShowProgress);
+    bool BackupDictionaryToZip(const QString& ZipFileName);
+    bool RestoreDictionaryFromZip(const QString& ZipFileName);
 
     // Headwords.
     int GetEntryCount() const;
@@ -225,6 +233,8 @@ private:
     int StoreUsed = 0;
     TChinMainIndex Entries;
     TDefsMainIndex Definitions;
+    // The generations on disk, and which of them failed their checks.
+    TDictionaryFiles Files;
 
     // Index.
     void ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);

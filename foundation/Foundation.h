@@ -12,6 +12,7 @@
 #include "foundation/FontText.h"
 #include "foundation/Global.h"
 #include "foundation/HintWindow.h"
+#include "foundation/MainFormServices.h"
 #include "foundation/Options.h"
 #include "foundation/TableLoader.h"
 #include "foundation/ToneColors.h"

@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Color.h"
 #include "platform/CommaText.h"
+#include "platform/DurableFile.h"
 #include "platform/IniFile.h"
 #include "platform/IntegerText.h"
 #include "platform/LocaleCollator.h"
@@ -14,3 +15,4 @@
 #include "platform/StringList.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/ZipArchive.h"

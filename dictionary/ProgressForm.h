@@ -1,0 +1,55 @@
+#pragma once
+// The shared progress window of long operations: a percentage, a bar and a
+// Cancel button that sets ProgressCancelled. One window at a time, created
+// on first use and released after each operation.
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace Ui {
+class TfrmProgress;
+}
+
+class TfrmProgress : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmProgress(QWidget* parent = nullptr);
+    ~TfrmProgress() override;
+
+    // Shows Value (1..100) as the bar position and "Value%"; other values
+    // and a repeated value change nothing. With ProcessMessages, pending
+    // events run afterwards (so Cancel can be pressed).
+    void SetProgress(int Value, bool ProcessMessages);
+    // Centres the window over the rectangle (never at a negative
+    // position) and shows it modeless.
+    void ShowProgressCentered(int Left, int Top, int Width, int Height);
+
+    QLabel* lblProgress = nullptr;
+    QProgressBar* prbProgress = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+public Q_SLOTS:
+    void btnCancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void EnsureSized();
+
+    std::unique_ptr<Ui::TfrmProgress> m_ui;
+    bool m_sized = false;
+};
+
+// The window, created (hidden) on first call.
+TfrmProgress* GetProgressForm();
+// Releases the window, if any, once the current event is handled, and
+// forgets it: the next GetProgressForm creates a new one.
+void FreeProgressForm();
+// Shutdown: destroys a window that still exists, at once.
+void FinalizeProgressForm();

@@ -1,0 +1,62 @@
+#pragma once
+// Zip archives: the dictionary backup (one deflated member), DOCX packages
+// (several members) and ePub books (read). Damaged or foreign files give a
+// false result and an error text, never a crash.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// One member to write: its name inside the archive (forward slashes, no
+// leading slash) and its bytes.
+struct TZipMember {
+    QString Name;
+    QByteArray Data;
+};
+
+// Deflate level of every member written; 9 is the smallest archive.
+constexpr int ZipBestCompression = 9;
+
+// Writes a new archive FileName holding Members in their order, each
+// deflated at CompressionLevel (1..9). An existing file of that name is
+// replaced only when the new archive was written whole. Returns false and
+// fills Error on failure.
+bool WriteZipArchive(const QString& FileName, const QList<TZipMember>& Members,
+                     QString& Error, int CompressionLevel = ZipBestCompression);
+
+// A zip archive opened for reading.
+class TZipReader {
+public:
+    TZipReader();
+    ~TZipReader();
+    TZipReader(const TZipReader&) = delete;
+    TZipReader& operator=(const TZipReader&) = delete;
+
+    // Opens FileName (closing any archive held before); false when the
+    // file is missing or is not a readable zip archive.
+    bool Open(const QString& FileName);
+    void Close();
+    bool IsOpen() const;
+
+    // Member names in archive order (directories included, as stored).
+    QStringList MemberNames() const;
+    // Index (0-based, as MemberNames) of the first member whose whole name
+    // equals Name without regard to case; -1 when there is none.
+    int FindMember(const QString& Name) const;
+    // The uncompressed size the archive records for a member; -1 for a
+    // bad index.
+    qint64 MemberSize(int Index) const;
+    // Extracts a member to memory. Fails (false, Data empty) for a bad
+    // index, a member larger than MaxSize bytes, or damaged data.
+    bool ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const;
+
+    // The reason of the last failure.
+    QString ErrorText() const { return m_error; }
+
+private:
+    struct TArchive;
+    std::unique_ptr<TArchive> m_archive;
+    mutable QString m_error;
+};
