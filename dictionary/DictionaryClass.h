@@ -259,7 +259,7 @@ private:
     void SetDefinitionByte(int Def, int Field, quint8 Value);
 
     // Lookup.
-    QList<int> EntriesWithHeadword(QStringView Text, bool Simplified) const;
+    QList<int> EntriesWithHeadword(QStringView Text, bool Simplified);
 
     // Storing.
     void EnsureFree(int Bytes);

@@ -22,16 +22,21 @@ QByteArray LowerAsciiLetters(QByteArray text)
 
 } // namespace
 
-QList<int> TDictionary::EntriesWithHeadword(QStringView Text, bool Simplified) const
+QList<int> TDictionary::EntriesWithHeadword(QStringView Text, bool Simplified)
 {
     QList<int> found;
     if (Text.isEmpty())
         return found;
-    // Every entry in store order: the headword sort orders, once they
-    // exist, narrow this to a binary search followed by the entries stored
-    // since the order was built.
-    for (int e = 1; e <= Entries.Count; ++e) {
-        if (GetHeadwordView(e, Simplified) == Text)
+    // The entries of the headword in its sort order, found by binary search;
+    // then, counting down from the last entry, those stored since the order
+    // was built (they sit at the end of the store).
+    const QString text = Text.toString();
+    ForEachEntryOfHeadword(text, Simplified ? soSimplified : soTraditional, [&](int, int entry) {
+        found.append(entry);
+        return true;
+    });
+    for (int e = Entries.Count; e >= 1 && GetHeadwordView(e, Simplified) == Text; --e) {
+        if (!found.contains(e))
             found.append(e);
     }
     return found;

@@ -93,6 +93,25 @@ TEST(FindEntry, CapitalsMatchAnEntryWithoutDefinitionsInLowerCase)
     EXPECT_EQ(dict->FindEntry(u"马"_qs, QString(), u"Ma3"_qs, QString()), -1);
 }
 
+TEST(FindEntry, ReadingsMatchUnderTheRomanizationComparison)
+{
+    auto dict = MakeDictionary({{u"你好"_qs, u"你好"_qs, u"ni3 hao3"_qs, u"nei5 hou2"_qs, {Def(u"hello"_qs)}}});
+    EXPECT_EQ(dict->FindEntry(u"你好"_qs, QString(), u"ni3-hao3"_qs, QString()), 1);
+    EXPECT_EQ(dict->FindEntry(u"你好"_qs, QString(), u"ni3 hao4"_qs, QString()), -1);
+}
+
+TEST(FindEntry, FindsEntriesStoredAfterTheOrderWasBuilt)
+{
+    auto dict = MakeDictionary({
+        {u"行"_qs, u"行"_qs, u"xing2"_qs, u"hang4"_qs, {Def(u"to walk"_qs)}},
+        {u"好"_qs, u"好"_qs, u"hao3"_qs, u"hou2"_qs, {Def(u"good"_qs)}},
+    });
+    dict->EnsureSortIndex(soTraditional);
+    dict->StoreWord(-1, WordData(u"行"_qs, u"行"_qs, u"hang2"_qs, u"hong4"_qs), 0, false, 3, {Def(u"row"_qs)});
+    EXPECT_EQ(dict->FindEntry(u"行"_qs, u"行"_qs, u"xing2"_qs, QString()), 1);
+    EXPECT_EQ(dict->FindEntry(u"行"_qs, u"行"_qs, u"hang2"_qs, QString()), 3);
+}
+
 TEST(FindStoredEntry, EveryTextMustBeExact)
 {
     auto dict = MakeDictionary({
