@@ -1,5 +1,7 @@
 // Definition accessors: by definition number through the index (rebuilt
 // first when a store operation left it stale), and by store offset.
+#include <climits>
+
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/DictionaryLinks.h"
 #include "dictionary/RecordLayout.h"
@@ -9,10 +11,10 @@ using namespace RecordLayout;
 namespace {
 
 // Store position of a field of the definition record at Offset; -1 for an
-// offset that cannot start a record.
+// offset that cannot start a record (nor lie inside any store).
 int FieldPos(int Offset, int Field)
 {
-    return Offset >= 4 ? Offset + Field : -1;
+    return Offset >= 4 && Offset <= INT_MAX - Field ? Offset + Field : -1;
 }
 
 } // namespace

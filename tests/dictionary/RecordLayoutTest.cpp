@@ -1,5 +1,7 @@
 // The record store read through the accessors: stores built by hand, byte
 // by byte, as the dictionary file holds them.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "dictionary/DictionaryClass.h"
@@ -194,13 +196,15 @@ TEST(RecordLayout, DefinitionFieldsByNumberAndByOffset)
     EXPECT_EQ(dict.DefTextAt(second), u"cat"_qs);
     EXPECT_EQ(dict.DefNotesAt(second), u"feline"_qs);
 
-    for (int bad : {-8, 0, 3, 1 << 20}) {
+    // Offsets near the top of the integer range must not wrap into the store.
+    for (int bad : {-8, 0, 3, 1 << 20, INT_MIN, INT_MAX - 12, INT_MAX}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(dict.DefRankAt(bad), -1);
         EXPECT_EQ(dict.DefFlagsAt(bad), 0xFF);
         EXPECT_EQ(dict.DefLevelAt(bad), 0xFF);
         EXPECT_EQ(dict.DefCategoryAt(bad), 0);
         EXPECT_TRUE(dict.DefTextAt(bad).isEmpty());
+        EXPECT_TRUE(dict.DefNotesAt(bad).isEmpty());
     }
     for (int bad : {0, 3}) {
         EXPECT_FALSE(dict.IsValidDefinition(bad));
