@@ -73,11 +73,12 @@ void TDictionary::RemoveDuplicateDefinitions()
         int length = ByteTextLength(Store, StoreUsed, text, MaxDefTextBytes);
         if (length < 0 && end - text > MaxDefTextBytes) {
             // Over-long: keep the first 200 bytes, cut on a character
-            // boundary; the notes go with the rest of the record.
+            // boundary; the notes go with the rest of the record, leaving
+            // the terminators of the text and of the empty notes.
             const QByteArray kept = CutUtf8(QByteArray(Store.constData() + text, qMin(MaxDefTextBytes + 1, end - text)),
                                             MaxDefTextBytes);
             length = int(kept.size());
-            const int tail = pos + PadTo4(4 + DefText + length + 1);
+            const int tail = pos + PadTo4(4 + DefText + length + 2);
             std::memset(Store.data() + text + length, 0, size_t(qMin(tail, end) - (text + length)));
             FillDeleted(tail, end);
             Saved = false;

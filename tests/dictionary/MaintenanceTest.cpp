@@ -123,6 +123,32 @@ TEST(RemoveDuplicateDefinitions, CutsOverLongTextsOnACharacterBoundaryAndDropsTh
     EXPECT_EQ(AllDefinitionTexts(dict).last(), u"second"_qs);
 }
 
+TEST(RemoveDuplicateDefinitions, ACutTextKeepsAnEmptyNotesFieldAtTheEndOfTheStore)
+{
+    // Texts cut to 198, 199 and 200 bytes (ASCII heads before three-byte
+    // characters): the record must still hold the terminator of its now
+    // empty notes, even with no record after it.
+    for (const QByteArray& head : {QByteArray(), QByteArray("a"), QByteArray("ab"), QByteArray("abc")}) {
+        SCOPED_TRACE(head.constData());
+        const QByteArray text = head + QString(83, u'字').toUtf8();
+        const qsizetype kept = head.size() + 3 * ((200 - head.size()) / 3);
+        TDictionary dict;
+        dict.AssignStore(TStoreBuilder()
+                             .Headword(1, 0, 0, 0, u"字"_qs, u"字"_qs, "zi4", "zi6")
+                             .Definition(7, 1, text, "notes")
+                             .Bytes());
+        dict.RemoveDuplicateDefinitions();
+        dict.RebuildRecordIndex(0, 0);
+        ASSERT_EQ(dict.GetDefinitionCount(0), 1);
+        EXPECT_EQ(dict.SortKeyOfDefinition(1), QString::fromUtf8(text.left(kept)));
+        const int offset = int(dict.GetDefinitionPos(1) - dict.StoreBytes().data());
+        EXPECT_EQ(dict.DefNotesAt(offset), QString());
+        const qsizetype notesEnd = offset + 13 + kept + 1;
+        ASSERT_LT(notesEnd, dict.StoreBytes().size());
+        EXPECT_EQ(dict.StoreBytes().at(notesEnd), '\0');
+    }
+}
+
 TEST(BulkChanges, ReplaceLabelsAndClearFlagsPerLanguage)
 {
     auto dict = MakeDictionary({{u"书"_qs, u"書"_qs, u"shu1"_qs, u"syu1"_qs,
