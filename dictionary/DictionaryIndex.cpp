@@ -21,8 +21,12 @@ int StepFrom(quint32 word)
     return 4;
 }
 
-int IndexSize(int expected)
+// Items to reserve for an expected count. The counts come from the file,
+// so they are trusted no further than the store could hold records of the
+// smallest size (a marker and its fixed words).
+int IndexSize(int expected, int storeUsed, quint32 marker)
 {
+    expected = qMin(expected, storeUsed / StepFrom(marker));
     return expected <= 0 ? 1 : expected == 1 ? 2 : expected + 1;
 }
 
@@ -31,9 +35,9 @@ int IndexSize(int expected)
 void TDictionary::ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions)
 {
     Entries.Items = TChinIndexRecArray(1);
-    Entries.Items.reserve(IndexSize(ExpectedEntries));
+    Entries.Items.reserve(IndexSize(ExpectedEntries, StoreUsed, HeadwordMarker));
     Definitions.Items = TDefIndexRecArray(1);
-    Definitions.Items.reserve(IndexSize(ExpectedDefinitions));
+    Definitions.Items.reserve(IndexSize(ExpectedDefinitions, StoreUsed, DefinitionMarker));
     Entries.Count = 0;
     Definitions.Count = 0;
     for (int pos = 0; pos + 4 <= StoreUsed;) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "dictionary/DictionaryClass.h"
 #include "tests/dictionary/StoreBuilder.h"
 #include "tests/support/QtPrinters.h"
@@ -307,4 +311,29 @@ TEST(RecordLayout, CapacityNeverFallsBelowTheUsedStore)
     EXPECT_EQ(dict.GetEntryCount(), 0);
     EXPECT_EQ(dict.GetStoreCapacity(), 0);
     EXPECT_FALSE(dict.IsValidEntry(1));
+}
+
+TEST(RecordLayout, ExpectedCountsOnlyPresizeAsFarAsTheStoreCanHoldRecords)
+{
+    // The counts a file declares are not trusted: a small store with the
+    // largest counts allowed must not reserve index room for them.
+    const QByteArray bytes = TStoreBuilder()
+                                 .Headword(1, 0, 0, 0, u"人"_qs, u"人"_qs, "ren2", "jan4")
+                                 .Definition(1, 1, "person")
+                                 .Bytes();
+    for (int expected : {50000000, INT_MAX}) {
+        SCOPED_TRACE(expected);
+        TDictionary dict;
+        dict.AssignStore(bytes);
+#ifdef __GLIBC__
+        const size_t before = mallinfo2().hblkhd + mallinfo2().uordblks;
+#endif
+        dict.RebuildRecordIndex(expected, expected);
+#ifdef __GLIBC__
+        const size_t after = mallinfo2().hblkhd + mallinfo2().uordblks;
+        EXPECT_LT(after, before + (size_t(16) << 20));
+#endif
+        EXPECT_EQ(dict.GetEntryCount(), 1);
+        EXPECT_EQ(dict.GetDefinitionCount(0), 1);
+    }
 }
