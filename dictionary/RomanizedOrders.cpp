@@ -17,11 +17,12 @@ namespace {
 constexpr quint8 FirstRespelledCantoneseScheme = 24;
 
 // The key of the presort: the first eight letters (case and u/v folded,
-// five bits each), then the tone digits of the first four syllables, a
-// missing letter or tone below every other. Readings that compare equal
-// have equal letters and tones and so equal keys. A reading without
-// letters goes last, as the comparison puts an empty reading after every
-// other.
+// five bits each), then the tone digits of the first four syllables (a
+// digit right after a letter that ends its syllable, as the comparison
+// reads tones), a missing letter or tone below every other. Readings that
+// compare equal have equal letters and tones and so equal keys. A reading
+// without letters goes last, as the comparison puts an empty reading after
+// every other.
 quint64 LetterAndToneKey(const QByteArray& text)
 {
     quint64 letters = 0;
@@ -38,7 +39,9 @@ quint64 LetterAndToneKey(const QByteArray& text)
             continue;
         }
         const bool endsSyllable = i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '-' || text[i + 1] == '_';
-        if (c >= '1' && c <= '6' && i > 0 && endsSyllable && toneCount < 4) {
+        const char before = i > 0 ? char(text[i - 1] | 0x20) : '\0';
+        const bool afterLetter = before >= 'a' && before <= 'z';
+        if (c >= '1' && c <= '6' && afterLetter && endsSyllable && toneCount < 4) {
             tones = (tones << 3) | quint64(c - '0');
             ++toneCount;
         }

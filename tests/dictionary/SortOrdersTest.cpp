@@ -99,6 +99,16 @@ TEST_F(SortOrders, PinyinOrderBeyondEightLetters)
     EXPECT_EQ(Order(soPinyin), L({4, 3, 2, 1}));
 }
 
+// The whole-reading comparison counts a final digit as a tone only after a
+// letter; readings that differ only in a digit after a digit compare equal
+// and so stay in rank order.
+TEST_F(SortOrders, PinyinReadingsThatCompareEqualKeepRankOrder)
+{
+    Add({u"甲", u"甲", "MP35", "", 1});
+    Add({u"乙", u"乙", "MP34", "", 2});
+    EXPECT_EQ(Order(soPinyin), L({1, 2}));
+}
+
 // With spoken tones 一个 reads yi2 ge4, equal to 移各, which ranks first.
 TEST_F(SortOrders, PinyinOrderWithSpokenTones)
 {
