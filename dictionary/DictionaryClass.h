@@ -174,7 +174,8 @@ public:
     bool DefinitionMatchesFilter(int Offset, const TDefFilter& Filter) const;
 
     // Sort orders, built on demand; a rebuild of the record index marks
-    // them all not built, a store operation does not.
+    // them all not built, a store operation does not (except the headword
+    // order whose headword a replaced entry changed).
     TChinSortIndexArray SortIndexes;
     TDefSortIndexArray DefSortIndexes;
     void BuildSortIndex(int Order);

@@ -235,6 +235,8 @@ int TDictionary::StoreWord(int Entry, const TChinWordData& Word, int Language, b
     const bool replace = IsValidEntry(Entry);
     const int oldStart = replace ? Entries.Items[Entry].Offset - 4 : -1;
     const int oldEnd = replace ? RecordEnd(oldStart, true) : -1;
+    const QString oldSimplified = replace ? GetSimplified(Entry) : QString();
+    const QString oldTraditional = replace ? GetTraditional(Entry) : QString();
 
     const int start = PadTo4(StoreUsed);
     EnsureFree(start - StoreUsed);
@@ -254,6 +256,12 @@ int TDictionary::StoreWord(int Entry, const TChinWordData& Word, int Language, b
     Entries.Items[number] = TChinIndexRec{start + 4, 0, 0, 0, 0};
     StoreUsed = pos;
     MeasureEntryRecord(number);
+    // A replaced entry keeps its number but not its place in the headword
+    // orders once a headword changes: the binary searches would go astray.
+    if (replace && GetSimplifiedView(number) != oldSimplified)
+        InvalidateSortIndex(soSimplified);
+    if (replace && GetTraditionalView(number) != oldTraditional)
+        InvalidateSortIndex(soTraditional);
     // The texts as stored (cut to their fields) find the entry again.
     LastStoredWord.Simplified = GetSimplified(number);
     LastStoredWord.Traditional = GetTraditional(number);

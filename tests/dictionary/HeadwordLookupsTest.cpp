@@ -83,6 +83,28 @@ TEST_F(Lookups, DeletedEntriesNeverMisdirectTheSearch)
     EXPECT_EQ(position, 11);
 }
 
+// An entry replaced under a new headword keeps its number but not its place
+// in the built orders; the searches must still find every headword.
+TEST_F(Lookups, AReplacedHeadwordNeverMisdirectsTheSearch)
+{
+    Add({u"丁", u"丁", "ding1", "", 1});
+    Add({u"七", u"七", "qi1", "", 2});
+    Add({u"万", u"萬", "wan4", "", 3});
+    Dict.EnsureSortIndex(soSimplified);
+    Dict.EnsureSortIndex(soTraditional);
+    ASSERT_EQ(Dict.StoreWord(2, WordData(u"龍"_qs, u"龍"_qs, u"long2"_qs, {}), 0, false, 3, {}), 2);
+    for (const auto& [word, entry] : {std::pair{u"丁"_qs, 1}, {u"龍"_qs, 2}, {u"万"_qs, 3}}) {
+        SCOPED_TRACE(entry);
+        int position = 0;
+        ASSERT_TRUE(Dict.FindHeadword(word, soSimplified, position));
+        EXPECT_EQ(Dict.EntryAtSortPosition(position, soSimplified), entry);
+    }
+    EXPECT_EQ(Dict.FindLastStoredWord(), 2);
+    int position = 0;
+    EXPECT_FALSE(Dict.FindHeadword(u"七"_qs, soTraditional, position));
+    EXPECT_TRUE(Dict.FindHeadword(u"萬"_qs, soTraditional, position));
+}
+
 TEST_F(Lookups, DeletedDuplicateIsPassedOver)
 {
     Add({u"好", u"好", "hao3", "", 1});
