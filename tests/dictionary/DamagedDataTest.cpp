@@ -2,10 +2,8 @@
 // definition: every accessor gives its default, nothing reads outside the
 // store, and a damaged file on disk is left as it is. Best run under the
 // address and undefined-behaviour sanitizers.
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <climits>
 #include <gtest/gtest.h>
@@ -15,6 +13,7 @@
 #include "foundation/Global.h"
 #include "foundation/Options.h"
 #include "tests/dictionary/DictionaryFixture.h"
+#include "tests/dictionary/ScopedDataFolders.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 namespace {
@@ -97,26 +96,10 @@ QByteArray Contents(const QString& path)
 
 class DamagedDataTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_savedUser = UserFolder;
-        m_savedShared = SharedFolder;
-        QDir(m_dir.path()).mkpath("user");
-        QDir(m_dir.path()).mkpath("shared");
-        UserFolder = m_dir.path() + "/user/";
-        SharedFolder = m_dir.path() + "/shared/";
-        GetOptions()->UserFolderAllowed = true;
-    }
-    void TearDown() override
-    {
-        FreeOptions();
-        UserFolder = m_savedUser;
-        SharedFolder = m_savedShared;
-    }
+    void SetUp() override { GetOptions()->UserFolderAllowed = true; }
+    void TearDown() override { FreeOptions(); }
 
-    QTemporaryDir m_dir;
-    QString m_savedUser;
-    QString m_savedShared;
+    TScopedDataFolders m_folders;
 };
 
 TEST_F(DamagedDataTest, EveryFlippedOrCutFileLoadsWithoutHarm)

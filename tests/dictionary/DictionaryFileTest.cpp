@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "foundation/Global.h"
 #include "foundation/MainFormServices.h"
 #include "foundation/Options.h"
+#include "tests/dictionary/ScopedDataFolders.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 namespace {
@@ -49,12 +49,6 @@ class DictionaryFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedUser = UserFolder;
-        m_savedShared = SharedFolder;
-        QDir(m_dir.path()).mkpath("user");
-        QDir(m_dir.path()).mkpath("shared");
-        UserFolder = m_dir.path() + "/user/";
-        SharedFolder = m_dir.path() + "/shared/";
         SetMainFormServices(&m_mainForm);
         TBWOptions* options = GetOptions();
         options->UserFolderAllowed = true;
@@ -65,8 +59,6 @@ protected:
         SetMainFormServices(nullptr);
         FinalizeProgressForm();
         FreeOptions();
-        UserFolder = m_savedUser;
-        SharedFolder = m_savedShared;
     }
 
     static void Fill(TDictionary& dict, int extraEntries = 0)
@@ -113,10 +105,8 @@ protected:
         Put(User(MainDictFileName), damaged);
     }
 
-    QTemporaryDir m_dir;
+    TScopedDataFolders m_folders;
     TRecordingMainForm m_mainForm;
-    QString m_savedUser;
-    QString m_savedShared;
 };
 
 TEST_F(DictionaryFileTest, SaveAndLoadRoundTripByteForByte)
@@ -275,7 +265,7 @@ TEST_F(DictionaryFileTest, BackupAndRestoreThroughTheDictionary)
 {
     TDictionary dict;
     const QByteArray saved = SaveFilled(dict);
-    const QString zip = m_dir.filePath("dict.zip");
+    const QString zip = m_folders.FilePath("dict.zip");
     ASSERT_TRUE(dict.BackupDictionaryToZip(zip));
 
     AddWord(dict);
@@ -283,7 +273,7 @@ TEST_F(DictionaryFileTest, BackupAndRestoreThroughTheDictionary)
     ASSERT_TRUE(dict.RestoreDictionaryFromZip(zip));
     EXPECT_TRUE(dict.Saved);
     EXPECT_EQ(Contents(User(MainDictFileName)), saved);
-    EXPECT_FALSE(dict.RestoreDictionaryFromZip(m_dir.filePath("missing.zip")));
+    EXPECT_FALSE(dict.RestoreDictionaryFromZip(m_folders.FilePath("missing.zip")));
 }
 
 } // namespace
