@@ -34,13 +34,14 @@ QString QuotedName(const QString& name)
 }
 
 // Sizes are written with '.', but a ',' typed by hand is read as well.
+// "inf" and "nan" parse as floats but are no size.
 bool ParseSize(const QString& text, float& size)
 {
     QString normalized = text;
     normalized.replace(u',', u'.');
     bool ok = false;
     size = normalized.toFloat(&ok);
-    return ok;
+    return ok && std::isfinite(size);
 }
 
 // "True"/"False" in any case, or a number (non-zero is true).

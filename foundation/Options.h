@@ -243,6 +243,7 @@ public:
     void SetStyleName(const QString& name);
     void SelectStyle(const QString& name);
     void DeleteStyle(int n);
+    // An empty new name changes nothing.
     void RenameStyle(const QString& oldName, const QString& newName);
     // Numbers the styles 1.. without gaps; a later style bearing an earlier
     // style's name, or no name, is dropped.

@@ -244,6 +244,10 @@ void TBWOptions::DeleteStyle(int n)
 
 void TBWOptions::RenameStyle(const QString& oldName, const QString& newName)
 {
+    // Compaction drops a style without a name, so an empty name would
+    // delete the style instead of renaming it.
+    if (newName.isEmpty())
+        return;
     int a = FindStyle(oldName);
     const int b = FindStyle(newName);
     if (a <= 0 || a == b)

@@ -2,6 +2,7 @@
 
 #include "foundation/RomanizationHelpers.h"
 #include "foundation/SyllableTables.h"
+#include "platform/CommaText.h"
 
 namespace {
 
@@ -14,11 +15,9 @@ QStringList VoteWords(const QString& text)
     for (QChar& ch : t)
         if ((ch.unicode() >= '1' && ch.unicode() <= '6') || ch == u'-')
             ch = QChar(u' ');
-    QStringList words;
-    for (const QStringView piece : QStringView(t).split(u' ', Qt::SkipEmptyParts))
-        for (const QStringView word : piece.split(u',', Qt::SkipEmptyParts))
-            words.append(word.toString());
-    return words;
+    // Split as string lists read a comma text: at commas and at every blank
+    // or control character, so tabs and line breaks also part words.
+    return SplitCommaText(t);
 }
 
 // The scheme whose syllable table holds the most words, when it holds more

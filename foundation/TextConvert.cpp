@@ -121,7 +121,16 @@ bool CollapseUtf8Sequences(QString& text, QChar replacement)
     bool changed = false;
     const quint8 repl = quint8(replacement.unicode() & 0xFF);
     for (QChar c : text) {
-        const quint8 b = quint8(c.unicode() & 0xFF);
+        // A unit above 0xFF is a whole character, not a byte: it counts as
+        // one lead byte. Its low byte would invent a character ('中' would
+        // become '-', a syllable separator).
+        if (c.unicode() > 0xFF) {
+            changed = true;
+            if (repl != 0)
+                result.append(replacement);
+            continue;
+        }
+        const quint8 b = quint8(c.unicode());
         if (b >= 1 && b <= 127) {
             result.append(QChar(b));
             continue;

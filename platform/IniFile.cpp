@@ -4,6 +4,7 @@
 
 #include "platform/IntegerText.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -29,9 +30,13 @@ bool IsSectionHeader(const QString& trimmed)
 
 TBWIniFile::TBWIniFile(const QString& fileName) : m_fileName(fileName)
 {
+    if (!QFileInfo::exists(fileName))
+        return;
     QStringList lines;
-    if (QFileInfo::exists(fileName) && ReadTextFileLines(fileName, lines))
+    if (ReadTextFileLines(fileName, lines))
         SetStrings(lines);
+    else
+        m_unreadFile = true;
 }
 
 TBWIniFile::TEntry TBWIniFile::ParseLine(const QString& line)
@@ -89,6 +94,10 @@ bool TBWIniFile::UpdateFile()
     m_lastError.clear();
     if (m_fileName.isEmpty()) {
         m_lastError = QStringLiteral("No file name");
+        return false;
+    }
+    if (m_unreadFile) {
+        m_lastError = _("The file could not be read, so it is left as it is.");
         return false;
     }
     return WriteTextFileLines(m_fileName, GetStrings(), &m_lastError);

@@ -25,11 +25,17 @@ class TBWIniFile {
 public:
     TBWIniFile() = default;
     // Reads the file when it exists; a missing or unreadable file gives an
-    // empty image. The name is kept for UpdateFile.
+    // empty image. The name is kept for UpdateFile. A file that exists but
+    // cannot be read is never replaced by this image (UpdateFile fails), so
+    // that what it holds is not lost to the defaults.
     explicit TBWIniFile(const QString& fileName);
 
     const QString& FileName() const { return m_fileName; }
-    void SetFileName(const QString& fileName) { m_fileName = fileName; }
+    void SetFileName(const QString& fileName)
+    {
+        m_fileName = fileName;
+        m_unreadFile = false;
+    }
 
     // Replaces the image by the lines. When stopSection is given, reading
     // ends at the line that opens that section (it and the lines after it
@@ -87,4 +93,5 @@ private:
     QList<TSection> m_sections;
     int m_stopLineIndex = -1;
     QString m_lastError;
+    bool m_unreadFile = false;   // FileName existed but could not be read
 };

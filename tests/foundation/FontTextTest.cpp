@@ -118,6 +118,12 @@ TEST(FontText, ReadFailuresKeepWhatParsed)
     EXPECT_FALSE(TextToFont("", font, false, false));
     EXPECT_EQ(font.Color, 0xFF0000u);     // unchanged
 
+    for (const char* size : {"inf", "-INF", "nan"}) {   // no endless or undefined sizes from a damaged file
+        font.Size = 12;
+        EXPECT_FALSE(TextToFont(QStringLiteral("\"SimSun\", %1").arg(size), font, true, false)) << size;
+        EXPECT_EQ(font.Size, 12) << size;
+    }
+
     font = SimSunBold();
     EXPECT_FALSE(TextToFont("\"A\", 9, Normal, Red, Red, maybe, True, 3", font, false, false));
     EXPECT_FALSE(font.ToneNumsRaised);    // nothing after the bad flag is read

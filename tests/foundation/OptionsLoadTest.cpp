@@ -1,9 +1,11 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 
 #include "foundation/DataFolders.h"
 #include "tests/foundation/OptionsFixture.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/UnreadableFile.h"
 
 TEST_F(OptionsTest, FirstStartWritesDefaultsOnlyOnceInitialized)
 {
@@ -267,6 +269,23 @@ TEST_F(OptionsTest, FailedWriteIsReported)
     EXPECT_TRUE(script.Script().Shown()[0].Text.contains("Brushwell.ini"));
     AppInitialized = false;   // the destructor's own flush stays silent anyway
 }
+
+#ifdef Q_OS_UNIX
+TEST_F(OptionsTest, SettingsFileThatCannotBeReadGivesDefaultsAndIsKept)
+{
+    const TUnreadableFile unreadable(SettingsFile());
+    ASSERT_TRUE(unreadable.Created());
+    TBWOptions& options = Load();
+    EXPECT_EQ(options.TruncationRatio, 200);
+    EXPECT_EQ(options.ChineseFonts[0].Name, "SimSun");
+    AppInitialized = true;
+    TScopedMessageBoxScript script({idOk});
+    EXPECT_FALSE(options.SaveSettings());
+    EXPECT_EQ(script.Script().Shown().size(), 1);
+    EXPECT_FALSE(QFileInfo(SettingsFile()).isFile());
+    AppInitialized = false;
+}
+#endif
 
 TEST_F(OptionsTest, DestructorSavesOnceInitialized)
 {

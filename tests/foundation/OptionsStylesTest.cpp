@@ -78,6 +78,8 @@ TEST_F(OptionsTest, RenameAndDelete)
     options.RenameStyle("ALPHA", "Alpha");
     EXPECT_EQ(StyleNames(options), QStringList({"Gamma", "alpha"}));
     options.RenameStyle("Nobody", "X");
+    options.RenameStyle("Gamma", "");   // a style without a name would be dropped: refused
+    EXPECT_EQ(StyleNames(options), QStringList({"Gamma", "alpha"}));
     options.DeleteStyle(7);
     EXPECT_EQ(StyleNames(options), QStringList({"Gamma", "alpha"}));
 

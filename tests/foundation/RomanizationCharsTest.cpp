@@ -83,6 +83,7 @@ TEST(PinyinTextFiles, Import)
                    // What is left outside ASCII: a stray mark is '?', a first character '.'.
                    {u"xǎ1", u"x?1"},
                    {u"ǎ1", u".1"},
+                   {u"中 guo2", u". guo2"},
                },
                PinyinForImport);
 }

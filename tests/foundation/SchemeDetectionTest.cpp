@@ -33,6 +33,17 @@ TEST(GuessRomanizationScheme, Decides)
     }
 }
 
+TEST(GuessRomanizationScheme, VoteSplitsWordsAtAnyBlank)
+{
+    // Readings copied from a table or a list arrive with tabs and line breaks
+    // between them; each reading must still be a word of its own in the vote.
+    for (const char16_t* text : {u"gwong2\tdung1\twaa2", u"gwong2\r\ndung1\nwaa2"}) {
+        TBWDocFormat format;
+        EXPECT_TRUE(GuessRomanizationScheme(QString::fromUtf16(text), format));
+        EXPECT_EQ(format.Romanization, 26);
+    }
+}
+
 TEST(GuessRomanizationScheme, UndecidedLeavesTheFormat)
 {
     // Pinyin, Yale and Jyutping tie; Yale and Sidney Lau tie; no table; nothing.

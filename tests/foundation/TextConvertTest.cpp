@@ -105,6 +105,7 @@ TEST(TextConvert, CollapseUtf8SequencesReplacesLeadBytesAndDropsTheRest)
         {Chars({0x61, 0xC3, 0xA9, 0x62}), QChar(0), u"ab"_s, true},
         {Chars({0x61, 0xE4, 0xB8, 0xAD}), u'?', u"a?"_s, true},
         {Chars({0x61, 0xC3, 0xA9}), QChar(0x0100), u"a"_s, true},   // replacement's low byte is 0
+        {Chars({0x61, 0x4E2D, 0x62}), u'.', u"a.b"_s, true},         // a whole character, never '-' 
         {Chars({0x61, 0x00, 0x62}), u'.', u"ab"_s, true},
         {u"abc"_s, u'.', u"abc"_s, false},
     };

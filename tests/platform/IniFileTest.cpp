@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "tests/support/UnreadableFile.h"
 
 #include "platform/IniFile.h"
 
@@ -126,3 +129,20 @@ TEST(IniFile, MissingFileGivesEmptyImageAndFailedWriteIsReported)
     EXPECT_FALSE(ini.LastError().isEmpty());
     EXPECT_FALSE(TBWIniFile().UpdateFile());
 }
+
+#ifdef Q_OS_UNIX
+TEST(IniFile, FileThatCannotBeReadIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("Brushwell.ini");
+    const TUnreadableFile unreadable(fileName);
+    ASSERT_TRUE(unreadable.Created());
+
+    TBWIniFile ini(fileName);
+    EXPECT_TRUE(ini.ReadSections().isEmpty());   // read as empty: every value takes its default
+    ini.WriteString("A", "B", "C");
+    EXPECT_FALSE(ini.UpdateFile());
+    EXPECT_FALSE(ini.LastError().isEmpty());
+    EXPECT_FALSE(QFileInfo(fileName).isFile());  // what stood there is still there
+}
+#endif
