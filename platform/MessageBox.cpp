@@ -57,9 +57,10 @@ public:
         const int defIndex = (flags & mbDefButton3) ? 2 : (flags & mbDefButton2) ? 1 : 0;
         if (defIndex < buttons.size())
             box.setDefaultButton(buttons[defIndex].button);
+        // Modality first: QMessageBox resets its window flags when it is set.
+        box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
         if (flags & mbTopmost)
             box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
         box.exec();
         const auto clicked = box.standardButton(box.clickedButton());
         for (const ButtonSpec& b : buttons)

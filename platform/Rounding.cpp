@@ -2,9 +2,18 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
-long long RoundHalfEven64(double value)
+namespace {
+
+// Rounds half to even, then keeps the result within [lowest, highest]: a
+// value beyond the range gives its nearer end instead of wrapping round to
+// the other sign, and NaN gives 0.
+template <typename T>
+T RoundClamped(double value)
 {
+    if (std::isnan(value))
+        return 0;
     // nearbyint follows the current rounding mode; make sure it is the
     // default "to nearest, ties to even" whatever a library may have set.
     const int saved = std::fegetround();
@@ -13,10 +22,24 @@ long long RoundHalfEven64(double value)
     const double r = std::nearbyint(value);
     if (saved != FE_TONEAREST)
         std::fesetround(saved);
-    return static_cast<long long>(r);
+    // 2^63 and -2^63 are exact doubles; every double in between converts.
+    constexpr double kLowest = double(std::numeric_limits<T>::lowest());
+    constexpr double kAboveHighest = -kLowest;
+    if (r < kLowest)
+        return std::numeric_limits<T>::lowest();
+    if (r >= kAboveHighest)
+        return std::numeric_limits<T>::max();
+    return static_cast<T>(r);
+}
+
+} // namespace
+
+long long RoundHalfEven64(double value)
+{
+    return RoundClamped<long long>(value);
 }
 
 int RoundHalfEven(double value)
 {
-    return static_cast<int>(RoundHalfEven64(value));
+    return RoundClamped<int>(value);
 }

@@ -2,8 +2,9 @@
 #include <QString>
 
 // The translation catalogue (GNU gettext, text domain "brushwell").
-// InstallTranslation binds the domain to <folder>/locale; without it, or
-// without a catalogue for the user's language, texts come back unchanged.
+// InstallTranslation binds the domain to localeFolder (which holds
+// <language>/LC_MESSAGES/brushwell.mo); without it, or without a catalogue
+// for the user's language, texts come back unchanged.
 void InstallTranslation(const QString& localeFolder);
 
 // The translated form of an English message id (UTF-8).
