@@ -1,9 +1,9 @@
 # One static library per code folder: bw_<folder>, built from every source
-# file in the folder. Sources are globbed so that adding a file needs no
-# edit of the folder's CMakeLists.txt.
+# file in the folder and its concern subfolders. Sources are globbed so that
+# adding a file needs no edit of the folder's CMakeLists.txt.
 function(bw_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(bw_${folder} STATIC ${sources})
   target_include_directories(bw_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -13,17 +13,24 @@ function(bw_add_library folder)
   set_property(GLOBAL APPEND PROPERTY BW_LIBRARIES bw_${folder})
 endfunction()
 
-# One test program per code folder: bw_tests_<folder>, from tests/<folder>,
-# linked with the shared test main (which creates the QApplication).
+# One test program per code folder: bw_tests_<folder>, from tests/<folder>
+# and its subfolders, linked with the shared test main (which creates the
+# QApplication). Every GoogleTest case is its own CTest test, labelled with
+# the folder, so a failing run names the failing case. Cases are listed when
+# the tests run, not at build time, so a build never starts a test program.
 function(bw_add_tests folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(bw_tests_${folder} ${sources})
   target_link_libraries(bw_tests_${folder} PRIVATE bw_${folder} bw_test_support
                         GTest::gtest GTest::gmock)
-  add_test(NAME ${folder} COMMAND bw_tests_${folder})
-  set_tests_properties(${folder} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+  gtest_discover_tests(bw_tests_${folder}
+    TEST_PREFIX "${folder}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      LABELS ${folder}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()

@@ -18,11 +18,11 @@
 
 #include <functional>
 
-#include "dictionary/DictionaryFiles.h"
-#include "dictionary/DictionaryTypes.h"
-#include "dictionary/SortOrderTypes.h"
-#include "dictionary/ToneSandhi.h"
-#include "foundation/RomanizationSchemes.h"
+#include "dictionary/file/DictionaryFiles.h"
+#include "dictionary/store/DictionaryTypes.h"
+#include "dictionary/orders/SortOrderTypes.h"
+#include "dictionary/readings/ToneSandhi.h"
+#include "foundation/romanization/RomanizationSchemes.h"
 
 class TDictionary {
 public:

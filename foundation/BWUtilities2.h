@@ -1,3 +1,3 @@
 #pragma once
 // The data folders and the shell folders they are built from.
-#include "foundation/DataFolders.h"
+#include "foundation/settings/DataFolders.h"

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "foundation/BWFont.h"
-#include "platform/Color.h"
-#include "platform/Rounding.h"
+#include "foundation/fonts/BWFont.h"
+#include "platform/values/Color.h"
+#include "platform/values/Rounding.h"
 
 // Data folders, each ending in '/': the program's own folder, the shared
 // (installation-wide) data folder and the user's data folder. Set at start,

@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "foundation/FontEnumeration.h"
+#include "foundation/fonts/FontEnumeration.h"
 #include "foundation/Global.h"
-#include "foundation/Options.h"
-#include "platform/IniFile.h"
-#include "platform/TextFile.h"
+#include "foundation/settings/Options.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/TextFile.h"
 
 class OptionsTest : public ::testing::Test {
 protected:

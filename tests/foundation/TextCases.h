@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StringPrinting.h"
+#include "tests/foundation/StringPrinting.h"
 
 struct TTextCase {
     const char16_t* In;

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "platform/MessageBox.h"
+#include "platform/desktop/MessageBox.h"
 
 // A message-box handler for tests: answers each box with the next scripted
 // result and records what was shown. A box with no answer left fails the

@@ -1,0 +1,247 @@
+#include "dictionary/file/DictionaryFiles.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include "dictionary/file/DictionaryFileFormat.h"
+#include "platform/files/DurableFile.h"
+#include "platform/files/ZipArchive.h"
+
+namespace {
+
+QString FileFailure(const QString& action, const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("%1 %2: %3").arg(action, QFileInfo(fileName).fileName(), reason);
+}
+
+// Removes FileName if it exists; false when it is still there.
+bool RemoveIfPresent(const QString& FileName, QString& Error)
+{
+    QFile file(FileName);
+    if (!file.exists() || file.remove())
+        return true;
+    Error = FileFailure(QStringLiteral("Cannot delete"), FileName, file.errorString());
+    return false;
+}
+
+bool RenameFile(const QString& From, const QString& To, QString& Error)
+{
+    QFile file(From);
+    if (file.rename(To))
+        return true;
+    Error = FileFailure(QStringLiteral("Cannot rename"), From, file.errorString());
+    return false;
+}
+
+QStringList ExistingFiles(const QStringList& candidates)
+{
+    QStringList existing;
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            existing.append(candidate);
+    }
+    return existing;
+}
+
+} // namespace
+
+QStringList TDictionaryFolders::LoadOrder() const
+{
+    QStringList order;
+    if (!SaveToShared)
+        order << User + MainDictFileName << User + BackupDictFileName;
+    order << Shared + MainDictFileName << Shared + BackupDictFileName;
+    return order;
+}
+
+QString TDictionaryFolders::WriteFolder() const
+{
+    if (SaveToShared)
+        return Shared;
+    return UserAllowed ? User : QString();
+}
+
+TDictionaryFileReadResult TDictionaryFiles::ReadFile(const QString& FileName)
+{
+    TDictionaryFileReadResult result;
+    QFile file(FileName);
+    if (file.open(QIODevice::ReadOnly))
+        result = ReadDictionaryFile(file);
+    if (result.Intact())
+        m_damaged.remove(FileName);
+    else
+        m_damaged.insert(FileName);
+    return result;
+}
+
+TDictionaryLoadOutcome TDictionaryFiles::Load(const TDictionaryFolders& Folders)
+{
+    TDictionaryLoadOutcome outcome;
+    const QStringList existing = ExistingFiles(Folders.LoadOrder());
+    if (existing.isEmpty())
+        return outcome;
+    outcome.FileName = existing.first();
+    outcome.Read = ReadFile(outcome.FileName);
+    if (outcome.Read.Intact())
+        return outcome;
+    outcome.DamagedFileName = outcome.FileName;
+    const QFileInfo damaged(outcome.FileName);
+    if (damaged.fileName() == MainDictFileName) {
+        const QString backup = damaged.path() + QLatin1Char('/') + BackupDictFileName;
+        if (QFileInfo(backup).isFile()) {
+            TDictionaryFileReadResult previous = ReadFile(backup);
+            if (previous.Intact()) {
+                outcome.Read = std::move(previous);
+                outcome.FileName = backup;
+            }
+        }
+    }
+    return outcome;
+}
+
+bool TDictionaryFiles::Save(const TDictionaryFolders& Folders, const TDictionaryFileContent& Content,
+                            const TWriteProgress& Progress, bool& Cancelled, QString& Error)
+{
+    Cancelled = false;
+    const QString folder = Folders.WriteFolder();
+    if (folder.isEmpty()) {
+        Error = QStringLiteral("No folder allows saving the dictionary");
+        return false;
+    }
+    const QString temp = folder + TempDictFileName;
+    if (!RemoveIfPresent(temp, Error))
+        return false;
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Error = FileFailure(QStringLiteral("Cannot create"), temp, file.errorString());
+        return false;
+    }
+    const TDictionaryWriteStatus status = WriteDictionaryFile(file, Content, Progress);
+    if (status == dwsCancelled) {
+        Cancelled = true;
+        return false;
+    }
+    if (status != dwsWritten || !FlushFileToDisk(file)) {
+        Error = FileFailure(QStringLiteral("Cannot write"), temp, file.errorString());
+        file.close();
+        file.remove();
+        return false;
+    }
+    file.close();
+    return InstallNewGeneration(folder, Error);
+}
+
+bool TDictionaryFiles::InstallNewGeneration(const QString& Folder, QString& Error)
+{
+    const QString main = Folder + MainDictFileName;
+    const QString backup = Folder + BackupDictFileName;
+    if (QFileInfo(main).isFile()) {
+        // A generation that failed its checks must not push a good backup out.
+        const bool keepBackup = m_damaged.contains(main) && QFileInfo(backup).isFile() && !m_damaged.contains(backup);
+        if (keepBackup) {
+            if (!RemoveIfPresent(main, Error))
+                return false;
+        } else {
+            if (!RemoveIfPresent(backup, Error) || !RenameFile(main, backup, Error))
+                return false;
+            if (m_damaged.remove(main))
+                m_damaged.insert(backup);
+            else
+                m_damaged.remove(backup);
+        }
+        m_damaged.remove(main);
+    }
+    return RenameFile(Folder + TempDictFileName, main, Error);
+}
+
+bool TDictionaryFiles::BackupToZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error)
+{
+    const QStringList existing = ExistingFiles(Folders.LoadOrder());
+    if (existing.isEmpty()) {
+        Error = QStringLiteral("There is no dictionary file");
+        return false;
+    }
+    // The first generation that passed its checks, else the first one.
+    QString source = existing.first();
+    for (const QString& candidate : existing) {
+        if (!m_damaged.contains(candidate)) {
+            source = candidate;
+            break;
+        }
+    }
+    if (QFileInfo(source) == QFileInfo(ZipFileName)) {
+        Error = QStringLiteral("The archive cannot replace the dictionary file");
+        return false;
+    }
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Error = FileFailure(QStringLiteral("Cannot read"), source, file.errorString());
+        return false;
+    }
+    // Stored as MainDict.bw1 whichever generation it came from, so that a
+    // restore finds it.
+    return WriteZipArchive(ZipFileName, {{MainDictFileName, file.readAll()}}, Error)
+           && QFileInfo(ZipFileName).isFile();
+}
+
+bool TDictionaryFiles::ExtractDictionaryFile(const QString& ZipFileName, QByteArray& Bytes, QString& Error) const
+{
+    TZipReader reader;
+    if (!reader.Open(ZipFileName)) {
+        Error = reader.ErrorText();
+        return false;
+    }
+    int member = reader.FindMember(MainDictFileName);
+    if (member < 0)
+        member = reader.FindMember(BackupDictFileName);
+    if (member < 0) {
+        Error = QStringLiteral("The archive holds no dictionary file");
+        return false;
+    }
+    if (!reader.ReadMember(member, Bytes, MaxDictionaryFileSize)) {
+        Error = reader.ErrorText();
+        return false;
+    }
+    QBuffer buffer(&Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!ReadDictionaryFile(buffer).Intact()) {
+        Error = QStringLiteral("The dictionary file in the archive is damaged");
+        return false;
+    }
+    return true;
+}
+
+bool TDictionaryFiles::RestoreFromZip(const TDictionaryFolders& Folders, const QString& ZipFileName,
+                                      QString& Error)
+{
+    const QString folder = Folders.WriteFolder();
+    if (!QFileInfo(ZipFileName).isFile() || folder.isEmpty()) {
+        Error = folder.isEmpty() ? QStringLiteral("No folder allows saving the dictionary")
+                                 : QStringLiteral("The archive does not exist");
+        return false;
+    }
+    const QString temp = folder + TempDictFileName;
+    const QString main = folder + MainDictFileName;
+    const QString replaced = folder + RestoredAwayFileName;
+    QByteArray bytes;
+    if (!RemoveIfPresent(temp, Error) || !ExtractDictionaryFile(ZipFileName, bytes, Error))
+        return false;
+    if (!WriteFileToDisk(temp, bytes, Error)) {
+        QFile::remove(temp);
+        return false;
+    }
+    // The current file is only ever removed by becoming MainDict.bak.
+    const bool replacing = QFileInfo(main).isFile();
+    if (replacing && (!RemoveIfPresent(replaced, Error) || !RenameFile(main, replaced, Error))) {
+        QFile::remove(temp);
+        return false;
+    }
+    if (!RenameFile(temp, main, Error)) {
+        if (replacing)
+            QFile::rename(replaced, main);
+        return false;
+    }
+    m_damaged.remove(main);
+    return true;
+}

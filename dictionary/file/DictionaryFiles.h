@@ -1,0 +1,67 @@
+#pragma once
+// The dictionary's files in the data folders: which one is read, how a new
+// generation replaces the current one, and the zip backup and restore.
+// Files that failed their checks are remembered, so that a damaged
+// generation never takes the place of a good one.
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "dictionary/file/DictionaryFileCodec.h"
+
+// Where the dictionary is read from and written to.
+struct TDictionaryFolders {
+    QString User;      // the user data folder, ending in '/'
+    QString Shared;    // the shared data folder, ending in '/'
+    bool SaveToShared = false;
+    bool UserAllowed = false;
+
+    // The candidate files, in the order they are tried.
+    QStringList LoadOrder() const;
+    // The folder new files go to; empty when saving is not allowed.
+    QString WriteFolder() const;
+};
+
+// What a load found.
+struct TDictionaryLoadOutcome {
+    TDictionaryFileReadResult Read;
+    QString FileName;         // the file the content comes from; empty when none exists
+    QString DamagedFileName;  // a generation that failed its checks, if any
+};
+
+// Largest dictionary file taken out of a backup archive.
+inline constexpr qint64 MaxDictionaryFileSize = qint64(512) * 1024 * 1024;
+
+class TDictionaryFiles {
+public:
+    // Reads the first existing file of the load order. When it is a
+    // MainDict.bw1 that fails its checks and the BackupDict.bw1 beside it
+    // passes them, the backup is used instead; when neither passes, the
+    // first file is used as read.
+    TDictionaryLoadOutcome Load(const TDictionaryFolders& Folders);
+
+    // Writes Content as MainDict.tmp in the write folder, flushes it and
+    // makes it MainDict.bw1, the previous MainDict.bw1 becoming
+    // BackupDict.bw1 (unless it failed its checks and a good backup is
+    // there). Cancelled is set when Progress stopped the write.
+    bool Save(const TDictionaryFolders& Folders, const TDictionaryFileContent& Content,
+              const TWriteProgress& Progress, bool& Cancelled, QString& Error);
+
+    // Writes the current dictionary file, as the member MainDict.bw1, into
+    // a new archive ZipFileName.
+    bool BackupToZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error);
+
+    // Installs the dictionary file held in the archive as MainDict.bw1 of
+    // the write folder, keeping the replaced one as MainDict.bak. The file
+    // must pass every check before anything is replaced.
+    bool RestoreFromZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error);
+
+    bool IsDamaged(const QString& FileName) const { return m_damaged.contains(FileName); }
+
+private:
+    TDictionaryFileReadResult ReadFile(const QString& FileName);
+    bool InstallNewGeneration(const QString& Folder, QString& Error);
+    bool ExtractDictionaryFile(const QString& ZipFileName, QByteArray& Bytes, QString& Error) const;
+
+    QSet<QString> m_damaged;
+};

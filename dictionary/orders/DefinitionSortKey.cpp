@@ -1,0 +1,160 @@
+#include "dictionary/orders/DefinitionSortKey.h"
+
+#include <QList>
+
+#include "foundation/text/CharClasses.h"
+#include "foundation/romanization/RomanizationRenderSteps.h"
+
+namespace {
+
+bool IsWhiteSpace(QChar ch)
+{
+    const ushort u = ch.unicode();
+    if ((u >= 9 && u <= 13) || u == 0x20 || u == 0x85 || u == 0xA0)
+        return true;
+    const QChar::Category c = ch.category();
+    return c == QChar::Separator_Space || c == QChar::Separator_Line || c == QChar::Separator_Paragraph;
+}
+
+bool IsSkippable(QChar ch)
+{
+    return IsWhiteSpace(ch) || IsUnicodePunctuation(ch);
+}
+
+QString TrimBlanks(QString text)
+{
+    TrimSpacesAndControls(text);
+    return text;
+}
+
+// The partner of a bracket that opens a group when met in the scan's
+// direction, U+0000 for any other character.
+QChar GroupPartner(QChar ch, bool backward)
+{
+    static const QString opening = QStringLiteral("(<[{");
+    static const QString closing = QStringLiteral(")>]}");
+    const int i = (backward ? closing : opening).indexOf(ch);
+    return i < 0 ? QChar() : (backward ? opening : closing)[i];
+}
+
+// Scans from one end over white space, punctuation and whole bracket
+// groups. Returns the index of the first character outside every group
+// that is neither (-1 or size when none); groupPassed tells whether a
+// group was closed on the way. complete is false when the text ran out
+// inside a group that never closed: such a text is left as it is.
+int ScanToWord(const QString& text, bool backward, bool& groupPassed, bool& complete)
+{
+    QList<QChar> awaited;
+    groupPassed = false;
+    complete = true;
+    const int step = backward ? -1 : 1;
+    int i = backward ? text.size() - 1 : 0;
+    for (; i >= 0 && i < text.size(); i += step) {
+        const QChar ch = text[i];
+        if (!awaited.isEmpty() && ch == awaited.back()) {
+            awaited.removeLast();
+            if (awaited.isEmpty())
+                groupPassed = true;
+            continue;
+        }
+        const QChar partner = GroupPartner(ch, backward);
+        if (!partner.isNull()) {
+            awaited.append(partner);
+            continue;
+        }
+        if (awaited.isEmpty() && !IsSkippable(ch))
+            return i;
+    }
+    complete = awaited.isEmpty();
+    return i;
+}
+
+// Drops white space, punctuation and bracket groups from the end (backward)
+// or the start of the text, when it ends (starts) with punctuation or a
+// group was passed; a group that never closes leaves the text as it is.
+void DropBracketsAtEnd(QString& text, bool backward)
+{
+    if (text.isEmpty())
+        return;
+    bool groupPassed = false;
+    bool complete = true;
+    const int word = ScanToWord(text, backward, groupPassed, complete);
+    if (!complete || !(groupPassed || IsUnicodePunctuation(backward ? text.back() : text.front())))
+        return;
+    if (backward)
+        text.truncate(word + 1);
+    else
+        text = TrimBlanks(text.mid(word));
+}
+
+// Function words in the order they are tried; the first that begins the
+// text decides. A word marked kept ends the search without being removed.
+struct TFunctionWord {
+    const char* Word;
+    bool Kept;
+};
+
+const QList<TFunctionWord>& FunctionWords(quint8 kind)
+{
+    static const QList<TFunctionWord> english = {
+        {"to the ", true}, {"to and ", true}, {"to be the ", false}, {"abbr. for ", false},
+        {"abbr. to ", false}, {"abbr. of ", false}, {"surname ", false}, {"to be a ", false},
+        {"to be ", false}, {"abbr. ", false}, {"abbr: ", false}, {"be a ", false},
+        {"the ", false}, {"to ", false}, {"an ", false}, {"be ", false}, {"a ", false}};
+    static const QList<TFunctionWord> german = {
+        {"jemanden ", false}, {"jemandem ", false}, {"jemand ", false}, {"etwas ", false},
+        {"jmdn. ", false}, {"sich ", false}, {"etw. ", false}, {"eine ", false},
+        {"jmd. ", false}, {"jmdn ", false}, {"die ", false}, {"ein ", false},
+        {"das ", false}, {"der ", false}, {"den ", false}, {"etw ", false},
+        {"jmd ", false}, {"jm. ", false}, {"jm ", false}};
+    static const QList<TFunctionWord> none;
+    return kind == lkEnglish ? english : (kind == lkGerman ? german : none);
+}
+
+QChar LowerAsciiChar(QChar ch)
+{
+    return ch >= u'A' && ch <= u'Z' ? QChar(ch.unicode() + 32) : ch;
+}
+
+// The text begins with word (ASCII, lower case), letters A-Z compared
+// without regard to case.
+bool BeginsWith(const QString& text, const char* word)
+{
+    int i = 0;
+    for (; word[i]; ++i)
+        if (i >= text.size() || LowerAsciiChar(text[i]) != QLatin1Char(word[i]))
+            return false;
+    return true;
+}
+
+void DropFunctionWord(QString& text, quint8 kind)
+{
+    for (const TFunctionWord& w : FunctionWords(kind)) {
+        if (!BeginsWith(text, w.Word))
+            continue;
+        if (!w.Kept)
+            text = TrimBlanks(text.mid(int(qstrlen(w.Word))));
+        return;
+    }
+}
+
+} // namespace
+
+QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar Marker)
+{
+    QString text = TrimBlanks(QString::fromUtf8(Def));
+    if (text.isEmpty())
+        return text;
+    DropBracketsAtEnd(text, true);
+    DropBracketsAtEnd(text, false);
+    DropFunctionWord(text, Kind);
+    DropBracketsAtEnd(text, false);
+    if (!Marker.isNull() && StartsWithCapital(text))
+        text.append(Marker);
+    if (LowerCase)
+        for (QChar& ch : text)
+            ch = LowerAsciiChar(ch);
+    text.remove(QChar(0x00B7));
+    text.remove(QChar(0x2032));
+    return text;
+}

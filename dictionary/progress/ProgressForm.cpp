@@ -1,0 +1,96 @@
+#include "dictionary/progress/ProgressForm.h"
+
+#include <QCoreApplication>
+
+#include "foundation/Global.h"
+#include "foundation/ui/MessageHelpers.h"
+#include "platform/text/Translation.h"
+#include "ui_TfrmProgress.h"
+
+namespace {
+TfrmProgress* ProgressFormInstance = nullptr;
+}
+
+TfrmProgress::TfrmProgress(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_ui(std::make_unique<Ui::TfrmProgress>())
+{
+    m_ui->setupUi(this);
+    lblProgress = m_ui->lblProgress;
+    prbProgress = m_ui->prbProgress;
+    btnCancel = m_ui->btnCancel;
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmProgress::btnCancelClick);
+    FormCreate();
+}
+
+TfrmProgress::~TfrmProgress() = default;
+
+void TfrmProgress::FormCreate()
+{
+    setWindowTitle(_("Progress..."));
+    btnCancel->setText(_("Cancel"));
+}
+
+void TfrmProgress::SetProgress(int Value, bool ProcessMessages)
+{
+    if (Value != prbProgress->value() && Value >= 1 && Value <= 100) {
+        prbProgress->setValue(Value);
+        lblProgress->setText(QString::number(Value) + QLatin1Char('%'));
+    }
+    if (ProcessMessages)
+        QCoreApplication::processEvents();
+}
+
+void TfrmProgress::ShowProgressCentered(int Left, int Top, int Width, int Height)
+{
+    EnsureSized();
+    // Integer division truncates towards zero, as the placement expects.
+    const int x = qMax(0, Left + (Width - width()) / 2);
+    const int y = qMax(0, Top + (Height - height()) / 2);
+    move(x, y);
+    show();
+}
+
+void TfrmProgress::btnCancelClick()
+{
+    ProgressCancelled = true;
+    setWindowTitle(_("Cancelling..."));
+    btnCancel->setEnabled(false);
+    hide();
+}
+
+void TfrmProgress::showEvent(QShowEvent* event)
+{
+    EnsureSized();
+    btnCancel->setEnabled(true);
+    QWidget::showEvent(event);
+}
+
+// Sized to its contents once; afterwards the window keeps that size, so a
+// longer label does not make it jump while it is shown.
+void TfrmProgress::EnsureSized()
+{
+    if (m_sized)
+        return;
+    adjustSize();
+    setFixedSize(size());
+    m_sized = true;
+}
+
+TfrmProgress* GetProgressForm()
+{
+    if (!ProgressFormInstance)
+        ProgressFormInstance = new TfrmProgress();
+    return ProgressFormInstance;
+}
+
+void FreeProgressForm()
+{
+    ReleaseFormRef(ProgressFormInstance);
+}
+
+void FinalizeProgressForm()
+{
+    delete ProgressFormInstance;
+    ProgressFormInstance = nullptr;
+}

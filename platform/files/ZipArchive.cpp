@@ -1,0 +1,208 @@
+#include "platform/files/ZipArchive.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+#include <zip.h>
+
+namespace {
+
+QString ErrorTextOf(zip_error_t* error)
+{
+    return QString::fromUtf8(zip_error_strerror(error));
+}
+
+QString ErrorTextOfCode(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = ErrorTextOf(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+QString ArchiveErrorText(zip_t* archive)
+{
+    return ErrorTextOf(zip_get_error(archive));
+}
+
+bool AddMember(zip_t* archive, const TZipMember& member, int compressionLevel, QString& error)
+{
+    // The buffer is only referenced: the caller's bytes live until zip_close.
+    zip_source_t* source = zip_source_buffer(archive, member.Data.constData(),
+                                             zip_uint64_t(member.Data.size()), 0);
+    if (!source) {
+        error = ArchiveErrorText(archive);
+        return false;
+    }
+    const QByteArray name = member.Name.toUtf8();
+    const zip_int64_t index = zip_file_add(archive, name.constData(), source,
+                                           ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        error = ArchiveErrorText(archive);
+        zip_source_free(source);
+        return false;
+    }
+    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE,
+                                 zip_uint32_t(compressionLevel)) != 0) {
+        error = ArchiveErrorText(archive);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteZipArchive(const QString& FileName, const QList<TZipMember>& Members, QString& Error,
+                     int CompressionLevel)
+{
+    Error.clear();
+    if (Members.isEmpty()) {
+        // libzip removes an archive without members instead of writing it.
+        Error = QStringLiteral("No members to write");
+        return false;
+    }
+    const int level = qBound(1, CompressionLevel, 9);
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(FileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        Error = ErrorTextOfCode(code);
+        return false;
+    }
+    for (const TZipMember& member : Members) {
+        if (!AddMember(archive, member, level, Error)) {
+            zip_discard(archive);
+            return false;
+        }
+    }
+    // libzip writes a temporary file and renames it over FileName here, so
+    // a failure leaves any earlier file of that name as it was.
+    if (zip_close(archive) != 0) {
+        Error = ArchiveErrorText(archive);
+        zip_discard(archive);
+        return false;
+    }
+    return true;
+}
+
+struct TZipReader::TArchive {
+    zip_t* Handle = nullptr;
+    QStringList Names;
+    ~TArchive()
+    {
+        if (Handle)
+            zip_discard(Handle);
+    }
+};
+
+TZipReader::TZipReader() = default;
+TZipReader::~TZipReader() = default;
+
+bool TZipReader::Open(const QString& FileName)
+{
+    Close();
+    m_error.clear();
+    if (!QFileInfo(FileName).isFile()) {
+        m_error = QStringLiteral("File not found");
+        return false;
+    }
+    int code = 0;
+    zip_t* handle = zip_open(QFile::encodeName(FileName).constData(), ZIP_RDONLY, &code);
+    if (!handle) {
+        m_error = ErrorTextOfCode(code);
+        return false;
+    }
+    auto archive = std::make_unique<TArchive>();
+    archive->Handle = handle;
+    const zip_int64_t count = zip_get_num_entries(handle, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(handle, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        archive->Names.append(name ? QString::fromUtf8(name) : QString());
+    }
+    m_archive = std::move(archive);
+    return true;
+}
+
+void TZipReader::Close()
+{
+    m_archive.reset();
+}
+
+bool TZipReader::IsOpen() const
+{
+    return m_archive != nullptr;
+}
+
+QStringList TZipReader::MemberNames() const
+{
+    return m_archive ? m_archive->Names : QStringList();
+}
+
+int TZipReader::FindMember(const QString& Name) const
+{
+    if (!m_archive)
+        return -1;
+    for (int i = 0; i < m_archive->Names.size(); ++i) {
+        if (m_archive->Names.at(i).compare(Name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+qint64 TZipReader::MemberSize(int Index) const
+{
+    if (!m_archive || Index < 0 || Index >= m_archive->Names.size())
+        return -1;
+    zip_stat_t stat;
+    if (zip_stat_index(m_archive->Handle, zip_uint64_t(Index), 0, &stat) != 0
+        || !(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(std::numeric_limits<qint64>::max()))
+        return -1;
+    return qint64(stat.size);
+}
+
+bool TZipReader::ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const
+{
+    Data.clear();
+    m_error.clear();
+    const qint64 size = MemberSize(Index);
+    if (size < 0) {
+        m_error = QStringLiteral("No such member");
+        return false;
+    }
+    if (size > MaxSize) {
+        m_error = QStringLiteral("Member too large");
+        return false;
+    }
+    zip_file_t* file = zip_fopen_index(m_archive->Handle, zip_uint64_t(Index), 0);
+    if (!file) {
+        m_error = ArchiveErrorText(m_archive->Handle);
+        return false;
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 done = 0;
+    bool ok = true;
+    while (ok && done < size) {
+        const zip_int64_t got = zip_fread(file, bytes.data() + done, zip_uint64_t(size - done));
+        if (got <= 0)
+            ok = false;
+        else
+            done += got;
+    }
+    // One more read must find the end: it runs the CRC check and catches
+    // a member holding more data than its recorded size.
+    char extra = 0;
+    if (ok && zip_fread(file, &extra, 1) != 0)
+        ok = false;
+    if (!ok)
+        m_error = QString::fromUtf8(zip_file_strerror(file));
+    zip_fclose(file);
+    if (!ok) {
+        if (m_error.isEmpty() || m_error == QLatin1String("No error"))
+            m_error = QStringLiteral("Member data does not match its recorded size");
+        return false;
+    }
+    Data = std::move(bytes);
+    return true;
+}

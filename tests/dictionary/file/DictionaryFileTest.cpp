@@ -1,0 +1,279 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "dictionary/DictionaryClass.h"
+#include "dictionary/file/DictionaryFileCodec.h"
+#include "dictionary/file/DictionaryFileFormat.h"
+#include "dictionary/progress/ProgressForm.h"
+#include "foundation/Global.h"
+#include "foundation/ui/MainFormServices.h"
+#include "foundation/settings/Options.h"
+#include "tests/dictionary/ScopedDataFolders.h"
+#include "tests/support/ScriptedMessageBox.h"
+
+namespace {
+
+// Records what a save asks of the main window.
+class TRecordingMainForm : public TMainFormServices {
+public:
+    void SetMainFormEnabled(bool Enabled) override { Calls.append(Enabled); }
+    QRect MainFormBounds() const override { return {100, 100, 800, 600}; }
+    QList<bool> Calls;
+};
+
+TChinWordData Word(const QString& simplified, const QString& pinyin, qint32 rank)
+{
+    TChinWordData word;
+    word.Simplified = simplified;
+    word.Traditional = simplified;
+    word.Pinyin = pinyin;
+    word.Cantonese = "jyu4";
+    word.Rank = rank;
+    return word;
+}
+
+TDefsData Def(const QString& text, quint8 language = 1)
+{
+    TDefsData def;
+    def.Text = text;
+    def.Language = language;
+    return def;
+}
+
+class DictionaryFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetMainFormServices(&m_mainForm);
+        TBWOptions* options = GetOptions();
+        options->UserFolderAllowed = true;
+        options->SaveToSharedAtStart = false;
+    }
+    void TearDown() override
+    {
+        SetMainFormServices(nullptr);
+        FinalizeProgressForm();
+        FreeOptions();
+    }
+
+    static void Fill(TDictionary& dict, int extraEntries = 0)
+    {
+        dict.Languages = {"English=1", "Deutsch=2"};
+        dict.PartsOfSpeech = {"- (-)=0", "noun (n)=1"};
+        dict.Categories = {"- (-)=0"};
+        dict.StoreWord(-1, Word(u"中国"_qs, "zhong1 guo2", 1), 1, false, 0, {Def("China"), Def("China", 2)});
+        dict.StoreWord(-1, Word(u"鱼"_qs, "yu2", 2), 1, false, 0, {Def("fish")});
+        dict.StoreWord(-1, Word(u"的"_qs, "de5", 3), 1, false, 0, {});
+        for (int i = 0; i < extraEntries; ++i)
+            dict.StoreWord(-1, Word(QString(QChar(0x4E00 + i)), "yi1", 4 + i), 1, false, 0,
+                           {Def(QString("meaning number %1").arg(i))});
+    }
+
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void Put(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString User(const QString& name) const { return UserFolder + name; }
+
+    // Fills and saves Dict; returns the file written.
+    QByteArray SaveFilled(TDictionary& dict, int extraEntries = 0)
+    {
+        Fill(dict, extraEntries);
+        EXPECT_TRUE(dict.SaveDictionary(false));
+        return Contents(User(MainDictFileName));
+    }
+    static void AddWord(TDictionary& dict)
+    {
+        dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
+    }
+    void DamageMain() const
+    {
+        QByteArray damaged = Contents(User(MainDictFileName));
+        damaged[damaged.size() - 20] ^= 0x08;   // inside the store
+        Put(User(MainDictFileName), damaged);
+    }
+
+    TScopedDataFolders m_folders;
+    TRecordingMainForm m_mainForm;
+};
+
+TEST_F(DictionaryFileTest, SaveAndLoadRoundTripByteForByte)
+{
+    TDictionary original;
+    Fill(original);
+    ASSERT_TRUE(original.SaveDictionary(false));
+    EXPECT_TRUE(original.Saved);
+    const QByteArray first = Contents(User(MainDictFileName));
+
+    TDictionary loaded;
+    ASSERT_TRUE(loaded.LoadDictionary());
+    EXPECT_TRUE(loaded.Saved);
+    EXPECT_EQ(loaded.Languages, original.Languages);
+    EXPECT_EQ(loaded.PartsOfSpeech, original.PartsOfSpeech);
+    ASSERT_EQ(loaded.GetEntryCount(), 3);
+    EXPECT_EQ(loaded.GetSimplified(1), u"中国"_qs);
+    EXPECT_EQ(loaded.GetPinyin(2), "yu2");
+    EXPECT_EQ(loaded.GetDefinitionCount(0), 3);
+    EXPECT_EQ(loaded.CountEntryDefinitions(3), 0);   // a headword without definitions survives
+
+    ASSERT_TRUE(loaded.SaveDictionary(false));
+    EXPECT_EQ(Contents(User(MainDictFileName)), first);
+    EXPECT_EQ(Contents(User(BackupDictFileName)), first);
+}
+
+TEST_F(DictionaryFileTest, LoadingRenumbersRanksAndLeavesTheDictionaryUnsaved)
+{
+    TDictionary dict;
+    dict.Languages = {"English=1"};
+    for (int rank : {30, 10, 20})
+        dict.StoreWord(-1, Word(QString(QChar(0x4E00 + rank)), "yi1", rank), 1, false, 0, {Def("one")});
+    TDictionaryFileContent content;
+    content.Languages = dict.Languages;
+    content.EntryCount = 3;
+    content.DefinitionCount = 3;
+    content.Store = dict.StoreBytes().toByteArray();
+    QFile file(User(MainDictFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(WriteDictionaryFile(file, content), dwsWritten);
+    file.close();
+
+    TDictionary loaded;
+    EXPECT_TRUE(loaded.LoadDictionary());
+    EXPECT_EQ(loaded.GetRank(1), 3);
+    EXPECT_EQ(loaded.GetRank(2), 1);
+    EXPECT_EQ(loaded.GetRank(3), 2);
+    EXPECT_FALSE(loaded.Saved);
+}
+
+TEST_F(DictionaryFileTest, TheSettingsChooseTheFolderAndTheLanguageOrder)
+{
+    TBWOptions* options = GetOptions();
+    TDictionary dict;
+    Fill(dict);
+    options->UserFolderAllowed = false;
+    EXPECT_FALSE(dict.SaveDictionary(false));
+    EXPECT_FALSE(QFile::exists(User(MainDictFileName)));
+
+    options->SaveToSharedAtStart = true;
+    options->SharedFolderAllowed = true;
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    EXPECT_TRUE(QFile::exists(SharedFolder + MainDictFileName));
+
+    options->DisplayLanguages = 2;
+    options->DefsMainLangID = 2;
+    options->DefsSubLangID = 1;
+    TDictionary loaded;
+    ASSERT_TRUE(loaded.LoadDictionary());
+    EXPECT_EQ(loaded.Languages, QStringList({"Deutsch=2", "English=1"}));
+    EXPECT_EQ(options->DisplayLanguages, 2);
+    EXPECT_EQ(options->DefsMainLangID, 2);
+    EXPECT_EQ(options->DefsSubLangID, 1);
+}
+
+TEST_F(DictionaryFileTest, WithoutAFileTheDictionaryIsEmptyWithDefaultLists)
+{
+    TDictionary dict;
+    EXPECT_FALSE(dict.LoadDictionary());
+    EXPECT_EQ(dict.GetEntryCount(), 0);
+    EXPECT_EQ(dict.Languages, QStringList("English=1"));
+    EXPECT_EQ(dict.PartsOfSpeech, QStringList("- (-)=0"));
+    EXPECT_EQ(dict.Categories, QStringList("- (-)=0"));
+}
+
+TEST_F(DictionaryFileTest, ADamagedMainIsReportedAndNotMarkedForSaving)
+{
+    // With a previous generation that one is loaded; without, the damaged
+    // file as read, and nothing asks to save it back.
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup);
+        QFile::remove(User(BackupDictFileName));
+        TDictionary dict;
+        SaveFilled(dict);
+        if (withBackup) {
+            AddWord(dict);
+            ASSERT_TRUE(dict.SaveDictionary(false));
+        }
+        DamageMain();
+
+        TScopedMessageBoxScript boxes({idOk});
+        TDictionary loaded;
+        EXPECT_EQ(loaded.LoadDictionary(), withBackup);
+        ASSERT_EQ(boxes.Script().Shown().size(), 1);
+        EXPECT_TRUE(boxes.Script().Shown().first().Text.contains(MainDictFileName));
+        EXPECT_EQ(boxes.Script().Shown().first().Text.contains(BackupDictFileName), withBackup);
+        EXPECT_EQ(loaded.GetEntryCount(), 3);
+        EXPECT_TRUE(loaded.Saved);
+    }
+}
+
+TEST_F(DictionaryFileTest, ProgressSaveDisablesTheMainWindowAndCanBeCancelled)
+{
+    TDictionary dict;
+    const QByteArray before = SaveFilled(dict, 2000);
+    AddWord(dict);
+
+    QPointer<TfrmProgress> shown;
+    QTimer::singleShot(0, [&shown] {
+        shown = GetProgressForm();
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->windowTitle(), "Saving Dictionary...");
+        shown->btnCancel->click();
+    });
+    EXPECT_FALSE(dict.SaveDictionary(true));
+    EXPECT_FALSE(dict.Saved);
+    EXPECT_EQ(m_mainForm.Calls, QList<bool>({false, true}));
+    EXPECT_EQ(Contents(User(MainDictFileName)), before);
+    EXPECT_FALSE(QFile::exists(User(BackupDictFileName)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+
+    m_mainForm.Calls.clear();
+    EXPECT_TRUE(dict.SaveDictionary(true));
+    EXPECT_TRUE(dict.Saved);
+    EXPECT_EQ(m_mainForm.Calls, QList<bool>({false, true}));
+    EXPECT_EQ(Contents(User(BackupDictFileName)), before);
+}
+
+TEST_F(DictionaryFileTest, SaveFailuresAreReportedAndLeaveTheFilesAlone)
+{
+    TDictionary dict;
+    const QByteArray before = SaveFilled(dict);
+    AddWord(dict);
+    QDir().mkpath(User(TempDictFileName) + "/blocker");
+
+    TScopedMessageBoxScript boxes({idOk});
+    EXPECT_FALSE(dict.SaveDictionary(true));
+    EXPECT_FALSE(dict.Saved);
+    EXPECT_EQ(boxes.Script().Shown().size(), 1);
+    EXPECT_EQ(m_mainForm.Calls, QList<bool>({false, true}));
+    EXPECT_EQ(Contents(User(MainDictFileName)), before);
+}
+
+TEST_F(DictionaryFileTest, BackupAndRestoreThroughTheDictionary)
+{
+    TDictionary dict;
+    const QByteArray saved = SaveFilled(dict);
+    const QString zip = m_folders.FilePath("dict.zip");
+    ASSERT_TRUE(dict.BackupDictionaryToZip(zip));
+
+    AddWord(dict);
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    ASSERT_TRUE(dict.RestoreDictionaryFromZip(zip));
+    EXPECT_TRUE(dict.Saved);
+    EXPECT_EQ(Contents(User(MainDictFileName)), saved);
+    EXPECT_FALSE(dict.RestoreDictionaryFromZip(m_folders.FilePath("missing.zip")));
+}
+
+} // namespace

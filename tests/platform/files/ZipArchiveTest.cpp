@@ -1,0 +1,136 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include "platform/files/ZipArchive.h"
+
+namespace {
+
+class ZipArchiveTest : public ::testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return m_dir.filePath(name); }
+
+    void WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadFile(const QString& name) const
+    {
+        QFile file(PathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // An archive holding a compressible member and a small one.
+    QString MakeSample()
+    {
+        const QString path = PathOf("sample.zip");
+        QString error;
+        EXPECT_TRUE(WriteZipArchive(path, {{"MainDict.bw1", Payload()}, {u"目录/詞.txt"_qs, "abc"}}, error))
+            << error.toStdString();
+        return path;
+    }
+
+    static QByteArray Payload() { return QByteArray("0123456789abcdef").repeated(4096); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ZipArchiveTest, RoundTripFindsMembersWithoutRegardToCase)
+{
+    TZipReader reader;
+    ASSERT_TRUE(reader.Open(MakeSample()));
+    EXPECT_EQ(reader.MemberNames(), QStringList({"MainDict.bw1", u"目录/詞.txt"_qs}));
+    EXPECT_EQ(reader.FindMember("maindict.BW1"), 0);
+    EXPECT_EQ(reader.FindMember(u"目录/詞.TXT"_qs), 1);
+    EXPECT_EQ(reader.FindMember("MainDict"), -1);
+    EXPECT_EQ(reader.MemberSize(0), Payload().size());
+
+    QByteArray data;
+    ASSERT_TRUE(reader.ReadMember(0, data, Payload().size()));
+    EXPECT_EQ(data, Payload());
+    ASSERT_TRUE(reader.ReadMember(1, data, 3));
+    EXPECT_EQ(data, QByteArray("abc"));
+}
+
+TEST_F(ZipArchiveTest, MembersAreDeflatedAtTheHighestLevel)
+{
+    const QString path = MakeSample();
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    ASSERT_NE(archive, nullptr);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(archive, 0, 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE);
+    EXPECT_LT(stat.comp_size, stat.size / 20);
+    zip_discard(archive);
+}
+
+TEST_F(ZipArchiveTest, ReadRefusesBadIndexesAndMembersAboveTheCap)
+{
+    TZipReader reader;
+    ASSERT_TRUE(reader.Open(MakeSample()));
+    QByteArray data = "stale";
+    EXPECT_FALSE(reader.ReadMember(0, data, Payload().size() - 1));
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_FALSE(reader.ErrorText().isEmpty());
+    EXPECT_FALSE(reader.ReadMember(2, data, 1 << 20));
+    EXPECT_FALSE(reader.ReadMember(-1, data, 1 << 20));
+    EXPECT_EQ(reader.MemberSize(7), -1);
+}
+
+TEST_F(ZipArchiveTest, BadArchivesFailCleanly)
+{
+    const QByteArray good = ReadFile(QFileInfo(MakeSample()).fileName());
+    ASSERT_FALSE(good.isEmpty());
+    QByteArray damagedData = good;
+    damagedData[60] = char(damagedData[60] ^ 0x5A);   // inside the first member's deflated bytes
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"text", QByteArray("this is not a zip archive at all")},
+        {"truncated", good.left(good.size() / 2)},
+        {"no directory", good.left(good.size() - 22)},
+        {"damaged data", damagedData},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("bad.zip", c.bytes);
+        // Either the archive does not open or its member does not read.
+        TZipReader reader;
+        QByteArray data;
+        const bool opened = reader.Open(PathOf("bad.zip"));
+        if (opened)
+            EXPECT_FALSE(reader.ReadMember(reader.FindMember("MainDict.bw1"), data, 1 << 20));
+        EXPECT_FALSE(reader.ErrorText().isEmpty());
+        EXPECT_TRUE(data.isEmpty());
+    }
+    TZipReader reader;
+    EXPECT_FALSE(reader.Open(PathOf("missing.zip")));
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_TRUE(reader.MemberNames().isEmpty());
+    EXPECT_EQ(reader.FindMember("x"), -1);
+}
+
+TEST_F(ZipArchiveTest, WriteReplacesAnOldFileAndReportsFailures)
+{
+    WriteFile("out.zip", "old contents");
+    QString error;
+    ASSERT_TRUE(WriteZipArchive(PathOf("out.zip"), {{"a.txt", "new"}}, error));
+    TZipReader reader;
+    ASSERT_TRUE(reader.Open(PathOf("out.zip")));
+    EXPECT_EQ(reader.MemberNames(), QStringList("a.txt"));
+
+    EXPECT_FALSE(WriteZipArchive(PathOf("no/such/folder/x.zip"), {{"a.txt", "x"}}, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(WriteZipArchive(PathOf("none.zip"), {}, error));
+    EXPECT_FALSE(QFile::exists(PathOf("none.zip")));
+}
+
+} // namespace
