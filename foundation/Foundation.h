@@ -15,4 +15,5 @@
 #include "foundation/ui/MainFormServices.h"
 #include "foundation/settings/Options.h"
 #include "foundation/datafiles/TableLoader.h"
+#include "foundation/datafiles/TableWriter.h"
 #include "foundation/settings/ToneColors.h"

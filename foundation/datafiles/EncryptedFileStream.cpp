@@ -4,8 +4,10 @@
 #include <algorithm>
 
 TBWEncryptedFileStream::TBWEncryptedFileStream(const QString& fileName, const QByteArray& header,
-                                               const TBWKeyTable& key, quint16 mode)
-    : m_file(fileName), m_key(key), m_mode(mode), m_headerLength(header.size())
+                                               const TBWKeyTable& key, quint16 mode,
+                                               std::optional<quint32> fillerSeed)
+    : m_file(fileName), m_key(key), m_mode(mode), m_headerLength(header.size()),
+      m_random(fillerSeed ? *fillerSeed : QRandomGenerator::global()->generate())
 {
     m_work.resize(ChunkSize);
     if (mode == fmCreate)
@@ -50,7 +52,7 @@ void TBWEncryptedFileStream::CreateLayout(const QByteArray& header)
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate) || m_file.write(header) != m_headerLength)
         return;
     m_valid = true;
-    m_fillerCount = int(QRandomGenerator::global()->bounded(DataFillerMin, DataFillerMax + 1));
+    m_fillerCount = int(m_random.bounded(DataFillerMin, DataFillerMax + 1));
     WriteRandomBytes(m_fillerCount, 0, 254, true);
     const char sentinel = char(DataSentinel);
     Write(&sentinel, 1);
@@ -62,7 +64,7 @@ void TBWEncryptedFileStream::WriteRandomBytes(int count, int lowest, int highest
     for (char& byte : bytes) {
         int value;
         do
-            value = int(QRandomGenerator::global()->bounded(lowest, highest + 1));
+            value = int(m_random.bounded(lowest, highest + 1));
         while (avoidSentinel && value == DataSentinel);
         byte = char(value);
     }

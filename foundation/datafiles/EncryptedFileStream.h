@@ -6,7 +6,9 @@
 // key[(p - header length) mod 256].
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
+#include <optional>
 
 #include "foundation/datafiles/DataFileFormat.h"
 
@@ -18,9 +20,11 @@ public:
     // Read mode opens the file and stands at the payload; the stream is
     // invalid when the file cannot be opened, its header differs, no
     // sentinel ends a filler of 1 to 112 bytes, or the file is too short
-    // to hold the tail. Create mode writes header, filler and sentinel.
+    // to hold the tail. Create mode writes header, filler and sentinel;
+    // with a filler seed, filler and tail are the same at every run, so the
+    // same content always gives the same file.
     TBWEncryptedFileStream(const QString& fileName, const QByteArray& header, const TBWKeyTable& key,
-                           quint16 mode);
+                           quint16 mode, std::optional<quint32> fillerSeed = std::nullopt);
     // In create mode writes the tail, then closes the file.
     ~TBWEncryptedFileStream();
     TBWEncryptedFileStream(const TBWEncryptedFileStream&) = delete;
@@ -58,4 +62,5 @@ private:
     int m_fillerCount = 0;
     bool m_valid = false;
     QByteArray m_work;   // one chunk
+    QRandomGenerator m_random;
 };

@@ -1,8 +1,10 @@
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include "foundation/datafiles/TableLoader.h"
+#include "foundation/datafiles/TableWriter.h"
 
 namespace {
 
@@ -184,3 +186,32 @@ TEST_F(TableLoaderTest, LinesEndInCrLfOrCrLf)
 }
 
 }  // namespace
+
+TEST_F(TableLoaderTest, WrittenTablesLoadBackAndAreTheSameAtEveryRun)
+{
+    const QString path = dir.filePath("MandChar.bw2");
+    const TTableRows first{TableRow({"1", "ba1", "1"}), TableRow({"2", "ba\t2", "0"})};
+    const TTableRows second{TableRow({"7", "1", "19968"})};
+    QString error;
+    ASSERT_TRUE(WriteEncryptedTables(path, {first, second}, error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    ASSERT_TRUE(LoadEncryptedTable(path, DataFileKey(path), &syllables, &chars));
+    EXPECT_EQ(Rows(syllables), QStringList({"1|ba1|True", "2|ba 2|False"}));
+    EXPECT_EQ(Rows(chars), QStringList({"7|1|19968"}));
+
+    ASSERT_TRUE(WriteEncryptedTables(path, {first, second}, error));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_FALSE(QFile::exists(path + ".part"));
+}
+
+TEST_F(TableLoaderTest, UnwritableFolderReportsTheFile)
+{
+    QString error;
+    EXPECT_FALSE(WriteEncryptedTables(dir.filePath("no/such/MandChar.bw2"), {TTableRows{"1"}}, error));
+    EXPECT_TRUE(error.contains("MandChar.bw2"));
+}
