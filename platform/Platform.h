@@ -2,6 +2,7 @@
 // Our layers over the system: everything the program needs of the
 // desktop that Qt does not give in the form the program expects.
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/HelpTopics.h"
 #include "platform/values/Color.h"
 #include "platform/text/CommaText.h"
 #include "platform/files/DurableFile.h"

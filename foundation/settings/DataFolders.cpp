@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "foundation/Global.h"
+#include "platform/desktop/HelpTopics.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void SetUpDataFolders()
     if (shared.isEmpty() && !GetSharedDataFolder().isEmpty())
         shared = GetSharedDataFolder() + kBrushwellFolder;
     SharedFolder = FolderExists(shared) ? shared : ProgramFolder;
+    SetHelpFolder(SharedFolder + QStringLiteral("help/"));
 
     QString user = OverrideFolder("BRUSHWELL_DATA_HOME");
     if (user.isEmpty() && !GetUserDataFolder().isEmpty())

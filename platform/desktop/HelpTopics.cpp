@@ -1,0 +1,54 @@
+#include "platform/desktop/HelpTopics.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/desktop/MessageBox.h"
+#include "platform/text/Translation.h"
+
+namespace {
+
+QString g_helpFolder;
+
+bool OpenWithDesktop(const QUrl& page)
+{
+    return QDesktopServices::openUrl(page);
+}
+
+THelpPageOpener g_opener = OpenWithDesktop;
+
+}  // namespace
+
+void SetHelpFolder(const QString& folder)
+{
+    g_helpFolder = folder;
+}
+
+QString HelpFolder()
+{
+    return g_helpFolder;
+}
+
+bool OpenHelpTopic(const QString& topic, QWidget* owner)
+{
+    const QString page = QDir(g_helpFolder).filePath(topic + QStringLiteral(".html"));
+    if (!QFileInfo(page).isFile()) {
+        PlatformMessageBox(owner,
+                           _("The help page \"%1\" is missing. The set-up installs the help pages "
+                             "with the program's data.")
+                               .arg(QDir::toNativeSeparators(page)),
+                           _("Help"), mbOk | mbIconWarning | mbTaskModal | mbTopmost);
+        return false;
+    }
+    if (g_opener(QUrl::fromLocalFile(page)))
+        return true;
+    PlatformMessageBox(owner, _("The help page \"%1\" could not be opened.").arg(QDir::toNativeSeparators(page)),
+                       _("Help"), mbOk | mbIconWarning | mbTaskModal | mbTopmost);
+    return false;
+}
+
+void SetHelpPageOpener(THelpPageOpener opener)
+{
+    g_opener = opener ? opener : OpenWithDesktop;
+}
