@@ -12,3 +12,7 @@
 #include "dictionary/progress/ProgressScope.h"
 #include "dictionary/orders/SortOrderTypes.h"
 #include "dictionary/readings/ToneSandhi.h"
+#include "dictionary/dialogs/DictSettingsForm.h"
+#include "dictionary/dialogs/DictSettingsLists.h"
+#include "dictionary/dialogs/DictSummaryForm.h"
+#include "dictionary/dialogs/GridCells.h"

@@ -3,6 +3,7 @@
 // desktop that Qt does not give in the form the program expects.
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/HelpTopics.h"
+#include "platform/desktop/InputBox.h"
 #include "platform/values/Color.h"
 #include "platform/text/CommaText.h"
 #include "platform/files/DurableFile.h"
