@@ -1,6 +1,9 @@
 // The part-of-speech and category pages: filling and writing the lists,
 // adding, removing, re-assigning, refused edits, counts and buttons.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -289,4 +292,40 @@ TEST_F(DictSettingsTest, AnEditRepeatingAnotherRowsTextInTheSameGridIsRefused)
     int shown = 0;
     form->SaveForm(languages, partsOfSpeech, categories, shown);
     EXPECT_EQ(categories, QStringList({"- (-)=0", "zoology (zool)=2", "Zoology (plant)=5"}));
+}
+
+TEST_F(DictSettingsTest, AbbreviationEditorsTakeFiveCharactersAndTabEndsTheEdit)
+{
+    Open(F::pgCategories);
+    QTableWidget* grid = form->sgCategories;
+    form->show();
+    const int botany = RowOfId(grid, 5);
+    grid->setCurrentCell(botany, F::colCatAbbreviation);
+    grid->editItem(grid->item(botany, F::colCatAbbreviation));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 5);
+    editor->setText("plants");   // longer than the limit
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(editor, &tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->item(botany, F::colCatAbbreviation)->text(), "plant");
+    EXPECT_EQ(grid->indexWidget(grid->model()->index(botany, F::colCatAbbreviation)), nullptr);
+    EXPECT_TRUE(form->btnApply->isEnabled());
+
+    // Tab in the name editor opens no editor on the abbreviation beside it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the closed editor
+    grid->setCurrentCell(botany, F::colCatText);
+    grid->editItem(grid->item(botany, F::colCatText));
+    auto* nameEditor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(nameEditor, nullptr);
+    EXPECT_GT(nameEditor->maxLength(), 5);
+    nameEditor->setText("plants");
+    QApplication::sendEvent(nameEditor, &tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->item(botany, F::colCatText)->text(), "plants");
+    EXPECT_EQ(grid->indexWidget(grid->model()->index(botany, F::colCatText)), nullptr);
+    EXPECT_EQ(grid->indexWidget(grid->model()->index(botany, F::colCatAbbreviation)), nullptr);
+    EXPECT_EQ(grid->currentColumn(), F::colCatText);
+    form->hide();
 }
