@@ -44,13 +44,11 @@ QList<TCantCharRow> BuildCantoneseCharRows(const TCharFactsTable& facts)
             rows.append(row);
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [&](const TCantCharRow& a, const TCantCharRow& b) {
+    NumberRows(rows, [&](const TCantCharRow& a, const TCantCharRow& b) {
         if (a.csID != b.csID)
             return a.csID < b.csID;
         return facts.PickerLess(a.CharCode, b.CharCode);
     });
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i].ID = i + 1;
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include "tools/chardata/CedictEvidence.h"
 #include "tools/chardata/CharFacts.h"
 #include "tools/chardata/CharInfoRows.h"
+#include "tools/chardata/RadicalRows.h"
 #include "tools/chardata/MandarinCharRows.h"
 #include "tools/chardata/SyllableRows.h"
 

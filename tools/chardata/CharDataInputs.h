@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "tools/chardata/OtherSources.h"
+#include "tools/chardata/CantoneseSource.h"
+#include "tools/chardata/CedictSource.h"
+#include "tools/chardata/JiebaSource.h"
+#include "tools/chardata/RadicalSource.h"
 #include "tools/chardata/UnihanSource.h"
 
 // The text of each source, in the forms the source files have.

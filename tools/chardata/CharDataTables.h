@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 struct TMandSyllableRow {
     int ID = 0;
     QString PinNum;            // "lü4"
@@ -71,3 +73,13 @@ struct TCharDataTables {
     QList<TRadCharRow> RadChars;
     QList<TCharInfoRow> CharInfo;
 };
+
+// Sorts the rows with less and numbers their ID fields 1, 2, ... in that
+// order.
+template <typename Row, typename Less>
+void NumberRows(QList<Row>& rows, Less less)
+{
+    std::stable_sort(rows.begin(), rows.end(), less);
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].ID = i + 1;
+}

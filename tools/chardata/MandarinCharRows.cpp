@@ -168,11 +168,8 @@ private:
     // simplified character kept together.
     void NumberForPicker()
     {
-        QList<int> order = RowsWhere([](const TMandCharRow&) { return true; });
         const auto lead = [](const TMandCharRow& r) { return r.SimpCode != 0 ? r.SimpCode : r.TradCode; };
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const TMandCharRow& x = m_rows[a];
-            const TMandCharRow& y = m_rows[b];
+        NumberRows(m_rows, [&](const TMandCharRow& x, const TMandCharRow& y) {
             if (x.msID != y.msID)
                 return x.msID < y.msID;
             if (lead(x) != lead(y))
@@ -180,12 +177,6 @@ private:
             return std::make_tuple(x.SimpCode, x.SimpRomTradSort, x.TradCode)
                    < std::make_tuple(y.SimpCode, y.SimpRomTradSort, y.TradCode);
         });
-        QList<TMandCharRow> numbered;
-        for (int i = 0; i < order.size(); ++i) {
-            numbered.append(m_rows[order[i]]);
-            numbered.back().ID = i + 1;
-        }
-        m_rows = numbered;
     }
 
     void ReportUnlinkedLines()

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tools/chardata/SourceLines.h"
+
 namespace {
 
 QStringList Values(QStringView text)
@@ -112,11 +114,7 @@ char32_t CodePointFromUnihan(QStringView text)
 
 void ReadUnihanText(const QString& text, TUnihan& unihan)
 {
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+    for (QStringView line : SourceLines(text)) {
         const QList<QStringView> fields = line.split(u'\t');
         if (fields.size() < 3 || !IsUsedProperty(fields[1]))
             continue;

@@ -4,6 +4,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/tools/chardata/SampleTables.h"
 #include "tools/chardata/CharInfoRows.h"
+#include "tools/chardata/RadicalRows.h"
 
 TEST(CharInfoRows, TypesFollowScriptsAndCantoneseRows)
 {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/QtPrinters.h"
-#include "tools/chardata/OtherSources.h"
+#include "tools/chardata/CantoneseSource.h"
+#include "tools/chardata/CedictSource.h"
+#include "tools/chardata/JiebaSource.h"
+#include "tools/chardata/RadicalSource.h"
 #include "tools/chardata/UnihanSource.h"
 
 TEST(UnihanSource, ReadsTheUsedPropertiesOnly)
