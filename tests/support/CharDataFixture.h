@@ -4,11 +4,22 @@
 // real data or committed binaries.
 //
 // The sample sources under tests/data/chardata/ hold about thirty
-// characters: 中 一 人 亻 行 地, the pairs 后/後, 干/乾/幹, 们/們, 儿/兒,
-// 银/銀, 纟/糹, the syllable hòu with seven characters in picker order, and
-// one example of each input the builder rejects. Their files are named and
-// shaped like the real sources (CharDataFiles.md beside the builder says
-// what each table holds).
+// characters, shaped and named like the real sources (CharDataFiles.md
+// beside the builder says what each table holds). What they give:
+//   中  zhōng, zhòng; Cantonese jung1 (linked to zhōng), jung3
+//   地  de first in simplified text, dì first in traditional text
+//   行  xíng, háng, héng; Cantonese haang4, hang4 (linked to xíng),
+//       hong4 (linked to háng)
+//   后  hòu with traditional forms 後 then 后; 後 is traditional-only
+//   干  gàn -> 幹; gān -> 乾 then 干; 乾 reads qián, gān; 幹 is
+//       traditional-only
+//   们  simplified-only, men and mén -> 們 (traditional-only, mun4)
+//   儿  ér -> 兒; 兒 also reads ní (paired with 儿), Cantonese yi4, ngai4
+//   银  simplified-only -> 銀; 纟 simplified-only -> 糹
+//   hòu has 后 厚 候 逅 堠 垕 郈 in picker order
+// and one example of each input the builder rejects (㐀 outside the
+// range, 欸's ê, 估's gwu2, 王's negative residual, 鲃 without a
+// traditional form in the range).
 //
 //   TScopedDataFolders folders;                 // tests/dictionary
 //   QString error;
