@@ -1,7 +1,5 @@
 #include "tools/chardata/CedictEvidence.h"
 
-#include <algorithm>
-
 #include "tools/chardata/CharFacts.h"
 #include "tools/chardata/SyllableIds.h"
 
@@ -66,11 +64,4 @@ int TCedictEvidence::FormCount(char32_t simplified, int syllable, char32_t tradi
 int TCedictEvidence::CantoneseCount(char32_t traditional, int mandarin, int cantonese) const
 {
     return m_cantoneseCounts.value(Key(traditional, mandarin)).value(cantonese);
-}
-
-QList<int> TCedictEvidence::CantoneseSyllables(char32_t traditional, int mandarin) const
-{
-    QList<int> ids = m_cantoneseCounts.value(Key(traditional, mandarin)).keys();
-    std::sort(ids.begin(), ids.end());
-    return ids;
 }

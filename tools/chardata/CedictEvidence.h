@@ -37,8 +37,6 @@ public:
     // Aligned positions that read (traditional, Mandarin syllable) as the
     // Cantonese syllable.
     int CantoneseCount(char32_t traditional, int mandarin, int cantonese) const;
-    // The Cantonese syllables aligned with (traditional, Mandarin syllable).
-    QList<int> CantoneseSyllables(char32_t traditional, int mandarin) const;
 
 private:
     void AddEntry(const TCedictEntry& entry, const TCantoneseWords& cantonese);
