@@ -18,13 +18,18 @@ endfunction()
 # QApplication). Every GoogleTest case is its own CTest test, labelled with
 # the folder, so a failing run names the failing case. Cases are listed when
 # the tests run, not at build time, so a build never starts a test program.
+# LIBRARIES names what the tests test when it is not bw_<folder>.
 function(bw_add_tests folder)
+  cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
+  if(NOT ARG_LIBRARIES)
+    set(ARG_LIBRARIES bw_${folder})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(bw_tests_${folder} ${sources})
-  target_link_libraries(bw_tests_${folder} PRIVATE bw_${folder} bw_test_support
+  target_link_libraries(bw_tests_${folder} PRIVATE ${ARG_LIBRARIES} bw_test_support
                         GTest::gtest GTest::gmock)
   gtest_discover_tests(bw_tests_${folder}
     TEST_PREFIX "${folder}."

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets Brushwell up on a fresh Debian 12 machine: installs the packages it
-# needs, then builds it into ./build.
+# needs, builds it into ./build, then builds its character data into
+# ./build/share/Brushwell.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 ./tools/build.sh
+./tools/make-data.sh
