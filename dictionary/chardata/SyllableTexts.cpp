@@ -1,0 +1,150 @@
+#include "dictionary/chardata/SyllableTexts.h"
+
+#include "dictionary/chardata/CharDataModule.h"
+
+namespace {
+
+// A text column of one of the two syllable tables.
+struct TColumnRef {
+    const TSyllableInventory* Inventory = nullptr;
+    int Column = -1;
+};
+
+// The column a scheme's syllables are looked up in (schemes with tones).
+TColumnRef LookupColumn(TRomanizationScheme scheme)
+{
+    const TdmCharData* data = GetCharData();
+    switch (scheme) {
+    case rsPinyinMarks: return {&data->MandSyllables(), mscPinAcc};
+    case rsPinyinDigits: return {&data->MandSyllables(), mscPinNum};
+    case rsYaleMarks: return {&data->CantSyllables(), cscYaleAcc};
+    case rsYaleDigits: return {&data->CantSyllables(), cscYaleNum};
+    case rsSidneyLau: return {&data->CantSyllables(), cscLau};
+    case rsJyutping: return {&data->CantSyllables(), cscJyut};
+    default: return {};
+    }
+}
+
+// The column a scheme's texts are read from: a scheme without tones reads
+// the column of its toned twin.
+TColumnRef DisplayColumn(TRomanizationScheme scheme)
+{
+    switch (scheme) {
+    case rsPinyinNoTones: return LookupColumn(rsPinyinDigits);
+    case rsYaleNoTones: return LookupColumn(rsYaleDigits);
+    case rsSidneyLauNoTones: return LookupColumn(rsSidneyLau);
+    case rsJyutpingNoTones: return LookupColumn(rsJyutping);
+    default: return LookupColumn(scheme);
+    }
+}
+
+void DropToneOfToneless(TRomanizationScheme scheme, QString& text)
+{
+    if (!IsTonedScheme(scheme) && text.size() > 1)
+        text.chop(1);
+}
+
+bool IsErhuaText(const QString& text)
+{
+    return text == u"r" || text == u"r5";
+}
+
+}  // namespace
+
+int MaxSyllableLength(TRomanizationScheme Scheme)
+{
+    switch (Scheme) {
+    case rsPinyinMarks: return 6;
+    case rsPinyinDigits:
+    case rsYaleMarks:
+    case rsYaleDigits:
+    case rsSidneyLau:
+    case rsJyutping: return 7;
+    default: return 0;
+    }
+}
+
+void SyllableText(quint16 SyllableId, TRomanizationScheme Scheme, QString& Text)
+{
+    Text.clear();
+    if (SyllableId == 0)
+        return;
+    if (IsMandarinScheme(Scheme) && SyllableId == ErhuaSyllableId)
+        Text = Scheme == rsPinyinMarks ? QStringLiteral("r") : QStringLiteral("r5");
+    else if (const TColumnRef column = DisplayColumn(Scheme); column.Inventory)
+        Text = column.Inventory->Text(SyllableId, column.Column);
+    DropToneOfToneless(Scheme, Text);
+}
+
+void StoredSyllableText(quint16 SyllableId, TRomanizationScheme Scheme, bool Capital, QString& Text)
+{
+    Text.clear();
+    if (IsMandarinScheme(Scheme)) {
+        SyllableText(SyllableId, rsPinyinDigits, Text);
+        Text.replace(QChar(0xFC), QChar(u'v'));
+    } else if (IsCantoneseScheme(Scheme))
+        SyllableText(SyllableId, rsYaleDigits, Text);
+    if (Text.isEmpty())
+        Text = QStringLiteral(".");
+    else if (Capital)
+        Text[0] = Text[0].toUpper();
+}
+
+quint16 SyllableIdFromText(const QString& Text, TRomanizationScheme Scheme)
+{
+    if (Text.isEmpty())
+        return 0;
+    if (IsMandarinScheme(Scheme) && IsErhuaText(Text))
+        return ErhuaSyllableId;
+    const TColumnRef column = LookupColumn(Scheme);
+    if (!column.Inventory || Text.size() > MaxSyllableLength(Scheme))
+        return 0;
+    return column.Inventory->Id(Text, column.Column);
+}
+
+quint16 SyllableIdFromStored(const QString& Text, TRomanizationScheme Scheme)
+{
+    if (IsMandarinScheme(Scheme)) {
+        if (!Text.contains(u'v'))
+            return SyllableIdFromText(Text, rsPinyinDigits);
+        QString text = Text;
+        return SyllableIdFromText(text.replace(QChar(u'v'), QChar(0xFC)), rsPinyinDigits);
+    }
+    if (IsCantoneseScheme(Scheme))
+        return SyllableIdFromText(Text, rsYaleDigits);
+    return 0;
+}
+
+void MapRomanizationSyllables(const QString& Text, TRomanizationScheme FromScheme, TRomanizationScheme ToScheme,
+                              QString& Result)
+{
+    Result.clear();
+    if (!IsSameLanguageScheme(FromScheme, ToScheme))
+        return;
+    const TColumnRef from = LookupColumn(FromScheme);
+    QStringList tokens = Text.split(u' ', Qt::SkipEmptyParts);
+    for (QString& token : tokens) {
+        const quint16 id = from.Inventory ? from.Inventory->Id(token, from.Column) : 0;
+        QString mapped;
+        SyllableText(id, ToScheme, mapped);
+        if (!mapped.isEmpty())
+            token = mapped;
+    }
+    Result = tokens.join(u' ');
+}
+
+bool IsValidStoredReading(const QString& Text, TRomanizationScheme Scheme)
+{
+    const char16_t highestTone = IsMandarinScheme(Scheme) ? u'5' : u'6';
+    QString text = Text.toLower();
+    for (QChar& ch : text) {
+        const char16_t u = ch.unicode();
+        if (u != u' ' && !(u >= u'1' && u <= highestTone) && !(u >= u'a' && u <= u'z'))
+            ch = u' ';
+    }
+    for (const QString& token : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (token.size() >= 2 && SyllableIdFromStored(token, Scheme) == 0)
+            return false;
+    }
+    return true;
+}
