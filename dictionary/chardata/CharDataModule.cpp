@@ -320,28 +320,32 @@ void TdmCharData::BuildCharTypes()
     }
 }
 
+namespace {
+
+// The rows of one character code; none for code 0 or before loading.
+template <typename TRow, typename TRangeList>
+std::span<const TRow> RowsOf(const std::vector<TRow>& rows, const TRangeList& ranges, quint16 code)
+{
+    if (code == 0 || ranges.empty())
+        return {};
+    return std::span<const TRow>(rows.data() + ranges[code].Start, ranges[code].Count);
+}
+
+}  // namespace
+
 std::span<const TMandCharRow> TdmCharData::SimpRows(quint16 code) const
 {
-    if (code == 0 || m_simpRanges.empty())
-        return {};
-    const TRange& range = m_simpRanges[code];
-    return std::span<const TMandCharRow>(m_simpRows.data() + range.Start, range.Count);
+    return RowsOf(m_simpRows, m_simpRanges, code);
 }
 
 std::span<const TMandCharRow> TdmCharData::TradRows(quint16 code) const
 {
-    if (code == 0 || m_tradRanges.empty())
-        return {};
-    const TRange& range = m_tradRanges[code];
-    return std::span<const TMandCharRow>(m_tradRows.data() + range.Start, range.Count);
+    return RowsOf(m_tradRows, m_tradRanges, code);
 }
 
 std::span<const TCantCharRow> TdmCharData::CantRows(quint16 code) const
 {
-    if (code == 0 || m_cantRanges.empty())
-        return {};
-    const TRange& range = m_cantRanges[code];
-    return std::span<const TCantCharRow>(m_cantRows.data() + range.Start, range.Count);
+    return RowsOf(m_cantRows, m_cantRanges, code);
 }
 
 int TdmCharData::CharType(quint16 code) const
