@@ -154,13 +154,15 @@ bool IsDigit(QChar ch)
     return ch >= u'0' && ch <= u'9';
 }
 
-// A tone written after an erhua ("hua r1") moves to the syllable before it
-// ("hua1 r5"), but only when that syllable has no tone digit of its own.
+// A tone written after an erhua ("hua'r1") moves to the syllable before it
+// ("hua1 r5"), but only when that syllable ends in a letter: after a tone
+// digit or a word break the erhua is a syllable of its own ("hua1 r5").
 void MoveErhuaTones(QString& text)
 {
     for (qsizetype i = 1; i + 2 < text.size(); ++i) {
         const QChar tone = text[i + 2];
-        if (text[i] != u' ' || text[i + 1] != u'r' || tone < u'1' || tone > u'5' || IsDigit(text[i - 1]))
+        const QChar before = Plain(text[i - 1]);
+        if (text[i] != u' ' || text[i + 1] != u'r' || tone < u'1' || tone > u'5' || before < u'a' || before > u'z')
             continue;
         text.replace(i, 3, QString(tone) + QStringLiteral(" r5"));
         i += 3;

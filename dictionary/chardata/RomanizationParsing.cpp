@@ -139,12 +139,13 @@ void RenderParsedSyllables(const TParsedSyllables& Syllables, TRomanizationSchem
     TParsedSyllables slots = Syllables;
     MarkSyllableBoundaries(slots);
     const QChar joinMark = Scheme == rsPinyinMarks ? QChar(SyllableBoundary) : QChar(u'-');
-    const int count = qBound(0, Count, ParsedSyllableSlots);
+    // Slots are filled from the front: a Count beyond them adds nothing.
+    int count = 0;
+    while (count < qBound(0, Count, ParsedSyllableSlots) && slots[count].Used)
+        ++count;
     QString syllable;
     for (int i = 0; i < count; ++i) {
         const TParsedSyllable& slot = slots[i];
-        if (!slot.Used)
-            continue;   // a Count beyond the filled slots adds nothing
         const qsizetype before = Text.size();
         const bool previousIsSyllable = i > 0 && slots[i - 1].SyllableId != 0;
         if (Scheme == rsPinyinDigits && slot.SyllableId == ErhuaSyllableId
