@@ -4,6 +4,7 @@
 
 #include "dictionary/chardata/SyllableTexts.h"
 #include "tests/dictionary/chardata/CharDataTables.h"
+#include "tests/dictionary/chardata/SyllableRoundTrip.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -137,4 +138,9 @@ TEST_F(SyllableTexts, ValidStoredReadings)
     };
     for (const TCase& c : cases)
         EXPECT_EQ(IsValidStoredReading(c.Text, c.Scheme), c.Valid) << c.Text.toStdString();
+}
+
+TEST_F(SyllableTexts, EverySyllableRoundTripsThroughTheGeneratedTables)
+{
+    ExpectAllSyllablesRoundTrip();
 }

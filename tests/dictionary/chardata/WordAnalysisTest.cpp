@@ -5,6 +5,7 @@
 #include "dictionary/chardata/CharTypes.h"
 #include "dictionary/chardata/WordAnalysis.h"
 #include "tests/dictionary/chardata/CharDataTables.h"
+#include "tests/dictionary/chardata/ScriptCases.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -51,23 +52,13 @@ TEST_F(WordAnalysis, TraditionalWordLeavesUnknownSimplifiedFormsEmpty)
 
 TEST_F(WordAnalysis, ScriptConversionKeepsCharactersAfterTheTenth)
 {
-    struct TCase {
-        QString Simplified;
-        QString Traditional;
-    };
-    const QList<TCase> cases = {
+    ExpectScriptConversions({
         {QStringLiteral("们国后发"), QStringLiteral("們國後發")},
         {QStringLiteral("好X了"), QStringLiteral("好X了")},
         {QString(), QString()},
-    };
-    QString result;
-    for (const TCase& c : cases) {
-        SimplifiedToTraditional(c.Simplified, result);
-        EXPECT_EQ(result, c.Traditional);
-        TraditionalToSimplified(c.Traditional, result);
-        EXPECT_EQ(result, c.Simplified);
-    }
+    });
     // Twelve characters: the first ten convert, the last two stay.
+    QString result;
     SimplifiedToTraditional(QStringLiteral("们们们们们们们们们们们国"), result);
     EXPECT_EQ(result, QStringLiteral("們們們們們們們們們們们国"));
     TraditionalToSimplified(QStringLiteral("們們們們們們們們們們們國"), result);
