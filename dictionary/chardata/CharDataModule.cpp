@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <tuple>
+
 #include "foundation/Global.h"
 #include "foundation/datafiles/DataFileFormat.h"
 #include "foundation/datafiles/EncryptedFileStream.h"
@@ -81,6 +84,13 @@ void TSyllableInventory::Build(TMemTable& table, const QString& idField, const Q
             entry.Texts[c] = table.FieldText(record, columnNos[c]);
             if (entry.Texts[c].isEmpty())
                 continue;
+            // The first row of a text is the one its index finds.
+            quint64 packed = 0;
+            if (Pack(entry.Texts[c], m_foldCase.value(c), packed)) {
+                if (!m_byPacked[c].contains(packed))
+                    m_byPacked[c].insert(packed, quint16(id));
+                continue;
+            }
             const QString key = m_foldCase.value(c) ? entry.Texts[c].toCaseFolded() : entry.Texts[c];
             if (!m_byText[c].contains(key))
                 m_byText[c].insert(key, quint16(id));
@@ -93,6 +103,8 @@ void TSyllableInventory::Clear()
     m_byId.clear();
     for (auto& hash : m_byText)
         hash.clear();
+    for (auto& hash : m_byPacked)
+        hash.clear();
     m_count = 0;
 }
 
@@ -104,11 +116,31 @@ const QString& TSyllableInventory::Text(quint16 id, int column) const
     return m_byId[id].Texts[column];
 }
 
-quint16 TSyllableInventory::Id(const QString& text, int column) const
+bool TSyllableInventory::Pack(QStringView text, bool foldCase, quint64& key)
+{
+    if (text.isEmpty() || text.size() > 7)
+        return false;
+    key = 0;
+    for (QChar ch : text) {
+        const char16_t u = foldCase ? ch.toCaseFolded().unicode() : ch.unicode();
+        if (u == 0 || u > 0xFF)
+            return false;
+        key = key << 8 | u;
+    }
+    return true;
+}
+
+quint16 TSyllableInventory::Id(QStringView text, int column) const
 {
     if (column < 0 || column >= 4 || text.isEmpty())
         return 0;
-    return m_byText[column].value(m_foldCase.value(column) ? text.toCaseFolded() : text, 0);
+    const bool fold = m_foldCase.value(column);
+    quint64 packed = 0;
+    if (Pack(text, fold, packed)) {
+        const auto found = m_byPacked[column].constFind(packed);
+        return found == m_byPacked[column].cend() ? 0 : *found;
+    }
+    return m_byText[column].value(fold ? text.toString().toCaseFolded() : text.toString(), 0);
 }
 
 bool TSyllableInventory::HasChars(quint16 id) const
@@ -217,10 +249,11 @@ bool TdmCharData::LoadFile(const QString& name, const QList<TMemTable*>& tables)
             ok = ok && ReadTableText(stream, *table, true) && RowsHaveIds(*table);
         ok = ok && stream.PayloadLeft() == 0;
     }
+    // The indexes are built when first used (the picker walks them); the
+    // lookups here sort their own copies of the rows.
     for (TMemTable* table : tables) {
         if (!ok)
             table->EmptyTable();
-        table->UpdateIndexes();
     }
     return ok;
 }
@@ -230,8 +263,8 @@ void TdmCharData::BuildLookups()
     m_mandSyllables.Build(tblMandSyllables, "ms_ID", {"ms_PinNum", "ms_PinAcc"}, {true, false}, "ms_HasChars");
     m_cantSyllables.Build(tblCantSyllables, "cs_ID", {"cs_YaleNum", "cs_YaleAcc", "cs_Lau", "cs_Jyut"},
                           {false, false, false, false}, "cs_HasChars");
-    BuildMandRows("idxSimpCharOrder", "mc_SimpCode", m_simpRows, m_simpRanges);
-    BuildMandRows("idxTradCharOrder", "mc_TradCode", m_tradRows, m_tradRanges);
+    BuildMandRows(true, m_simpRows, m_simpRanges);
+    BuildMandRows(false, m_tradRows, m_tradRanges);
     BuildCantRows();
     BuildCharTypes();
 }
@@ -253,19 +286,15 @@ void FillRanges(const std::vector<TRow>& rows, TRangeList& ranges, TCodeOf codeO
 
 }  // namespace
 
-void TdmCharData::BuildMandRows(const QString& index, const QString& codeField, std::vector<TMandCharRow>& rows,
-                                std::vector<TRange>& ranges)
+void TdmCharData::BuildMandRows(bool simplified, std::vector<TMandCharRow>& rows, std::vector<TRange>& ranges)
 {
-    TMemTable& t = tblMandChars;
+    const TMemTable& t = tblMandChars;
     const int f[8] = {t.FieldNo("mc_ID"),           t.FieldNo("mc_msID"),         t.FieldNo("mc_SimpCode"),
                       t.FieldNo("mc_TradCode"),     t.FieldNo("mc_SimpTradSort"), t.FieldNo("mc_TradSimpSort"),
                       t.FieldNo("mc_CantRomID"),    t.FieldNo("mc_SimpRomTradSort")};
     rows.clear();
     rows.reserve(t.RecordCount());
-    t.SetFiltered(false);
-    t.SetIndexName(index);
-    for (t.First(); !t.Eof(); t.Next()) {
-        const int r = t.CurrentRecord();
+    for (int r = 0; r < t.RecordCount(); ++r) {
         TMandCharRow row;
         row.ID = qint32(t.FieldInteger(r, f[0]));
         row.msID = quint16(t.FieldInteger(r, f[1]));
@@ -278,21 +307,25 @@ void TdmCharData::BuildMandRows(const QString& index, const QString& codeField, 
         row.Record = r;
         rows.push_back(row);
     }
-    const bool simplified = codeField == QLatin1String("mc_SimpCode");
+    // The order of idxSimpCharOrder or idxTradCharOrder (character; rank;
+    // syllable), ties in row order.
+    auto key = [simplified](const TMandCharRow& row) {
+        return simplified ? std::tuple(row.SimpCode, row.SimpTradSort, row.msID)
+                          : std::tuple(row.TradCode, row.TradSimpSort, row.msID);
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&key](const TMandCharRow& a, const TMandCharRow& b) { return key(a) < key(b); });
     FillRanges(rows, ranges, [simplified](const TMandCharRow& row) { return simplified ? row.SimpCode : row.TradCode; });
 }
 
 void TdmCharData::BuildCantRows()
 {
-    TMemTable& t = tblCantChars;
+    const TMemTable& t = tblCantChars;
     const int f[5] = {t.FieldNo("cc_ID"), t.FieldNo("cc_csID"), t.FieldNo("cc_CharCode"), t.FieldNo("cc_CharSort"),
                       t.FieldNo("cc_MandRomID")};
     m_cantRows.clear();
     m_cantRows.reserve(t.RecordCount());
-    t.SetFiltered(false);
-    t.SetIndexName("idxCharOrder");
-    for (t.First(); !t.Eof(); t.Next()) {
-        const int r = t.CurrentRecord();
+    for (int r = 0; r < t.RecordCount(); ++r) {
         TCantCharRow row;
         row.ID = qint32(t.FieldInteger(r, f[0]));
         row.csID = quint16(t.FieldInteger(r, f[1]));
@@ -302,6 +335,10 @@ void TdmCharData::BuildCantRows()
         row.Record = r;
         m_cantRows.push_back(row);
     }
+    // The order of idxCharOrder (character; rank; syllable), ties in row order.
+    std::stable_sort(m_cantRows.begin(), m_cantRows.end(), [](const TCantCharRow& a, const TCantCharRow& b) {
+        return std::tuple(a.CharCode, a.CharSort, a.csID) < std::tuple(b.CharCode, b.CharSort, b.csID);
+    });
     FillRanges(m_cantRows, m_cantRanges, [](const TCantCharRow& row) { return row.CharCode; });
 }
 

@@ -63,7 +63,7 @@ public:
     // The column's text of the id, empty when the id has no row.
     const QString& Text(quint16 id, int column) const;
     // The id of the first row (in the column's index) with the text, 0 if none.
-    quint16 Id(const QString& text, int column) const;
+    quint16 Id(QStringView text, int column) const;
     bool HasChars(quint16 id) const;
     int Count() const { return m_count; }
 
@@ -74,6 +74,11 @@ private:
         bool Present = false;
     };
     std::vector<TEntry> m_byId;
+    // Texts of up to seven Latin-1 characters (every stored syllable) are
+    // found by a key packed from their characters, without building a
+    // string; the others (tone marks) by their text.
+    static bool Pack(QStringView text, bool foldCase, quint64& key);
+    std::array<QHash<quint64, quint16>, 4> m_byPacked;
     std::array<QHash<QString, quint16>, 4> m_byText;
     QList<bool> m_foldCase;
     int m_count = 0;
@@ -123,8 +128,7 @@ private:
     void LoadFiles();
     bool LoadFile(const QString& name, const QList<TMemTable*>& tables);
     void BuildLookups();
-    void BuildMandRows(const QString& index, const QString& codeField, std::vector<TMandCharRow>& rows,
-                       std::vector<TRange>& ranges);
+    void BuildMandRows(bool simplified, std::vector<TMandCharRow>& rows, std::vector<TRange>& ranges);
     void BuildCantRows();
     void BuildCharTypes();
 

@@ -44,11 +44,6 @@ void DropToneOfToneless(TRomanizationScheme scheme, QString& text)
         text.chop(1);
 }
 
-bool IsErhuaText(const QString& text)
-{
-    return text == u"r" || text == u"r5";
-}
-
 }  // namespace
 
 int MaxSyllableLength(TRomanizationScheme Scheme)
@@ -90,29 +85,44 @@ void StoredSyllableText(quint16 SyllableId, TRomanizationScheme Scheme, bool Cap
         Text[0] = Text[0].toUpper();
 }
 
+namespace {
+
+quint16 IdFromText(QStringView text, TRomanizationScheme scheme)
+{
+    if (text.isEmpty())
+        return 0;
+    if (IsMandarinScheme(scheme) && (text == u"r" || text == u"r5"))
+        return ErhuaSyllableId;
+    const TColumnRef column = LookupColumn(scheme);
+    if (!column.Inventory || text.size() > MaxSyllableLength(scheme))
+        return 0;
+    return column.Inventory->Id(text, column.Column);
+}
+
+// The id of a stored syllable: Mandarin with v for ü, Cantonese in numbered
+// Yale. Built on the stack, so a lookup allocates nothing.
+quint16 IdFromStored(QStringView text, TRomanizationScheme scheme)
+{
+    if (IsCantoneseScheme(scheme))
+        return IdFromText(text, rsYaleDigits);
+    if (!IsMandarinScheme(scheme) || text.size() > MaxSyllableLength(rsPinyinDigits))
+        return 0;
+    char16_t spelled[8];
+    for (qsizetype i = 0; i < text.size(); ++i)
+        spelled[i] = text[i] == u'v' ? char16_t(0xFC) : text[i].unicode();
+    return IdFromText(QStringView(spelled, text.size()), rsPinyinDigits);
+}
+
+}  // namespace
+
 quint16 SyllableIdFromText(const QString& Text, TRomanizationScheme Scheme)
 {
-    if (Text.isEmpty())
-        return 0;
-    if (IsMandarinScheme(Scheme) && IsErhuaText(Text))
-        return ErhuaSyllableId;
-    const TColumnRef column = LookupColumn(Scheme);
-    if (!column.Inventory || Text.size() > MaxSyllableLength(Scheme))
-        return 0;
-    return column.Inventory->Id(Text, column.Column);
+    return IdFromText(Text, Scheme);
 }
 
 quint16 SyllableIdFromStored(const QString& Text, TRomanizationScheme Scheme)
 {
-    if (IsMandarinScheme(Scheme)) {
-        if (!Text.contains(u'v'))
-            return SyllableIdFromText(Text, rsPinyinDigits);
-        QString text = Text;
-        return SyllableIdFromText(text.replace(QChar(u'v'), QChar(0xFC)), rsPinyinDigits);
-    }
-    if (IsCantoneseScheme(Scheme))
-        return SyllableIdFromText(Text, rsYaleDigits);
-    return 0;
+    return IdFromStored(Text, Scheme);
 }
 
 void MapRomanizationSyllables(const QString& Text, TRomanizationScheme FromScheme, TRomanizationScheme ToScheme,
@@ -135,16 +145,25 @@ void MapRomanizationSyllables(const QString& Text, TRomanizationScheme FromSchem
 
 bool IsValidStoredReading(const QString& Text, TRomanizationScheme Scheme)
 {
+    // Lower-cased, with every character but a space, a tone digit or a..z
+    // as a space; every token of two or more characters must be known.
     const char16_t highestTone = IsMandarinScheme(Scheme) ? u'5' : u'6';
-    QString text = Text.toLower();
-    for (QChar& ch : text) {
-        const char16_t u = ch.unicode();
-        if (u != u' ' && !(u >= u'1' && u <= highestTone) && !(u >= u'a' && u <= u'z'))
-            ch = u' ';
-    }
-    for (const QString& token : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (token.size() >= 2 && SyllableIdFromStored(token, Scheme) == 0)
+    constexpr int TokenRoom = 8;   // longer tokens are no syllable
+    char16_t token[TokenRoom];
+    qsizetype length = 0;
+    auto known = [&]() {
+        const bool ok = length < 2 || (length <= TokenRoom && IdFromStored(QStringView(token, length), Scheme) != 0);
+        length = 0;
+        return ok;
+    };
+    for (const QChar ch : Text) {
+        const char16_t u = ch.toLower().unicode();
+        if ((u >= u'1' && u <= highestTone) || (u >= u'a' && u <= u'z')) {
+            if (length < TokenRoom)
+                token[length] = u;
+            ++length;
+        } else if (!known())
             return false;
     }
-    return true;
+    return known();
 }
