@@ -340,19 +340,19 @@ bool MatchSyllableSplit(const QString& Token, TParsedSyllables& Slots, int MaxLe
     const int length = int(Token.size());
     if (length < 2 || length > MaxSplitLength || MaxLen < 1 || Count < 0)
         return false;
+    // Fewest pieces first. A cut that needs an apostrophe is taken only when
+    // no cut into as many pieces does without one; cutting into more pieces
+    // would read "jiàoài" as ji à o ài rather than jiào ài.
     TSplitSearch search(Token, MaxLen, Scheme);
     for (int k = 2; k <= qMin(length, MaxSplitPieces) && Count + k <= ParsedSyllableSlots; ++k) {
-        if (search.TryPieces(k)) {
-            search.Take(false, Slots, Capital, Count);
+        const bool unmarked = search.TryPieces(k);
+        if (unmarked || search.HasMarked()) {
+            search.Take(!unmarked, Slots, Capital, Count);
             Capital = false;
             return true;
         }
     }
-    if (!search.HasMarked())
-        return false;
-    search.Take(true, Slots, Capital, Count);
-    Capital = false;
-    return true;
+    return false;
 }
 
 bool ConvertRomanization(QString& Text, TRomanizationScheme FromScheme, TRomanizationScheme ToScheme)

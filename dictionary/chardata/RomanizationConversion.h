@@ -20,8 +20,9 @@ bool ConvertRomanization(QString& Text, TRomanizationScheme FromScheme, TRomaniz
 // literal slot. Consumed characters are removed from Token.
 bool MatchLeadingSyllable(QString& Token, TParsedSyllables& Slots, int MaxLen, TRomanizationScheme Scheme,
                           bool& Pending, bool& Capital, int& Count);
-// Cuts a lower-case rest of 2..70 characters into 2 to 5 syllables, the
-// longest first piece first; in Pinyin with tone marks a cut that would need
-// an apostrophe is taken only when no other cut exists.
+// Cuts a lower-case rest of 2..70 characters into 2 to 5 syllables, as few
+// as will do, the longest first piece first; in Pinyin with tone marks a
+// cut that would need an apostrophe is taken only when no cut into as many
+// pieces does without one.
 bool MatchSyllableSplit(const QString& Token, TParsedSyllables& Slots, int MaxLen, TRomanizationScheme Scheme,
                         bool& Capital, int& Count);

@@ -69,6 +69,9 @@ TEST_F(RomanizationConversion, AmbiguityAndApostropheCuts)
         {QStringLiteral("fangan"), rsPinyinMarks, rsNone, QStringLiteral("fan5 gan5")},
         {QStringLiteral("Xīān"), rsPinyinMarks, rsNone, QStringLiteral("Xi1 an1")},
         {QStringLiteral("xi1an1"), rsPinyinDigits, rsPinyinMarks, QStringLiteral("xī’ān")},
+        // Only cuts that need an apostrophe: the one with fewest syllables.
+        {QStringLiteral("jiàoài"), rsPinyinMarks, rsNone, QStringLiteral("jiao4 ai4")},
+        {QStringLiteral("JiǔÈr"), rsPinyinMarks, rsNone, QStringLiteral("Jiu3 er4")},
     });
 }
 
