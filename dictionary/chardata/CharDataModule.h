@@ -147,9 +147,10 @@ private:
 
 // The character data, created and loaded on first call.
 TdmCharData* GetCharData();
-// Frees the character data. The program's shutdown calls it after the
-// dictionary is freed and before the QApplication goes; tests call it to
-// load new files (GetCharData then loads again).
+// Frees the character data. The program's shutdown is to call it in its
+// explicit order, after FreeDictionary and before the QApplication goes (no
+// static destructor frees it); tests call it to load other files
+// (GetCharData then loads again).
 void FreeCharData();
 
 // The data files, in loading order.
