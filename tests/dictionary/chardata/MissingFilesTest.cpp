@@ -93,3 +93,26 @@ TEST(CharDataMissingFiles, NoFilesAtAll)
     EXPECT_TRUE(IsValidStoredReading(QString(), rsPinyinDigits));
     FreeCharData();
 }
+
+// Files that read as blocks but are not what the program expects: a row
+// without its id, or a block more than the file should hold.
+TEST(CharDataMissingFiles, UnexpectedContentCountsAsDamaged)
+{
+    struct TCase {
+        const char* File;
+        QList<TTableRows> Blocks;
+    };
+    const QList<TCase> cases = {
+        {"CharInfo.bw1", {{TableRow({"1", "22909", "6", "15"}), TableRow({"", "20013", "4", "15"})}}},
+        {"Radicals.bw1", {{}, {}, {TableRow({"1"})}}},
+        {"MandChar.bw2", {{TableRow({"1", "a1", "ā", "True"})}}},
+    };
+    for (const TCase& c : cases) {
+        TCharDataFolder folder(SmallCharDataRows());
+        QString error;
+        ASSERT_TRUE(WriteEncryptedTables(folder.SharedPath(c.File), c.Blocks, error));
+        TScopedMessageBoxScript script({idOk});
+        EXPECT_EQ(GetCharData()->MissingFiles(), QStringList({c.File}));
+        EXPECT_EQ(script.Script().Shown().size(), 1);
+    }
+}
