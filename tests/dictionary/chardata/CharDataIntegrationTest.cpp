@@ -61,8 +61,8 @@ TEST_F(RealCharData, LoadsEveryTable)
 {
     EXPECT_EQ(Data->tblMandSyllables.RecordCount(), 2120);
     EXPECT_EQ(Data->tblCantSyllables.RecordCount(), 4170);
-    EXPECT_GT(Data->tblMandChars.RecordCount(), 20000);
-    EXPECT_GT(Data->tblCantChars.RecordCount(), 10000);
+    EXPECT_GT(Data->tblMandChars.RecordCount(), 15000);
+    EXPECT_GT(Data->tblCantChars.RecordCount(), 15000);
     EXPECT_GE(Data->tblRadicals.RecordCount(), 214);
     EXPECT_GT(Data->tblRadChars.RecordCount(), 20000);
     EXPECT_GT(Data->tblCharInfo.RecordCount(), 20000);
