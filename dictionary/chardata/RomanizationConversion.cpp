@@ -1,5 +1,7 @@
 #include "dictionary/chardata/RomanizationConversion.h"
 
+#include <algorithm>
+
 #include "dictionary/chardata/RomanizationParsing.h"
 #include "dictionary/chardata/SyllableTexts.h"
 #include "foundation/romanization/RomanizationChars.h"
@@ -355,6 +357,41 @@ bool MatchSyllableSplit(const QString& Token, TParsedSyllables& Slots, int MaxLe
     return false;
 }
 
+namespace {
+
+// Takes the tokens of the prepared text into slots: leading syllables, then
+// a cut of the rest. False when a rest cannot be cut.
+bool ReadTokens(QString work, TRomanizationScheme from, bool allCaps, bool pending, TParsedSyllables& slots,
+                int& count)
+{
+    const int maxLen = MaxSyllableLength(from);
+    while (!work.isEmpty()) {
+        const qsizetype space = work.indexOf(u' ');
+        QString token = (space < 0 ? work : work.left(space)).trimmed();
+        work = space < 0 ? QString() : work.mid(space + 1);
+        const bool wordBreak = token.endsWith(u'_');
+        if (wordBreak)
+            token.chop(1);
+        const bool hyphen = from == rsPinyinMarks && token.endsWith(u'-');
+        if (hyphen)
+            token.chop(1);
+        bool capital = !allCaps && StartsWithCapitalRom(token);
+        while (MatchLeadingSyllable(token, slots, maxLen, from, pending, capital, count)) {
+        }
+        if (!token.isEmpty() && !MatchSyllableSplit(token.toLower(), slots, maxLen, from, capital, count))
+            return false;
+        if (hyphen && count > 0)
+            slots[count - 1].Separator = u'-';
+        if (wordBreak && count > 0)
+            slots[count - 1].Separator = u'_';
+        if (hyphen)
+            pending = !pending;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ConvertRomanization(QString& Text, TRomanizationScheme FromScheme, TRomanizationScheme ToScheme)
 {
     if (FromScheme == ToScheme)
@@ -374,35 +411,12 @@ bool ConvertRomanization(QString& Text, TRomanizationScheme FromScheme, TRomaniz
     if (FromScheme == rsPinyinMarks && !pending)
         pending = StartsWithSpelledLetters(work);
 
-    const int maxLen = MaxSyllableLength(FromScheme);
     TParsedSyllables slots{};
     int count = 0;
-    while (!work.isEmpty()) {
-        const qsizetype space = work.indexOf(u' ');
-        QString token = (space < 0 ? work : work.left(space)).trimmed();
-        work = space < 0 ? QString() : work.mid(space + 1);
-        const bool wordBreak = token.endsWith(u'_');
-        if (wordBreak)
-            token.chop(1);
-        const bool hyphen = FromScheme == rsPinyinMarks && token.endsWith(u'-');
-        if (hyphen)
-            token.chop(1);
-        bool capital = !allCaps && StartsWithCapitalRom(token);
-        while (MatchLeadingSyllable(token, slots, maxLen, FromScheme, pending, capital, count)) {
-        }
-        if (!token.isEmpty() && !MatchSyllableSplit(token.toLower(), slots, maxLen, FromScheme, capital, count))
-            return false;
-        if (hyphen && count > 0)
-            slots[count - 1].Separator = u'-';
-        if (wordBreak && count > 0)
-            slots[count - 1].Separator = u'_';
-        if (hyphen)
-            pending = !pending;
-    }
-
-    bool recognised = false;
-    for (const TParsedSyllable& slot : slots)
-        recognised = recognised || slot.SyllableId != 0;
+    if (!ReadTokens(work, FromScheme, allCaps, pending, slots, count))
+        return false;
+    const bool recognised =
+        std::any_of(slots.begin(), slots.end(), [](const TParsedSyllable& slot) { return slot.SyllableId != 0; });
     if (!recognised)
         return false;
     if (ToScheme != rsNone)
