@@ -72,6 +72,16 @@ TEST_F(CharCandidates, LoadsTheFixtureFiles)
     EXPECT_GT(data->tblMandChars.RecordCount(), 10);
     EXPECT_TRUE(data->MandSyllables().HasChars(PinyinId("hao3")));
     EXPECT_FALSE(data->MandSyllables().HasChars(PinyinId("hao1")));
+
+    // idxMandCantOrder holds only the rows linked to a Mandarin reading.
+    TMemTable& cantChars = GetCharData()->tblCantChars;
+    ASSERT_TRUE(cantChars.SetIndexName("idxMandCantOrder"));
+    int linked = 0;
+    for (cantChars.First(); !cantChars.Eof(); cantChars.Next()) {
+        EXPECT_GT(cantChars.AsInteger("cc_MandRomID"), 0);
+        ++linked;
+    }
+    EXPECT_EQ(linked, cantChars.RecordCount() - 1);
 }
 
 TEST_F(CharCandidates, MandarinReadingsWithHintsAndExtras)

@@ -133,6 +133,7 @@ TCharDataRows SmallCharDataRows()
     rows.AddReading(u'行', u'行', "hang2", 2, 2, "hong4");
     rows.AddCantonese(u'行', "hang4", 1, "xing2");
     rows.AddCantonese(u'行', "hong4", 2, "hang2");
+    rows.AddCantonese(u'中', "jung1", 1);   // linked to no Mandarin reading
     for (QChar ch : {u'了', u'中', u'行'})
         rows.AddCharInfo(ch, 4, both);
     rows.AddCharInfo(QChar(0x3007), 1, ctCantonese);   // 〇 without the Chinese bit
