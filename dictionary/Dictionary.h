@@ -1,8 +1,9 @@
 #pragma once
 // The dictionary and character data: the dictionary and its file, the
-// progress window.
+// character tables, the progress window.
 #include "dictionary/orders/DefinitionSortKey.h"
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/chardata/CharData.h"
 #include "dictionary/file/DictionaryFileCodec.h"
 #include "dictionary/file/DictionaryFileFormat.h"
 #include "dictionary/file/DictionaryFiles.h"
