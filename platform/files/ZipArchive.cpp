@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <new>
 
 #include <zip.h>
 
@@ -162,6 +163,40 @@ qint64 TZipReader::MemberSize(int Index) const
     return qint64(stat.size);
 }
 
+namespace {
+
+// Bytes asked of the decompressor at a time; the buffer grows only by what
+// really arrives, so a size claimed by the headers costs no memory.
+constexpr qint64 ZipReadChunk = 64 * 1024;
+
+// Reads the open member into Data, never beyond MaxSize + 1 bytes (one
+// byte past the cap shows that the member is too large). The read that
+// finds the end also runs libzip's CRC check. False with Error filled on
+// failure.
+bool ReadMemberChunks(zip_file_t* file, qint64 maxSize, QByteArray& data, QString& error)
+{
+    for (;;) {
+        const qint64 left = maxSize - data.size();
+        const qint64 room = left >= ZipReadChunk ? ZipReadChunk : left + 1;
+        const qsizetype done = data.size();
+        data.resize(done + room);
+        const zip_int64_t got = room > 0 ? zip_fread(file, data.data() + done, zip_uint64_t(room)) : 0;
+        data.resize(done + qMax<zip_int64_t>(got, 0));
+        if (got < 0) {
+            error = QString::fromUtf8(zip_file_strerror(file));
+            return false;
+        }
+        if (data.size() > maxSize) {
+            error = QStringLiteral("Member too large");
+            return false;
+        }
+        if (got == 0)
+            return true;
+    }
+}
+
+} // namespace
+
 bool TZipReader::ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const
 {
     Data.clear();
@@ -180,29 +215,24 @@ bool TZipReader::ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const
         m_error = ArchiveErrorText(m_archive->Handle);
         return false;
     }
-    QByteArray bytes(size, Qt::Uninitialized);
-    qint64 done = 0;
-    bool ok = true;
-    while (ok && done < size) {
-        const zip_int64_t got = zip_fread(file, bytes.data() + done, zip_uint64_t(size - done));
-        if (got <= 0)
-            ok = false;
-        else
-            done += got;
+    QByteArray bytes;
+    bool ok = false;
+    try {
+        ok = ReadMemberChunks(file, MaxSize, bytes, m_error);
+    } catch (const std::bad_alloc&) {
+        m_error = QStringLiteral("Not enough memory to read the member");
     }
-    // One more read must find the end: it runs the CRC check and catches
-    // a member holding more data than its recorded size.
-    char extra = 0;
-    if (ok && zip_fread(file, &extra, 1) != 0)
-        ok = false;
-    if (!ok)
-        m_error = QString::fromUtf8(zip_file_strerror(file));
     zip_fclose(file);
+    if (ok && bytes.size() != size) {
+        ok = false;
+        m_error = QStringLiteral("Member data does not match its recorded size");
+    }
     if (!ok) {
         if (m_error.isEmpty() || m_error == QLatin1String("No error"))
             m_error = QStringLiteral("Member data does not match its recorded size");
         return false;
     }
+    bytes.squeeze();
     Data = std::move(bytes);
     return true;
 }
