@@ -20,17 +20,49 @@ endfunction()
 # the tests run, not at build time, so a build never starts a test program.
 function(bw_add_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/${folder}/integration/")
+  bw_add_integration_tests(${folder})
   if(NOT sources)
     return()
   endif()
-  add_executable(bw_tests_${folder} ${sources})
-  target_link_libraries(bw_tests_${folder} PRIVATE bw_${folder} bw_test_support
-                        GTest::gtest GTest::gmock)
-  gtest_discover_tests(bw_tests_${folder}
-    TEST_PREFIX "${folder}."
+  bw_add_test_program(bw_tests_${folder} ${folder} "${folder}." ${folder} ${sources})
+endfunction()
+
+# A GoogleTest program of the given sources, linked with the folder's
+# library and the shared test main; every case its own CTest test, named
+# with Prefix and carrying Label.
+function(bw_add_test_program target folder prefix label)
+  add_executable(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE bw_${folder} bw_test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${prefix}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      LABELS ${folder}
+      LABELS ${label}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+endfunction()
+
+# The integration tests of a code folder, from tests/<folder>/integration:
+# the *Test.cpp files make bw_integration_<folder>, labelled "integration"
+# (they start real processes or read real data, so a quick run can leave
+# them out with -LE integration); each *Child.cpp is a program of its own,
+# named after the file, that those tests start. BW_TEST_BINARY_DIR tells
+# the tests where the child programs are.
+function(bw_add_integration_tests folder)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/integration)
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*Test.cpp)
+  file(GLOB children CONFIGURE_DEPENDS ${dir}/*Child.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  bw_add_test_program(bw_integration_${folder} ${folder} "integration.${folder}." integration ${tests})
+  target_compile_definitions(bw_integration_${folder} PRIVATE
+                             BW_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  foreach(child ${children})
+    get_filename_component(name ${child} NAME_WE)
+    add_executable(${name} ${child})
+    target_link_libraries(${name} PRIVATE bw_${folder})
+    add_dependencies(bw_integration_${folder} ${name})
+  endforeach()
 endfunction()
