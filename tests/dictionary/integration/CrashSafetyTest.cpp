@@ -3,12 +3,14 @@
 // moments; after each kill the loader must find exactly the generation
 // before or the one being written, complete, never a mix and never none.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "dictionary/file/DictionaryFileFormat.h"
 #include "tests/dictionary/integration/DictionaryGenerations.h"
 #include "tests/support/ScriptedMessageBox.h"
 
@@ -179,6 +181,27 @@ TEST_F(CrashSafetyTest, AKilledRestoreLeavesTheOldOrTheRestoredDictionary)
         current = found;
     }
     EXPECT_GT(restoresSeen, Trials);
+}
+
+TEST_F(CrashSafetyTest, AProgramWithoutWindowsRecoversAndTellsOnItsErrorOutput)
+{
+    // A save cut off between its renames, found by a program that has no
+    // widgets: it completes the rename, says so on its error output
+    // instead of in a box, and saves on from the recovered generation.
+    {
+        TDictionary dict;
+        FillGenerationDictionary(dict);
+        SetGeneration(dict, 7);
+        ASSERT_TRUE(dict.SaveDictionary(false));
+        SetGeneration(dict, 8);
+        ASSERT_TRUE(dict.SaveDictionary(false));
+    }
+    ASSERT_TRUE(QFile::rename(UserFolder + MainDictFileName, UserFolder + TempDictFileName));
+    const TKilledRun run = RunAndKill({"save", m_dir.filePath("data")});
+    ASSERT_FALSE(run.Lines.isEmpty()) << run.Errors.toStdString();
+    EXPECT_EQ(run.Lines.first(), qMakePair(QStringLiteral("loaded"), qint32(8)));
+    EXPECT_TRUE(run.Errors.contains(TempDictFileName)) << run.Errors.toStdString();
+    EXPECT_EQ(run.Errors.count(TempDictFileName), 1);
 }
 
 } // namespace
