@@ -255,7 +255,7 @@ bool TDictionaryFiles::ExtractDictionaryFile(const QString& ZipFileName, QByteAr
         return false;
     }
     if (!reader.ReadMember(member, Bytes, MaxDictionaryFileSize)) {
-        Error = reader.ErrorText();
+        Error = QStringLiteral("The dictionary file in the archive cannot be read: ") + reader.ErrorText();
         return false;
     }
     QBuffer buffer(&Bytes);

@@ -218,21 +218,19 @@ bool TZipReader::ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const
     QByteArray bytes;
     bool ok = false;
     try {
-        ok = ReadMemberChunks(file, MaxSize, bytes, m_error);
+        ok = ReadMemberChunks(file, MaxSize, bytes, m_error) && bytes.size() == size;
+        if (ok)
+            bytes.squeeze();
     } catch (const std::bad_alloc&) {
+        ok = false;
         m_error = QStringLiteral("Not enough memory to read the member");
     }
     zip_fclose(file);
-    if (ok && bytes.size() != size) {
-        ok = false;
-        m_error = QStringLiteral("Member data does not match its recorded size");
-    }
     if (!ok) {
         if (m_error.isEmpty() || m_error == QLatin1String("No error"))
             m_error = QStringLiteral("Member data does not match its recorded size");
         return false;
     }
-    bytes.squeeze();
     Data = std::move(bytes);
     return true;
 }
