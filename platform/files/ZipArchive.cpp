@@ -165,9 +165,12 @@ qint64 TZipReader::MemberSize(int Index) const
 
 namespace {
 
-// Bytes asked of the decompressor at a time; the buffer grows only by what
-// really arrives, so a size claimed by the headers costs no memory.
-constexpr qint64 ZipReadChunk = 64 * 1024;
+// Bytes asked of the decompressor at a time. Beyond ZipTrustedReserve the
+// buffer grows only by what really arrives, so a size claimed by the
+// headers costs no more memory than that; up to it, a member of the
+// recorded size is read without moving its bytes.
+constexpr qint64 ZipReadChunk = 1024 * 1024;
+constexpr qint64 ZipTrustedReserve = 32 * 1024 * 1024;
 
 // Reads the open member into Data, never beyond MaxSize + 1 bytes (one
 // byte past the cap shows that the member is too large). The read that
@@ -176,8 +179,11 @@ constexpr qint64 ZipReadChunk = 64 * 1024;
 bool ReadMemberChunks(zip_file_t* file, qint64 maxSize, QByteArray& data, QString& error)
 {
     for (;;) {
+        // Within the reserved capacity while there is some, so that the
+        // read that finds the end does not grow a buffer of the right size.
+        const qint64 spare = data.capacity() - data.size();
         const qint64 left = maxSize - data.size();
-        const qint64 room = left >= ZipReadChunk ? ZipReadChunk : left + 1;
+        const qint64 room = qMin(spare > 0 ? qMin(spare, ZipReadChunk) : ZipReadChunk, left + 1);
         const qsizetype done = data.size();
         data.resize(done + room);
         const zip_int64_t got = room > 0 ? zip_fread(file, data.data() + done, zip_uint64_t(room)) : 0;
@@ -218,9 +224,12 @@ bool TZipReader::ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const
     QByteArray bytes;
     bool ok = false;
     try {
+        // The recorded size is trusted only this far; beyond it the buffer
+        // grows with the data. One byte more lets the last read find the end.
+        bytes.reserve(qMin(size, ZipTrustedReserve) + 1);
         ok = ReadMemberChunks(file, MaxSize, bytes, m_error) && bytes.size() == size;
-        if (ok)
-            bytes.squeeze();
+        if (ok && bytes.capacity() - bytes.size() > ZipReadChunk)
+            bytes.squeeze();   // only after growing past the trusted size
     } catch (const std::bad_alloc&) {
         ok = false;
         m_error = QStringLiteral("Not enough memory to read the member");

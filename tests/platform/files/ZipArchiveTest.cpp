@@ -136,8 +136,9 @@ TEST_F(ZipArchiveTest, ASizeClaimedByTheHeadersIsNeverAllocatedAtOnce)
     const auto readClaimed = [&path] {
         TZipReader reader;
         QByteArray data;
+        // Failing for the size, not for memory running out.
         return reader.Open(path) && reader.MemberSize(0) == 536870896 && !reader.ReadMember(0, data, 1 << 30)
-               && data.isEmpty() && !reader.ErrorText().isEmpty();
+               && data.isEmpty() && reader.ErrorText() == "Member data does not match its recorded size";
     };
     EXPECT_EQ(RunWithLimitedMemory(readClaimed, qint64(64) << 20), 1);
 }
