@@ -27,6 +27,7 @@ inline int RunWithLimitedMemory(const std::function<bool()>& Body, qint64 ExtraB
     if (child == 0) {
         const rlimit cap{rlim_t(limit), rlim_t(limit)};
         ::setrlimit(RLIMIT_AS, &cap);
+        ::alarm(60);   // a child that hangs fails the test instead of stalling it
         // Nothing may leave the child but its exit: an escaping exception
         // would run the rest of the test program here.
         try {
