@@ -18,47 +18,63 @@ endfunction()
 # QApplication). Every GoogleTest case is its own CTest test, labelled with
 # the folder, so a failing run names the failing case. Cases are listed when
 # the tests run, not at build time, so a build never starts a test program.
-# LIBRARIES names what the tests test when it is not bw_<folder>. The test
-# main picks the offscreen platform itself, so the environment carries only
-# BRUSHWELL_TEST_DATA (a list here would be split into properties).
-#
-# Files named *IntegrationTest.cpp test against the real data the data step
-# builds into build/share/Brushwell: they go into bw_integration_<folder>,
-# labelled "integration", built with BW_BUILT_SHARED_DATA naming that folder
-# (BRUSHWELL_SHARED_DATA in the environment overrides it).
+# LIBRARIES names what the tests test when it is not bw_<folder>.
 function(bw_add_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
   if(NOT ARG_LIBRARIES)
     set(ARG_LIBRARIES bw_${folder})
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-  set(integration_sources ${sources})
-  list(FILTER sources EXCLUDE REGEX "IntegrationTest\\.cpp$")
-  list(FILTER integration_sources INCLUDE REGEX "IntegrationTest\\.cpp$")
-  if(integration_sources)
-    add_executable(bw_integration_${folder} ${integration_sources})
-    target_link_libraries(bw_integration_${folder} PRIVATE ${ARG_LIBRARIES} bw_test_support
-                          GTest::gtest GTest::gmock)
-    target_compile_definitions(bw_integration_${folder} PRIVATE
-                               BW_BUILT_SHARED_DATA="${CMAKE_BINARY_DIR}/share/Brushwell")
-    gtest_discover_tests(bw_integration_${folder}
-      TEST_PREFIX "integration.${folder}."
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES
-        LABELS integration)
-  endif()
+  set(integration ${sources})
+  list(FILTER sources EXCLUDE REGEX "(/${folder}/integration/|IntegrationTest\\.cpp$)")
+  list(FILTER integration INCLUDE REGEX "(/${folder}/integration/.*Test\\.cpp$|IntegrationTest\\.cpp$)")
+  bw_add_integration_tests(${folder} "${ARG_LIBRARIES}" ${integration})
   if(NOT sources)
     return()
   endif()
-  add_executable(bw_tests_${folder} ${sources})
-  target_link_libraries(bw_tests_${folder} PRIVATE ${ARG_LIBRARIES} bw_test_support
-                        GTest::gtest GTest::gmock)
-  gtest_discover_tests(bw_tests_${folder}
-    TEST_PREFIX "${folder}."
+  bw_add_test_program(bw_tests_${folder} "${ARG_LIBRARIES}" "${folder}." ${folder} ${sources})
+endfunction()
+
+# A GoogleTest program of the given sources, linked with the libraries and
+# the shared test main; every case its own CTest test, named with prefix and
+# carrying label. The test main picks the offscreen platform itself, so the
+# environment carries only BRUSHWELL_TEST_DATA (a list there would be split
+# into properties).
+function(bw_add_test_program target libraries prefix label)
+  add_executable(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE ${libraries} bw_test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${prefix}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      LABELS ${folder}
+      LABELS ${label}
       ENVIRONMENT "BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+endfunction()
+
+# The integration tests of a code folder: the *Test.cpp files of
+# tests/<folder>/integration and every *IntegrationTest.cpp make
+# bw_integration_<folder>, labelled "integration". They start real processes
+# or read the real data that the data step builds, so a quick run can leave
+# them out with -LE integration. Each integration/*Child.cpp is a program of
+# its own, named after the file, that those tests start.
+# BW_TEST_BINARY_DIR tells the tests where the child programs are;
+# BW_BUILT_SHARED_DATA names build/share/Brushwell (BRUSHWELL_SHARED_DATA in
+# the environment overrides it).
+function(bw_add_integration_tests folder libraries)
+  set(tests ${ARGN})
+  if(NOT tests)
+    return()
+  endif()
+  bw_add_test_program(bw_integration_${folder} "${libraries}" "integration.${folder}." integration ${tests})
+  target_compile_definitions(bw_integration_${folder} PRIVATE
+                             BW_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+                             BW_BUILT_SHARED_DATA="${CMAKE_BINARY_DIR}/share/Brushwell")
+  file(GLOB children CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/integration/*Child.cpp)
+  foreach(child ${children})
+    get_filename_component(name ${child} NAME_WE)
+    add_executable(${name} ${child})
+    target_link_libraries(${name} PRIVATE ${libraries})
+    add_dependencies(bw_integration_${folder} ${name})
+  endforeach()
 endfunction()

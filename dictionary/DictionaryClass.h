@@ -60,11 +60,19 @@ public:
     QByteArrayView StoreBytes() const;
 
     // The dictionary file: MainDict.bw1 in the data folders, its previous
-    // generation BackupDict.bw1, and zip backups of it.
+    // generation BackupDict.bw1, and zip backups of it. None of them needs
+    // a window: a load tells of damage and recovery, and a failed save of
+    // its reason, through ShowMessageBox (whose handler a program without
+    // windows replaces); the progress of a save goes through
+    // TProgressScope, which shows no window where there is no widget
+    // application. Backup and restore show nothing: their caller reports.
     bool LoadDictionary();
     bool SaveDictionary(bool ShowProgress);
     bool BackupDictionaryToZip(const QString& ZipFileName);
     bool RestoreDictionaryFromZip(const QString& ZipFileName);
+    // Why the last of the four above failed, or what was wrong with the
+    // file a load read; empty after a clean success.
+    const QString& FileErrorText() const { return FileError; }
 
     // Headwords.
     int GetEntryCount() const;
@@ -236,6 +244,7 @@ private:
     TDefsMainIndex Definitions;
     // The generations on disk, and which of them failed their checks.
     TDictionaryFiles Files;
+    QString FileError;
 
     // Index.
     void ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);

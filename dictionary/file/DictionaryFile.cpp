@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/file/DictionaryFileFormat.h"
 #include "dictionary/store/LanguageOrder.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "foundation/Global.h"
@@ -43,22 +44,50 @@ void ShowDictionaryMessage(const QString& Text, int Icon)
     ShowMessageBox(nullptr, Text, QStringLiteral("Brushwell"), mbOk | Icon);
 }
 
-// Tells the user that a generation failed its checks and what was loaded.
-void ReportDamagedFile(const TDictionaryLoadOutcome& Outcome)
+// Tells the user that a generation failed its checks and what was loaded;
+// returns the text shown (empty when there was nothing to tell).
+QString ReportDamagedFile(const TDictionaryLoadOutcome& Outcome)
 {
     if (Outcome.DamagedFileName.isEmpty())
-        return;
+        return QString();
     const QString damaged = QFileInfo(Outcome.DamagedFileName).fileName();
-    if (Outcome.FileName != Outcome.DamagedFileName)
-        ShowDictionaryMessage(_("The dictionary file \"%1\" is damaged. Brushwell has loaded the previous "
-                                "version, \"%2\", instead.")
-                                  .arg(damaged, QFileInfo(Outcome.FileName).fileName()),
+    const QString text =
+        Outcome.FileName != Outcome.DamagedFileName
+            ? _("The dictionary file \"%1\" is damaged. Brushwell has loaded the previous version, \"%2\", "
+                "instead.")
+                  .arg(damaged, QFileInfo(Outcome.FileName).fileName())
+            : _("The dictionary file \"%1\" is damaged. Brushwell has loaded as much of it as could be read.")
+                  .arg(damaged);
+    ShowDictionaryMessage(text, mbIconWarning);
+    return text;
+}
+
+// Tells the user, once, that the file of an interrupted save or restore
+// was made the dictionary again (the next load finds it in place).
+void ReportRecoveredFile(const TDictionaryLoadOutcome& Outcome)
+{
+    if (Outcome.RecoveredFileName.isEmpty())
+        return;
+    const QString recovered = QFileInfo(Outcome.RecoveredFileName).fileName();
+    if (recovered == TempDictFileName)
+        ShowDictionaryMessage(_("Saving or restoring the dictionary was interrupted before it was finished. "
+                                "Brushwell has recovered the complete new dictionary from \"%1\".")
+                                  .arg(recovered),
                               mbIconWarning);
     else
-        ShowDictionaryMessage(_("The dictionary file \"%1\" is damaged. Brushwell has loaded as much of it "
-                                "as could be read.")
-                                  .arg(damaged),
+        ShowDictionaryMessage(_("Restoring the dictionary was interrupted before it was finished. Brushwell has "
+                                "put back the dictionary it was replacing, from \"%1\".")
+                                  .arg(recovered),
                               mbIconWarning);
+}
+
+// A dictionary read from a damaged file and not changed since: saving it
+// would give the damage a fresh checksum and make it look valid.
+QString UnchangedDamagedFileText(const QString& FileName)
+{
+    return _("The dictionary file \"%1\" is damaged and has not been changed since it was loaded, so it was "
+             "left as it is. Use \"Restore Dictionary from Backup Copy\" to put back a good copy.")
+        .arg(QFileInfo(FileName).fileName());
 }
 
 } // namespace
@@ -68,7 +97,10 @@ bool TDictionary::LoadDictionary()
     Clear();
     TDictionaryLoadOutcome outcome = Files.Load(CurrentFolders());
     TDictionaryFileContent& content = outcome.Read.Content;
-    ReportDamagedFile(outcome);
+    ReportRecoveredFile(outcome);
+    FileError = ReportDamagedFile(outcome);
+    if (outcome.FileName.isEmpty())
+        FileError = _("There is no dictionary file.");
 
     Languages = content.Languages;
     TLanguageSettings settings = ReadLanguageSettings();
@@ -96,12 +128,20 @@ bool TDictionary::LoadDictionary()
 
 bool TDictionary::SaveDictionary(bool ShowProgress)
 {
+    FileError.clear();
+    if (Saved && !Files.LoadedDamagedFile().isEmpty()) {
+        FileError = UnchangedDamagedFileText(Files.LoadedDamagedFile());
+        ShowDictionaryMessage(FileError, mbIconWarning);
+        return false;
+    }
     try {
         RenumberEntryRanks(0);
         RenumberDefinitionRanks(0);
         const TDictionaryFolders folders = CurrentFolders();
-        if (folders.WriteFolder().isEmpty())
+        if (folders.WriteFolder().isEmpty()) {
+            FileError = _("No folder allows saving the dictionary.");
             return false;
+        }
         TDictionaryFileContent content;
         content.DefinitionCount = GetDefinitionCount(0);   // brings the index up to date
         content.EntryCount = Entries.Count;
@@ -117,25 +157,22 @@ bool TDictionary::SaveDictionary(bool ShowProgress)
         TWriteProgress report;
         if (ShowProgress) {
             progress.emplace(_("Saving Dictionary..."));
-            report = [&progress](int Percent) {
-                if (TfrmProgress* form = progress->Form())
-                    form->SetProgress(Percent, true);
-                return !ProgressCancelled;
-            };
+            report = [&progress](int Percent) { return progress->Report(Percent); };
         }
         bool cancelled = false;
-        QString error;
-        if (Files.Save(folders, content, report, cancelled, error)) {
+        if (Files.Save(folders, content, report, cancelled, FileError)) {
             Saved = true;
             return true;
         }
         progress.reset();
-        if (!cancelled)
-            ShowDictionaryMessage(_("The dictionary could not be saved.") + QStringLiteral("\n\n") + error,
+        if (cancelled)
+            FileError = _("Saving the dictionary was cancelled.");
+        else
+            ShowDictionaryMessage(_("The dictionary could not be saved.") + QStringLiteral("\n\n") + FileError,
                                   mbIconError);
     } catch (const std::exception& failure) {
-        ShowDictionaryMessage(_("The dictionary could not be saved.") + QStringLiteral("\n\n")
-                                  + QString::fromLocal8Bit(failure.what()),
+        FileError = QString::fromLocal8Bit(failure.what());
+        ShowDictionaryMessage(_("The dictionary could not be saved.") + QStringLiteral("\n\n") + FileError,
                               mbIconError);
     }
     return false;
@@ -143,15 +180,26 @@ bool TDictionary::SaveDictionary(bool ShowProgress)
 
 bool TDictionary::BackupDictionaryToZip(const QString& ZipFileName)
 {
-    QString error;
-    return Files.BackupToZip(CurrentFolders(), ZipFileName, error);
+    FileError.clear();
+    try {
+        return Files.BackupToZip(CurrentFolders(), ZipFileName, FileError);
+    } catch (const std::exception& failure) {
+        FileError = QString::fromLocal8Bit(failure.what());
+    }
+    return false;
 }
 
 bool TDictionary::RestoreDictionaryFromZip(const QString& ZipFileName)
 {
-    QString error;
-    if (!Files.RestoreFromZip(CurrentFolders(), ZipFileName, error))
+    FileError.clear();
+    try {
+        if (!Files.RestoreFromZip(CurrentFolders(), ZipFileName, FileError))
+            return false;
+    } catch (const std::exception& failure) {
+        // Memory ran out reading a hostile archive: nothing was replaced.
+        FileError = QString::fromLocal8Bit(failure.what());
         return false;
+    }
     Saved = true;
     return true;
 }

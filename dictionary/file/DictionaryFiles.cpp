@@ -49,10 +49,14 @@ QStringList ExistingFiles(const QStringList& candidates)
 QStringList TDictionaryFolders::LoadOrder() const
 {
     QStringList order;
-    if (!SaveToShared)
-        order << User + MainDictFileName << User + BackupDictFileName;
-    order << Shared + MainDictFileName << Shared + BackupDictFileName;
+    for (const QString& folder : LoadFolders())
+        order << folder + MainDictFileName << folder + BackupDictFileName;
     return order;
+}
+
+QStringList TDictionaryFolders::LoadFolders() const
+{
+    return SaveToShared ? QStringList{Shared} : QStringList{User, Shared};
 }
 
 QString TDictionaryFolders::WriteFolder() const
@@ -77,7 +81,16 @@ TDictionaryFileReadResult TDictionaryFiles::ReadFile(const QString& FileName)
 
 TDictionaryLoadOutcome TDictionaryFiles::Load(const TDictionaryFolders& Folders)
 {
+    TDictionaryLoadOutcome outcome = LoadGeneration(Folders);
+    m_loadedDamaged = outcome.Read.Intact() ? QString() : outcome.FileName;
+    return outcome;
+}
+
+TDictionaryLoadOutcome TDictionaryFiles::LoadGeneration(const TDictionaryFolders& Folders)
+{
     TDictionaryLoadOutcome outcome;
+    if (RecoverInterruptedWrite(Folders, outcome))
+        return outcome;
     const QStringList existing = ExistingFiles(Folders.LoadOrder());
     if (existing.isEmpty())
         return outcome;
@@ -98,6 +111,45 @@ TDictionaryLoadOutcome TDictionaryFiles::Load(const TDictionaryFolders& Folders)
         }
     }
     return outcome;
+}
+
+bool TDictionaryFiles::RecoverInterruptedWrite(const TDictionaryFolders& Folders, TDictionaryLoadOutcome& Outcome)
+{
+    // The first folder holding a generation is the one loaded; recovery
+    // looks no further than that folder.
+    for (const QString& folder : Folders.LoadFolders()) {
+        if (QFileInfo(folder + MainDictFileName).isFile())
+            return false;
+        if (RecoverFrom(folder, TempDictFileName, Outcome) || RecoverFrom(folder, RestoredAwayFileName, Outcome))
+            return true;
+        if (QFileInfo(folder + BackupDictFileName).isFile())
+            return false;
+    }
+    return false;
+}
+
+bool TDictionaryFiles::RecoverFrom(const QString& Folder, const QString& Name, TDictionaryLoadOutcome& Outcome)
+{
+    const QFileInfo candidate(Folder + Name);
+    if (!candidate.isFile())
+        return false;
+    // A MainDict.bak left by some earlier restore is older than the
+    // generations saved since; only one at least as new as the backup
+    // generation can be the dictionary an interrupted restore replaced.
+    const QFileInfo backup(Folder + BackupDictFileName);
+    if (Name == RestoredAwayFileName && backup.isFile() && backup.lastModified() > candidate.lastModified())
+        return false;
+    TDictionaryFileReadResult read = ReadFile(candidate.filePath());
+    if (!read.Intact())
+        return false;
+    const QString main = Folder + MainDictFileName;
+    // Where the folder cannot be written, the checked file is used where
+    // it is; the next start tries the rename again.
+    Outcome.FileName = QFile::rename(candidate.filePath(), main) ? main : candidate.filePath();
+    m_damaged.remove(main);
+    Outcome.Read = std::move(read);
+    Outcome.RecoveredFileName = candidate.filePath();
+    return true;
 }
 
 bool TDictionaryFiles::Save(const TDictionaryFolders& Folders, const TDictionaryFileContent& Content,
@@ -152,7 +204,10 @@ bool TDictionaryFiles::InstallNewGeneration(const QString& Folder, QString& Erro
         }
         m_damaged.remove(main);
     }
-    return RenameFile(Folder + TempDictFileName, main, Error);
+    if (!RenameFile(Folder + TempDictFileName, main, Error))
+        return false;
+    m_loadedDamaged.clear();
+    return true;
 }
 
 bool TDictionaryFiles::BackupToZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error)
@@ -200,7 +255,7 @@ bool TDictionaryFiles::ExtractDictionaryFile(const QString& ZipFileName, QByteAr
         return false;
     }
     if (!reader.ReadMember(member, Bytes, MaxDictionaryFileSize)) {
-        Error = reader.ErrorText();
+        Error = QStringLiteral("The dictionary file in the archive cannot be read: ") + reader.ErrorText();
         return false;
     }
     QBuffer buffer(&Bytes);
@@ -243,5 +298,6 @@ bool TDictionaryFiles::RestoreFromZip(const TDictionaryFolders& Folders, const Q
         return false;
     }
     m_damaged.remove(main);
+    m_loadedDamaged.clear();
     return true;
 }

@@ -18,6 +18,8 @@ struct TDictionaryFolders {
 
     // The candidate files, in the order they are tried.
     QStringList LoadOrder() const;
+    // The folders of the load order, in order.
+    QStringList LoadFolders() const;
     // The folder new files go to; empty when saving is not allowed.
     QString WriteFolder() const;
 };
@@ -27,6 +29,9 @@ struct TDictionaryLoadOutcome {
     TDictionaryFileReadResult Read;
     QString FileName;         // the file the content comes from; empty when none exists
     QString DamagedFileName;  // a generation that failed its checks, if any
+    // The file of an interrupted save or restore (MainDict.tmp or
+    // MainDict.bak) whose content was recovered; empty when none was.
+    QString RecoveredFileName;
 };
 
 // Largest dictionary file taken out of a backup archive.
@@ -38,7 +43,18 @@ public:
     // MainDict.bw1 that fails its checks and the BackupDict.bw1 beside it
     // passes them, the backup is used instead; when neither passes, the
     // first file is used as read.
+    //
+    // A folder of the load order without MainDict.bw1 may hold the
+    // complete file of an interrupted save or restore: a MainDict.tmp that
+    // passes every check becomes MainDict.bw1 (the rename the save or
+    // restore did not finish); failing that, a MainDict.bak that passes
+    // them and is not older than BackupDict.bw1 is put back. Only then is
+    // the older generation read. Nothing is deleted on the way.
     TDictionaryLoadOutcome Load(const TDictionaryFolders& Folders);
+
+    // The file last loaded when it failed its checks; empty when it passed
+    // them, or once a save or restore has replaced it.
+    QString LoadedDamagedFile() const { return m_loadedDamaged; }
 
     // Writes Content as MainDict.tmp in the write folder, flushes it and
     // makes it MainDict.bw1, the previous MainDict.bw1 becoming
@@ -60,8 +76,12 @@ public:
 
 private:
     TDictionaryFileReadResult ReadFile(const QString& FileName);
+    TDictionaryLoadOutcome LoadGeneration(const TDictionaryFolders& Folders);
     bool InstallNewGeneration(const QString& Folder, QString& Error);
     bool ExtractDictionaryFile(const QString& ZipFileName, QByteArray& Bytes, QString& Error) const;
+    bool RecoverInterruptedWrite(const TDictionaryFolders& Folders, TDictionaryLoadOutcome& Outcome);
+    bool RecoverFrom(const QString& Folder, const QString& Name, TDictionaryLoadOutcome& Outcome);
 
     QSet<QString> m_damaged;
+    QString m_loadedDamaged;
 };

@@ -1,5 +1,6 @@
 #include "dictionary/progress/ProgressScope.h"
 
+#include <QApplication>
 #include <QProgressBar>
 
 #include "dictionary/progress/ProgressForm.h"
@@ -8,6 +9,8 @@
 TProgressScope::TProgressScope(const QString& Caption)
 {
     ProgressCancelled = false;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
     m_form = GetProgressForm();
     m_form->setWindowTitle(Caption);
     m_form->prbProgress->setValue(0);
@@ -20,4 +23,11 @@ TProgressScope::~TProgressScope()
     if (m_form)
         m_form->hide();
     FreeProgressForm();
+}
+
+bool TProgressScope::Report(int Percent)
+{
+    if (m_form)
+        m_form->SetProgress(Percent, true);
+    return !ProgressCancelled;
 }

@@ -3,6 +3,8 @@
 // clears ProgressCancelled, disables the main window and shows the progress
 // window centred over it with the given caption and the bar at 0. Leaving
 // the scope by any path enables the main window and releases the window.
+// In a process without a widget application (a data builder) no window is
+// made; ProgressCancelled still stops the operation.
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +22,9 @@ public:
     // The window, or nullptr once something else released it meanwhile
     // (events run while the bar moves).
     TfrmProgress* Form() const { return m_form.data(); }
+    // Shows Percent (letting pending events run, so Cancel can be
+    // pressed); false once the operation is to stop.
+    bool Report(int Percent);
 
 private:
     TMainFormDisabler m_disabler;

@@ -10,11 +10,15 @@
 namespace {
 
 const QString kUnsetSizeItem = QStringLiteral(", -1,");
+
+// The largest size the text form holds; larger ones are written as unset
+// (-1), so they are refused when read: every size read can be written back.
+constexpr float kMaxFontSize = 1e6f;
 const QString kUnsetOffsetTail = QStringLiteral(", -2147483648");
 
 int SizeForText(float size)
 {
-    if (!std::isfinite(size) || std::fabs(size) > 1e6f)
+    if (!std::isfinite(size) || std::fabs(size) > kMaxFontSize)
         return -1;
     return int(std::ceil(size));
 }
@@ -179,7 +183,7 @@ bool TextToFont(const QString& text, TBWFont& font, bool keepExisting, bool noDe
     bool result = !font.Name.isEmpty();
 
     float size = 0;
-    const bool sizeOk = items.size() > 1 && ParseSize(item(1), size) && size >= 1;
+    const bool sizeOk = items.size() > 1 && ParseSize(item(1), size) && size >= 1 && size <= kMaxFontSize;
     if (sizeOk)
         font.Size = size;
     result = result && sizeOk;

@@ -24,6 +24,7 @@ void FontToShortText(const TBWFont& font, QString& text);
 // Reads the text form into font. Unless noDefaults, fields are first given
 // plain defaults (all of them unless keepExisting; with keepExisting only an
 // empty name and a size below 1). False when the text is empty, holds no
-// name or no size of at least 1, or a later flag or offset does not parse;
+// name or no size from 1 to 1,000,000 (the sizes the text form can
+// write back), or a later flag or offset does not parse;
 // what did parse stays applied.
 bool TextToFont(const QString& text, TBWFont& font, bool keepExisting, bool noDefaults);

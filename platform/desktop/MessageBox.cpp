@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace {
 
 struct ButtonSpec {
@@ -50,6 +52,12 @@ class TQtMessageBoxHandler : public TMessageBoxHandler {
 public:
     int Show(QWidget* owner, const QString& text, const QString& caption, int flags) override
     {
+        // A program without windows (a data builder, a test child) gets
+        // the text on its error output and the answer of a closed box.
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+            return EscapeResult(ButtonsFor(flags));
+        }
         QMessageBox box(IconFor(flags), caption, text, QMessageBox::NoButton, owner);
         const QList<ButtonSpec> buttons = ButtonsFor(flags);
         for (const ButtonSpec& b : buttons)

@@ -32,8 +32,10 @@ enum TMessageBoxResult : int {
     idNo = 7,
 };
 
-// Shows message boxes. The default implementation uses QMessageBox; tests
-// install a scripted one so that no test ever waits on a modal dialog.
+// Shows message boxes. The default implementation uses QMessageBox (or,
+// in a process without a QApplication, writes the text to the error
+// output and answers as a closed box would); tests install a scripted one
+// so that no test ever waits on a modal dialog.
 class TMessageBoxHandler {
 public:
     virtual ~TMessageBoxHandler() = default;

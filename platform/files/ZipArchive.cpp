@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <new>
 
 #include <zip.h>
 
@@ -162,6 +163,46 @@ qint64 TZipReader::MemberSize(int Index) const
     return qint64(stat.size);
 }
 
+namespace {
+
+// Bytes asked of the decompressor at a time. Beyond ZipTrustedReserve the
+// buffer grows only by what really arrives, so a size claimed by the
+// headers costs no more memory than that; up to it, a member of the
+// recorded size is read without moving its bytes.
+constexpr qint64 ZipReadChunk = 1024 * 1024;
+constexpr qint64 ZipTrustedReserve = 32 * 1024 * 1024;
+
+// Reads the open member into Data, never beyond MaxSize + 1 bytes (one
+// byte past the cap shows that the member is too large). The read that
+// finds the end also runs libzip's CRC check. False with Error filled on
+// failure.
+bool ReadMemberChunks(zip_file_t* file, qint64 maxSize, QByteArray& data, QString& error)
+{
+    for (;;) {
+        // Within the reserved capacity while there is some, so that the
+        // read that finds the end does not grow a buffer of the right size.
+        const qint64 spare = data.capacity() - data.size();
+        const qint64 left = maxSize - data.size();
+        const qint64 room = qMin(spare > 0 ? qMin(spare, ZipReadChunk) : ZipReadChunk, left + 1);
+        const qsizetype done = data.size();
+        data.resize(done + room);
+        const zip_int64_t got = room > 0 ? zip_fread(file, data.data() + done, zip_uint64_t(room)) : 0;
+        data.resize(done + qMax<zip_int64_t>(got, 0));
+        if (got < 0) {
+            error = QString::fromUtf8(zip_file_strerror(file));
+            return false;
+        }
+        if (data.size() > maxSize) {
+            error = QStringLiteral("Member too large");
+            return false;
+        }
+        if (got == 0)
+            return true;
+    }
+}
+
+} // namespace
+
 bool TZipReader::ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const
 {
     Data.clear();
@@ -180,23 +221,19 @@ bool TZipReader::ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const
         m_error = ArchiveErrorText(m_archive->Handle);
         return false;
     }
-    QByteArray bytes(size, Qt::Uninitialized);
-    qint64 done = 0;
-    bool ok = true;
-    while (ok && done < size) {
-        const zip_int64_t got = zip_fread(file, bytes.data() + done, zip_uint64_t(size - done));
-        if (got <= 0)
-            ok = false;
-        else
-            done += got;
-    }
-    // One more read must find the end: it runs the CRC check and catches
-    // a member holding more data than its recorded size.
-    char extra = 0;
-    if (ok && zip_fread(file, &extra, 1) != 0)
+    QByteArray bytes;
+    bool ok = false;
+    try {
+        // The recorded size is trusted only this far; beyond it the buffer
+        // grows with the data. One byte more lets the last read find the end.
+        bytes.reserve(qMin(size, ZipTrustedReserve) + 1);
+        ok = ReadMemberChunks(file, MaxSize, bytes, m_error) && bytes.size() == size;
+        if (ok && bytes.capacity() - bytes.size() > ZipReadChunk)
+            bytes.squeeze();   // only after growing past the trusted size
+    } catch (const std::bad_alloc&) {
         ok = false;
-    if (!ok)
-        m_error = QString::fromUtf8(zip_file_strerror(file));
+        m_error = QStringLiteral("Not enough memory to read the member");
+    }
     zip_fclose(file);
     if (!ok) {
         if (m_error.isEmpty() || m_error == QLatin1String("No error"))

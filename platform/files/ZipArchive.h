@@ -48,8 +48,12 @@ public:
     // The uncompressed size the archive records for a member; -1 for a
     // bad index.
     qint64 MemberSize(int Index) const;
-    // Extracts a member to memory. Fails (false, Data empty) for a bad
-    // index, a member larger than MaxSize bytes, or damaged data.
+    // Extracts a member to memory, in chunks: beyond a reservation of at
+    // most 32 MB, memory grows with the bytes that really arrive, never
+    // with the size the headers claim. Fails
+    // (false, Data empty, ErrorText filled) for a bad index, a member
+    // larger than MaxSize bytes, data that differs from the recorded size
+    // or CRC, or memory running out; nothing is thrown.
     bool ReadMember(int Index, QByteArray& Data, qint64 MaxSize) const;
 
     // The reason of the last failure.

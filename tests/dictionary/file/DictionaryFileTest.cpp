@@ -273,7 +273,94 @@ TEST_F(DictionaryFileTest, BackupAndRestoreThroughTheDictionary)
     ASSERT_TRUE(dict.RestoreDictionaryFromZip(zip));
     EXPECT_TRUE(dict.Saved);
     EXPECT_EQ(Contents(User(MainDictFileName)), saved);
+    EXPECT_TRUE(dict.FileErrorText().isEmpty());
+    // Failures show nothing (the caller reports) but give their reason.
     EXPECT_FALSE(dict.RestoreDictionaryFromZip(m_folders.FilePath("missing.zip")));
+    EXPECT_FALSE(dict.FileErrorText().isEmpty());
+    EXPECT_FALSE(dict.BackupDictionaryToZip(User(MainDictFileName)));
+    EXPECT_FALSE(dict.FileErrorText().isEmpty());
+}
+
+TEST_F(DictionaryFileTest, AnUnchangedDamagedDictionaryIsNeverWrittenBack)
+{
+    // Damage a file with no good backup, load it, save without a change:
+    // the save refuses, naming the restore command, and the next load
+    // still finds the damage. Only a change lets it be written.
+    TDictionary dict;
+    SaveFilled(dict);
+    DamageMain();
+    const QByteArray damaged = Contents(User(MainDictFileName));
+    TScopedMessageBoxScript boxes({idOk, idOk, idOk, idOk});
+    TDictionary loaded;
+    EXPECT_FALSE(loaded.LoadDictionary());
+    EXPECT_TRUE(loaded.FileErrorText().contains(MainDictFileName));
+
+    for (const bool showProgress : {false, true}) {
+        EXPECT_FALSE(loaded.SaveDictionary(showProgress));
+        EXPECT_TRUE(loaded.FileErrorText().contains("Restore Dictionary from Backup Copy"));
+        EXPECT_EQ(Contents(User(MainDictFileName)), damaged);
+        EXPECT_FALSE(QFile::exists(User(BackupDictFileName)));
+    }
+    ASSERT_EQ(boxes.Script().Shown().size(), 3);
+    EXPECT_EQ(boxes.Script().Shown().at(1).Text, loaded.FileErrorText());
+    EXPECT_TRUE(m_mainForm.Calls.isEmpty());   // no progress window for a refusal
+
+    TDictionary again;
+    EXPECT_FALSE(again.LoadDictionary());
+    ASSERT_EQ(boxes.Script().Shown().size(), 4);
+    EXPECT_TRUE(boxes.Script().Shown().last().Text.contains("damaged"));
+
+    AddWord(again);
+    EXPECT_TRUE(again.SaveDictionary(false));
+    EXPECT_TRUE(again.FileErrorText().isEmpty());
+    EXPECT_EQ(Contents(User(BackupDictFileName)), damaged);   // no good backup to keep
+    TDictionary repaired;
+    EXPECT_TRUE(repaired.LoadDictionary());
+    EXPECT_EQ(repaired.GetEntryCount(), 4);
+}
+
+TEST_F(DictionaryFileTest, AnInterruptedSaveIsCompletedAtLoadAndToldOnce)
+{
+    // Killed between its renames, a save leaves the old generation as the
+    // backup and the new one complete in MainDict.tmp.
+    TDictionary dict;
+    const QByteArray old = SaveFilled(dict);
+    AddWord(dict);
+    ASSERT_TRUE(dict.SaveDictionary(false));
+    const QByteArray fresh = Contents(User(MainDictFileName));
+    ASSERT_TRUE(QFile::rename(User(MainDictFileName), User(TempDictFileName)));
+
+    {
+        TScopedMessageBoxScript boxes({idOk});
+        TDictionary loaded;
+        EXPECT_TRUE(loaded.LoadDictionary());
+        EXPECT_EQ(loaded.GetEntryCount(), 4);
+        ASSERT_EQ(boxes.Script().Shown().size(), 1);
+        EXPECT_TRUE(boxes.Script().Shown().first().Text.contains(TempDictFileName));
+    }
+    EXPECT_EQ(Contents(User(MainDictFileName)), fresh);
+    EXPECT_EQ(Contents(User(BackupDictFileName)), old);
+    TDictionary next;   // the shared main fails on any further box
+    EXPECT_TRUE(next.LoadDictionary());
+    EXPECT_EQ(next.GetEntryCount(), 4);
+}
+
+TEST_F(DictionaryFileTest, SavingTellsItsReasonWithoutAnyWindow)
+{
+    // The reason of a failed or cancelled save is kept for callers that
+    // have no window to show it in.
+    TDictionary dict;
+    Fill(dict, 2000);
+    GetOptions()->UserFolderAllowed = false;
+    EXPECT_FALSE(dict.SaveDictionary(false));
+    EXPECT_FALSE(dict.FileErrorText().isEmpty());
+    GetOptions()->UserFolderAllowed = true;
+
+    QTimer::singleShot(0, [] { GetProgressForm()->btnCancel->click(); });
+    EXPECT_FALSE(dict.SaveDictionary(true));
+    EXPECT_FALSE(dict.FileErrorText().isEmpty());
+    EXPECT_TRUE(dict.SaveDictionary(false));
+    EXPECT_TRUE(dict.FileErrorText().isEmpty());
 }
 
 } // namespace

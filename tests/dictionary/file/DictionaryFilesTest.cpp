@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +9,8 @@
 #include "dictionary/file/DictionaryFileFormat.h"
 #include "dictionary/file/DictionaryFiles.h"
 #include "platform/files/ZipArchive.h"
+#include "tests/support/HostileZip.h"
+#include "tests/support/LimitedMemoryRun.h"
 
 namespace {
 
@@ -281,6 +284,101 @@ TEST_F(DictionaryFilesTest, BadArchivesChangeNothing)
     ASSERT_TRUE(WriteZipArchive(zip, {{MainDictFileName, Encoded(3)}}, error));
     EXPECT_FALSE(m_files.RestoreFromZip(m_folders, zip, error));
     EXPECT_EQ(Contents(User(MainDictFileName)), Encoded(1));
+}
+
+TEST_F(DictionaryFilesTest, InterruptedSavesAndRestoresAreRecoveredAtLoad)
+{
+    // The files as a kill between the two renames of a save or a restore
+    // leaves them (1, 2, 3: dictionaries told apart by their tags; 0: a
+    // damaged file; -1: a file cut short while it was written).
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    struct TCase {
+        const char* name;
+        QList<QPair<QString, int>> files;   // user folder, oldest first
+        quint32 expected;
+        QString recoveredFrom;
+    };
+    const TCase cases[] = {
+        {"save: new file complete, old one already the backup",
+         {{BackupDictFileName, 1}, {TempDictFileName, 2}}, 2, TempDictFileName},
+        {"restore: restored file complete, current one moved away",
+         {{BackupDictFileName, 1}, {RestoredAwayFileName, 3}, {TempDictFileName, 2}}, 2, TempDictFileName},
+        {"restore: restored file damaged, current one put back",
+         {{BackupDictFileName, 1}, {RestoredAwayFileName, 3}, {TempDictFileName, 0}}, 3, RestoredAwayFileName},
+        {"first save cut short: the backup generation",
+         {{BackupDictFileName, 1}, {TempDictFileName, -1}}, 1, QString()},
+        {"a moved-away file older than the backup is left alone",
+         {{RestoredAwayFileName, 3}, {BackupDictFileName, 1}, {TempDictFileName, -1}}, 1, QString()},
+        {"a complete main wins over any leftover",
+         {{RestoredAwayFileName, 3}, {MainDictFileName, 1}, {TempDictFileName, 2}}, 1, QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : {MainDictFileName, BackupDictFileName, TempDictFileName, RestoredAwayFileName})
+            QFile::remove(User(name));
+        int age = 0;
+        for (const auto& [name, tag] : c.files) {
+            if (tag > 0)
+                PutDict(User(name), quint32(tag));
+            else if (tag == 0)
+                PutDamaged(User(name), 9);
+            else
+                Put(User(name), Encoded(9).left(40));
+            QFile file(User(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.setFileTime(earlier.addSecs(60 * age++), QFileDevice::FileModificationTime);
+        }
+        const QStringList before = QDir(m_folders.User).entryList(QDir::Files);
+        const TDictionaryLoadOutcome outcome = m_files.Load(m_folders);
+        EXPECT_EQ(TagOf(outcome.Read.Content), c.expected);
+        EXPECT_TRUE(outcome.Read.Intact());
+        EXPECT_EQ(outcome.RecoveredFileName, c.recoveredFrom.isEmpty() ? QString() : User(c.recoveredFrom));
+        if (!c.recoveredFrom.isEmpty()) {
+            // The rename the kill prevented is done; nothing else moved.
+            EXPECT_EQ(outcome.FileName, User(MainDictFileName));
+            EXPECT_EQ(Contents(User(MainDictFileName)), Encoded(c.expected));
+            EXPECT_FALSE(QFile::exists(User(c.recoveredFrom)));
+            QStringList after = QDir(m_folders.User).entryList(QDir::Files);
+            after.removeOne(MainDictFileName);
+            after.append(c.recoveredFrom);
+            after.sort();
+            EXPECT_EQ(after, before);
+            EXPECT_TRUE(m_files.Load(m_folders).RecoveredFileName.isEmpty());   // told once
+        } else {
+            EXPECT_EQ(QDir(m_folders.User).entryList(QDir::Files), before);
+        }
+    }
+}
+
+TEST_F(DictionaryFilesTest, RecoveryLooksOnlyAtTheFolderThatIsLoaded)
+{
+    // A good MainDict.tmp in the shared folder is recovered when the user
+    // folder holds no dictionary; not when the user folder has one.
+    PutDict(Shared(TempDictFileName), 3);
+    PutDict(User(BackupDictFileName), 1);
+    EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 1u);
+    EXPECT_TRUE(QFile::exists(Shared(TempDictFileName)));
+    QFile::remove(User(BackupDictFileName));
+    const TDictionaryLoadOutcome outcome = m_files.Load(m_folders);
+    EXPECT_EQ(TagOf(outcome.Read.Content), 3u);
+    EXPECT_EQ(outcome.RecoveredFileName, Shared(TempDictFileName));
+    EXPECT_EQ(Contents(Shared(MainDictFileName)), Encoded(3));
+}
+
+TEST_F(DictionaryFilesTest, AHostileArchiveIsRefusedWithoutExhaustingMemory)
+{
+    // A tiny archive claiming about half a gigabyte, restored where memory
+    // may grow by only 64 MB: false and a reason, nothing replaced.
+    PutDict(User(MainDictFileName), 1);
+    const QString zip = m_dir.filePath("hostile.zip");
+    ASSERT_TRUE(WriteZipClaimingSize(zip, MainDictFileName, Encoded(2).left(20), 536870896u));
+    const auto restore = [this, &zip] {
+        QString error;
+        return !m_files.RestoreFromZip(m_folders, zip, error) && !error.isEmpty();
+    };
+    EXPECT_EQ(RunWithLimitedMemory(restore, qint64(64) << 20), 1);
+    EXPECT_EQ(Contents(User(MainDictFileName)), Encoded(1));
+    EXPECT_FALSE(QFile::exists(User(TempDictFileName)));
 }
 
 } // namespace

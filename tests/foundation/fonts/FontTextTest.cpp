@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/fonts/ColorNames.h"
 #include "foundation/fonts/FontText.h"
 
@@ -186,4 +188,32 @@ TEST(FontText, RoundTripsEveryField)
     EXPECT_EQ(read.ToneNumsColoured, font.ToneNumsColoured);
     EXPECT_EQ(read.ToneNumsRaised, font.ToneNumsRaised);
     EXPECT_EQ(read.VerticalOffset, font.VerticalOffset);
+}
+
+TEST(FontText, EverySizeReadIsWrittenBackAndReadAgain)
+{
+    // Sizes the text form cannot write (it writes -1 above a million) are
+    // refused like sizes below 1: the previous size stays and the read
+    // fails, so a style read from a file never saves as one that no
+    // longer loads.
+    const struct {
+        const char* size;
+        bool accepted;
+    } cases[] = {
+        {"1", true},           {"10.5", true},    {"999999.9", true}, {"1000000", true},
+        {"1000000.5", false},  {"1000001", false}, {"3e38", false},   {"0.5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        TBWFont font = SimSunBold();
+        font.Size = 12;
+        EXPECT_EQ(TextToFont(QStringLiteral("\"SimSun\", %1, Bold, Red").arg(c.size), font, true, false), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(font.Size, 12);
+            continue;
+        }
+        TBWFont again;
+        ASSERT_TRUE(TextToFont(ToText(font, true), again, false, false)) << ToText(font, true).toStdString();
+        EXPECT_EQ(again.Size, std::ceil(font.Size));
+    }
 }

@@ -5,6 +5,8 @@
 #include <zip.h>
 
 #include "platform/files/ZipArchive.h"
+#include "tests/support/HostileZip.h"
+#include "tests/support/LimitedMemoryRun.h"
 
 namespace {
 
@@ -32,6 +34,13 @@ protected:
         QString error;
         EXPECT_TRUE(WriteZipArchive(path, {{"MainDict.bw1", Payload()}, {u"目录/詞.txt"_qs, "abc"}}, error))
             << error.toStdString();
+        return path;
+    }
+
+    QString MakeClaiming(quint32 claimedSize, const QByteArray& data)
+    {
+        const QString path = PathOf("claiming.zip");
+        EXPECT_TRUE(WriteZipClaimingSize(path, "MainDict.bw1", data, claimedSize));
         return path;
     }
 
@@ -116,6 +125,43 @@ TEST_F(ZipArchiveTest, BadArchivesFailCleanly)
     EXPECT_FALSE(reader.IsOpen());
     EXPECT_TRUE(reader.MemberNames().isEmpty());
     EXPECT_EQ(reader.FindMember("x"), -1);
+}
+
+TEST_F(ZipArchiveTest, ASizeClaimedByTheHeadersIsNeverAllocatedAtOnce)
+{
+    // About half a gigabyte claimed by a tiny archive, read where memory
+    // may grow by only 64 MB: the read fails cleanly instead of throwing.
+    const QString path = MakeClaiming(536870896u, "short data");
+    EXPECT_LT(ReadFile("claiming.zip").size(), 200);
+    const auto readClaimed = [&path] {
+        TZipReader reader;
+        QByteArray data;
+        // Failing for the size, not for memory running out.
+        return reader.Open(path) && reader.MemberSize(0) == 536870896 && !reader.ReadMember(0, data, 1 << 30)
+               && data.isEmpty() && reader.ErrorText() == "Member data does not match its recorded size";
+    };
+    EXPECT_EQ(RunWithLimitedMemory(readClaimed, qint64(64) << 20), 1);
+}
+
+TEST_F(ZipArchiveTest, AMemberMustMatchItsRecordedSize)
+{
+    // Claims above and below the real size both fail; so does data beyond
+    // the cap, whatever the headers say.
+    const QByteArray data = Payload();
+    for (const quint32 claimed : {quint32(data.size() + 1), quint32(data.size() - 1), 16u}) {
+        SCOPED_TRACE(claimed);
+        TZipReader reader;
+        QByteArray read;
+        ASSERT_TRUE(reader.Open(MakeClaiming(claimed, data)));
+        EXPECT_FALSE(reader.ReadMember(0, read, data.size() + 1));
+        EXPECT_TRUE(read.isEmpty());
+        EXPECT_FALSE(reader.ErrorText().isEmpty());
+    }
+    TZipReader reader;
+    QByteArray read;
+    ASSERT_TRUE(reader.Open(MakeClaiming(16, data)));
+    EXPECT_FALSE(reader.ReadMember(0, read, 1000));
+    EXPECT_EQ(reader.ErrorText(), "Member too large");
 }
 
 TEST_F(ZipArchiveTest, WriteReplacesAnOldFileAndReportsFailures)
