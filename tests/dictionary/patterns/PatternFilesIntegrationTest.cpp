@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/patterns/ChinesePatterns.h"
+#include "tests/dictionary/DictionaryFixture.h"
 #include "tests/dictionary/patterns/BuiltPatterns.h"
 #include "tests/support/QtPrinters.h"
 
@@ -35,4 +36,37 @@ TEST(PatternFilesIntegrationTest, ShippedTablesLoadAndAnswer)
     EXPECT_EQ(simp, u"两/个"_qs);
     EXPECT_EQ(trad, u"兩/個"_qs);
     EXPECT_EQ(mand, u"liang3/ge4"_qs);
+}
+
+TEST(PatternFilesIntegrationTest, ShippedSuffixContextsGiveSuffixedCandidates)
+{
+    TBuiltPatterns built;
+    auto dict = MakeDictionary({
+        {u"朋友"_qs, u"朋友"_qs, "peng2 you5", "pang4 yau5", {Def("friend")}},
+        {u"吃"_qs, u"吃"_qs, "chi1", "hek3", {Def("to eat")}},
+        {u"了"_qs, u"了"_qs, "le5", "liu5", {Def("(completed action marker)")}},
+    });
+    dict->SetSegType(2, segCanSuffix);
+    struct {
+        const char16_t* Text;
+        int Entry;
+        int SuffixEntry;
+    } const cases[] = {
+        {u"朋友们来了", 1, -1},   // plural: 们 has no entry here
+        {u"吃了饭", 2, 3},         // verbal suffix 了
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        TSegCandidates candidates;
+        int maxLength = 0;
+        ASSERT_TRUE(dict->CollectSegCandidates({}, text.constData(), maxLength, candidates, soSimplified,
+                                               wdAutomatic, nullptr, int(text.size()), {}));
+        ASSERT_EQ(candidates.Count, 2) << text.toStdString();
+        const TSegCandidate& suffixed = candidates.Items[1];
+        EXPECT_EQ(suffixed.Entry, c.Entry);
+        EXPECT_EQ(suffixed.Length, candidates.Items[0].Length + 1);
+        EXPECT_EQ(suffixed.SuffixLength, 1);
+        EXPECT_EQ(suffixed.SuffixEntry, c.SuffixEntry);
+        EXPECT_EQ(maxLength, suffixed.Length);
+    }
 }
