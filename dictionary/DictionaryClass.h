@@ -17,6 +17,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 
 #include "dictionary/file/DictionaryFiles.h"
 #include "dictionary/store/DictionaryTypes.h"
@@ -28,6 +29,8 @@
 #include "foundation/vocabulary/DocFormat.h"
 
 #include <span>
+
+class THeadwordTable;
 
 class TDictionary {
 public:
@@ -327,6 +330,10 @@ private:
     void SortDefinitionsByKey(int Language);
     QByteArrayView DefTextView(int Def) const;
     int MainDefinitionLanguage() const;
+
+    // Compact copies of the simplified and traditional orders for the
+    // candidate search (dictionary/segmentation/HeadwordTable.h).
+    std::array<std::shared_ptr<THeadwordTable>, 3> SegHeadwordTables;
 };
 
 // The letters of the set definition flags: "U", "I", "M", "C", then the two

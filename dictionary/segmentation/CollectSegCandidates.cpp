@@ -4,7 +4,7 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "dictionary/segmentation/CandidateList.h"
-#include "dictionary/segmentation/HeadwordPrefixSearch.h"
+#include "dictionary/segmentation/HeadwordTable.h"
 
 namespace {
 
@@ -27,15 +27,15 @@ int SourceDivisionLength(const QChar* SourceMap, int Remaining)
     return length;
 }
 
-// The entry for a headword found at Position: the first of the equal
-// headwords, or the next one when only that one has definitions.
-int PreferEntryWithDefinitions(TDictionary& Dict, const THeadwordPrefixSearch& Search, int Position,
-                                      int Length)
+// The entry for a headword found at Row: the first of the equal headwords,
+// or the next one when only that one has definitions.
+int PreferEntryWithDefinitions(TDictionary& Dict, const THeadwordTable& Table,
+                               const THeadwordPrefixSearch& Search, int Row)
 {
-    const int entry = Search.EntryAt(Position);
-    const int next = Search.NextEqualPosition(Position, Length);
-    if (next && Dict.CountEntryDefinitions(entry) == 0 && Dict.CountEntryDefinitions(Search.EntryAt(next)) > 0)
-        return Search.EntryAt(next);
+    const int entry = Table.Entry(Row);
+    const int next = Search.NextEqualRow(Row);
+    if (next >= 0 && Dict.CountEntryDefinitions(entry) == 0 && Dict.CountEntryDefinitions(Table.Entry(next)) > 0)
+        return Table.Entry(next);
     return entry;
 }
 
@@ -45,7 +45,8 @@ void AddSuffixCandidate(TDictionary& Dict, const QString& TextBefore, const QCha
                         TSegCandidates& Candidates, int Order, int Remaining, const QString& TextAfter,
                         int& MaxLength)
 {
-    if (Length >= Remaining || (Dict.GetSegType(Entry) != segCanSuffix && !IsPluralSuffixChar(Text[Length])))
+    // The plural test first: it reads no store memory.
+    if (Length >= Remaining || (!IsPluralSuffixChar(Text[Length]) && Dict.GetSegType(Entry) != segCanSuffix))
         return;
     const bool simplified = Order == soSimplified;
     const QString after = Length + 1 == Remaining ? TextAfter : QString();
@@ -103,15 +104,20 @@ bool TDictionary::CollectSegCandidates(const QString& TextBefore, const QChar* T
     if (Order != soTraditional)
         Order = soSimplified;
     EnsureSortIndex(Order);
+    std::shared_ptr<THeadwordTable>& table = SegHeadwordTables[Order];
+    if (!table)
+        table = std::make_shared<THeadwordTable>();
+    if (!table->IsCurrent(*this, Order))
+        table->Build(*this, Order);
 
     bool found = false;
-    THeadwordPrefixSearch search(*this, Order, Text);
+    THeadwordPrefixSearch search(*table, reinterpret_cast<const char16_t*>(Text));
     const int longest = qMin(Remaining, MaxCandidateLength);
     for (int length = 1; length <= longest && search.Narrow(length); ++length) {
-        const int position = search.ExactPosition(length);
-        if (!position)
+        const int row = search.ExactRow(length);
+        if (row < 0)
             continue;
-        const int entry = PreferEntryWithDefinitions(*this, search, position, length);
+        const int entry = PreferEntryWithDefinitions(*this, *table, search, row);
         MaxLength = qMax(MaxLength, length);
         found = true;
         const int listed = FindCandidateOfLength(Candidates, length, true);

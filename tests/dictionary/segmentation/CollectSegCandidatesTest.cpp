@@ -82,13 +82,21 @@ TEST(CollectSegCandidatesTest, EveryHeadwordThatStartsHere)
 TEST(CollectSegCandidatesTest, DeletedEntriesNeverMisdirectTheSearch)
 {
     auto dict = ChinaDictionary();
-    dict->EnsureSortIndex(soSimplified);
+    EXPECT_EQ(Collect(*dict, u"中国人民"_qs).Candidates.Count, 3);   // the search's tables are built now
     dict->DeleteEntry(2);   // 中国, in the middle of the 中 range
     dict->DeleteEntry(1);   // 中, first of the range
     const TCollected r = Collect(*dict, u"中国人民"_qs);
     EXPECT_TRUE(r.Found);
     EXPECT_EQ(Rows(r.Candidates), (std::vector<TRow>{{3, 3, 0, -1, 0, 0}}));
     EXPECT_EQ(Rows(Collect(*dict, u"国人"_qs).Candidates), (std::vector<TRow>{{5, 1, 0, -1, 0, 0}}));
+}
+
+TEST(CollectSegCandidatesTest, WordsStoredAfterASearchAreFound)
+{
+    auto dict = ChinaDictionary();
+    EXPECT_EQ(Collect(*dict, u"人民币"_qs).MaxLength, 2);
+    AddWords(*dict, {{u"人民币"_qs, u"人民幣"_qs, "ren2 min2 bi4", "yan4 man4 bai6", {Def("renminbi")}}});
+    EXPECT_EQ(Rows(Collect(*dict, u"人民币"_qs).Candidates), (std::vector<TRow>{{4, 2, 0, -1, 0, 0}, {6, 3, 0, -1, 0, 0}}));
 }
 
 TEST(CollectSegCandidatesTest, AnEntryWithDefinitionsIsPreferredToAnEqualOneWithout)
