@@ -249,7 +249,7 @@ public:
     // winning scheme's count, 0 when undecided (Format unchanged).
     int DetectRomanization(std::span<const TWordInfo> Words, TBWDocFormat& Format, bool Simplified, int Count);
     // The first position (order 1 or 2) with Headword whose reading rendered
-    // in Scheme is Reading; Position -1 when none.
+    // in Scheme is Reading (syllable marks #31 ignored); Position -1 when none.
     bool FindHeadwordWithRenderedReading(const QString& Headword, const QString& Reading, int& Position,
                                          bool Simplified, TRomanizationScheme Scheme);
 

@@ -33,6 +33,14 @@ int StrictWinner(const QList<int>& Counts)
     return tie ? -1 : best;
 }
 
+// A reading without the invisible syllable marks (#31) that the tone-mark
+// form keeps: a reading typed or read from a document has none.
+QString WithoutSyllableMarks(QString Reading)
+{
+    Reading.remove(QChar(0x1F));
+    return Reading;
+}
+
 } // namespace
 
 bool TDictionary::FindHeadwordWithRenderedReading(const QString& Headword, const QString& Reading, int& Position,
@@ -40,12 +48,13 @@ bool TDictionary::FindHeadwordWithRenderedReading(const QString& Headword, const
 {
     Position = -1;
     const int order = Simplified ? soSimplified : soTraditional;
+    const QString reading = WithoutSyllableMarks(Reading);
     TChinWordIDArray positions;
     FindHeadwordPositions(Headword, order, positions);
     for (const int p : positions) {
         QString rendered;
         GetReading(EntryAtSortPosition(p, order), Scheme, rendered);
-        if (!rendered.isEmpty() && rendered == Reading) {
+        if (!rendered.isEmpty() && WithoutSyllableMarks(rendered) == reading) {
             Position = p;
             return true;
         }
