@@ -1,5 +1,5 @@
 // Candidate collection at every position of a 1 MiB Chinese text over the
-// real CC-CEDICT dictionary, and the guessing of the romanization of
+// real CC-CEDICT dictionary, and the guessing of the romanization of 100
 // annotated words. Needs the data step's CEDICT file and python3-jieba (see
 // CedictCorpus.h); without them it says so and fails.
 #include <benchmark/benchmark.h>
@@ -57,6 +57,36 @@ void BM_CollectSegCandidates(benchmark::State& state)
     state.counters["positions"] = double(Positions.size());
 }
 BENCHMARK(BM_CollectSegCandidates)->Unit(benchmark::kMillisecond);
+
+// 100 annotated words as a converted document holds them: characters,
+// numbered Pinyin and the first English definition of entries spread over
+// the dictionary.
+std::vector<TWordInfo> AnnotatedWords()
+{
+    std::vector<TWordInfo> words;
+    const int step = Dictionary->GetEntryCount() / 100;
+    for (int k = 0; k < 100; ++k) {
+        const int entry = 1 + k * step;
+        TWordInfo info;
+        info.Items[wiSimplified].Text = Dictionary->GetSimplified(entry);
+        Dictionary->GetReading(entry, 2, info.Items[wiMandarin].Text);
+        Dictionary->GetFirstDefinition(entry, 1, info.Items[wiDefinition].Text);
+        words.push_back(info);
+    }
+    return words;
+}
+
+void BM_DetectRomanization(benchmark::State& state)
+{
+    const std::vector<TWordInfo> words = AnnotatedWords();
+    int result = 0;
+    for (auto _ : state) {
+        TBWDocFormat format;
+        result = Dictionary->DetectRomanization(words, format, true, int(words.size()));
+    }
+    state.counters["matched"] = result;
+}
+BENCHMARK(BM_DetectRomanization)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

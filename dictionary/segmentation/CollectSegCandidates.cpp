@@ -29,14 +29,12 @@ int SourceDivisionLength(const QChar* SourceMap, int Remaining)
 
 // The entry for a headword found at Row: the first of the equal headwords,
 // or the next one when only that one has definitions.
-int PreferEntryWithDefinitions(TDictionary& Dict, const THeadwordTable& Table,
-                               const THeadwordPrefixSearch& Search, int Row)
+int PreferEntryWithDefinitions(const THeadwordTable& Table, const THeadwordPrefixSearch& Search, int Row)
 {
-    const int entry = Table.Entry(Row);
     const int next = Search.NextEqualRow(Row);
-    if (next >= 0 && Dict.CountEntryDefinitions(entry) == 0 && Dict.CountEntryDefinitions(Table.Entry(next)) > 0)
+    if (next >= 0 && !Table.HasDefinitions(Row) && Table.HasDefinitions(next))
         return Table.Entry(next);
-    return entry;
+    return Table.Entry(Row);
 }
 
 // The word of Length characters with the next character as its suffix,
@@ -117,7 +115,7 @@ bool TDictionary::CollectSegCandidates(const QString& TextBefore, const QChar* T
         const int row = search.ExactRow(length);
         if (row < 0)
             continue;
-        const int entry = PreferEntryWithDefinitions(*this, *table, search, row);
+        const int entry = PreferEntryWithDefinitions(*table, search, row);
         MaxLength = qMax(MaxLength, length);
         found = true;
         const int listed = FindCandidateOfLength(Candidates, length, true);

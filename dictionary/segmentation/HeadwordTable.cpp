@@ -31,12 +31,24 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
         Lengths.push_back(quint8(headword.size()));
         Chars.push_back(chars);
     }
+    MarkEntriesWithDefinitions(Dict);
     FirstRows.assign(0x10000, 0);
     int row = 0;
     for (int ch = 0; ch < 0x10000; ++ch) {
         while (row < Count() && Chars[row][0] < ch)
             ++row;
         FirstRows[ch] = row;
+    }
+}
+
+void THeadwordTable::MarkEntriesWithDefinitions(const TDictionary& Dict)
+{
+    Defined.assign(Entries.size(), true);
+    for (int row = 0; row + 1 < Count(); ++row) {
+        if (Lengths[row] != Lengths[row + 1] || Chars[row] != Chars[row + 1])
+            continue;
+        Defined[row] = Dict.CountEntryDefinitions(Entries[row]) > 0;
+        Defined[row + 1] = Dict.CountEntryDefinitions(Entries[row + 1]) > 0;
     }
 }
 

@@ -26,9 +26,17 @@ public:
     bool IsCurrent(const TDictionary& Dict, int Order) const;
     void Build(const TDictionary& Dict, int Order);
 
+private:
+    void MarkEntriesWithDefinitions(const TDictionary& Dict);
+
+public:
+
     int Count() const { return int(Entries.size()); }
     int Entry(int Row) const { return Entries[Row]; }
     int Length(int Row) const { return Lengths[Row]; }
+    // Known for the rows of headwords held by more than one entry (where
+    // the search prefers an entry with definitions); true for the others.
+    bool HasDefinitions(int Row) const { return Defined[Row]; }
     char16_t CharAt(int Row, int Index) const { return Chars[Row][Index]; }
     // Rows [First, End) are the headwords that begin with Ch.
     int FirstRowOf(char16_t Ch) const { return FirstRows[Ch]; }
@@ -40,6 +48,7 @@ private:
     qint32 ChangeCount = -1;
     std::vector<qint32> Entries;
     std::vector<quint8> Lengths;
+    std::vector<bool> Defined;
     std::vector<std::array<char16_t, MaxLength>> Chars;
     std::vector<qint32> FirstRows;   // 65,536 rows, one per first character
 };
