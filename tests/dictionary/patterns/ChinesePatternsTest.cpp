@@ -78,6 +78,24 @@ TEST(CutFitsRequiredTest, ComparesDigitsAndStarRuns)
             << QString::fromUtf16(c.Pattern).toStdString() << " " << c.Cut << " " << c.Required;
 }
 
+TEST(OtherScriptWordsTest, StarsCarryTheRunOnlyAfterExactlyOneRun)
+{
+    struct {
+        const char16_t* Pattern;
+        int Cut;
+        TIntegerArray Runs;
+        const char16_t* Expected;
+    } const cases[] = {
+        {u"*個", 11, {12}, u"*1/個"},             // the first digit of the run's length
+        {u"*月*日", 1111, {2}, u"*2/月/*0/日"},   // later stars get "0"
+        {u"*月*日", 1111, {2, 1}, u"*/月/*/日"},  // two runs: bare
+        {u"*個", 11, {}, u"*/個"},                // the matched pattern had no star: bare
+        {u"兩個", 11, {3}, u"兩/個"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OtherScriptWords(QString::fromUtf16(c.Pattern), c.Cut, c.Runs), QString::fromUtf16(c.Expected));
+}
+
 TEST(ChinesePatternsTest, MissingFilesLeaveEveryQueryEmpty)
 {
     TScopedPatterns patterns({}, {});
