@@ -1,4 +1,6 @@
+#include <QHash>
 #include <gtest/gtest.h>
+#include <random>
 
 #include "dictionary/segmentation/CandidateList.h"
 #include "tests/dictionary/DictionaryFixture.h"
@@ -77,6 +79,45 @@ TEST(CollectSegCandidatesTest, EveryHeadwordThatStartsHere)
     r = Collect(empty, u"中国"_qs);
     EXPECT_FALSE(r.Found);
     EXPECT_EQ(r.Candidates.Count, 0);
+}
+
+TEST(CollectSegCandidatesTest, AgreesWithAPlainScanAtEveryPosition)
+{
+    // Many headwords over a four-character alphabet, so that prefixes
+    // share long ranges of the order; a few deleted.
+    const QString alphabet = u"一二三四"_qs;
+    std::mt19937 random(7);
+    QHash<QString, int> entries;
+    TDictionary dict;
+    dict.Languages = QStringList{u"English=1"_qs};
+    while (entries.size() < 300) {
+        QString word;
+        for (int n = 1 + int(random() % 5); n > 0; --n)
+            word += alphabet[random() % 4];
+        if (entries.contains(word))
+            continue;
+        entries.insert(word, dict.StoreWord(-1, WordData(word, word, "yi1", "yat1"), 0, false, 3, {Def(word)}));
+    }
+    dict.RebuildRecordIndex(dict.GetEntryCount(), 0);
+    for (int e = 1; e <= dict.GetEntryCount(); ++e)
+        entries[dict.GetSimplified(e)] = e;   // numbers after the rebuild
+    for (int e = 5; e <= dict.GetEntryCount(); e += 37) {
+        entries.remove(dict.GetSimplified(e));
+        dict.DeleteEntry(e);
+    }
+
+    QString text;
+    for (int n = 0; n < 60; ++n)
+        text += alphabet[random() % 4];
+    for (int i = 0; i < text.size(); ++i) {
+        std::vector<TRow> expected;
+        for (int length = 1; length <= qMin(10, int(text.size()) - i); ++length) {
+            const int entry = entries.value(text.mid(i, length), 0);
+            if (entry)
+                expected.push_back({entry, length, 0, -1, 0, 0});
+        }
+        EXPECT_EQ(Rows(Collect(dict, text.mid(i)).Candidates), expected) << i;
+    }
 }
 
 TEST(CollectSegCandidatesTest, DeletedEntriesNeverMisdirectTheSearch)
