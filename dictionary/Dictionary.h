@@ -1,6 +1,9 @@
 #pragma once
 // The dictionary and character data: the dictionary and its file, the
-// pattern tables, the progress window.
+// pattern tables, segmentation candidates and annotation, the progress
+// window.
+#include "dictionary/annotation/DefinitionText.h"
+#include "dictionary/annotation/WordInfoFilling.h"
 #include "dictionary/orders/DefinitionSortKey.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/file/DictionaryFileCodec.h"
@@ -14,3 +17,4 @@
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "dictionary/patterns/PatternCut.h"
 #include "dictionary/readings/ToneSandhi.h"
+#include "dictionary/segmentation/SegCandidates.h"
