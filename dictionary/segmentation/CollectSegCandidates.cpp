@@ -51,7 +51,7 @@ void AddSuffixCandidate(TDictionary& Dict, const QString& TextBefore, const QCha
     if (!GetChinesePatterns()->MatchPatternContext(TextBefore, QString(Text, Length + 1), after, 1, simplified))
         return;
     const int suffix = Dict.FindEntryByForms(QString(Text[Length]), QString(), QString(), simplified, true,
-                                        QStringLiteral("suff"), false);
+                                            QStringLiteral("suff"), false);
     Candidates.Selected = -1;
     if (AppendCandidate(Candidates, MakeCandidate(Entry, Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
         MaxLength = qMax(MaxLength, Length + 1);
