@@ -78,3 +78,14 @@ function(bw_add_integration_tests folder libraries)
     add_dependencies(bw_integration_${folder} ${name})
   endforeach()
 endfunction()
+
+# The tests of a data builder, from tests/tools/<tool>: bw_tests_tool_<tool>,
+# linked with bw_<tool>_builder and labelled "tools". BW_SOURCE_DIR lets
+# them check the authored data under data/.
+function(bw_add_tool_tests tool)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/${tool}/*.cpp)
+  if(sources)
+    bw_add_test_program(bw_tests_tool_${tool} bw_${tool}_builder "tools.${tool}." tools ${sources})
+    target_compile_definitions(bw_tests_tool_${tool} PRIVATE BW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()

@@ -1,6 +1,9 @@
 #pragma once
 // The dictionary and character data: the dictionary and its file, the
-// character tables, the progress window.
+// character tables, pattern tables, segmentation candidates and
+// annotation, the progress window.
+#include "dictionary/annotation/DefinitionText.h"
+#include "dictionary/annotation/WordInfoFilling.h"
 #include "dictionary/orders/DefinitionSortKey.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharData.h"
@@ -12,8 +15,11 @@
 #include "dictionary/progress/ProgressForm.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "dictionary/orders/SortOrderTypes.h"
+#include "dictionary/patterns/ChinesePatterns.h"
+#include "dictionary/patterns/PatternCut.h"
 #include "dictionary/readings/ToneSandhi.h"
 #include "dictionary/dialogs/DictSettingsForm.h"
 #include "dictionary/dialogs/DictSettingsLists.h"
 #include "dictionary/dialogs/DictSummaryForm.h"
 #include "dictionary/dialogs/GridCells.h"
+#include "dictionary/segmentation/SegCandidates.h"
