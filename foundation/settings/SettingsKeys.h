@@ -9,7 +9,7 @@
 #include <QtGlobal>
 #include <type_traits>
 
-#include "foundation/fonts/BWFont.h"
+#include "platform/values/Color.h"
 
 // SETTING(Name, "Section", "Key", Type, Default, Access, Start), in the
 // order in which LoadSettings reads the keys:
