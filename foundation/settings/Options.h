@@ -2,7 +2,10 @@
 // The settings store: every user setting of the program over the settings
 // file "Brushwell.ini" in the user data folder, held in memory and written
 // back only at fixed moments (SaveSettings, the style operations, the
-// destructor), and the named styles kept in the same file.
+// destructor), and the named styles kept in the same file. The keys, their
+// defaults and how each is read and written stand in one table
+// (foundation/settings/SettingsKeys.h); SettingsFileFormat.md describes
+// the file.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,6 +13,7 @@
 
 #include "foundation/fonts/BWFont.h"
 #include "foundation/romanization/RomanizationSchemes.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/ToneColors.h"
 
 class TBWIniFile;
@@ -264,9 +268,10 @@ private:
     void LoadCurrentStyle();
     void ReadHistorySchemes();
     void WriteHistorySchemes();
+    void ReadSaveToShared();
     void ReadFolders();
-    void SetFolder(QString& field, const QString& key, const QString& folder);
-    void WriteIntIfChanged(const QString& section, const QString& key, int value, int defaultValue);
+    template <TSettingId Id>
+    void SetFolder(QString& field, const QString& folder);
     bool CompactStylesPass(bool& deleted);
     static QString StyleSection(int n);
 

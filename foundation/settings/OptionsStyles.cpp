@@ -12,8 +12,12 @@
 
 namespace {
 
-const QString kCurrentStyle = QStringLiteral("Current Style");
-const QString kStyleNameKey = QStringLiteral("StyleName");
+// Every style section holds the keys of [Current Style]: the name, the
+// character set, the scheme and the nine fonts.
+const QString kCurrentStyle = SettingSection(skStyleName);
+const QString kStyleNameKey = SettingKeyName(skStyleName);
+const QString kCharacterSetKey = SettingKeyName(skCharacterSet);
+const QString kSchemeKey = SettingKeyName(skRomanizationScheme);
 constexpr int kMaxStyles = 99;
 
 // Key names of the nine fonts, in the order they are written and read.
@@ -146,8 +150,8 @@ bool TBWOptions::LoadStyle(const QString& name, TCharacterSet& characterSet, TRo
     }
     bool ok = !section.isEmpty();
     if (ok) {
-        const int charSet = m_ini->ReadInteger(section, QStringLiteral("CharacterSet"), -1);
-        const int code = m_ini->ReadInteger(section, QStringLiteral("RomanizationScheme"), -1);
+        const int charSet = m_ini->ReadInteger(section, kCharacterSetKey, -1);
+        const int code = m_ini->ReadInteger(section, kSchemeKey, -1);
         ok = (charSet == 1 || charSet == 2) && code >= 0 && code <= 255 && IsValidScheme(quint8(code));
         if (ok) {
             characterSet = TCharacterSet(charSet);
@@ -183,8 +187,8 @@ void TBWOptions::WriteStyle(const QString& name, TCharacterSet characterSet, TRo
         section = StyleSection(n);
         m_ini->WriteString(section, kStyleNameKey, name);
     }
-    m_ini->WriteInteger(section, QStringLiteral("CharacterSet"), characterSet);
-    m_ini->WriteInteger(section, QStringLiteral("RomanizationScheme"), scheme);
+    m_ini->WriteInteger(section, kCharacterSetKey, characterSet);
+    m_ini->WriteInteger(section, kSchemeKey, scheme);
     const TBWFont* fonts[9] = {&chineseFonts[0], &chineseFonts[1], &chineseFonts[2], &romFonts[0], &romFonts[1],
                                &romFonts[2],     &defFonts[0],     &defFonts[1],     &defFonts[2]};
     for (int i = 0; i < 9; ++i) {

@@ -82,10 +82,22 @@ constexpr auto kForeignNameTraditional = MakeSet<u"亞京他伊伯但侗俄倫�
 constexpr auto kPlaceNameSimplified = MakeSet<u"乡乾亚亨仑伊伯俄凯刘勒南卢厄县吕吴哈嘉坪埃埔奈奥妮姆姚娅娜孚孟宁宋尔尼岛峨川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰泸泾洛浦淮渭湘溪漳潘澎澳犹狄玛珊珥琐琳甫甸祁禹秦穆篾粤绥耶聂腓芬苏苑莉莎莱萨蒂蔡薛袁襄西赣赫赵辽迦邑邓邵邹鄂镇闽阎阜阳阿陀陇陕隋雅霍靖韦韩韶魏鲁黎">();
 constexpr auto kPlaceNameTraditional = MakeSet<u"亞亨伊伯侖俄凱劉勒南厄吳呂哈嘉坪埃埔奈奧妮姆姚娜婭孚孟宁宋寧尼峨島川州巴希帕弗彭德拉挪撒斐斯昆昌曼李杞杭楠江汶汾沁沂沈泰洛浦涇淮渭湘溪漳潘澎澳瀘爾狄猶珊珥琳瑣瑪甫甸盧祁禹秦穆篾粵綏縣耶聶腓芬苑范莉莎萊蒂蔡薛薩蘇袁襄西贛赫趙迦遼邑邵鄂鄉鄒鄧鎮閩閻阜阿陀陝陽隋隴雅霍靖韋韓韶魏魯黎">();
 
-template <typename Pred>
-bool AnyChar(const QString& text, Pred pred)
+// Over 16-bit (QString) and 8-bit (QByteArray) text alike.
+template <typename Text, typename Pred>
+bool AnyChar(const Text& text, Pred pred)
 {
     return std::any_of(text.cbegin(), text.cend(), pred);
+}
+
+// The whole code unit, without sign: a byte of 0x80 or more, like a
+// character above U+007F, is not ASCII.
+ushort CodeUnit(QChar ch) { return ch.unicode(); }
+ushort CodeUnit(char ch) { return quint8(ch); }
+
+template <typename Text>
+bool HasNonAscii(const Text& text)
+{
+    return AnyChar(text, [](auto c) { return CodeUnit(c) > 0x7F; });
 }
 
 } // namespace
@@ -172,12 +184,12 @@ bool HasAsciiUpperCase(const QString& text)
 bool HasNonAsciiChar(const QString& text)
 {
     // The whole code unit decides: 'ā' (U+0101) and U+0100 are not ASCII.
-    return AnyChar(text, [](QChar c) { return c.unicode() > 0x7F; });
+    return HasNonAscii(text);
 }
 
 bool HasNonAsciiChar(const QByteArray& text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](char c) { return quint8(c) >= 0x80; });
+    return HasNonAscii(text);
 }
 
 bool IsAsciiText(const QString& text)

@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <iterator>
 
-int ReplaceCharCount(QString& text, QChar oldChar, QChar newChar)
+namespace {
+
+// Over 16-bit (QString, QChar) and 8-bit (QByteArray, char) text alike.
+template <typename Text, typename Char>
+int ReplaceCountedChars(Text& text, Char oldChar, Char newChar)
 {
     const int count = int(text.count(oldChar));
     if (count > 0 && oldChar != newChar)
@@ -16,12 +20,16 @@ int ReplaceCharCount(QString& text, QChar oldChar, QChar newChar)
     return count;
 }
 
+} // namespace
+
+int ReplaceCharCount(QString& text, QChar oldChar, QChar newChar)
+{
+    return ReplaceCountedChars(text, oldChar, newChar);
+}
+
 int ReplaceCharCountA(QByteArray& text, char oldChar, char newChar)
 {
-    const int count = int(text.count(oldChar));
-    if (count > 0 && oldChar != newChar)
-        text.replace(oldChar, newChar);
-    return count;
+    return ReplaceCountedChars(text, oldChar, newChar);
 }
 
 void ReplaceAllExact(const QString& text, const QString& oldText, const QString& newText, QString& result)

@@ -226,32 +226,47 @@ void SetLastChar(QString& text, QChar ch)
         text[text.size() - 1] = ch;
 }
 
-QString ReplaceAllIfFound(const QString& text, const QString& oldText, const QString& newText)
+namespace {
+
+// The replacements below over 16-bit (QString) and 8-bit (QByteArray) text
+// alike. Text that does not hold oldText is returned as it is (shared, not
+// copied).
+template <typename Text>
+Text ReplacedIfFound(const Text& text, const Text& oldText, const Text& newText)
 {
     if (oldText.isEmpty() || !text.contains(oldText))
         return text;
-    QString result = text;
+    Text result = text;
     return result.replace(oldText, newText);
+}
+
+template <typename Text, typename Char>
+Text ReplacedChars(const Text& text, Char ch, Char replacement)
+{
+    Text result = text;
+    return result.replace(ch, replacement);
+}
+
+} // namespace
+
+QString ReplaceAllIfFound(const QString& text, const QString& oldText, const QString& newText)
+{
+    return ReplacedIfFound(text, oldText, newText);
 }
 
 QByteArray ReplaceAllIfFoundA(const QByteArray& text, const QByteArray& oldText, const QByteArray& newText)
 {
-    if (oldText.isEmpty() || !text.contains(oldText))
-        return text;
-    QByteArray result = text;
-    return result.replace(oldText, newText);
+    return ReplacedIfFound(text, oldText, newText);
 }
 
 QString ReplaceCharCopy(const QString& text, QChar ch, QChar replacement)
 {
-    QString result = text;
-    return result.replace(ch, replacement);
+    return ReplacedChars(text, ch, replacement);
 }
 
 QByteArray ReplaceCharCopyA(const QByteArray& text, char ch, char replacement)
 {
-    QByteArray result = text;
-    return result.replace(ch, replacement);
+    return ReplacedChars(text, ch, replacement);
 }
 
 void ReplaceCharWithString(QChar ch, const QString& replacement, QString& text)

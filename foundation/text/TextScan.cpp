@@ -111,7 +111,12 @@ int FindOpeningBracket(const QString& text)
     return -1;
 }
 
-bool CompareCharsW(const QChar* a, const QChar* b, int n)
+namespace {
+
+// Over 16-bit (QChar) and 8-bit (char) texts alike; Char() is the
+// terminating zero of either.
+template <typename Char>
+bool SameZeroTerminated(const Char* a, const Char* b, int n)
 {
     if (!a || !b)
         return false;
@@ -120,25 +125,22 @@ bool CompareCharsW(const QChar* a, const QChar* b, int n)
     for (int i = 0; i < n; ++i) {
         if (a[i] != b[i])
             return false;
-        if (a[i].isNull())
+        if (a[i] == Char())
             return true;
     }
     return true;
 }
 
+} // namespace
+
+bool CompareCharsW(const QChar* a, const QChar* b, int n)
+{
+    return SameZeroTerminated(a, b, n);
+}
+
 bool CompareCharsA(const char* a, const char* b, int n)
 {
-    if (!a || !b)
-        return false;
-    if (n <= 0)
-        n = 500;
-    for (int i = 0; i < n; ++i) {
-        if (a[i] != b[i])
-            return false;
-        if (a[i] == 0)
-            return true;
-    }
-    return true;
+    return SameZeroTerminated(a, b, n);
 }
 
 int IndexOfStringExact(const QString& text, const QStringList& list)
