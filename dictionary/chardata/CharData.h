@@ -4,6 +4,7 @@
 // syllable texts, parsing and conversion of romanization).
 #include "dictionary/chardata/CharCandidates.h"
 #include "dictionary/chardata/CharDataModule.h"
+#include "dictionary/chardata/CharReadings.h"
 #include "dictionary/chardata/CharTypes.h"
 #include "dictionary/chardata/ParsedSyllables.h"
 #include "dictionary/chardata/RomanizationConversion.h"
