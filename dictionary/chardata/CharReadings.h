@@ -12,3 +12,11 @@
 // as a traditional character), each spelled in the scheme, joined by "; ";
 // empty when it has none or the scheme is of neither language.
 void CharReadingsText(QChar Char, TRomanizationScheme Scheme, quint8 CharSet, QString& Text);
+
+// The stored Cantonese reading of a traditional word (at most ten
+// characters are read): each character's Cantonese reading linked to its
+// Mandarin syllable, else its first one ("?" without any), with the
+// capitals and separators of the Mandarin syllables. Ambiguous when a
+// character has several readings and none is linked to its syllable.
+void CantoneseReadingFromMandarin(const QString& TradText, const TParsedSyllables& MandarinSyllables,
+                                  bool& Ambiguous, QString& Reading);
