@@ -10,7 +10,7 @@
 #include "dictionary/chardata/CharData.h"
 #include "dictionary/store/WordCompletion.h"
 #include "dictionary/store/WordValidation.h"
-#include "tests/support/CedictRows.h"
+#include "tests/dictionary/CedictRows.h"
 
 namespace {
 

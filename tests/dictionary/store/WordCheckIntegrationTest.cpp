@@ -12,7 +12,7 @@
 #include "dictionary/store/WordCompletion.h"
 #include "dictionary/store/WordValidation.h"
 #include "tests/dictionary/chardata/RealCharData.h"
-#include "tests/support/CedictRows.h"
+#include "tests/dictionary/CedictRows.h"
 
 namespace {
 
