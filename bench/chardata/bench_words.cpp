@@ -58,9 +58,9 @@ void BM_FillWordInfoByChars(benchmark::State& state)
 {
     const TRomanizationScheme scheme = TRomanizationScheme(state.range(0));
     TBWDocFormat source{};
-    source.CharacterSet = 1;
+    source.Script = 1;
     TBWDocFormat target = source;
-    target.Romanization = scheme;
+    target.RomanizationScheme = scheme;
     for (auto _ : state) {
         TWordInfo info;
         info.Items[wiSimplified].Text = QStringLiteral("中华人民");

@@ -50,9 +50,9 @@ void FillByChars(TWordInfo& info, const TBWDocFormat& source, const TBWDocFormat
         TraditionalToSimplified(traditional, simplified);
         n = traditional.size();
     }
-    const TRomanizationScheme scheme = target.Romanization;
+    const TRomanizationScheme scheme = target.RomanizationScheme;
     const bool mandarin = IsMandarinScheme(scheme);
-    if (scheme != rsNone && scheme != source.Romanization && (mandarin || IsCantoneseScheme(scheme))) {
+    if (scheme != rsNone && scheme != source.RomanizationScheme && (mandarin || IsCantoneseScheme(scheme))) {
         QString reading;
         ReadingByChars(mandarin ? simplified : traditional, n, mandarin, reading);
         reading += readingSuffix;
@@ -63,7 +63,7 @@ void FillByChars(TWordInfo& info, const TBWDocFormat& source, const TBWDocFormat
             item = reading;
     }
     if (!charSuffix.isEmpty())
-        (target.CharacterSet == 1 ? simplified : traditional) += charSuffix;
+        (target.Script == 1 ? simplified : traditional) += charSuffix;
 }
 
 TRomanizationScheme StoredSchemeOf(TRomanizationScheme scheme)
@@ -112,10 +112,10 @@ void FillDocWordByChars(TDocWordTexts& Word, quint8 Script, TRomanizationScheme 
     const bool readingMissing = (IsMandarinScheme(Scheme1) && Word.MandarinReading().isEmpty())
                                 || (IsCantoneseScheme(Scheme1) && Word.CantoneseReading().isEmpty());
     TBWDocFormat source{};
-    source.CharacterSet = Script;
-    source.Romanization = readingMissing ? rsNone : Scheme1;
+    source.Script = Script;
+    source.RomanizationScheme = readingMissing ? rsNone : Scheme1;
     TBWDocFormat target = source;
-    target.Romanization = StoredSchemeOf(Scheme1);
+    target.RomanizationScheme = StoredSchemeOf(Scheme1);
 
     FillByChars(first, source, target, QString(), QString(), false);
     SetIfEmpty(Word, &TDocWordTexts::Simplified, &TDocWordTexts::SetSimplified, first.Items[wiSimplified].Text);
@@ -124,7 +124,7 @@ void FillDocWordByChars(TDocWordTexts& Word, quint8 Script, TRomanizationScheme 
     FillEmptyReadings(Word, first);
 
     if (StoredSchemeOf(Scheme2) != rsNone)
-        target.Romanization = StoredSchemeOf(Scheme2);
+        target.RomanizationScheme = StoredSchemeOf(Scheme2);
     FillByChars(second, source, target, QString(), QString(), false);
     FillEmptyReadings(Word, second);
 }

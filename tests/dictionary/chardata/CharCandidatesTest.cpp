@@ -211,7 +211,7 @@ TEST(CharCandidatesLimits, ManyReadingsFillTwentyFivePlaces)
         for (int tone = 1; tone <= 3; ++tone)
             rows.AddReading(u'丁', u'丁', syllable + QString::number(tone), int(rows.MandChars.size()) + 1, 1);
     }
-    TCharDataFolder folder(rows);
+    TCharDataRowsFolder folder(rows);
     struct TGuarded {
         TCharCandidates Slot{};
         quint16 Guard = 0xBEEF;

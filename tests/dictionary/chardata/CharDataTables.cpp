@@ -203,19 +203,19 @@ bool WriteCharDataFiles(const QString& folder, const TCharDataRows& rows, QStrin
            && WriteEncryptedTables(base + "CharInfo.bw1", {rows.CharInfo}, error);
 }
 
-TCharDataFolder::TCharDataFolder(const TCharDataRows& rows)
+TCharDataRowsFolder::TCharDataRowsFolder(const TCharDataRows& rows)
 {
     FreeCharData();
     QString error;
     m_written = WriteCharDataFiles(SharedFolder, rows, error);
 }
 
-TCharDataFolder::~TCharDataFolder()
+TCharDataRowsFolder::~TCharDataRowsFolder()
 {
     FreeCharData();
 }
 
-QString TCharDataFolder::SharedPath(const QString& name) const
+QString TCharDataRowsFolder::SharedPath(const QString& name) const
 {
     return SharedFolder + name;
 }

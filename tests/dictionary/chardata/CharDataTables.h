@@ -2,10 +2,10 @@
 // Character data files for tests, written from rows authored in the test.
 //
 //   TCharDataRows rows = SmallCharDataRows();      // or author your own
-//   TCharDataFolder folder(rows);                 // writes the four files
+//   TCharDataRowsFolder folder(rows);                 // writes the four files
 //   GetCharData()->...                            // loads them
 //
-// TCharDataFolder points the shared data folder at a fresh temporary
+// TCharDataRowsFolder points the shared data folder at a fresh temporary
 // folder, writes MandChar.bw2, CantChar.bw2, Radicals.bw1 and CharInfo.bw1
 // there with WriteEncryptedTables (the same blocks the data step writes),
 // and frees the character data before and after, so GetCharData loads the
@@ -61,12 +61,12 @@ TTableRows CantoneseSyllableRows(const QSet<quint16>& withChars);
 // Writes the four files into folder; false with error when one fails.
 bool WriteCharDataFiles(const QString& folder, const TCharDataRows& rows, QString& error);
 
-class TCharDataFolder {
+class TCharDataRowsFolder {
 public:
-    explicit TCharDataFolder(const TCharDataRows& rows);
-    ~TCharDataFolder();
-    TCharDataFolder(const TCharDataFolder&) = delete;
-    TCharDataFolder& operator=(const TCharDataFolder&) = delete;
+    explicit TCharDataRowsFolder(const TCharDataRows& rows);
+    ~TCharDataRowsFolder();
+    TCharDataRowsFolder(const TCharDataRowsFolder&) = delete;
+    TCharDataRowsFolder& operator=(const TCharDataRowsFolder&) = delete;
 
     bool Written() const { return m_written; }
     // A path in the shared data folder.
@@ -80,5 +80,5 @@ private:
 // Base of the tests that run on SmallCharDataRows().
 class TSmallCharDataTest : public ::testing::Test {
 protected:
-    TCharDataFolder Folder{SmallCharDataRows()};
+    TCharDataRowsFolder Folder{SmallCharDataRows()};
 };

@@ -22,7 +22,7 @@ void Truncate(const QString& path, qint64 keep)
 
 TEST(CharDataMissingFiles, OneMessageNamesTheFilesAndLookupsAnswerEmpty)
 {
-    TCharDataFolder folder(SmallCharDataRows());
+    TCharDataRowsFolder folder(SmallCharDataRows());
     ASSERT_TRUE(folder.Written());
     ASSERT_TRUE(QFile::remove(folder.SharedPath("MandChar.bw2")));
     Truncate(folder.SharedPath("CharInfo.bw1"), 200);
@@ -64,11 +64,11 @@ TEST(CharDataMissingFiles, OneMessageNamesTheFilesAndLookupsAnswerEmpty)
 // its tables empty: never the first table without the second.
 TEST(CharDataMissingFiles, DamagedFileLeavesAllItsTablesEmpty)
 {
-    TCharDataFolder folder(SmallCharDataRows());
+    TCharDataRowsFolder folder(SmallCharDataRows());
     const QString path = folder.SharedPath("CantChar.bw2");
     const qint64 size = QFileInfo(path).size();
     for (qint64 keep : {qint64(0), qint64(3), qint64(40), size / 2, size - 200, size - 1}) {
-        TCharDataFolder damaged(SmallCharDataRows());
+        TCharDataRowsFolder damaged(SmallCharDataRows());
         Truncate(damaged.SharedPath("CantChar.bw2"), keep);
         TScopedMessageBoxScript script({idOk});
         const TdmCharData* data = GetCharData();
@@ -108,7 +108,7 @@ TEST(CharDataMissingFiles, UnexpectedContentCountsAsDamaged)
         {"MandChar.bw2", {{TableRow({"1", "a1", "ā", "True"})}}},
     };
     for (const TCase& c : cases) {
-        TCharDataFolder folder(SmallCharDataRows());
+        TCharDataRowsFolder folder(SmallCharDataRows());
         QString error;
         ASSERT_TRUE(WriteEncryptedTables(folder.SharedPath(c.File), c.Blocks, error));
         TScopedMessageBoxScript script({idOk});

@@ -24,8 +24,8 @@ TParsedSyllables Pinyin(const QString& reading)
 TBWDocFormat Format(quint8 charSet, TRomanizationScheme scheme)
 {
     TBWDocFormat format{};
-    format.CharacterSet = charSet;
-    format.Romanization = scheme;
+    format.Script = charSet;
+    format.RomanizationScheme = scheme;
     return format;
 }
 
