@@ -254,6 +254,14 @@ public:
     QChar GetFirstToneDigit(bool mandarin) const;
     QString GetRomToneMap(TRomanizationScheme Scheme, bool keepSeparators) const;
 
+    // Alternatives from the dictionary for the editor's word grid; the Add
+    // functions append to the grid's drop-down list what it lacks.
+    bool HasSubTextChoice() const;
+    bool HasRom1Choice() const;
+    bool HasRom2Choice() const;
+    void AddSubTextChoices(QStringList& Grid) const;
+    void AddReadingChoices(QStringList& Grid, bool Primary) const;
+
     // Editing.
     void Backspace(bool keepParagraphEnd);
     void AssignFormat(const TBWWord& Source);

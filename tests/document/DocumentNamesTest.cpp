@@ -63,7 +63,8 @@ constexpr int WordNames = Count(
     &TBWWord::SetSectionID, &TBWWord::SetSubText, &TBWWord::SetSuffixLength, &TBWWord::SetSuperscript,
     &TBWWord::SetTabsBefore, &TBWWord::SetTrailingText, &TBWWord::SetYiBuPending,
     &TBWWordList::Add, &TBWWordList::Delete, &TBWWordList::GetItem, &TBWWordList::Insert,
-    &TDocRange::HasBookmark);
+    &TBWWord::HasSubTextChoice, &TBWWord::HasRom1Choice, &TBWWord::HasRom2Choice,
+    &TBWWord::AddSubTextChoices, &TBWWord::AddReadingChoices, &TDocRange::HasBookmark);
 
 // Fields read or written directly.
 constexpr int FieldNames = Count(
