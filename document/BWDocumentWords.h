@@ -130,7 +130,7 @@ public:
     TDocRange Range;
 
     // The owner's document; null only while the list is being destroyed.
-    TBWDocument* Document() const;
+    inline TBWDocument* Document() const;
 
     void Reset(bool clearTexts, bool keepFormat);
     void ClearDefinitions();
@@ -319,3 +319,8 @@ public:
 private:
     QList<TBWWord*> m_words;
 };
+
+TBWDocument* TBWWord::Document() const
+{
+    return Owner ? Owner->Document : nullptr;
+}

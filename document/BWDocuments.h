@@ -61,7 +61,9 @@ public:
     bool ShowCharNumbers = false;
     bool ShowLineNumbers = false;
     qint32 DictChangeCount = 0;
-    TStringList DistinctRows;        // sorted; object: the first word's index
+    // The distinct grid-row texts of the words in text order, each with the
+    // index of its first word as its object (filled by CountWordFrequencies).
+    QList<TStringItem> DistinctRows;
     bool CountFrequencies = false;
     bool OutputInvertLines = false;
     bool OutputToneColorsRom = false;

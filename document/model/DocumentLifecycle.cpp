@@ -20,7 +20,6 @@ constexpr quint8 PaperA4 = 3;
 TBWDocument::TBWDocument() : Words(this)
 {
     DictChangeCount = GetDictionary()->ChangeCount;
-    DistinctRows.SetSorted(true);
     ResetToNew();
 }
 
@@ -60,7 +59,7 @@ void TBWDocument::SetDefaultPageLayout()
 
 void TBWDocument::ResetToNew()
 {
-    DistinctRows.Clear();
+    DistinctRows.clear();
     Words.Clear();
     ParOverrides.clear();
     Lines.clear();

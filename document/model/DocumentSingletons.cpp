@@ -47,8 +47,9 @@ void TBWDocument::RevalidateEntryIds()
 
 void TBWDocument::ClearWordEntryIDs()
 {
+    // Plain stores, no marks: the ids are looked up again on the next refresh.
     for (TBWWord* word : Words) {
-        word->SetEntryID(-1);
-        word->SetEntryID2(-1);
+        word->Data.EntryID = -1;
+        word->Data.SuffixEntryID = -1;
     }
 }

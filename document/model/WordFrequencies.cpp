@@ -1,41 +1,57 @@
 // Counting how often each distinct grid row occurs, for the editor's grid.
 #include <QHash>
+#include <algorithm>
+#include <numeric>
+#include <string_view>
 
 #include "document/BWDocuments.h"
 
+namespace {
+
+std::u16string_view View(const QString& Text)
+{
+    return std::u16string_view(reinterpret_cast<const char16_t*>(Text.constData()), size_t(Text.size()));
+}
+
+} // namespace
+
 void TBWDocument::CountWordFrequencies()
 {
-    // Texts are found through a hash, never by a scan per word, so the
-    // count stays linear in the number of words.
+    // One hash pass groups the words by their text (never a scan per word);
+    // only the distinct texts are sorted.
     const int count = Words.Count();
-    QList<QString> keys(count);
-    QHash<QString, int> firstWord;
-    firstWord.reserve(count);
-    // From the last word to the first, so each text ends with its first word.
-    for (int i = count - 1; i >= 0; --i) {
-        keys[i] = Words.GetItem(i)->GetGridRowText();
-        firstWord.insert(keys[i], i);
-    }
-
-    DistinctRows.Clear();
-    DistinctRows.SetSorted(false);
-    for (auto it = firstWord.cbegin(); it != firstWord.cend(); ++it)
-        DistinctRows.Add(it.key(), it.value());
-    DistinctRows.SetSorted(true);
-
-    QHash<QString, int> position;
-    position.reserve(DistinctRows.Count());
-    QList<int> frequency(DistinctRows.Count(), 0);
-    for (int row = 0; row < DistinctRows.Count(); ++row)
-        position.insert(DistinctRows.Strings(row), row);
-    QList<int> rowOfWord(count);
+    QHash<QString, int> groupOfText;
+    groupOfText.reserve(count);
+    QList<int> groupOfWord(count);
+    QList<QString> texts;     // by group
+    QList<int> firstWord;     // by group
     for (int i = 0; i < count; ++i) {
-        rowOfWord[i] = position.value(keys[i]);
-        ++frequency[rowOfWord[i]];
+        QString key = Words.GetItem(i)->GetGridRowText();
+        auto it = groupOfText.find(key);
+        if (it == groupOfText.end()) {
+            it = groupOfText.insert(key, int(texts.size()));
+            texts.append(std::move(key));
+            firstWord.append(i);
+        }
+        groupOfWord[i] = it.value();
     }
+
+    QList<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return View(texts[a]) < View(texts[b]); });
+    QList<int> rowOfGroup(texts.size());
+    QList<int> frequency(texts.size(), 0);
+    DistinctRows.clear();
+    DistinctRows.reserve(texts.size());
+    for (int row = 0; row < order.size(); ++row) {
+        rowOfGroup[order[row]] = row;
+        DistinctRows.append({texts[order[row]], firstWord[order[row]]});
+    }
+    for (int i = 0; i < count; ++i)
+        ++frequency[groupOfWord[i]];
     for (int i = 0; i < count; ++i) {
         TBWWord* word = Words.GetItem(i);
-        word->SetDistinctRow(rowOfWord[i]);
-        word->SetFrequency(frequency[rowOfWord[i]]);
+        word->SetDistinctRow(rowOfGroup[groupOfWord[i]]);
+        word->SetFrequency(frequency[groupOfWord[i]]);
     }
 }

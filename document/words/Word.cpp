@@ -25,19 +25,19 @@ bool TDocRange::HasBookmark() const
 
 TBWWord::TBWWord(TBWWordList* List, const TBWWord* Template) : Owner(List)
 {
-    InitWordData(Data);
-    Reset(true, false);
+    // Data starts at its defaults but for the unset font overrides.
+    for (TBWFont* font : {&Data.FontSimp, &Data.FontTrad, &Data.FontRom, &Data.FontDef})
+        SetFontUnset(*font);
+    // Reset(true, false) of a word at its defaults changes no field but
+    // YiBuPending; what remains of it are its marks.
+    YiBuPending = true;
+    MarkUnsaved();
     Data.ParOverride = -1;
     if (Template) {
         Data = Template->Data;
         Range = Template->Range;
     }
     MarkChanged(true);
-}
-
-TBWDocument* TBWWord::Document() const
-{
-    return Owner ? Owner->Document : nullptr;
 }
 
 void TBWWord::Reset(bool clearTexts, bool keepFormat)

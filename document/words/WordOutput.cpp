@@ -72,8 +72,18 @@ QString TBWWord::GetPlainText(quint8 Kind) const
 
 QString TBWWord::GetGridRowText() const
 {
-    QString text = GetMainStem() + u'\t' + GetSubStem() + u'\t' + GetRom1Text() + GetRom2Text();
+    // Built in place: the frequency count asks it of every word.
+    const QString mainStem = GetMainStem();
+    const QString subStem = GetSubStem();
+    const QString& rom1 = GetRom1Text();
+    const QString& rom2 = GetRom2Text();
+    qsizetype size = mainStem.size() + subStem.size() + rom1.size() + rom2.size() + 2 + DefSlotCount;
     for (const QString& def : Data.Definitions)
-        text += u'\t' + def;
+        size += def.size();
+    QString text;
+    text.reserve(size);
+    text.append(mainStem).append(u'\t').append(subStem).append(u'\t').append(rom1).append(rom2);
+    for (const QString& def : Data.Definitions)
+        text.append(u'\t').append(def);
     return text;
 }

@@ -41,7 +41,7 @@ TEST_F(DocumentTest, WordFrequenciesCountEqualGridRows)
         AddWord(text);
     TBWDocument& doc = Doc();
     doc.SetCountFrequencies(true);
-    ASSERT_EQ(doc.DistinctRows.Count(), 3);
+    ASSERT_EQ(doc.DistinctRows.size(), 3);
     QList<int> frequencies, rows;
     for (const TBWWord* word : doc.Words) {
         frequencies << word->Data.Frequency;
@@ -49,16 +49,16 @@ TEST_F(DocumentTest, WordFrequenciesCountEqualGridRows)
     }
     EXPECT_EQ(frequencies, QList<int>({3, 2, 3, 1, 3, 2}));
     EXPECT_EQ(rows, QList<int>({1, 0, 1, 2, 1, 0}));   // rows in text order
-    EXPECT_EQ(doc.DistinctRows.Objects(0), 1);          // each text's first word
-    EXPECT_EQ(doc.DistinctRows.Objects(1), 0);
-    EXPECT_EQ(doc.DistinctRows.Objects(2), 3);
+    EXPECT_EQ(doc.DistinctRows[0].Object, 1);          // each text's first word
+    EXPECT_EQ(doc.DistinctRows[1].Object, 0);
+    EXPECT_EQ(doc.DistinctRows[2].Object, 3);
 
     doc.Words.GetItem(3)->SetSimplified("a");
     doc.SetCountFrequencies(true);   // unchanged flag: no recount
     EXPECT_EQ(doc.Words.GetItem(3)->Data.Frequency, 1);
     doc.CountWordFrequencies();
     EXPECT_EQ(doc.Words.GetItem(3)->Data.Frequency, 3);
-    EXPECT_EQ(doc.DistinctRows.Count(), 2);
+    EXPECT_EQ(doc.DistinctRows.size(), 2);
 }
 
 TEST_F(DocumentTest, EditorServicesDefaultToNothing)
