@@ -171,6 +171,16 @@ TEST_F(DocumentTest, ANewWordHasTheDefaultsAndIsMarkedChanged)
     ClearMarks();
     Doc().Words.Add(new TBWWord(&Doc().Words, nullptr));
     EXPECT_FALSE(Doc().Saved);
+
+    TBWWordData data = word.Data;
+    data.Bold = true;
+    data.Definitions[9] = "x";
+    data.ParOverride = 4;
+    InitWordData(data);
+    EXPECT_EQ(data.ParOverride, -1);
+    EXPECT_FALSE(data.Bold);
+    EXPECT_TRUE(data.Definitions[9].isEmpty());
+    EXPECT_TRUE(IsFontUnset(data.FontDef));
 }
 
 TEST_F(DocumentTest, ATemplateWordIsCopiedWithItsLinkData)
