@@ -1,6 +1,6 @@
 #pragma once
 // The dictionary and character data: the dictionary and its file, the
-// progress window.
+// pattern tables, the progress window.
 #include "dictionary/orders/DefinitionSortKey.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/file/DictionaryFileCodec.h"
@@ -11,4 +11,6 @@
 #include "dictionary/progress/ProgressForm.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "dictionary/orders/SortOrderTypes.h"
+#include "dictionary/patterns/ChinesePatterns.h"
+#include "dictionary/patterns/PatternCut.h"
 #include "dictionary/readings/ToneSandhi.h"

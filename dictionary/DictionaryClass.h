@@ -17,12 +17,20 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 
 #include "dictionary/file/DictionaryFiles.h"
 #include "dictionary/store/DictionaryTypes.h"
 #include "dictionary/orders/SortOrderTypes.h"
 #include "dictionary/readings/ToneSandhi.h"
+#include "dictionary/segmentation/SegCandidates.h"
+#include "foundation/fonts/BWFont.h"
 #include "foundation/romanization/RomanizationSchemes.h"
+#include "foundation/vocabulary/DocFormat.h"
+
+#include <span>
+
+class THeadwordTable;
 
 class TDictionary {
 public:
@@ -218,6 +226,33 @@ public:
     bool IsSegFavoured(int Entry);
     bool IsSegDisfavoured(int Entry);
 
+    // Segmentation candidates, definition texts and readings for annotation
+    // (dictionary/segmentation/, dictionary/annotation/).
+    // The candidates where Text starts (Remaining characters left in the
+    // run); true when a dictionary headword starts there. TextBefore and
+    // TextAfter are the texts around the run, SourceMap the source
+    // division marks from this position on (nullptr for none).
+    bool CollectSegCandidates(const QString& TextBefore, const QChar* Text, int& MaxLength,
+                              TSegCandidates& Candidates, int Order, TWordDivisionMode Mode, const QChar* SourceMap,
+                              int Remaining, const QString& TextAfter);
+    // The definitions of Language (PartOfSpeech -1 for any), at most
+    // MaxCount, joined by "/" (with " {Notes: ...}" when WithNotes), or as
+    // HTML links; empty for an invalid entry.
+    void ComposeDefinitions(int Entry, int Language, QString& Text, int PartOfSpeech, bool WithNotes, int MaxCount,
+                            bool Html);
+    void GetDefinitions(int Entry, int Language, QString& Text);
+    void GetDefinitionsHtml(int Entry, int Language, QString& Text);
+    void GetFirstDefinition(int Entry, int Language, QString& Text);
+    // The first definition labelled "suff"; empty when that label is unknown.
+    void GetSuffixDefinition(int Entry, int Language, QString& Text);
+    // Guesses the scheme and definition language of annotated words; the
+    // winning scheme's count, 0 when undecided (Format unchanged).
+    int DetectRomanization(std::span<const TWordInfo> Words, TBWDocFormat& Format, bool Simplified, int Count);
+    // The first position (order 1 or 2) with Headword whose reading rendered
+    // in Scheme is Reading (syllable marks #31 ignored); Position -1 when none.
+    bool FindHeadwordWithRenderedReading(const QString& Headword, const QString& Reading, int& Position,
+                                         bool Simplified, TRomanizationScheme Scheme);
+
     // Mode 0 numbers ranks 1..N; modes 1 and 2 spread them up to
     // 100,000,000 (definition ranks per language).
     void BuildRankIndex(int Mode, bool Renumber);
@@ -295,6 +330,10 @@ private:
     void SortDefinitionsByKey(int Language);
     QByteArrayView DefTextView(int Def) const;
     int MainDefinitionLanguage() const;
+
+    // Compact copies of the simplified and traditional orders for the
+    // candidate search (dictionary/segmentation/HeadwordTable.h).
+    std::array<std::shared_ptr<THeadwordTable>, 3> SegHeadwordTables;
 };
 
 // The letters of the set definition flags: "U", "I", "M", "C", then the two

@@ -57,18 +57,18 @@ TRomanizationScheme VoteScheme(const QString& text)
 bool GuessRomanizationScheme(const QString& text, TBWDocFormat& format)
 {
     if (HasToneMarkedChar(text)) {
-        format.Romanization = HasPinyinOnlyLetter(text) ? rsPinyinMarks : rsYaleMarks;
+        format.RomanizationScheme = HasPinyinOnlyLetter(text) ? rsPinyinMarks : rsYaleMarks;
         return true;
     }
     if (!HasToneDigit(text))
         return false;
     if (text.contains(u'q') || text.contains(u'r') || text.contains(u'x')) {
-        format.Romanization = rsPinyinDigits;
+        format.RomanizationScheme = rsPinyinDigits;
         return true;
     }
     const TRomanizationScheme voted = VoteScheme(text);
     if (voted == rsNone)
         return false;
-    format.Romanization = voted;
+    format.RomanizationScheme = voted;
     return true;
 }

@@ -25,11 +25,11 @@ TEST(GuessRomanizationScheme, Decides)
     };
     for (const TRow& r : rows) {
         TBWDocFormat format;
-        format.CharacterSet = 2;
+        format.Script = 2;
         EXPECT_TRUE(GuessRomanizationScheme(QString::fromUtf16(r.Text), format))
             << QString::fromUtf16(r.Text).toStdString();
-        EXPECT_EQ(format.Romanization, r.Scheme) << QString::fromUtf16(r.Text).toStdString();
-        EXPECT_EQ(format.CharacterSet, 2);
+        EXPECT_EQ(format.RomanizationScheme, r.Scheme) << QString::fromUtf16(r.Text).toStdString();
+        EXPECT_EQ(format.Script, 2);
     }
 }
 
@@ -40,7 +40,7 @@ TEST(GuessRomanizationScheme, VoteSplitsWordsAtAnyBlank)
     for (const char16_t* text : {u"gwong2\tdung1\twaa2", u"gwong2\r\ndung1\nwaa2"}) {
         TBWDocFormat format;
         EXPECT_TRUE(GuessRomanizationScheme(QString::fromUtf16(text), format));
-        EXPECT_EQ(format.Romanization, 26);
+        EXPECT_EQ(format.RomanizationScheme, 26);
     }
 }
 
@@ -50,10 +50,10 @@ TEST(GuessRomanizationScheme, UndecidedLeavesTheFormat)
     for (const char16_t* text :
          {u"nei5 hou2", u"Sik6 Faan6, Yam2 Ying1", u"zzz1 www2", u"hello", u""}) {
         TBWDocFormat format;
-        format.Romanization = 24;
+        format.RomanizationScheme = 24;
         EXPECT_FALSE(GuessRomanizationScheme(QString::fromUtf16(text), format))
             << QString::fromUtf16(text).toStdString();
-        EXPECT_EQ(format.Romanization, 24);
+        EXPECT_EQ(format.RomanizationScheme, 24);
     }
 }
 

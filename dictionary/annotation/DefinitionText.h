@@ -1,0 +1,13 @@
+#pragma once
+// Tidying definition texts for annotation.
+#include <QString>
+
+// Each piece between '/' loses the round-bracketed groups at its start and
+// its end ("(coll.) to go (formal)/to walk" gives "to go/to walk"); spaces
+// next to '/' go and the text is trimmed. With Dedupe, pieces that repeat
+// ignoring case keep their first occurrence only. Texts shorter than three
+// characters come back unchanged. A ')' without its '(' counts as text.
+void ShortenDefinition(const QString& Text, bool Dedupe, QString& Result);
+
+// Empty, "-" or a single space.
+bool IsBlankDefinition(const QString& Text);

@@ -1,0 +1,135 @@
+// The candidate words at one position of a Chinese text: every dictionary
+// headword that starts there (up to 10 characters), the suffixed forms the
+// pattern contexts allow, and the division the source text itself made.
+#include "dictionary/DictionaryClass.h"
+#include "dictionary/patterns/ChinesePatterns.h"
+#include "dictionary/segmentation/CandidateList.h"
+#include "dictionary/segmentation/HeadwordTable.h"
+
+namespace {
+
+constexpr int MaxCandidateLength = 10;
+
+TSegCandidate MakeCandidate(int Entry, int Length, int SuffixLength, int SuffixEntry, int Credit)
+{
+    return TSegCandidate{Entry, Length, SuffixLength, SuffixEntry, Credit, Credit};
+}
+
+// Length of the division that starts here: 1 plus the "0" marks after its
+// first mark, 0 when the map gives none.
+int SourceDivisionLength(const QChar* SourceMap, int Remaining)
+{
+    if (!SourceMap || Remaining < 1 || SourceMap[0] == u'0' || SourceMap[0].isNull())
+        return 0;
+    int length = 1;
+    while (length < Remaining && SourceMap[length] == u'0')
+        ++length;
+    return length;
+}
+
+// The entry for a headword found at Row: the first of the equal headwords,
+// or the next one when only that one has definitions.
+int PreferEntryWithDefinitions(const THeadwordTable& Table, const THeadwordPrefixSearch& Search, int Row)
+{
+    const int next = Search.NextEqualRow(Row);
+    if (next >= 0 && !Table.HasDefinitions(Row) && Table.HasDefinitions(next))
+        return Table.Entry(next);
+    return Table.Entry(Row);
+}
+
+// The word of Length characters with the next character as its suffix,
+// when the word may take one and a pattern context accepts it.
+void AddSuffixCandidate(TDictionary& Dict, const QString& TextBefore, const QChar* Text, int Length, int Entry,
+                        TSegCandidates& Candidates, int Order, int Remaining, const QString& TextAfter,
+                        int& MaxLength)
+{
+    // The plural test first: it reads no store memory.
+    if (Length >= Remaining || (!IsPluralSuffixChar(Text[Length]) && Dict.GetSegType(Entry) != segCanSuffix))
+        return;
+    const bool simplified = Order == soSimplified;
+    const QString after = Length + 1 == Remaining ? TextAfter : QString();
+    if (!GetChinesePatterns()->MatchPatternContext(TextBefore, QString(Text, Length + 1), after, 1, simplified))
+        return;
+    const int suffix = Dict.FindEntryByForms(QString(Text[Length]), QString(), QString(), simplified, true,
+                                        QStringLiteral("suff"), false);
+    Candidates.Selected = -1;
+    if (AppendCandidate(Candidates, MakeCandidate(Entry, Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
+        MaxLength = qMax(MaxLength, Length + 1);
+}
+
+// Credits the candidate that matches the source division, or adds the
+// division as a candidate of its own. Mode 4 keeps the division as mode 3.
+void CreditSourceDivision(const QChar* Text, TSegCandidates& Candidates, int Order, TWordDivisionMode Mode,
+                          int Division, int& MaxLength)
+{
+    const int found = FindCandidateOfLength(Candidates, Division, false);
+    if (found >= 0) {
+        Candidates.Items[found].DivisionCredit = Division;
+        if (Mode == wdKeepAuto || Mode == wdKeepStrict)
+            Candidates.Items[found].KeepCredit = Division;
+        Candidates.Selected = found + 1;
+    }
+    if (Mode == wdIgnoreAuto) {
+        for (int i = 0; i < Candidates.Count; ++i) {
+            TSegCandidate& c = Candidates.Items[i];
+            if (c.SuffixLength > 0 && c.Length - c.SuffixLength == Division)
+                c.DivisionCredit = Division;
+        }
+    }
+    if (found >= 0 || Division > MaxCandidateLength)
+        return;
+    if (Mode == wdIgnoreAuto && !HasNameChars(Text, Division, Order == soSimplified))
+        return;
+    const int credit = Mode == wdIgnoreAuto ? 0 : Division;
+    const int added = AppendCandidate(Candidates, MakeCandidate(-1, Division, 0, -1, credit));
+    if (added < 0)
+        return;
+    Candidates.Selected = added + 1;
+    MaxLength = qMax(MaxLength, Division);
+}
+
+} // namespace
+
+bool TDictionary::CollectSegCandidates(const QString& TextBefore, const QChar* Text, int& MaxLength,
+                                       TSegCandidates& Candidates, int Order, TWordDivisionMode Mode,
+                                       const QChar* SourceMap, int Remaining, const QString& TextAfter)
+{
+    MaxLength = 0;
+    Candidates.Count = 0;
+    Candidates.Selected = -1;
+    if (GetEntryCount() <= 0 || !Text || Remaining < 1)
+        return false;
+    if (Order != soTraditional)
+        Order = soSimplified;
+    EnsureSortIndex(Order);
+    std::shared_ptr<THeadwordTable>& table = SegHeadwordTables[Order];
+    if (!table)
+        table = std::make_shared<THeadwordTable>();
+    if (!table->IsCurrent(*this, Order))
+        table->Build(*this, Order);
+
+    bool found = false;
+    THeadwordPrefixSearch search(*table, reinterpret_cast<const char16_t*>(Text));
+    const int longest = qMin(Remaining, MaxCandidateLength);
+    for (int length = 1; length <= longest && search.Narrow(length); ++length) {
+        const int row = search.ExactRow(length);
+        if (row < 0)
+            continue;
+        const int entry = PreferEntryWithDefinitions(*table, search, row);
+        MaxLength = qMax(MaxLength, length);
+        found = true;
+        const int listed = FindCandidateOfLength(Candidates, length, true);
+        if (listed >= 0) {
+            Candidates.Items[listed] = MakeCandidate(entry, length, 0, -1, 0);
+        } else {
+            Candidates.Selected = -1;
+            AppendCandidate(Candidates, MakeCandidate(entry, length, 0, -1, 0));
+        }
+        AddSuffixCandidate(*this, TextBefore, Text, length, entry, Candidates, Order, Remaining, TextAfter, MaxLength);
+    }
+
+    const int division = Mode == wdIgnoreStrict ? 0 : SourceDivisionLength(SourceMap, Remaining);
+    if (division > 0)
+        CreditSourceDivision(Text, Candidates, Order, Mode, division, MaxLength);
+    return found;
+}
