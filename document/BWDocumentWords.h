@@ -261,6 +261,11 @@ public:
     bool HasRom2Choice() const;
     void AddSubTextChoices(QStringList& Grid) const;
     void AddReadingChoices(QStringList& Grid, bool Primary) const;
+    // 0 no choice, 1 the dictionary's one definition is the word's, 2 the
+    // dictionary offers others.
+    int GetDefinitionChoiceState(int Slot) const;
+    bool HasDefinitionChoice(int Slot) const;
+    void AddDefinitionChoices(QStringList& Grid, int Slot) const;
 
     // Editing.
     void Backspace(bool keepParagraphEnd);

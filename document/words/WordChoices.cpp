@@ -2,7 +2,9 @@
 // lists of the editor's word grid: every entry whose headword is the
 // word's main text, in the sort order of the main script.
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/annotation/DefinitionText.h"
 #include "document/BWDocuments.h"
+#include "foundation/settings/Options.h"
 #include "foundation/text/TextConvert.h"
 
 namespace {
@@ -40,6 +42,38 @@ void AddOnce(QStringList& Grid, const QString& Text)
 {
     if (!Grid.contains(Text))
         Grid.append(Text);
+}
+
+// The dictionary's number of the language in the word's definition slot;
+// -1 when the slot is unused or the dictionary has no such language.
+int DictionaryLanguageOfSlot(const TBWWord& Word, int Slot)
+{
+    const TBWDocument* doc = Word.Document();
+    if (!doc || !doc->IsDefLanguageUsed(Slot))
+        return -1;
+    const QString name = doc->GetDefLanguageName(Slot);
+    for (const QString& line : GetDictionary()->Languages) {
+        const qsizetype eq = line.indexOf(u'=');
+        bool ok = false;
+        const int number = eq < 0 ? -1 : line.mid(eq + 1).toInt(&ok);
+        if (eq >= 0 && ok && number >= 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return number;
+    }
+    return -1;
+}
+
+// The entry's definitions in the language joined by "/", shortened with
+// repeats dropped when the settings ask for short definitions.
+QString EntryDefinitions(int Entry, int Language)
+{
+    QString text;
+    GetDictionary()->GetDefinitions(Entry, Language, text);
+    if (GetOptions()->TrimDefinitions) {
+        QString shortened;
+        ShortenDefinition(text, true, shortened);
+        text = shortened;
+    }
+    return text;
 }
 
 bool HasSubScript(const TBWWord& Word)
@@ -101,4 +135,39 @@ void TBWWord::AddReadingChoices(QStringList& Grid, bool Primary) const
         GetDictionary()->GetReading(entry, scheme, reading);
         AddOnce(Grid, RemoveControlChars(reading));
     }
+}
+
+int TBWWord::GetDefinitionChoiceState(int Slot) const
+{
+    const int language = DictionaryLanguageOfSlot(*this, Slot);
+    if (language < 0)
+        return 0;
+    const QString& own = GetDefinition(Slot);
+    int counter = 0;
+    for (int entry : EntriesOfMainText(*this)) {
+        const QString text = EntryDefinitions(entry, language);
+        if (text.contains(u'/'))
+            counter += 2;
+        if (text.isEmpty())
+            continue;
+        if (text != own)
+            return 2;
+        ++counter;
+    }
+    return counter > 1 ? 2 : counter == 1 ? 1 : 0;
+}
+
+bool TBWWord::HasDefinitionChoice(int Slot) const
+{
+    return GetDefinitionChoiceState(Slot) == 2;
+}
+
+void TBWWord::AddDefinitionChoices(QStringList& Grid, int Slot) const
+{
+    const int language = DictionaryLanguageOfSlot(*this, Slot);
+    if (language < 0 || !GetDictionary()->IsValidEntry(Data.EntryID))
+        return;
+    const QString text = EntryDefinitions(Data.EntryID, language);
+    if (!text.isEmpty())
+        Grid.append(text.split(u'/'));
 }

@@ -64,7 +64,8 @@ constexpr int WordNames = Count(
     &TBWWord::SetTabsBefore, &TBWWord::SetTrailingText, &TBWWord::SetYiBuPending,
     &TBWWordList::Add, &TBWWordList::Delete, &TBWWordList::GetItem, &TBWWordList::Insert,
     &TBWWord::HasSubTextChoice, &TBWWord::HasRom1Choice, &TBWWord::HasRom2Choice,
-    &TBWWord::AddSubTextChoices, &TBWWord::AddReadingChoices, &TDocRange::HasBookmark);
+    &TBWWord::AddSubTextChoices, &TBWWord::AddReadingChoices, &TBWWord::AddDefinitionChoices,
+    &TBWWord::HasDefinitionChoice, &TBWWord::GetDefinitionChoiceState, &TDocRange::HasBookmark);
 
 // Fields read or written directly.
 constexpr int FieldNames = Count(

@@ -11,13 +11,15 @@ protected:
         DocumentTest::SetUp();
         FillDictionary({{u"发"_qs, u"發"_qs, "fa1", "faat3", {Def("to send"), Def("senden", 2)}},
                         {u"发"_qs, u"髮"_qs, "fa4", "faat3", {Def("hair")}},
-                        {u"书"_qs, u"書"_qs, "shu1", "syu1", {Def("book")}}});
+                        {u"书"_qs, u"書"_qs, "shu1", "syu1", {Def("(coll.) book/Book/volume")}}});
         TBWDocument& doc = Doc();
         doc.ChineseMain = 1;
         doc.ChineseSub = 2;
         doc.Romanization1 = rsPinyinDigits;
         doc.Romanization2 = rsYaleDigits;
+        doc.DefLanguages = {"English", "German", "French", "", "", "", "", "", "", ""};
         word = AddWord(u"发"_qs, u"發"_qs, "fa1", "faat3");
+        GetOptions()->SetTrimDefinitions(false);
     }
 
     TBWWord* word = nullptr;
@@ -61,4 +63,42 @@ TEST_F(WordChoicesTest, ListsAddOnlyWhatTheyLack)
     word->SetCantoneseReading("fat1");
     word->AddReadingChoices(grid, false);
     EXPECT_EQ(grid, QStringList({"faat3"}));
+}
+
+TEST_F(WordChoicesTest, DefinitionChoiceStates)
+{
+    word->SetDefinition(1, "to send");
+    EXPECT_EQ(word->GetDefinitionChoiceState(1), 2);   // 髮 "hair" differs
+    EXPECT_TRUE(word->HasDefinitionChoice(1));
+    EXPECT_EQ(word->GetDefinitionChoiceState(2), 2);   // "senden" differs from no definition
+    word->SetDefinition(2, "senden");
+    EXPECT_EQ(word->GetDefinitionChoiceState(2), 1);   // the one German definition is the word's
+    EXPECT_FALSE(word->HasDefinitionChoice(2));
+    EXPECT_EQ(word->GetDefinitionChoiceState(3), 0);   // French: not a dictionary language
+    EXPECT_EQ(word->GetDefinitionChoiceState(4), 0);   // unused slot
+
+    TBWWord* book = AddWord(u"书"_qs, u"書"_qs);
+    book->SetDefinition(1, "(coll.) book/Book/volume");
+    EXPECT_EQ(book->GetDefinitionChoiceState(1), 2);   // several definitions in one entry
+    GetOptions()->SetTrimDefinitions(true);
+    book->SetDefinition(1, "book/volume");
+    EXPECT_EQ(book->GetDefinitionChoiceState(1), 2);
+}
+
+TEST_F(WordChoicesTest, DefinitionChoicesOfTheWordsEntry)
+{
+    TBWWord* book = AddWord(u"书"_qs, u"書"_qs);
+    QStringList grid;
+    book->AddDefinitionChoices(grid, 1);
+    EXPECT_TRUE(grid.isEmpty());   // no entry yet
+    book->SetEntryID(3);
+    book->AddDefinitionChoices(grid, 1);
+    EXPECT_EQ(grid, QStringList({"(coll.) book", "Book", "volume"}));
+    grid.clear();
+    GetOptions()->SetTrimDefinitions(true);
+    book->AddDefinitionChoices(grid, 1);
+    EXPECT_EQ(grid, QStringList({"book", "volume"}));
+    grid.clear();
+    book->AddDefinitionChoices(grid, 3);
+    EXPECT_TRUE(grid.isEmpty());
 }
