@@ -273,6 +273,9 @@ public:
     void UpdateSourceDivision();
 
 private:
+    // Text without the suffix's characters (the whole text when the suffix
+    // is empty or all of it).
+    QStringView StemOf(const QString& Text) const;
     const QString& TextOfScript(quint8 Script) const;
     const QString& ReadingOfScheme(TRomanizationScheme Scheme) const;
     void StoreText(QString& Field, const QString& Text);

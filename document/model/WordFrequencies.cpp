@@ -13,6 +13,16 @@ std::u16string_view View(const QString& Text)
     return std::u16string_view(reinterpret_cast<const char16_t*>(Text.constData()), size_t(Text.size()));
 }
 
+// The first four code units as one number, so that most comparisons of the
+// sort never touch the texts themselves.
+quint64 Prefix(const QString& Text)
+{
+    quint64 prefix = 0;
+    for (int i = 0; i < 4; ++i)
+        prefix = (prefix << 16) | (i < Text.size() ? Text[i].unicode() : 0);
+    return prefix;
+}
+
 } // namespace
 
 void TBWDocument::CountWordFrequencies()
@@ -38,7 +48,14 @@ void TBWDocument::CountWordFrequencies()
 
     QList<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return View(texts[a]) < View(texts[b]); });
+    QList<quint64> prefixes(texts.size());
+    for (int g = 0; g < texts.size(); ++g)
+        prefixes[g] = Prefix(texts[g]);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        if (prefixes[a] != prefixes[b])
+            return prefixes[a] < prefixes[b];
+        return View(texts[a]) < View(texts[b]);
+    });
     QList<int> rowOfGroup(texts.size());
     QList<int> frequency(texts.size(), 0);
     DistinctRows.clear();

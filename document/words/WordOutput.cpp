@@ -73,8 +73,8 @@ QString TBWWord::GetPlainText(quint8 Kind) const
 QString TBWWord::GetGridRowText() const
 {
     // Built in place: the frequency count asks it of every word.
-    const QString mainStem = GetMainStem();
-    const QString subStem = GetSubStem();
+    const QStringView mainStem = StemOf(GetMainText());
+    const QStringView subStem = StemOf(GetSubText());
     const QString& rom1 = GetRom1Text();
     const QString& rom2 = GetRom2Text();
     qsizetype size = mainStem.size() + subStem.size() + rom1.size() + rom2.size() + 2 + DefSlotCount;

@@ -110,17 +110,14 @@ int TBWWord::GetSuffixLength() const
     return Data.SuffixLength >= 0 && Data.SuffixLength <= GetMainText().size() ? Data.SuffixLength : 0;
 }
 
-namespace {
-
-QString Stem(const QString& Text, int Suffix)
+QStringView TBWWord::StemOf(const QString& Text) const
 {
-    return Suffix >= 1 && Suffix < Text.size() ? Text.left(Text.size() - Suffix) : Text;
+    const int suffix = GetSuffixLength();
+    return suffix >= 1 && suffix < Text.size() ? QStringView(Text).left(Text.size() - suffix) : QStringView(Text);
 }
 
-} // namespace
-
-QString TBWWord::GetMainStem() const { return Stem(GetMainText(), GetSuffixLength()); }
-QString TBWWord::GetSubStem() const { return Stem(GetSubText(), GetSuffixLength()); }
+QString TBWWord::GetMainStem() const { return StemOf(GetMainText()).toString(); }
+QString TBWWord::GetSubStem() const { return StemOf(GetSubText()).toString(); }
 
 int TBWWord::GetParStyleIndex() const
 {

@@ -59,6 +59,15 @@ TEST_F(DocumentTest, WordFrequenciesCountEqualGridRows)
     doc.CountWordFrequencies();
     EXPECT_EQ(doc.Words.GetItem(3)->Data.Frequency, 3);
     EXPECT_EQ(doc.DistinctRows.size(), 2);
+
+    // Texts alike in their first characters sort by the rest.
+    doc.Words.GetItem(1)->SetDefinition(1, "x");
+    doc.CountWordFrequencies();
+    ASSERT_EQ(doc.DistinctRows.size(), 3);
+    EXPECT_EQ(doc.DistinctRows[0].Object, 3);   // "a" without a definition, first at word 3
+    EXPECT_EQ(doc.DistinctRows[1].Object, 1);   // "a" defined "x"
+    EXPECT_EQ(doc.Words.GetItem(1)->Data.DistinctRow, 1);
+    EXPECT_EQ(doc.Words.GetItem(5)->Data.Frequency, 2);
 }
 
 TEST_F(DocumentTest, EditorServicesDefaultToNothing)
