@@ -5,6 +5,7 @@
 #include "foundation/BWUtilities2.h"
 #include "foundation/fonts/ColorNames.h"
 #include "foundation/datafiles/DataFileFormat.h"
+#include "foundation/DocumentRecords.h"
 #include "foundation/text/DefLinkMarkup.h"
 #include "foundation/vocabulary/DocVocabulary.h"
 #include "foundation/datafiles/EncryptedFileStream.h"

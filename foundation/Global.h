@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "foundation/DocumentRecords.h"
 #include "foundation/fonts/BWFont.h"
 #include "platform/values/Color.h"
 #include "platform/values/Rounding.h"

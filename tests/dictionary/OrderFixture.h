@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/DictionaryClass.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 
 struct TWordSpec {
     const char16_t* Simplified;

@@ -3,7 +3,7 @@
 // code that reads it through GetDictionary; freed again afterwards.
 #include <gtest/gtest.h>
 
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 
 class AnnotationTest : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 
 #include "dictionary/annotation/DefinitionText.h"
 #include "foundation/settings/Options.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/QtPrinters.h"
 
 TEST(ShortenDefinitionTest, DropsBracketedGroupsAtTheEndsOfEachPiece)

@@ -12,7 +12,7 @@
 #include "dictionary/file/DictionaryFileFormat.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/ScopedDataFolders.h"
 #include "tests/support/ScriptedMessageBox.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/patterns/ChinesePatterns.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/patterns/BuiltPatterns.h"
 #include "tests/support/QtPrinters.h"
 

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "dictionary/segmentation/CandidateList.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/patterns/PatternFixture.h"
 #include "tests/support/QtPrinters.h"
 

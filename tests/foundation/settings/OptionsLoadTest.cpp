@@ -3,7 +3,7 @@
 #include <QKeySequence>
 
 #include "foundation/settings/DataFolders.h"
-#include "tests/foundation/OptionsFixture.h"
+#include "tests/support/OptionsFixture.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/UnreadableFile.h"
 

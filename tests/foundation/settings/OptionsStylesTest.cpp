@@ -1,5 +1,5 @@
 #include "foundation/fonts/FontText.h"
-#include "tests/foundation/OptionsFixture.h"
+#include "tests/support/OptionsFixture.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 namespace {

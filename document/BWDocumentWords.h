@@ -1,0 +1,334 @@
+#pragma once
+// The words of an annotated document and the list that owns them.
+//
+// A word stores its texts in fixed fields (simplified, traditional,
+// Mandarin, Cantonese); which of them a view shows is decided by the
+// document's scripts and schemes, and the role accessors (main text,
+// primary reading ...) translate between the two. Every change goes through
+// a setter, which marks the word for measuring and the document as changed.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+
+#include "dictionary/chardata/DocWordTexts.h"
+#include "foundation/fonts/BWFont.h"
+#include "foundation/romanization/RomanizationSchemes.h"
+
+class TBWDocument;
+class TBWWordList;
+
+// Definition-language slots are numbered 1..10; the arrays hold slot N at
+// element N - 1.
+constexpr int DefSlotCount = 10;
+using TWordDefArray = std::array<QString, DefSlotCount>;
+inline bool IsValidDefSlot(int Slot) { return Slot >= 1 && Slot <= DefSlotCount; }
+
+// Capitalisation codes of a word.
+enum : quint8 {
+    capAutomatic = 0,
+    capInitials = 1,
+    capUpper = 2,
+    capLower = 3,
+    capUnchanged = 4,
+    capSpecial = 5,   // set by the special-sequence pass
+};
+
+// Kinds of TBWWord::GetPlainText.
+enum : quint8 { ptSimplified = 1, ptTraditional = 2, ptMandarin = 5, ptCantonese = 6 };
+
+// The part of a word that a template copy duplicates.
+struct TBWWordData {
+    qint32 ParStyle = 0;
+    qint32 ParOverride = -1;
+    qint32 EntryID = -1;
+    qint32 SuffixEntryID = -1;
+    qint32 SuffixLength = 0;
+    qint32 DistinctRow = -1;
+    qint32 Frequency = 0;
+    qint32 SizePercent = 100;
+    TBWFont FontSimp;
+    TBWFont FontTrad;
+    TBWFont FontRom;
+    TBWFont FontDef;
+    quint8 Capitalization = capAutomatic;
+    bool Bold = false;
+    bool Italic = false;
+    bool Superscript = false;
+    bool PageBreak = false;
+    bool NewLine = false;
+    bool InvisibleStop = false;
+    qint32 TabsBefore = 0;
+    bool EndParagraph = false;
+    bool FootnoteSource = false;
+    bool IsReference = false;
+    bool IsSymbol = false;
+    bool NoSpaceAfter = false;
+    bool KeepWithNext = false;
+    bool Segmented = false;
+    bool Locked = false;
+    bool Checked = false;
+    bool SourceDivision = false;
+    qint32 SectionID = -1;
+    qint32 ChapterID = -1;
+    qint32 ItemID = -1;
+    QString LeadingText;
+    QString Traditional;
+    QString Simplified;
+    QString TrailingText;
+    QString MandarinReading;   // numbered Pinyin
+    QString MandarinAlt;       // kept only to be written back
+    QString CantoneseReading;  // numbered Yale
+    QString CantoneseAlt;
+    TWordDefArray Definitions;
+    QString SourceMap;         // digits of the source text's word divisions
+};
+
+// Sets the record to the defaults of a new word (font overrides unset).
+void InitWordData(TBWWordData& Data);
+
+// Bookmark, link and outline data of a word. The last four fields are
+// results of link resolution and are not stored in the file.
+struct TDocRange {
+    QString BookmarkName;        // empty or "-": none
+    quint8 LinkStartCode = 0;    // 0..3
+    quint8 LinkEndCode = 0;      // 0..3
+    bool GlobalBookmark = false;
+    bool InOutline = false;
+    qint32 OutlineLevel = 0;     // 0..5
+    QString LinkTarget;
+    qint32 LinkRunStart = -1;
+    qint32 TargetWord = -1;
+    bool IsTarget = false;
+
+    void Clear();
+    bool HasBookmark() const;
+};
+
+// A copy of text for a view without a character line: full-width forms
+// become ASCII and 、 。 《 》 become , . « ».
+QString ConvertPunctForOutput(const QString& Text, int OutputChars);
+
+class TBWWord : public TDocWordTexts {
+public:
+    // A word owned by List (never null), at the defaults, or a copy of the
+    // stored fields and the link data of Template. The caller puts it into
+    // the list.
+    TBWWord(TBWWordList* List, const TBWWord* Template);
+
+    // Read directly; changed only through the setters below.
+    TBWWordData Data;
+    TBWWordList* Owner;
+    bool Changed = false;
+    bool YiBuPending = false;
+    bool AutoCapital = false;
+    bool Paranote = false;
+    qint32 CharPos = 0;
+    quint8 WordClass = 0;      // 3 = measure word
+    quint8 ReadingFixed = 0;
+    TDocRange Range;
+
+    // The owner's document; null only while the list is being destroyed.
+    inline TBWDocument* Document() const;
+
+    void Reset(bool clearTexts, bool keepFormat);
+    void ClearDefinitions();
+    void ClearChanged() { Changed = false; }
+    void ClearRuleMarks();
+
+    // Change marks.
+    void MarkChanged(bool relayout);
+    void MarkUnsaved();
+    void MarkLinksDirty();
+
+    // Setters: formatting and marks.
+    void SetBold(bool Value);
+    void SetItalic(bool Value);
+    void SetSuperscript(bool Value);
+    void SetEndParagraph(bool Value);
+    void SetFootnoteSource(bool Value);
+    void SetNewLine(bool Value);
+    void SetInvisibleStop(bool Value);
+    void SetKeepWithNext(bool Value);
+    void SetNoSpaceAfter(bool Value);
+    void SetTabsBefore(int Value);
+    void SetCapitalization(quint8 Value);
+    void SetParOverride(int Value);
+    void SetIsReference(bool Value);
+    void SetFontSizeRatio(int Percent);
+    void SetSuffixLength(int Value);
+    void SetParStyleIndex(int Index);
+    // Texts.
+    void SetLeadingText(const QString& Text);
+    void SetTrailingText(const QString& Text);
+    void SetSimplified(const QString& Text) override;
+    void SetTraditional(const QString& Text) override;
+    void SetMandarinReading(const QString& Text) override;
+    void SetCantoneseReading(const QString& Text) override;
+    void SetDefinition(int Slot, const QString& Text);
+    void SetMainText(const QString& Text);
+    void SetSubText(const QString& Text);
+    void SetRom1Text(const QString& Text);
+    void SetRom2Text(const QString& Text);
+    // Unsaved mark only.
+    void SetChecked(bool Value);
+    void SetLocked(bool Value);
+    void SetSourceDivision(bool Value);
+    void SetParanote(bool Value);
+    // Plain stores.
+    void SetPageBreak(bool Value);
+    void SetIsSymbol(bool Value);
+    void SetSegmented(bool Value);
+    void SetAutoCapital(bool Value);
+    void SetYiBuPending(bool Value);
+    void SetEntryID(int Value);
+    void SetEntryID2(int Value);
+    void SetFrequency(int Value);
+    void SetDistinctRow(int Value);
+    void SetSectionID(int Value);
+    void SetChapterID(int Value);
+    void SetItemID(int Value);
+    void SetCharPos(int Value);
+    void SetOwner(TBWWordList* List);
+    void SetSourceMap(const QString& Text);
+    void StoreParStyleIndex(int Index);
+
+    // The four stored texts.
+    const QString& Simplified() const override { return Data.Simplified; }
+    const QString& Traditional() const override { return Data.Traditional; }
+    const QString& MandarinReading() const override { return Data.MandarinReading; }
+    const QString& CantoneseReading() const override { return Data.CantoneseReading; }
+
+    // File forms of the readings: reading, or reading & alternative.
+    QString GetMandarinField() const;
+    QString GetCantoneseField() const;
+    void SetMandarinField(const QString& Text);
+    void SetCantoneseField(const QString& Text);
+
+    // Roles by the document's scripts and schemes.
+    quint8 GetMainScript() const;
+    quint8 GetSubScript() const;
+    TRomanizationScheme GetRom1Scheme() const;
+    TRomanizationScheme GetRom2Scheme() const;
+    const QString& GetMainText() const;
+    const QString& GetSubText() const;
+    // The text the dictionary is searched by: traditional for a
+    // traditional main script, else simplified.
+    const QString& GetMainTextPtr() const;
+    const QString& GetRom1Text() const;
+    const QString& GetRom2Text() const;
+    QString GetRom1Display() const;
+    QString GetRom2Display() const;
+    const QString& GetDefinition(int Slot) const;
+    int GetSuffixLength() const;
+    QString GetMainStem() const;
+    QString GetSubStem() const;
+    int GetParStyleIndex() const;
+    int GetTotalLength() const;
+
+    // Output texts.
+    QString GetLeadingOutput() const;
+    QString GetTrailingOutput() const;
+    QString GetNoteMark() const;
+    QString GetPlainText(quint8 Kind) const;
+    QString GetGridRowText() const;
+
+    // Predicates.
+    bool HasLeadingMarks() const;
+    bool HasLineBreak() const;
+    bool CanBackspace() const;
+    bool IsCapitalized() const;
+    bool IsKeptWithNext() const;
+    bool IsReferenceName() const;
+    bool IsReferenceNumber() const;
+    bool IsNumberLabel() const;
+    bool HasChineseText() const;
+    bool IsMeasureWord() const;
+    bool EndsSentence() const;
+    bool EndsClause() const;
+    float GetSpaceFactor() const;
+
+    // Tone digits for tone colours.
+    QString GetToneDigits(bool mandarin) const;
+    QChar GetFirstToneDigit(bool mandarin) const;
+    QString GetRomToneMap(TRomanizationScheme Scheme, bool keepSeparators) const;
+
+    // Alternatives from the dictionary for the editor's word grid; the Add
+    // functions append to the grid's drop-down list what it lacks.
+    bool HasSubTextChoice() const;
+    bool HasRom1Choice() const;
+    bool HasRom2Choice() const;
+    void AddSubTextChoices(QStringList& Grid) const;
+    void AddReadingChoices(QStringList& Grid, bool Primary) const;
+    // 0 no choice, 1 the dictionary's one definition is the word's, 2 the
+    // dictionary offers others.
+    int GetDefinitionChoiceState(int Slot) const;
+    bool HasDefinitionChoice(int Slot) const;
+    void AddDefinitionChoices(QStringList& Grid, int Slot) const;
+
+    // Editing.
+    void Backspace(bool keepParagraphEnd);
+    void AssignFormat(const TBWWord& Source);
+    void UpdateSourceDivision();
+
+private:
+    // Text without the suffix's characters (the whole text when the suffix
+    // is empty or all of it).
+    QStringView StemOf(const QString& Text) const;
+    const QString& TextOfScript(quint8 Script) const;
+    const QString& ReadingOfScheme(TRomanizationScheme Scheme) const;
+    void StoreText(QString& Field, const QString& Text);
+    void StoreReadingOfScheme(TRomanizationScheme Scheme, const QString& Text);
+    void StoreFlag(bool& Field, bool Value);
+};
+
+// The words of a document in order. The list owns its words: deleting,
+// replacing or clearing frees them. A word put into the list takes the
+// list as its owner.
+class TBWWordList {
+public:
+    explicit TBWWordList(TBWDocument* Document);
+    // Forgets the document first, so that freeing the words marks nothing.
+    ~TBWWordList();
+    TBWWordList(const TBWWordList&) = delete;
+    TBWWordList& operator=(const TBWWordList&) = delete;
+
+    TBWDocument* Document;
+
+    int Count() const { return int(m_words.size()); }
+    // Appends and clears the document's Saved; returns the index.
+    int Add(TBWWord* Word);
+    // Inserts at Index (clamped into 0..Count); no marks.
+    void Insert(int Index, TBWWord* Word);
+    // Frees the word and sets the document's LayoutDirty.
+    void Delete(int Index);
+    // nullptr outside 0..Count-1.
+    TBWWord* GetItem(int Index) const;
+    TBWWord* operator[](int Index) const { return GetItem(Index); }
+    // Replaces and frees the word at Index; no marks; ignored outside the list.
+    void SetItem(int Index, TBWWord* Word);
+    // Frees every word; no marks.
+    void Clear();
+    void CopyWordFormat(int SourceIndex, int TargetIndex);
+
+    // Inserts the words after Index (-1: at the start) in one move; no marks.
+    void InsertWordsAfter(int Index, const QList<TBWWord*>& Words);
+    // Frees the words at the given indexes (any order, repeats ignored) in
+    // one pass; sets LayoutDirty when any was removed. Returns how many.
+    int DeleteWords(const QList<int>& Indexes);
+    // Takes words First..Last out of the list without freeing them; the
+    // caller owns them. Empty for an invalid range.
+    QList<TBWWord*> ExtractWords(int First, int Last);
+
+    QList<TBWWord*>::const_iterator begin() const { return m_words.cbegin(); }
+    QList<TBWWord*>::const_iterator end() const { return m_words.cend(); }
+
+private:
+    QList<TBWWord*> m_words;
+};
+
+TBWDocument* TBWWord::Document() const
+{
+    return Owner ? Owner->Document : nullptr;
+}

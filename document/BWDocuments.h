@@ -1,0 +1,241 @@
+#pragma once
+// The annotated Chinese document: one flat list of words plus everything
+// that belongs to the document as a whole (scripts and schemes, definition
+// languages, paragraph styles, page layout, output options, selection,
+// default fonts, tone colours) and the results of the last layout.
+//
+// Two documents exist at most, the current one and the internal clipboard,
+// each reached through its accessor. Fields are read directly and changed
+// through their setters, which keep the Saved and LayoutDirty marks.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "document/BWDocumentWords.h"
+#include "document/layout/LayoutRecords.h"
+#include "foundation/DocumentRecords.h"
+#include "foundation/fonts/BWFont.h"
+#include "foundation/settings/ToneColors.h"
+#include "platform/text/StringList.h"
+
+using TDefLangArray = std::array<QString, DefSlotCount>;
+
+// Groups of DefaultFonts and of a style's fonts.
+enum : int { dfSimplified = 0, dfTraditional = 1, dfRomanization = 2, dfDefinition = 3 };
+
+class TBWDocument {
+public:
+    TBWDocument();
+    virtual ~TBWDocument();
+    TBWDocument(const TBWDocument&) = delete;
+    TBWDocument& operator=(const TBWDocument&) = delete;
+
+    // ---- Fields ----
+    TBWWordList Words;
+    quint8 ChineseMain = 1;          // 1 simplified, 2 traditional
+    quint8 Romanization1 = 0;
+    quint8 Romanization2 = 0;        // 0 or of the other language
+    quint8 ChineseSub = 0;           // 0 or the other script
+    TDefLangArray DefLanguages;      // slot N at element N - 1
+    QList<TBWParStyle> ParOverrides;
+    TBWPageLayout PageLayout;
+    bool Saved = false;
+    quint8 OutputRom = 0;
+    qint32 OutputDefLang = -1;       // 1..10, -1 none
+    qint8 OutputChars = 0;           // 0 none, 1 simplified, 2 traditional
+    bool SegmentChinOnlyText = false;
+    bool LayoutDirty = false;
+    qint32 SelFirstWord = 0;
+    qint32 SelLastWord = 0;
+    quint8 CaretMode = 0;            // 0 whole words, 1 before, 2 after
+    TColor SelectionTextColor = 0;
+    TColor SelectionColor = 0;
+    qint32 PreviewZoom = 100;        // percent, 10..400
+    qint8 YiBuAdjustments = 0;       // 0 none, 1 by context, 2 fixed tones
+    QString FileName;
+    QString Author;
+    QString Title;
+    TColor OutputMonoColor = ColorUnset;
+    bool ShowWordNumbers = false;
+    bool ShowCharNumbers = false;
+    bool ShowLineNumbers = false;
+    qint32 DictChangeCount = 0;
+    // The distinct grid-row texts of the words in text order, each with the
+    // index of its first word as its object (filled by CountWordFrequencies).
+    QList<TStringItem> DistinctRows;
+    bool CountFrequencies = false;
+    bool OutputInvertLines = false;
+    bool OutputToneColorsRom = false;
+    bool OutputToneColorsDef = false;
+    bool OutputToneColorsChin = false;
+    bool AutoRefreshLinks = false;
+    bool ReferencesBold = false;
+    bool ReferencesItalic = false;
+    bool ExportLinks = false;
+    bool LinkBorder = false;
+    bool PunctNextToMainText = false;
+    bool ShowFullRomWithChin = false;
+    bool HighlightUnchecked = false;
+    bool DualPDFOutput = false;
+    bool DualPassActive = false;
+    bool LinksDirty = false;
+    bool NotesAtPageBottom = false;
+    QList<TBWParStyle> ParStyles;    // style 0 is the default style
+    std::array<TBWFontArray, 4> DefaultFonts;   // by dfSimplified ...
+    QStringList UserProperties;      // name=value, in the order added
+    TToneColors ToneColorsMand{};
+    TToneColors ToneColorsCant{};
+    QList<TBWLineData> Lines;
+    QList<TBWLineXRef> Rows;
+    bool Printing = false;
+
+    // ---- Life cycle ----
+    void ResetToNew();
+    void SetDefaultFonts();
+    void SetDefaultPageLayout();
+    void ClearWordEntryIDs();
+    // Clears the entry ids when the dictionary changed since the last check.
+    void RevalidateEntryIds();
+
+    // ---- Scripts and romanization ----
+    void SetChineseMain(quint8 Script);
+    void SetChineseSub(quint8 Script);
+    void SetRomanization1(quint8 Scheme);
+    void SetRomanization2(quint8 Scheme);
+    void CopyMainFontOverrides();
+    bool HasScript(quint8 Script) const;
+    bool HasMandarinRom() const;
+    bool HasCantoneseRom() const;
+    void SaveDefaultLanguages();
+
+    // ---- Definition-language slots 1..10 ----
+    int AddDefLanguage(const QString& Name);
+    void RemoveDefLanguage(const QString& Name);
+    int FindDefLanguage(const QString& Name) const;
+    QString GetDefLanguageName(int Slot) const;
+    bool IsDefLanguageUsed(int Slot) const;
+    bool GetDefLanguageUsed(int Slot) const { return IsDefLanguageUsed(Slot); }
+    int GetDefLanguageCount() const;
+    int GetFirstDefLanguage() const;
+    int GetLastDefLanguage() const;
+
+    // ---- Output options and their names ----
+    int GetOutputDefLang() const;
+    QString GetOutputDefLangName() const;
+    QString GetOutputDefLangAbbrev() const;
+    QString GetOutputScriptName() const;
+    QString GetOutputScriptAbbrev() const;
+    QString GetOutputRomName() const;
+    QString GetOutputRomAbbrev() const;
+    bool HasColorOverrides() const;
+    void SetColorOverrides(bool On);
+
+    // ---- Tone colours ----
+    TRomanizationScheme GetToneColorScheme() const;
+    TToneColors GetActiveToneColors() const;
+    TColor GetToneColor(int Index, bool Mandarin, TColor Default) const;
+
+    // ---- Selection (word indexes 0..count-1) ----
+    int GetSelFirstWord() const;
+    int GetSelLastWord() const;
+    void SetSelFirstWord(int Index);
+    void SetSelLastWord(int Index);
+    bool HasSelection() const;
+    int GetSelWordCount() const;
+    TBWWord* GetSelWord(int Offset) const;
+    quint8 GetCaretMode() const;
+    void SetCaretMode(quint8 Mode);
+    void SelectNone();
+    void SelectAll();
+    void SelectWord(int Index, bool Extend);
+    void SelectParagraphs();
+    void MoveCaretToStart();
+
+    // ---- Paragraph styles ----
+    QString GetNewStyleName() const;
+    void SetDefaultParStyles();
+    int GetParStyleCount() const;
+    void GetParStyle(int Index, TBWParStyle& Style) const;
+    int FindParStyle(const QString& Name) const;
+
+    // ---- Property setters ----
+    void SetOutputChars(qint8 Value);
+    void SetOutputRom(quint8 Value);
+    void SetOutputMonoColor(TColor Value);
+    void SetOutputDefLang(int Slot);
+    void SetOutputInvertLines(bool Value);
+    void SetOutputToneColorsChin(bool Value);
+    void SetOutputToneColorsRom(bool Value);
+    void SetOutputToneColorsDef(bool Value);
+    void SetSegmentChinOnlyText(bool Value);
+    void SetAutoRefreshLinks(bool Value);
+    void SetExportLinks(bool Value);
+    void SetPunctNextToMainText(bool Value);
+    void SetNotesAtPageBottom(bool Value);
+    void SetAuthor(const QString& Value);
+    void SetReferencesBold(bool Value);
+    void SetReferencesItalic(bool Value);
+    void SetShowFullRomWithChin(bool Value);
+    void SetPreviewZoom(int Percent);
+    void SetCountFrequencies(bool Value);
+    void SetTitle(const QString& Value);
+    void SetDualPDFOutput(bool Value);
+    void SetHighlightUnchecked(bool Value);
+    void SetLinkBorder(bool Value);
+    void SetShowWordNumbers(bool Value);
+    void SetShowCharNumbers(bool Value);
+    void SetShowLineNumbers(bool Value);
+    void SetSelectionColor(TColor Value);
+    void SetSelectionTextColor(TColor Value);
+    void SetLinksDirty(bool Value);
+    void SetLayoutDirty(bool Value);
+    void SetSaved(bool Value);
+    void SetPrinting(bool Value);
+    void SetYiBuAdjustments(qint8 Mode);
+
+    // ---- Page layout ----
+    void SetPaperSize(quint8 Code);
+    void SetPaperWidth(float Points);
+    void SetPaperHeight(float Points);
+    void SetPortrait(bool Value);
+    void SetMarginTop(float Points);
+    void SetMarginBottom(float Points);
+    void SetMarginLeft(float Points);
+    void SetMarginRight(float Points);
+    void SetHeaderFromEdge(float Points);
+    void SetFooterFromEdge(float Points);
+    void SetMirrorMargins(bool Value);
+    void SetHeadFootDiffFirst(bool Value);
+    void SetHeadFootDiffSecond(bool Value);
+    void SetHeadFootDiffOddEven(bool Value);
+    void SetHeaderText(int PageKind, const QString& Text);
+    void SetFooterText(int PageKind, const QString& Text);
+    void SetHeaderFont(int PageKind, const TBWFont& Font);
+    void SetFooterFont(int PageKind, const TBWFont& Font);
+
+    // ---- Word frequencies ----
+    void CountWordFrequencies();
+
+private:
+    // Stores Value; a change clears Saved.
+    template <typename T>
+    void StoreUnsaved(T& Field, const T& Value)
+    {
+        if (Field != Value) {
+            Field = Value;
+            Saved = false;
+        }
+    }
+};
+
+// The internal clipboard document: a document with nothing added.
+class TBWClipboard : public TBWDocument {};
+
+// The current document and the clipboard document, created on first use;
+// both hand-outs first clear the words' entry numbers when the dictionary
+// has changed since the last call.
+TBWDocument* GetCurrentDocument();
+TBWClipboard* GetClipboardDocument();
+// Frees both; the accessors create fresh ones on their next call.
+void FreeDocuments();

@@ -1,0 +1,7 @@
+#pragma once
+// The annotated document: the document object, its words and word list,
+// the layout records and the editor services seam.
+#include "document/BWDocumentWords.h"
+#include "document/BWDocuments.h"
+#include "document/DocEditorServices.h"
+#include "document/layout/LayoutRecords.h"

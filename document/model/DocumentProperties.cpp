@@ -1,0 +1,85 @@
+// The document's property setters. Those that change what the document
+// file keeps clear Saved, and only on a change; view-only settings do not.
+#include <algorithm>
+
+#include "document/BWDocuments.h"
+
+void TBWDocument::SetOutputChars(qint8 Value) { StoreUnsaved(OutputChars, Value); }
+void TBWDocument::SetOutputRom(quint8 Value) { StoreUnsaved(OutputRom, Value); }
+void TBWDocument::SetOutputMonoColor(TColor Value) { StoreUnsaved(OutputMonoColor, Value); }
+
+void TBWDocument::SetOutputDefLang(int Slot)
+{
+    if (IsValidDefSlot(Slot))
+        StoreUnsaved(OutputDefLang, qint32(Slot));
+    else
+        OutputDefLang = -1;
+}
+
+void TBWDocument::SetOutputInvertLines(bool Value) { StoreUnsaved(OutputInvertLines, Value); }
+void TBWDocument::SetOutputToneColorsChin(bool Value) { StoreUnsaved(OutputToneColorsChin, Value); }
+void TBWDocument::SetOutputToneColorsRom(bool Value) { StoreUnsaved(OutputToneColorsRom, Value); }
+void TBWDocument::SetOutputToneColorsDef(bool Value) { StoreUnsaved(OutputToneColorsDef, Value); }
+void TBWDocument::SetSegmentChinOnlyText(bool Value) { StoreUnsaved(SegmentChinOnlyText, Value); }
+void TBWDocument::SetAutoRefreshLinks(bool Value) { StoreUnsaved(AutoRefreshLinks, Value); }
+void TBWDocument::SetExportLinks(bool Value) { StoreUnsaved(ExportLinks, Value); }
+void TBWDocument::SetPunctNextToMainText(bool Value) { StoreUnsaved(PunctNextToMainText, Value); }
+void TBWDocument::SetNotesAtPageBottom(bool Value) { StoreUnsaved(NotesAtPageBottom, Value); }
+void TBWDocument::SetAuthor(const QString& Value) { StoreUnsaved(Author, Value); }
+
+void TBWDocument::SetReferencesBold(bool Value)
+{
+    StoreUnsaved(ReferencesBold, Value);
+    if (ReferencesBold)
+        StoreUnsaved(ReferencesItalic, false);
+}
+
+void TBWDocument::SetReferencesItalic(bool Value)
+{
+    StoreUnsaved(ReferencesItalic, Value);
+    if (ReferencesItalic)
+        StoreUnsaved(ReferencesBold, false);
+}
+
+void TBWDocument::SetShowFullRomWithChin(bool Value)
+{
+    StoreUnsaved(ShowFullRomWithChin, Value);
+    if (ShowFullRomWithChin)
+        StoreUnsaved(PunctNextToMainText, true);
+}
+
+void TBWDocument::SetPreviewZoom(int Percent)
+{
+    PreviewZoom = std::clamp(Percent, 10, 400);
+    LayoutDirty = true;
+}
+
+void TBWDocument::SetCountFrequencies(bool Value)
+{
+    if (Value == CountFrequencies)
+        return;
+    CountFrequencies = Value;
+    if (Value)
+        CountWordFrequencies();
+}
+
+void TBWDocument::SetTitle(const QString& Value) { Title = Value; }
+void TBWDocument::SetDualPDFOutput(bool Value) { DualPDFOutput = Value; }
+void TBWDocument::SetHighlightUnchecked(bool Value) { HighlightUnchecked = Value; }
+void TBWDocument::SetLinkBorder(bool Value) { LinkBorder = Value; }
+void TBWDocument::SetShowWordNumbers(bool Value) { ShowWordNumbers = Value; }
+void TBWDocument::SetShowCharNumbers(bool Value) { ShowCharNumbers = Value; }
+void TBWDocument::SetShowLineNumbers(bool Value) { ShowLineNumbers = Value; }
+void TBWDocument::SetSelectionColor(TColor Value) { SelectionColor = Value; }
+void TBWDocument::SetSelectionTextColor(TColor Value) { SelectionTextColor = Value; }
+void TBWDocument::SetLinksDirty(bool Value) { LinksDirty = Value; }
+void TBWDocument::SetLayoutDirty(bool Value) { LayoutDirty = Value; }
+void TBWDocument::SetSaved(bool Value) { Saved = Value; }
+void TBWDocument::SetPrinting(bool Value) { Printing = Value; }
+
+void TBWDocument::SetYiBuAdjustments(qint8 Mode)
+{
+    YiBuAdjustments = Mode;
+    for (TBWWord* word : Words)
+        word->SetYiBuPending(true);
+}

@@ -1,0 +1,332 @@
+// A word's life cycle, its change marks and its setters.
+#include <algorithm>
+
+#include "document/BWDocuments.h"
+#include "foundation/fonts/FontText.h"
+
+void InitWordData(TBWWordData& Data)
+{
+    Data = TBWWordData();
+    SetFontUnset(Data.FontSimp);
+    SetFontUnset(Data.FontTrad);
+    SetFontUnset(Data.FontRom);
+    SetFontUnset(Data.FontDef);
+}
+
+void TDocRange::Clear()
+{
+    *this = TDocRange();
+}
+
+bool TDocRange::HasBookmark() const
+{
+    return !BookmarkName.isEmpty() && BookmarkName != QLatin1String("-");
+}
+
+TBWWord::TBWWord(TBWWordList* List, const TBWWord* Template) : Owner(List)
+{
+    // Data starts at its defaults but for the unset font overrides.
+    for (TBWFont* font : {&Data.FontSimp, &Data.FontTrad, &Data.FontRom, &Data.FontDef})
+        SetFontUnset(*font);
+    // Reset(true, false) of a word at its defaults changes no field but
+    // YiBuPending; what remains of it are its marks.
+    YiBuPending = true;
+    MarkUnsaved();
+    Data.ParOverride = -1;
+    if (Template) {
+        Data = Template->Data;
+        Range = Template->Range;
+    }
+    MarkChanged(true);
+}
+
+void TBWWord::Reset(bool clearTexts, bool keepFormat)
+{
+    if (clearTexts || keepFormat) {
+        SetLeadingText(QString());
+        SetSimplified(QString());
+        SetTraditional(QString());
+        SetTrailingText(QString());
+    } else {
+        SetSubText(QString());
+    }
+    SetMandarinReading(QString());
+    SetCantoneseReading(QString());
+    ClearDefinitions();
+    SetEntryID(-1);
+    SetEntryID2(-1);
+    SetSuffixLength(0);
+    SetTabsBefore(0);
+    SetNewLine(false);
+    SetInvisibleStop(false);
+    SetPageBreak(false);
+    SetEndParagraph(false);
+    SetSegmented(false);
+    SetNoSpaceAfter(false);
+    SetKeepWithNext(false);
+    SetIsReference(false);
+    SetLocked(false);
+    SetYiBuPending(true);
+    SetSectionID(-1);
+    SetChapterID(-1);
+    SetItemID(-1);
+    if (keepFormat)
+        return;
+    SetCapitalization(capAutomatic);
+    for (TBWFont* font : {&Data.FontSimp, &Data.FontTrad, &Data.FontRom, &Data.FontDef}) {
+        if (IsFontUnset(*font))
+            continue;
+        SetFontUnset(*font);
+        MarkChanged(true);
+        MarkUnsaved();
+    }
+}
+
+void TBWWord::ClearDefinitions()
+{
+    for (int slot = 1; slot <= DefSlotCount; ++slot)
+        SetDefinition(slot, QString());
+}
+
+void TBWWord::ClearRuleMarks()
+{
+    WordClass = 0;
+    ReadingFixed = 0;
+}
+
+void TBWWord::MarkChanged(bool relayout)
+{
+    Changed = true;
+    if (relayout)
+        if (TBWDocument* doc = Document())
+            doc->LayoutDirty = true;
+}
+
+void TBWWord::MarkUnsaved()
+{
+    if (TBWDocument* doc = Document())
+        doc->Saved = false;
+}
+
+void TBWWord::MarkLinksDirty()
+{
+    if (TBWDocument* doc = Document())
+        doc->LinksDirty = true;
+}
+
+// ---- Marking setters ----
+
+void TBWWord::StoreFlag(bool& Field, bool Value)
+{
+    if (Field == Value)
+        return;
+    Field = Value;
+    MarkChanged(true);
+    MarkUnsaved();
+}
+
+void TBWWord::StoreText(QString& Field, const QString& Text)
+{
+    Field = Text;
+    MarkChanged(true);
+    MarkUnsaved();
+}
+
+void TBWWord::SetBold(bool Value)
+{
+    if (Value == Data.Bold)
+        return;
+    Data.Bold = Value;
+    if (Value)
+        Data.Italic = false;
+    MarkChanged(true);
+    MarkUnsaved();
+}
+
+void TBWWord::SetItalic(bool Value)
+{
+    if (Value == Data.Italic)
+        return;
+    Data.Italic = Value;
+    if (Value)
+        Data.Bold = false;
+    MarkChanged(true);
+    MarkUnsaved();
+}
+
+void TBWWord::SetSuperscript(bool Value) { StoreFlag(Data.Superscript, Value); }
+void TBWWord::SetEndParagraph(bool Value) { StoreFlag(Data.EndParagraph, Value); }
+void TBWWord::SetFootnoteSource(bool Value) { StoreFlag(Data.FootnoteSource, Value); }
+void TBWWord::SetNewLine(bool Value) { StoreFlag(Data.NewLine, Value); }
+void TBWWord::SetInvisibleStop(bool Value) { StoreFlag(Data.InvisibleStop, Value); }
+void TBWWord::SetKeepWithNext(bool Value) { StoreFlag(Data.KeepWithNext, Value); }
+void TBWWord::SetNoSpaceAfter(bool Value) { StoreFlag(Data.NoSpaceAfter, Value); }
+
+namespace {
+
+template <typename T>
+bool Differs(T& Field, T Value)
+{
+    if (Field == Value)
+        return false;
+    Field = Value;
+    return true;
+}
+
+} // namespace
+
+void TBWWord::SetTabsBefore(int Value)
+{
+    if (Differs(Data.TabsBefore, qint32(Value))) {
+        MarkChanged(true);
+        MarkUnsaved();
+    }
+}
+
+void TBWWord::SetCapitalization(quint8 Value)
+{
+    if (Differs(Data.Capitalization, Value)) {
+        MarkChanged(true);
+        MarkUnsaved();
+    }
+}
+
+void TBWWord::SetParOverride(int Value)
+{
+    if (Differs(Data.ParOverride, qint32(Value))) {
+        MarkChanged(true);
+        MarkUnsaved();
+    }
+}
+
+void TBWWord::SetIsReference(bool Value)
+{
+    if (Value == Data.IsReference)
+        return;
+    StoreFlag(Data.IsReference, Value);
+    MarkLinksDirty();
+}
+
+void TBWWord::SetFontSizeRatio(int Percent)
+{
+    if (Differs(Data.SizePercent, qint32(std::clamp(Percent, 10, 1000)))) {
+        MarkChanged(true);
+        MarkUnsaved();
+    }
+}
+
+void TBWWord::SetSuffixLength(int Value)
+{
+    const int highest = std::max(int(GetMainText().size()) - 1, 0);
+    if (Differs(Data.SuffixLength, qint32(std::clamp(Value, 0, highest)))) {
+        MarkChanged(true);
+        MarkUnsaved();
+    }
+}
+
+void TBWWord::SetParStyleIndex(int Index)
+{
+    // An unchanged index keeps a paragraph override that is set.
+    if (Index == Data.ParStyle && Data.ParOverride != -1)
+        return;
+    Data.ParStyle = Index;
+    Data.ParOverride = -1;
+    MarkChanged(true);
+    MarkUnsaved();
+}
+
+void TBWWord::SetLeadingText(const QString& Text)
+{
+    if (Text != Data.LeadingText)
+        StoreText(Data.LeadingText, Text);
+}
+
+void TBWWord::SetTrailingText(const QString& Text)
+{
+    if (Text == Data.TrailingText)
+        return;
+    StoreText(Data.TrailingText, Text);
+    if (Text == QStringLiteral(u"\u00B7"))
+        SetNoSpaceAfter(true);
+}
+
+void TBWWord::SetSimplified(const QString& Text) { StoreText(Data.Simplified, Text); }
+void TBWWord::SetTraditional(const QString& Text) { StoreText(Data.Traditional, Text); }
+void TBWWord::SetMandarinReading(const QString& Text) { StoreText(Data.MandarinReading, Text); }
+void TBWWord::SetCantoneseReading(const QString& Text) { StoreText(Data.CantoneseReading, Text); }
+
+void TBWWord::SetDefinition(int Slot, const QString& Text)
+{
+    if (IsValidDefSlot(Slot))
+        StoreText(Data.Definitions[Slot - 1], Text);
+}
+
+void TBWWord::SetMainText(const QString& Text)
+{
+    const bool wasNumber = IsReferenceNumber();
+    StoreText(GetMainScript() == 2 ? Data.Traditional : Data.Simplified, Text);
+    if (wasNumber || IsReferenceNumber())
+        MarkLinksDirty();
+}
+
+void TBWWord::SetSubText(const QString& Text)
+{
+    StoreText(GetMainScript() == 2 ? Data.Simplified : Data.Traditional, Text);
+}
+
+void TBWWord::StoreReadingOfScheme(TRomanizationScheme Scheme, const QString& Text)
+{
+    if (IsMandarinScheme(Scheme))
+        Data.MandarinReading = Text;
+    else if (IsCantoneseScheme(Scheme))
+        Data.CantoneseReading = Text;
+    MarkChanged(true);
+    MarkUnsaved();
+}
+
+void TBWWord::SetRom1Text(const QString& Text) { StoreReadingOfScheme(GetRom1Scheme(), Text); }
+void TBWWord::SetRom2Text(const QString& Text) { StoreReadingOfScheme(GetRom2Scheme(), Text); }
+
+// ---- Setters that only clear Saved ----
+
+namespace {
+
+void StoreUnsavedFlag(TBWWord& Word, bool& Field, bool Value)
+{
+    if (Field == Value)
+        return;
+    Field = Value;
+    Word.MarkUnsaved();
+}
+
+} // namespace
+
+void TBWWord::SetChecked(bool Value) { StoreUnsavedFlag(*this, Data.Checked, Value); }
+void TBWWord::SetLocked(bool Value) { StoreUnsavedFlag(*this, Data.Locked, Value); }
+void TBWWord::SetSourceDivision(bool Value) { StoreUnsavedFlag(*this, Data.SourceDivision, Value); }
+void TBWWord::SetParanote(bool Value) { StoreUnsavedFlag(*this, Paranote, Value); }
+
+// ---- Plain stores ----
+
+void TBWWord::SetPageBreak(bool Value) { Data.PageBreak = Value; }
+void TBWWord::SetIsSymbol(bool Value) { Data.IsSymbol = Value; }
+void TBWWord::SetSegmented(bool Value) { Data.Segmented = Value; }
+void TBWWord::SetAutoCapital(bool Value) { AutoCapital = Value; }
+void TBWWord::SetYiBuPending(bool Value) { YiBuPending = Value; }
+void TBWWord::SetEntryID(int Value) { Data.EntryID = Value; }
+void TBWWord::SetEntryID2(int Value) { Data.SuffixEntryID = Value; }
+void TBWWord::SetFrequency(int Value) { Data.Frequency = Value; }
+void TBWWord::SetDistinctRow(int Value) { Data.DistinctRow = Value; }
+void TBWWord::SetSectionID(int Value) { Data.SectionID = Value; }
+void TBWWord::SetChapterID(int Value) { Data.ChapterID = Value; }
+void TBWWord::SetItemID(int Value) { Data.ItemID = Value; }
+void TBWWord::SetCharPos(int Value) { CharPos = Value; }
+void TBWWord::SetSourceMap(const QString& Text) { Data.SourceMap = Text; }
+void TBWWord::StoreParStyleIndex(int Index) { Data.ParStyle = Index; }
+
+void TBWWord::SetOwner(TBWWordList* List)
+{
+    // A word always has an owner.
+    if (List)
+        Owner = List;
+}

@@ -1,0 +1,117 @@
+// The owning word list: single and bulk insertion and removal.
+#include <algorithm>
+
+#include "document/BWDocuments.h"
+
+TBWWordList::TBWWordList(TBWDocument* Document) : Document(Document) {}
+
+TBWWordList::~TBWWordList()
+{
+    Document = nullptr;
+    qDeleteAll(m_words);
+}
+
+int TBWWordList::Add(TBWWord* Word)
+{
+    Word->SetOwner(this);
+    m_words.append(Word);
+    if (Document)
+        Document->Saved = false;
+    return Count() - 1;
+}
+
+void TBWWordList::Insert(int Index, TBWWord* Word)
+{
+    Word->SetOwner(this);
+    m_words.insert(std::clamp(Index, 0, Count()), Word);
+}
+
+void TBWWordList::Delete(int Index)
+{
+    if (Index < 0 || Index >= Count())
+        return;
+    delete m_words.takeAt(Index);
+    if (Document)
+        Document->LayoutDirty = true;
+}
+
+TBWWord* TBWWordList::GetItem(int Index) const
+{
+    return Index >= 0 && Index < Count() ? m_words[Index] : nullptr;
+}
+
+void TBWWordList::SetItem(int Index, TBWWord* Word)
+{
+    if (Index < 0 || Index >= Count() || m_words[Index] == Word)
+        return;
+    Word->SetOwner(this);
+    delete m_words[Index];
+    m_words[Index] = Word;
+}
+
+void TBWWordList::Clear()
+{
+    qDeleteAll(m_words);
+    m_words.clear();
+}
+
+void TBWWordList::CopyWordFormat(int SourceIndex, int TargetIndex)
+{
+    const TBWWord* source = GetItem(SourceIndex);
+    TBWWord* target = GetItem(TargetIndex);
+    if (!source || !target)
+        return;
+    target->SetBold(source->Data.Bold);
+    target->SetItalic(source->Data.Italic);
+    target->SetSuperscript(source->Data.Superscript);
+    target->SetParStyleIndex(source->GetParStyleIndex());
+    target->SetParOverride(source->Data.ParOverride);
+    target->SetFontSizeRatio(source->Data.SizePercent);
+    target->SetIsReference(source->Data.IsReference);
+    target->SetSegmented(source->Data.Segmented);
+    target->SetOwner(source->Owner);
+    target->SetCapitalization(source->Data.Capitalization);
+    target->SetAutoCapital(source->IsCapitalized());
+    target->Data.FontSimp = source->Data.FontSimp;
+    target->Data.FontTrad = source->Data.FontTrad;
+    target->Data.FontRom = source->Data.FontRom;
+    target->Data.FontDef = source->Data.FontDef;
+}
+
+void TBWWordList::InsertWordsAfter(int Index, const QList<TBWWord*>& Words)
+{
+    for (TBWWord* word : Words)
+        word->SetOwner(this);
+    const int at = std::clamp(Index + 1, 0, Count());
+    m_words.insert(at, Words.size(), nullptr);
+    std::copy(Words.begin(), Words.end(), m_words.begin() + at);
+}
+
+int TBWWordList::DeleteWords(const QList<int>& Indexes)
+{
+    QList<bool> doomed(Count(), false);
+    for (int i : Indexes)
+        if (i >= 0 && i < Count())
+            doomed[i] = true;
+    int kept = 0;
+    for (int i = 0; i < Count(); ++i) {
+        if (doomed[i])
+            delete m_words[i];
+        else
+            m_words[kept++] = m_words[i];
+    }
+    const int removed = Count() - kept;
+    m_words.resize(kept);
+    if (removed > 0 && Document)
+        Document->LayoutDirty = true;
+    return removed;
+}
+
+QList<TBWWord*> TBWWordList::ExtractWords(int First, int Last)
+{
+    if (First < 0 || Last < First || Last >= Count())
+        return {};
+    QList<TBWWord*> taken = m_words.mid(First, Last - First + 1);
+    m_words.remove(First, Last - First + 1);
+    return taken;
+}

@@ -1,0 +1,158 @@
+// What a word is: its marks, references, numbers, sentence ends, and the
+// tone digits that colour its readings.
+#include "dictionary/DictionaryClass.h"
+#include "document/BWDocuments.h"
+#include "foundation/romanization/CantoneseRendering.h"
+#include "foundation/romanization/MandarinRendering.h"
+#include "foundation/romanization/RomanizationHelpers.h"
+#include "foundation/text/CharClasses.h"
+#include "foundation/text/NumberChars.h"
+
+bool TBWWord::HasLeadingMarks() const
+{
+    return !Data.LeadingText.isEmpty() || Data.TabsBefore > 0;
+}
+
+bool TBWWord::HasLineBreak() const
+{
+    return Data.NewLine || (Data.PageBreak && !Data.EndParagraph);
+}
+
+bool TBWWord::CanBackspace() const
+{
+    return !Data.TrailingText.isEmpty() || HasLineBreak() || Data.InvisibleStop || Data.EndParagraph ||
+           Data.TabsBefore > 0;
+}
+
+bool TBWWord::IsCapitalized() const
+{
+    return AutoCapital || Data.Capitalization == capInitials;
+}
+
+bool TBWWord::IsKeptWithNext() const
+{
+    return Data.KeepWithNext && !Data.EndParagraph && !HasLineBreak();
+}
+
+bool TBWWord::IsReferenceName() const
+{
+    return Data.IsReference && !HasDecimalDigit(GetMainText());
+}
+
+bool TBWWord::IsReferenceNumber() const
+{
+    return Data.IsReference && HasDecimalDigit(GetMainText());
+}
+
+bool TBWWord::IsNumberLabel() const
+{
+    const bool labelled = Data.SectionID != -1 || Data.ChapterID != -1 || Data.ItemID != -1 || Data.IsSymbol;
+    return labelled && IsNumberCharText(GetMainText());
+}
+
+bool TBWWord::HasChineseText() const
+{
+    return HasCjkIdeograph(Data.Simplified) || HasCjkIdeograph(Data.Traditional);
+}
+
+bool TBWWord::IsMeasureWord() const
+{
+    if (WordClass == 3)
+        return true;
+    TDictionary* dict = GetDictionary();
+    if (dict->IsValidEntry(Data.EntryID) && dict->HasPartOfSpeech(Data.EntryID, QStringLiteral("mw")))
+        return true;
+    for (const QString& def : Data.Definitions)
+        if (def.compare(QLatin1String("MW"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+namespace {
+
+bool HoldsAnyOf(const QString& Text, QStringView Chars)
+{
+    for (QChar c : Text)
+        if (Chars.contains(c))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool TBWWord::EndsSentence() const
+{
+    return Data.EndParagraph || Data.InvisibleStop || HoldsAnyOf(Data.TrailingText, u"!:?\u3002\uFF01\uFF1F");
+}
+
+bool TBWWord::EndsClause() const
+{
+    return EndsSentence() ||
+           HoldsAnyOf(Data.TrailingText, u"!,:;?\u3001\u3002\uFF01\uFF0C\uFF1A\uFF1B\uFF1F");
+}
+
+float TBWWord::GetSpaceFactor() const
+{
+    if (Data.NoSpaceAfter)
+        return 0;
+    if (Data.InvisibleStop || HoldsAnyOf(GetMainText(), u"\u3002?\uFF1F!\uFF01"))
+        return 0.6f;
+    return Data.TrailingText.isEmpty() ? 0.286f : 0.4f;
+}
+
+QString TBWWord::GetToneDigits(bool mandarin) const
+{
+    const QString& reading = mandarin ? Data.MandarinReading : Data.CantoneseReading;
+    QString digits;
+    if (!reading.isEmpty()) {
+        ExtractToneDigits(reading, mandarin, digits);
+        return digits;
+    }
+    // Without a reading of its own the word shows its entry's tones.
+    TDictionary* dict = GetDictionary();
+    if (!dict->IsValidEntry(Data.EntryID))
+        return digits;
+    const auto storedReading = [&](int entry) { return mandarin ? dict->GetPinyin(entry) : dict->GetCantonese(entry); };
+    ExtractToneDigits(storedReading(Data.EntryID), mandarin, digits);
+    if (dict->IsValidEntry(Data.SuffixEntryID)) {
+        QString suffix;
+        ExtractToneDigits(storedReading(Data.SuffixEntryID), mandarin, suffix);
+        digits += suffix;
+    }
+    return digits;
+}
+
+QChar TBWWord::GetFirstToneDigit(bool mandarin) const
+{
+    const QString digits = GetToneDigits(mandarin);
+    return digits.isEmpty() ? QChar() : digits[0];
+}
+
+QString TBWWord::GetRomToneMap(TRomanizationScheme Scheme, bool keepSeparators) const
+{
+    QString rendered;
+    const bool mandarin = IsMandarinScheme(Scheme);
+    if (mandarin)
+        RenderMandarinRomanization(Data.MandarinReading, Scheme, true, rendered);
+    else if (IsCantoneseScheme(Scheme))
+        RenderCantoneseRomanization(Data.CantoneseReading, Scheme, rendered);
+    if (rendered.isEmpty())
+        return QString();
+    const QString digits = GetToneDigits(mandarin);
+    if (digits.isEmpty())
+        return QString();
+
+    QString map;
+    map.reserve(rendered.size());
+    int syllable = 1;
+    for (QChar c : rendered) {
+        const char16_t u = c.unicode();
+        const bool separator = u == ' ' || u == '-' || u == '_' || u == 0x001F || u == 0x2019;
+        if (separator && syllable < digits.size())
+            ++syllable;
+        if (u == 0x001F && !keepSeparators)
+            continue;
+        map += separator ? QChar(u'0') : digits[syllable - 1];
+    }
+    return map;
+}
