@@ -12,7 +12,7 @@
 #include "dictionary/dialogs/DictSettingsForm.h"
 #include "foundation/settings/Options.h"
 #include "platform/desktop/InputBox.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/ScopedDataFolders.h"
 #include "tests/support/QtPrinters.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/dialogs/DictSummaryForm.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/WordCompletion.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/WordCharData.h"
 #include "tests/support/QtPrinters.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/store/WordValidation.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/WordCharData.h"
 #include "tests/support/QtPrinters.h"
 
