@@ -175,7 +175,9 @@ public:
 
     // Sort orders, built on demand; a rebuild of the record index marks
     // them all not built, a store operation does not (except the headword
-    // order whose headword a replaced entry changed).
+    // order whose headword a replaced entry changed). An order built under
+    // other settings (spoken tones, Cantonese spelling, collation) is
+    // rebuilt when it is next used.
     TChinSortIndexArray SortIndexes;
     TDefSortIndexArray DefSortIndexes;
     void BuildSortIndex(int Order);
@@ -272,6 +274,8 @@ private:
     bool DefTextEquals(int Offset, const QByteArray& Text) const;
 
     // Sort orders and lookups.
+    bool SortIndexCurrent(int Order) const;
+    bool DefSortIndexCurrent(int Order, int Language) const;
     qsizetype MoveDeletedLast(TChinWordIDArray& Ids) const;
     void SortByRank();
     void SortByFrequency();

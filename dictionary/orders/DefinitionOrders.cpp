@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/orders/DefinitionSortKey.h"
+#include "dictionary/orders/OrderSettings.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/RecordLayout.h"
 #include "foundation/text/NumberHelpers.h"
@@ -41,10 +42,17 @@ TDefIDArray TDictionary::StoredDefinitionsOf(int Language)
     return ids;
 }
 
+bool TDictionary::DefSortIndexCurrent(int Order, int Language) const
+{
+    const TDefsSortIndex& index = DefSortIndexes[Language][Order];
+    return index.Built && index.Settings == DefinitionOrderSettings(Order);
+}
+
 void TDictionary::BuildDefSortIndex(int Order, int Language)
 {
     if (!IsDefOrder(Order, Language))
         return;
+    DefSortIndexes[Language][Order].Settings = DefinitionOrderSettings(Order);
     switch (Order) {
     case dsoStored:
         DefSortIndexes[Language][dsoStored].IDs = StoredDefinitionsOf(Language);
@@ -64,7 +72,7 @@ void TDictionary::EnsureDefSortIndex(int Order, int Language)
     if (Order != dsoSortKey && Order != dsoRank)
         return;
     EnsureCurrentDefinitionIndex();
-    if (IsDefOrder(Order, Language) && !DefSortIndexes[Language][Order].Built)
+    if (IsDefOrder(Order, Language) && !DefSortIndexCurrent(Order, Language))
         BuildDefSortIndex(Order, Language);
 }
 
@@ -75,7 +83,7 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
     // A stale record index renumbers the definitions when it is rebuilt:
     // rebuild first, so no number is read from an order about to go.
     EnsureCurrentDefinitionIndex();
-    if (!DefSortIndexes[Language][Order].Built)
+    if (!DefSortIndexCurrent(Order, Language))
         BuildDefSortIndex(Order, Language);
     const TDefIDArray& ids = DefSortIndexes[Language][Order].IDs;
     if (Position < 1 || Position >= ids.size())

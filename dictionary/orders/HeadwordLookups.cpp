@@ -63,7 +63,7 @@ bool TDictionary::FindHeadword(const QString& Text, int Order, int& Position)
         return false;
     if (Order != soTraditional)
         Order = soSimplified;
-    if (!SortIndexes[Order].Built || SortIndexes[Order].IDs.size() <= 1)
+    if (!SortIndexCurrent(Order) || SortIndexes[Order].IDs.size() <= 1)
         BuildSortIndex(Order);
     const int last = SearchableLength(Order);
     if (last < 1)

@@ -4,17 +4,13 @@
 // brings each reading to its place or next to it; the comparison of
 // whole readings then finishes the order.
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/orders/OrderSettings.h"
 #include "dictionary/orders/OrderSorting.h"
 #include "dictionary/readings/ToneSandhi.h"
 #include "foundation/romanization/CantoneseRendering.h"
-#include "foundation/settings/Options.h"
 #include "foundation/romanization/RomanizationCompare.h"
 
 namespace {
-
-// Sidney Lau and Jyutping readings are listed in their own spelling; the
-// other Cantonese schemes sort by the stored Yale form.
-constexpr quint8 FirstRespelledCantoneseScheme = 24;
 
 // The key of the presort: the first eight letters (case and u/v folded,
 // five bits each), then the tone digits of the first four syllables (a
@@ -69,7 +65,7 @@ void SortReadings(TChinWordIDArray& ids, qsizetype live, const QList<QByteArray>
 // for them; equal readings stay in rank order.
 void TDictionary::SortByPinyin()
 {
-    const int mode = GetOptions()->YiBuTones;
+    const int mode = HeadwordOrderSettings(soPinyin).YiBuTones;
     QList<QByteArray> texts(Entries.Count + 1);
     for (int e = 1; e <= Entries.Count; ++e) {
         if (mode <= 0 || !HasToneChangingChar(GetSimplifiedView(e))) {
@@ -87,8 +83,7 @@ void TDictionary::SortByPinyin()
 
 void TDictionary::SortByCantonese()
 {
-    const quint8 last = GetOptions()->LastCantRomScheme;
-    const quint8 scheme = last >= FirstRespelledCantoneseScheme ? last : 0;
+    const quint8 scheme = HeadwordOrderSettings(soCantonese).CantoneseScheme;
     QList<QByteArray> texts(Entries.Count + 1);
     for (int e = 1; e <= Entries.Count; ++e) {
         QString rendered;

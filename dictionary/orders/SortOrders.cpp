@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/orders/OrderSettings.h"
 #include "dictionary/orders/OrderSorting.h"
 
 namespace {
@@ -58,12 +59,17 @@ void TDictionary::InvalidateSortIndex(int Order)
         SortIndexes[Order].Built = false;
 }
 
+bool TDictionary::SortIndexCurrent(int Order) const
+{
+    const TChinSortIndex& index = SortIndexes[Order];
+    return index.Built && index.Settings == HeadwordOrderSettings(Order);
+}
+
 void TDictionary::EnsureSortIndex(int Order)
 {
     if (!IsHeadwordOrder(Order))
         return;
-    const TChinSortIndex& index = SortIndexes[Order];
-    if (!index.Built || index.IDs.size() - 1 < Entries.Count)
+    if (!SortIndexCurrent(Order) || SortIndexes[Order].IDs.size() - 1 < Entries.Count)
         BuildSortIndex(Order);
 }
 
@@ -82,7 +88,7 @@ int TDictionary::EntryAtSortPosition(int Position, int Order)
         return IsValidEntry(Position) ? Position : 0;
     if (!IsHeadwordOrder(Order))
         return 0;
-    if (!SortIndexes[Order].Built)
+    if (!SortIndexCurrent(Order))
         BuildSortIndex(Order);
     const TChinWordIDArray& ids = SortIndexes[Order].IDs;
     if (Position < 0 || Position >= ids.size())
@@ -92,6 +98,8 @@ int TDictionary::EntryAtSortPosition(int Position, int Order)
 
 void TDictionary::BuildSortIndex(int Order)
 {
+    if (IsHeadwordOrder(Order))
+        SortIndexes[Order].Settings = HeadwordOrderSettings(Order);
     switch (Order) {
     case soSimplified:
     case soTraditional:
