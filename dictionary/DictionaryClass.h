@@ -240,14 +240,18 @@ private:
     TDictionaryFiles Files;
 
     // Index.
-    void ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);
+    bool ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);
     void MeasureEntryRecord(int Entry);
     void MeasureDefinitionRecord(int Def, bool ConvertLegacyNotes);
     int EntryOffset(int Entry) const;   // -1 when invalid
+    // Unchecked entry number (1..count); in store/EntryAccess.h.
+    inline int LiveOffsetAt(int Entry) const;
+    inline qint32 RankAt(int Entry) const;
+    inline qint32 FrequencyAt(int Entry) const;
+    inline QStringView HeadwordAt(int Entry, bool Simplified) const;
     int DefOffset(int Def);             // -1 when invalid
     bool IsDefRecordAt(int Offset) const;
     const TChinIndexRec* MeasuredItem(int Entry) const;
-    int WideTextAt(int Entry, int Which, int& Length) const;
     int ByteTextAt(int Entry, bool Cantonese, int& Length) const;
 
     // Walking records: the end of the record whose marker is at MarkerPos

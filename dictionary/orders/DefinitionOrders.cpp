@@ -2,14 +2,16 @@
 // definition index is listed and searched, and the way back from a
 // definition to its entry.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "dictionary/orders/DefinitionSortKey.h"
 #include "dictionary/orders/OrderSettings.h"
+#include "dictionary/orders/OrderSorting.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/RecordLayout.h"
 #include "foundation/text/NumberHelpers.h"
-#include "platform/text/LocaleCollator.h"
+#include "platform/text/CollationKeys.h"
 
 namespace {
 
@@ -93,23 +95,38 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
 
 // Lower-cased keys with capitalised definitions marked to follow the same
 // words in lower case, in the user's locale order. Equal keys keep store
-// order.
+// order. The collation keys go into one buffer under one collator; the
+// sort compares their first eight bytes held beside each definition and
+// reads the rest only when those are equal.
 void TDictionary::SortDefinitionsByKey(int Language)
 {
     TDefIDArray ids = StoredDefinitionsOf(Language);
     const quint8 kind = LanguageKind(Language);
+    const TCollationKeys collation(false);
     struct TKeyed {
-        QCollatorSortKey Key;
+        quint64 Prefix;   // the first eight bytes, the first most significant
         qint32 Def;
+        qint32 KeyAt;     // in keys
     };
     std::vector<TKeyed> keyed;
-    keyed.reserve(ids.size());
+    keyed.reserve(size_t(ids.size()));
+    QByteArray keys;
+    keys.reserve(ids.size() * 48);
     for (qsizetype i = 1; i < ids.size(); ++i) {
-        const QString key = DefinitionSortKey(DefTextView(ids[i]), true, kind, u' ');
-        keyed.push_back({TLocaleCollator::SortKey(key, false), ids[i]});
+        const qint32 at = qint32(keys.size());
+        collation.AppendKey(DefinitionSortKey(DefTextView(ids[i]), true, kind, u' '), keys);
+        keyed.push_back({0, ids[i], at});
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const TKeyed& a, const TKeyed& b) { return a.Key.compare(b.Key) < 0; });
+    const char* bytes = keys.constData();
+    for (TKeyed& item : keyed)
+        item.Prefix = KeyPrefix(bytes + item.KeyAt);
+    // Keys compare as strcmp compares them; the stored order breaks ties.
+    std::sort(keyed.begin(), keyed.end(), [bytes](const TKeyed& a, const TKeyed& b) {
+        if (a.Prefix != b.Prefix)
+            return a.Prefix < b.Prefix;
+        const int byKey = PrefixEndsKey(a.Prefix) ? 0 : std::strcmp(bytes + a.KeyAt + 8, bytes + b.KeyAt + 8);
+        return byKey != 0 ? byKey < 0 : a.Def < b.Def;
+    });
     for (qsizetype i = 1; i < ids.size(); ++i)
         ids[i] = keyed[size_t(i - 1)].Def;
     DefSortIndexes[Language][dsoSortKey].IDs = std::move(ids);

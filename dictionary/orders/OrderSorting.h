@@ -2,29 +2,75 @@
 // Stable sorting steps shared by the sort orders. Each order sorts the
 // range [first, last) of an id array whose element 0 is unused.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <QList>
 #include <QtGlobal>
+
+struct TKeyedId {
+    quint64 Key;
+    qint32 Id;
+};
+
+// The first eight bytes of a zero-ended key, zeros after its end, the
+// first byte the most significant: prefixes order keys as strcmp does
+// wherever they differ.
+inline quint64 KeyPrefix(const char* key)
+{
+    quint64 prefix = 0;
+    bool ended = false;
+    for (int i = 0; i < 8; ++i) {
+        ended = ended || key[i] == '\0';
+        prefix = (prefix << 8) | (ended ? 0u : quint8(key[i]));
+    }
+    return prefix;
+}
+
+// Whether the key ended within its prefix (equal prefixes are then equal
+// keys).
+inline bool PrefixEndsKey(quint64 prefix)
+{
+    for (int i = 0; i < 8; ++i, prefix >>= 8)
+        if ((prefix & 0xFF) == 0)
+            return true;
+    return false;
+}
+
+// Sorts items stably by Key: a least-significant-digit radix sort over the
+// bytes, passing over bytes that are the same in every key. Linear in the
+// number of items, where a comparison sort of 120,000 ids is not.
+void RadixSortByKey(std::vector<TKeyedId>& items);
 
 // Sorts ids[first, last) stably by an unsigned key per id, and among equal
 // keys by tieLess; keyOf and tieLess take an id.
 template <typename TKeyOf, typename TTieLess>
 void StableSortByKey(QList<qint32>& ids, qsizetype first, qsizetype last, TKeyOf keyOf, TTieLess tieLess)
 {
-    struct TItem {
-        quint64 Key;
-        qint32 Id;
-    };
-    std::vector<TItem> items;
-    items.reserve(size_t(last - first));
+    std::vector<TKeyedId> items;
+    items.reserve(size_t(qMax<qsizetype>(last - first, 0)));
     for (qsizetype i = first; i < last; ++i)
         items.push_back({keyOf(ids[i]), ids[i]});
-    std::stable_sort(items.begin(), items.end(), [&](const TItem& a, const TItem& b) {
-        return a.Key != b.Key ? a.Key < b.Key : tieLess(a.Id, b.Id);
-    });
+    RadixSortByKey(items);
+    // Runs of equal keys are short; only they need the tie-break.
+    for (size_t run = 0; run < items.size();) {
+        size_t end = run + 1;
+        while (end < items.size() && items[end].Key == items[run].Key)
+            ++end;
+        if (end - run > 1)
+            std::stable_sort(items.begin() + qsizetype(run), items.begin() + qsizetype(end),
+                             [&](const TKeyedId& a, const TKeyedId& b) { return tieLess(a.Id, b.Id); });
+        run = end;
+    }
     for (qsizetype i = first; i < last; ++i)
         ids[i] = items[size_t(i - first)].Id;
+}
+
+// The same without a tie-break: equal keys keep their order.
+template <typename TKeyOf>
+void StableSortByKey(QList<qint32>& ids, qsizetype first, qsizetype last, TKeyOf keyOf)
+{
+    StableSortByKey(ids, first, last, keyOf, [](qint32, qint32) { return false; });
 }
 
 // Finishes an order that a presort has brought close to its place: an id

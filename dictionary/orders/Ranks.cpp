@@ -62,8 +62,7 @@ void TDictionary::BuildDefRankIndex(int Language, int Mode, bool Renumber)
     if (Language < 1 || Language > DefinitionLanguageCount)
         return;
     TDefIDArray sorted = StoredDefinitionsOf(Language);
-    StableSortByKey(sorted, 1, sorted.size(), [this](int d) { return quint32(GetDefinitionRank(d)); },
-                    [](int, int) { return false; });
+    StableSortByKey(sorted, 1, sorted.size(), [this](int d) { return quint32(GetDefinitionRank(d)); });
     const int count = int(sorted.size()) - 1;
     for (int j = 0; Renumber && j < count; ++j) {
         const qint32 rank = RankForPosition(j, count, Mode);

@@ -4,19 +4,16 @@
 // first equal entry as the one of lowest rank). Entries deleted before a
 // build go to the end of every order.
 #include <algorithm>
+#include <vector>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/OrderSettings.h"
 #include "dictionary/orders/OrderSorting.h"
+#include "dictionary/store/EntryAccess.h"
 
 namespace {
 
 constexpr quint8 CharSetTraditional = 2;
-
-bool NoTie(int, int)
-{
-    return false;
-}
 
 // The first four code units, a missing unit below every other: the key
 // orders headwords as their full comparison does wherever it differs.
@@ -26,6 +23,19 @@ quint64 LeadingUnitsKey(QStringView word)
     for (int i = 0; i < 4; ++i)
         key = (key << 16) | (i < word.size() ? word[i].unicode() : 0u);
     return key;
+}
+
+// The key of every entry 1..count, index 0 unused. Reading the records in
+// store order, rather than in the order being sorted, keeps the reads
+// sequential: a sort that fetched each key where it needs it would wait for
+// memory at nearly every entry.
+template <typename TKeyOf>
+std::vector<quint64> KeysInStoreOrder(int count, TKeyOf keyOf)
+{
+    std::vector<quint64> keys(size_t(count) + 1);
+    for (int e = 1; e <= count; ++e)
+        keys[size_t(e)] = keyOf(e);
+    return keys;
 }
 
 bool IsHeadwordOrder(int order)
@@ -136,7 +146,8 @@ void TDictionary::SortByRank()
 {
     TChinWordIDArray ids = IdentityOrder(Entries.Count);
     const qsizetype live = MoveDeletedLast(ids);
-    StableSortByKey(ids, 1, live, [this](int e) { return quint32(GetRank(e)); }, NoTie);
+    const auto keys = KeysInStoreOrder(Entries.Count, [this](int e) { return quint32(RankAt(e)); });
+    StableSortByKey(ids, 1, live, [&](int e) { return keys[size_t(e)]; });
     SortIndexes[soRank].IDs = std::move(ids);
     SortIndexes[soRank].Built = true;
 }
@@ -152,7 +163,8 @@ void TDictionary::SortByFrequency()
     TChinWordIDArray ids = RankOrder();
     const qsizetype live = MoveDeletedLast(ids);
     // Highest first: the complement ascends where the frequency descends.
-    StableSortByKey(ids, 1, live, [this](int e) { return ~quint32(GetFrequency(e)); }, NoTie);
+    const auto keys = KeysInStoreOrder(Entries.Count, [this](int e) { return ~quint32(FrequencyAt(e)); });
+    StableSortByKey(ids, 1, live, [&](int e) { return keys[size_t(e)]; });
     SortIndexes[soFrequency].IDs = std::move(ids);
 }
 
@@ -162,8 +174,13 @@ void TDictionary::SortByHeadword(bool Simplified)
 {
     TChinWordIDArray ids = RankOrder();
     const qsizetype live = MoveDeletedLast(ids);
-    const auto word = [&](int e) { return GetHeadwordView(e, Simplified); };
-    StableSortByKey(ids, 1, live, [&](int e) { return LeadingUnitsKey(word(e)); },
-                    [&](int a, int b) { return word(a).compare(word(b)) < 0; });
+    const auto word = [&](int e) { return HeadwordAt(e, Simplified); };
+    // Equal keys of headwords of at most four units are equal headwords.
+    const auto keys = KeysInStoreOrder(Entries.Count, [&](int e) { return LeadingUnitsKey(word(e)); });
+    StableSortByKey(ids, 1, live, [&](int e) { return keys[size_t(e)]; }, [&](int a, int b) {
+        const QStringView x = word(a);
+        const QStringView y = word(b);
+        return (x.size() > 4 || y.size() > 4) && x.compare(y) < 0;
+    });
     SortIndexes[Simplified ? soSimplified : soTraditional].IDs = std::move(ids);
 }

@@ -3,8 +3,11 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/RecordLayout.h"
 
-#include <QSet>
+#include <QHash>
+
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace RecordLayout;
 
@@ -54,17 +57,29 @@ void TDictionary::DeleteLanguageDefinitions(int Language)
     RebuildRecordIndex(Entries.Count, Definitions.Count);
 }
 
+// One walk over the store, without allocating per definition: each
+// definition is compared in place with the earlier ones of its entry (same
+// language, same text without surrounding blanks). The store is compacted
+// only when the walk removed something or met deleted words.
 void TDictionary::RemoveDuplicateDefinitions()
 {
-    QSet<QByteArray> keys;
+    struct TSeen {
+        size_t Hash;
+        int Language;
+        QByteArrayView Text;
+    };
+    // Kept across calls' entries: cleared, never freed, per headword.
+    std::vector<TSeen> seen;
+    bool compact = false;
     for (int pos = 0; pos + 4 <= StoreUsed;) {
         const quint32 word = WordAt(Store, StoreUsed, pos);
         if (word == HeadwordMarker) {
-            keys.clear();
+            seen.clear();
             pos += 4 * (1 + HeadwordFixedWords);
             continue;
         }
         if (word != DefinitionMarker) {
+            compact = compact || word == DeletedWord;
             pos += 4;
             continue;
         }
@@ -82,20 +97,27 @@ void TDictionary::RemoveDuplicateDefinitions()
             std::memset(Store.data() + text + length, 0, size_t(qMin(tail, end) - (text + length)));
             FillDeleted(tail, end);
             Saved = false;
+            compact = true;
         }
         if (length >= 0) {
-            const QByteArray key = QByteArray::number(ByteAt(Store, StoreUsed, pos + 4 + DefLanguage, 0)) + '_'
-                + TrimBlanks(QByteArrayView(Store.constData() + text, length)).toByteArray();
-            if (keys.contains(key)) {
+            const TSeen def{0, ByteAt(Store, StoreUsed, pos + 4 + DefLanguage, 0),
+                            TrimBlanks(QByteArrayView(Store.constData() + text, length))};
+            const size_t hash = qHash(def.Text) ^ size_t(def.Language);
+            const bool duplicate = std::any_of(seen.begin(), seen.end(), [&](const TSeen& other) {
+                return other.Hash == hash && other.Language == def.Language && other.Text == def.Text;
+            });
+            if (duplicate) {
                 FillDeleted(pos, end);
                 Saved = false;
+                compact = true;
             } else {
-                keys.insert(key);
+                seen.push_back({hash, def.Language, def.Text});
             }
         }
         pos = end;
     }
-    CompactStore(true);
+    if (compact)
+        CompactStore(true);
 }
 
 void TDictionary::ReplacePartOfSpeech(int OldId, int NewId, int Language)
