@@ -27,6 +27,7 @@ void TDictionary::Clear()
     Definitions.Count = 0;
     Definitions.Items = TDefIndexRecArray(1);
     Definitions.Valid = true;
+    DeletedEntries = 0;
     InvalidateSortIndexes();
     InvalidateDefSortIndexes();
     Languages.clear();

@@ -236,6 +236,9 @@ private:
     int StoreUsed = 0;
     TChinMainIndex Entries;
     TDefsMainIndex Definitions;
+    // Entries deleted since the record index was last rebuilt (the
+    // look-ups take a shorter way when there are none).
+    int DeletedEntries = 0;
     // The generations on disk, and which of them failed their checks.
     TDictionaryFiles Files;
 
@@ -289,6 +292,7 @@ private:
     const TChinWordIDArray& RankOrder();
     void BuildRankOrder(int Mode, bool Renumber);
     int SearchableLength(int Order) const;
+    bool FindLiveHeadword(const QString& Text, int Order, int Last, int& Position) const;
     int LiveEntryAt(int Order, int Position) const;
     int CompareHeadwordAt(int Order, int Entry, const QString& Text) const;
     bool HeadwordAtEquals(int Order, int Position, const QString& Text) const;

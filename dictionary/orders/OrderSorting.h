@@ -6,12 +6,25 @@
 #include <vector>
 
 #include <QList>
+#include <QStringView>
 #include <QtGlobal>
 
 struct TKeyedId {
     quint64 Key;
     qint32 Id;
 };
+
+// The first four code units of a headword, a missing unit below every
+// other: the key orders headwords as their full comparison does wherever
+// it differs, and equal keys of headwords of at most four units (which hold
+// no U+0000) are equal headwords.
+inline quint64 LeadingUnitsKey(QStringView word)
+{
+    quint64 key = 0;
+    for (int i = 0; i < 4; ++i)
+        key = (key << 16) | (i < word.size() ? word[i].unicode() : 0u);
+    return key;
+}
 
 // The first eight bytes of a zero-ended key, zeros after its end, the
 // first byte the most significant: prefixes order keys as strcmp does

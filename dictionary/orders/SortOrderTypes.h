@@ -25,6 +25,9 @@ struct TChinSortIndex {
     TChinWordIDArray IDs;
     bool Built = false;
     TOrderSettings Settings;
+    // The simplified and traditional orders: the leading units of the
+    // headword at each position (see LeadingUnitsKey), for the look-ups.
+    QList<quint64> Keys;
 };
 
 // Headword orders; 0 is the entry numbers themselves, 5 is never built.

@@ -15,16 +15,6 @@ namespace {
 
 constexpr quint8 CharSetTraditional = 2;
 
-// The first four code units, a missing unit below every other: the key
-// orders headwords as their full comparison does wherever it differs.
-quint64 LeadingUnitsKey(QStringView word)
-{
-    quint64 key = 0;
-    for (int i = 0; i < 4; ++i)
-        key = (key << 16) | (i < word.size() ? word[i].unicode() : 0u);
-    return key;
-}
-
 // The key of every entry 1..count, index 0 unused. Reading the records in
 // store order, rather than in the order being sorted, keeps the reads
 // sequential: a sort that fetched each key where it needs it would wait for
@@ -182,5 +172,11 @@ void TDictionary::SortByHeadword(bool Simplified)
         const QStringView y = word(b);
         return (x.size() > 4 || y.size() > 4) && x.compare(y) < 0;
     });
-    SortIndexes[Simplified ? soSimplified : soTraditional].IDs = std::move(ids);
+    // The keys by position serve the look-ups (FindHeadword).
+    TChinSortIndex& index = SortIndexes[Simplified ? soSimplified : soTraditional];
+    index.Keys.resize(ids.size());
+    index.Keys[0] = 0;
+    for (qsizetype p = 1; p < ids.size(); ++p)
+        index.Keys[p] = keys[size_t(ids[p])];
+    index.IDs = std::move(ids);
 }

@@ -153,6 +153,7 @@ void TDictionary::RebuildRecordIndex(int ExpectedEntries, int ExpectedDefinition
             MeasureDefinitionRecord(d, ConvertLegacyNotes);
     }
     Definitions.Valid = true;
+    DeletedEntries = 0;
     InvalidateSortIndexes();
     InvalidateDefSortIndexes();
 }

@@ -36,6 +36,7 @@ void TDictionary::DeleteEntry(int Entry)
         return;
     FillDeleted(off - 4, RecordEnd(off - 4, true));
     Entries.Items[Entry].Offset = -1;
+    ++DeletedEntries;
     Saved = false;
     // The next rebuild renumbers the later entries and drops the deleted
     // definitions: documents and the definition index must notice.
