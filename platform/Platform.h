@@ -3,8 +3,10 @@
 // desktop that Qt does not give in the form the program expects.
 #include "platform/desktop/Clipboard.h"
 #include "platform/values/Color.h"
+#include "platform/text/CollationKeys.h"
 #include "platform/text/CommaText.h"
 #include "platform/files/DurableFile.h"
+#include "platform/memory/FreedMemory.h"
 #include "platform/files/IniFile.h"
 #include "platform/values/IntegerText.h"
 #include "platform/text/LocaleCollator.h"

@@ -3,18 +3,19 @@
 // memory the dictionary takes at its peak once every order is built.
 // Counters: the times of the steps, the file size, and the growth of the
 // resident set (its high-water mark) over what it was before the load.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
-#include <malloc.h>
 #include <string>
 
 #include "bench/dictionary/BenchDictionary.h"
-#include "bench/BenchApplication.h"
 #include "dictionary/DictionaryClass.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
@@ -45,8 +46,7 @@ void ResetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// One saved dictionary in a temporary user folder; the dictionary that
-// wrote it is freed again, so that it takes no memory of the measurements.
+// One saved dictionary in a temporary user folder.
 struct TSavedDictionary {
     TSavedDictionary()
     {
@@ -59,7 +59,6 @@ struct TSavedDictionary {
         dict->SaveDictionary(false);
         Probes = {dict->GetSimplified(1), dict->GetSimplified(BenchDictionary::EntryCount / 2)};
         delete dict;
-        malloc_trim(0);
         FileBytes = QFile(UserFolder + "MainDict.bw1").size();
     }
     QTemporaryDir Dir;
@@ -101,29 +100,50 @@ void BM_StartToFirstLookup(benchmark::State& state)
 }
 BENCHMARK(BM_StartToFirstLookup)->Unit(benchmark::kMillisecond);
 
-// The peak of the resident set from before the load until every headword
-// order and the definition orders of both languages are built, against
-// the size of the file.
+// Loads the dictionary of the user folder given and builds every headword
+// order and the definition orders of both languages, as a program just
+// started does; prints the growth of the resident set after the load and
+// at its peak, in kB. Run in a process of its own, so that no memory the
+// benchmark used before (the dictionary that wrote the file) is counted or
+// changes how the allocator hands out memory.
+int MeasurePeak(const QString& Folder)
+{
+    UserFolder = Folder;
+    SharedFolder = Folder + "shared/";
+    GetOptions()->UserFolderAllowed = true;
+    GetOptions()->YiBuTones = 1;
+    ResetPeak();
+    const double before = StatusKilobytes("VmRSS");
+    TDictionary dict;
+    dict.LoadDictionary();
+    const double afterLoad = StatusKilobytes("VmRSS") - before;
+    for (int order : {soRank, soSimplified, soTraditional, soPinyin, soCantonese, soFrequency})
+        dict.EnsureSortIndex(order);
+    for (int language : {1, 2})
+        for (int order : {dsoSortKey, dsoRank})
+            dict.EnsureDefSortIndex(order, language);
+    std::printf("%.0f %.0f\n", afterLoad, StatusKilobytes("VmHWM") - before);
+    return 0;
+}
+
+// The peak of the resident set from before the load until every order is
+// built, against the size of the file.
 void BM_PeakMemoryAllOrders(benchmark::State& state)
 {
     TSavedDictionary& saved = Saved();
     double peak = 0;
     double afterLoad = 0;
     for (auto _ : state) {
-        malloc_trim(0);
-        ResetPeak();
-        const double before = StatusKilobytes("VmRSS");
-        {
-            TDictionary dict;
-            dict.LoadDictionary();
-            afterLoad = StatusKilobytes("VmRSS") - before;
-            for (int order : {soRank, soSimplified, soTraditional, soPinyin, soCantonese, soFrequency})
-                dict.EnsureSortIndex(order);
-            for (int language : {1, 2})
-                for (int order : {dsoSortKey, dsoRank})
-                    dict.EnsureDefSortIndex(order, language);
-            peak = StatusKilobytes("VmHWM") - before;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure-peak"), UserFolder});
+        child.waitForFinished(-1);
+        const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(u' ');
+        if (figures.size() != 2) {
+            state.SkipWithError("the measuring process gave no figures");
+            return;
         }
+        afterLoad = figures[0].toDouble();
+        peak = figures[1].toDouble();
     }
     const double file = double(saved.FileBytes) / 1024;
     state.counters["file_MB"] = file / 1024;
@@ -136,4 +156,13 @@ BENCHMARK(BM_PeakMemoryAllOrders)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-BW_BENCHMARK_MAIN_WITH_APPLICATION()
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--measure-peak")
+        return MeasurePeak(QString::fromLocal8Bit(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

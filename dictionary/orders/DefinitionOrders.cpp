@@ -3,6 +3,7 @@
 // definition to its entry.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "dictionary/orders/DefinitionSortKey.h"
@@ -11,6 +12,7 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/RecordLayout.h"
 #include "foundation/text/NumberHelpers.h"
+#include "platform/memory/FreedMemory.h"
 #include "platform/text/CollationKeys.h"
 
 namespace {
@@ -19,6 +21,63 @@ namespace {
 int LanguageNumberOf(const QString& line)
 {
     return StrToByteDef(line.mid(line.indexOf(u'=') + 1).trimmed());
+}
+
+// Zero-ended byte strings in chunks that never move or get copied as they
+// fill: the memory of a sort of 300,000 keys stays near what the keys take.
+class TKeyTails {
+public:
+    // Returns a reference for At.
+    quint32 Add(const char* Text, int Length)
+    {
+        const int size = qBound(0, Length, ChunkSize - 1) + 1;
+        if (m_chunks.empty() || m_used + size > ChunkSize) {
+            m_chunks.emplace_back(new char[ChunkSize]);
+            m_used = 0;
+        }
+        char* at = m_chunks.back().get() + m_used;
+        std::memcpy(at, Text, size_t(size - 1));
+        at[size - 1] = '\0';
+        const quint32 ref = (quint32(m_chunks.size() - 1) << ChunkBits) | quint32(m_used);
+        m_used += size;
+        return ref;
+    }
+    const char* At(quint32 Ref) const { return m_chunks[Ref >> ChunkBits].get() + (Ref & (ChunkSize - 1)); }
+
+private:
+    static constexpr int ChunkBits = 20;
+    static constexpr int ChunkSize = 1 << ChunkBits;
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    int m_used = 0;
+};
+
+struct TKeyed {
+    quint64 Word;   // eight bytes of the key (at first its first eight), the first most significant
+    quint32 Tail;   // the bytes after its first eight, in the tails
+    qint32 Def;
+};
+
+// Sorts keyed items that share the key bytes before Word (eight at each
+// depth) by the rest of their keys, as strcmp orders keys, equal keys by
+// definition number: by Word first, then each run of equal Words that has
+// not reached the end of its keys by the next eight bytes. Each step
+// compares whole numbers; no key is compared twice from its start.
+void SortByKeyWords(TKeyed* First, TKeyed* Last, int Depth, const TKeyTails& Tails)
+{
+    std::sort(First, Last, [](const TKeyed& a, const TKeyed& b) {
+        return a.Word != b.Word ? a.Word < b.Word : a.Def < b.Def;
+    });
+    for (TKeyed* run = First; run != Last;) {
+        TKeyed* end = run + 1;
+        while (end != Last && end->Word == run->Word)
+            ++end;
+        if (end - run > 1 && !PrefixEndsKey(run->Word)) {
+            for (TKeyed* item = run; item != end; ++item)
+                item->Word = KeyPrefix(Tails.At(item->Tail) + 8 * Depth);
+            SortByKeyWords(run, end, Depth + 1, Tails);
+        }
+        run = end;
+    }
 }
 
 bool IsDefOrder(int order, int language)
@@ -37,7 +96,9 @@ void TDictionary::EnsureCurrentDefinitionIndex()
 TDefIDArray TDictionary::StoredDefinitionsOf(int Language)
 {
     EnsureCurrentDefinitionIndex();
+    // Counted first, so the list takes no more memory than it needs.
     TDefIDArray ids{0};
+    ids.reserve(GetDefinitionCount(Language) + 1);
     for (int d = 1; d <= Definitions.Count; ++d)
         if (GetDefinitionLanguage(d) == Language)
             ids.append(d);
@@ -67,6 +128,8 @@ void TDictionary::BuildDefSortIndex(int Order, int Language)
         BuildDefRankIndex(Language, 0, true);
         break;
     }
+    // The sort's working memory goes back to the system at once.
+    ReleaseFreedMemory();
 }
 
 void TDictionary::EnsureDefSortIndex(int Order, int Language)
@@ -95,40 +158,35 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
 
 // Lower-cased keys with capitalised definitions marked to follow the same
 // words in lower case, in the user's locale order. Equal keys keep store
-// order. The collation keys go into one buffer under one collator; the
-// sort compares their first eight bytes held beside each definition and
-// reads the rest only when those are equal.
+// order. One collator makes every key; the first eight bytes of each are
+// held beside its definition, the rest is kept in chunks and read eight
+// bytes at a time where the bytes before are equal.
 void TDictionary::SortDefinitionsByKey(int Language)
 {
-    TDefIDArray ids = StoredDefinitionsOf(Language);
+    EnsureCurrentDefinitionIndex();
     const quint8 kind = LanguageKind(Language);
-    const TCollationKeys collation(false);
-    struct TKeyed {
-        quint64 Prefix;   // the first eight bytes, the first most significant
-        qint32 Def;
-        qint32 KeyAt;     // in keys
-    };
     std::vector<TKeyed> keyed;
-    keyed.reserve(size_t(ids.size()));
-    QByteArray keys;
-    keys.reserve(ids.size() * 48);
-    for (qsizetype i = 1; i < ids.size(); ++i) {
-        const qint32 at = qint32(keys.size());
-        collation.AppendKey(DefinitionSortKey(DefTextView(ids[i]), true, kind, u' '), keys);
-        keyed.push_back({0, ids[i], at});
+    {
+        // The keys live only as long as the sort.
+        const TCollationKeys collation(false);
+        TKeyTails tails;
+        keyed.reserve(size_t(GetDefinitionCount(Language)));
+        QByteArray key;
+        for (int d = 1; d <= Definitions.Count; ++d) {
+            if (GetDefinitionLanguage(d) != Language)
+                continue;
+            key.resize(0);
+            const int length = collation.AppendKey(DefinitionSortKey(DefTextView(d), true, kind, u' '), key);
+            const quint64 prefix = KeyPrefix(key.constData());
+            const quint32 tail = PrefixEndsKey(prefix) ? 0 : tails.Add(key.constData() + 8, length - 8);
+            keyed.push_back({prefix, tail, d});
+        }
+        SortByKeyWords(keyed.data(), keyed.data() + keyed.size(), 0, tails);
     }
-    const char* bytes = keys.constData();
-    for (TKeyed& item : keyed)
-        item.Prefix = KeyPrefix(bytes + item.KeyAt);
-    // Keys compare as strcmp compares them; the stored order breaks ties.
-    std::sort(keyed.begin(), keyed.end(), [bytes](const TKeyed& a, const TKeyed& b) {
-        if (a.Prefix != b.Prefix)
-            return a.Prefix < b.Prefix;
-        const int byKey = PrefixEndsKey(a.Prefix) ? 0 : std::strcmp(bytes + a.KeyAt + 8, bytes + b.KeyAt + 8);
-        return byKey != 0 ? byKey < 0 : a.Def < b.Def;
-    });
-    for (qsizetype i = 1; i < ids.size(); ++i)
-        ids[i] = keyed[size_t(i - 1)].Def;
+    TDefIDArray ids(qsizetype(keyed.size()) + 1);
+    ids[0] = 0;
+    for (size_t i = 0; i < keyed.size(); ++i)
+        ids[qsizetype(i) + 1] = keyed[i].Def;
     DefSortIndexes[Language][dsoSortKey].IDs = std::move(ids);
     DefSortIndexes[Language][dsoSortKey].Built = true;
 }

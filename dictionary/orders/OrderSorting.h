@@ -3,16 +3,12 @@
 // range [first, last) of an id array whose element 0 is unused.
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include <QList>
 #include <QStringView>
 #include <QtGlobal>
-
-struct TKeyedId {
-    quint64 Key;
-    qint32 Id;
-};
 
 // The first four code units of a headword, a missing unit below every
 // other: the key orders headwords as their full comparison does wherever
@@ -50,17 +46,56 @@ inline bool PrefixEndsKey(quint64 prefix)
     return false;
 }
 
+// An id and its key; 32-bit keys (ranks, frequencies) take half the memory.
+struct TKeyedId {
+    quint64 Key;
+    qint32 Id;
+};
+struct TKeyedId32 {
+    quint32 Key;
+    qint32 Id;
+};
+
 // Sorts items stably by Key: a least-significant-digit radix sort over the
 // bytes, passing over bytes that are the same in every key. Linear in the
 // number of items, where a comparison sort of 120,000 ids is not.
-void RadixSortByKey(std::vector<TKeyedId>& items);
+template <typename TItem>
+void RadixSortByKey(std::vector<TItem>& items)
+{
+    constexpr int KeyBytes = int(sizeof(items[0].Key));
+    if (items.size() < 2)
+        return;
+    // One counting pass gives the histograms of all bytes.
+    std::vector<std::array<quint32, 256>> counts(KeyBytes);
+    for (auto& c : counts)
+        c.fill(0);
+    for (const TItem& item : items)
+        for (int b = 0; b < KeyBytes; ++b)
+            ++counts[b][(item.Key >> (8 * b)) & 0xFF];
+    std::vector<TItem> buffer(items.size());
+    for (int b = 0; b < KeyBytes; ++b) {
+        std::array<quint32, 256>& count = counts[b];
+        if (count[(items.front().Key >> (8 * b)) & 0xFF] == items.size())
+            continue;   // every key has this byte: the pass would change nothing
+        quint32 sum = 0;
+        for (quint32& c : count) {
+            const quint32 n = c;
+            c = sum;
+            sum += n;
+        }
+        for (const TItem& item : items)
+            buffer[count[(item.Key >> (8 * b)) & 0xFF]++] = item;
+        items.swap(buffer);
+    }
+}
 
-// Sorts ids[first, last) stably by an unsigned key per id, and among equal
-// keys by tieLess; keyOf and tieLess take an id.
+// Sorts ids[first, last) stably by an unsigned key per id (of 32 or 64
+// bits), and among equal keys by tieLess; keyOf and tieLess take an id.
 template <typename TKeyOf, typename TTieLess>
 void StableSortByKey(QList<qint32>& ids, qsizetype first, qsizetype last, TKeyOf keyOf, TTieLess tieLess)
 {
-    std::vector<TKeyedId> items;
+    using TItem = std::conditional_t<sizeof(keyOf(0)) <= 4, TKeyedId32, TKeyedId>;
+    std::vector<TItem> items;
     items.reserve(size_t(qMax<qsizetype>(last - first, 0)));
     for (qsizetype i = first; i < last; ++i)
         items.push_back({keyOf(ids[i]), ids[i]});
@@ -72,7 +107,7 @@ void StableSortByKey(QList<qint32>& ids, qsizetype first, qsizetype last, TKeyOf
             ++end;
         if (end - run > 1)
             std::stable_sort(items.begin() + qsizetype(run), items.begin() + qsizetype(end),
-                             [&](const TKeyedId& a, const TKeyedId& b) { return tieLess(a.Id, b.Id); });
+                             [&](const TItem& a, const TItem& b) { return tieLess(a.Id, b.Id); });
         run = end;
     }
     for (qsizetype i = first; i < last; ++i)

@@ -10,6 +10,7 @@
 #include "dictionary/orders/OrderSettings.h"
 #include "dictionary/orders/OrderSorting.h"
 #include "dictionary/store/EntryAccess.h"
+#include "platform/memory/FreedMemory.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ constexpr quint8 CharSetTraditional = 2;
 // sequential: a sort that fetched each key where it needs it would wait for
 // memory at nearly every entry.
 template <typename TKeyOf>
-std::vector<quint64> KeysInStoreOrder(int count, TKeyOf keyOf)
+auto KeysInStoreOrder(int count, TKeyOf keyOf)
 {
-    std::vector<quint64> keys(size_t(count) + 1);
+    std::vector<decltype(keyOf(1))> keys(size_t(count) + 1);
     for (int e = 1; e <= count; ++e)
         keys[size_t(e)] = keyOf(e);
     return keys;
@@ -116,11 +117,14 @@ void TDictionary::BuildSortIndex(int Order)
         break;
     case soRank:
         BuildRankOrder(0, true);
-        return;
+        break;
     default:
         return;
     }
-    SortIndexes[Order].Built = true;
+    if (Order != soRank)
+        SortIndexes[Order].Built = true;
+    // The sort's working memory goes back to the system at once.
+    ReleaseFreedMemory();
 }
 
 // Entries deleted since the last rebuild go behind all others, in the
