@@ -112,10 +112,10 @@ bool TDictionary::FindLiveHeadword(const QString& Text, int Order, int Last, int
     if (DeletedEntries != 0 || index.Keys.size() != index.IDs.size() || Text.contains(QChar(0)))
         return false;
     const qint32* ids = index.IDs.constData();
-    const quint64* keys = index.Keys.constData();
+    const quint32* keys = index.Keys.constData();
     const bool simplified = Order == soSimplified;
-    const quint64 wanted = LeadingUnitsKey(Text);
-    const bool keyHoldsText = Text.size() <= 4;
+    const quint32 wanted = LookupKey(LeadingUnitsKey(Text));
+    const bool keyHoldsText = Text.size() <= LookupKeyUnits;
     const auto below = [&](int p) {
         if (keys[p] != wanted)
             return keys[p] < wanted;

@@ -22,6 +22,14 @@ inline quint64 LeadingUnitsKey(QStringView word)
     return key;
 }
 
+// The first two code units of a headword, as LeadingUnitsKey orders them;
+// half its size, for the keys kept beside the orders.
+inline quint32 LookupKey(quint64 leadingUnits)
+{
+    return quint32(leadingUnits >> 32);
+}
+constexpr int LookupKeyUnits = 2;
+
 // The first eight bytes of a zero-ended key, zeros after its end, the
 // first byte the most significant: prefixes order keys as strcmp does
 // wherever they differ.

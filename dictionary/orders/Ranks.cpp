@@ -5,6 +5,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/OrderSorting.h"
+#include "dictionary/store/EntryAccess.h"
 #include "platform/values/Rounding.h"
 
 namespace {
@@ -46,7 +47,7 @@ void TDictionary::BuildRankOrder(int Mode, bool Renumber)
         ++count;
     for (int j = 0; j < count; ++j) {
         const qint32 rank = RankForPosition(j, count, Mode);
-        if (GetRank(ids[j + 1]) != rank)
+        if (RankAt(ids[j + 1]) != rank)
             SetRank(ids[j + 1], rank);
     }
 }

@@ -130,10 +130,12 @@ void SortReadings(TChinWordIDArray& ids, qsizetype live, const std::vector<QByte
     QByteArray keys(total, Qt::Uninitialized);
     std::vector<qint32> keyAt(texts.size());
     std::vector<quint64> plain(texts.size());
+    std::vector<quint64> prefix(texts.size());
     char* out = keys.data();
     for (size_t e = 1; e < texts.size(); ++e) {
         keyAt[e] = qint32(out - keys.constData());
         out = WriteLetterKey(texts[e], out);
+        prefix[e] = KeyPrefix(keys.constData() + keyAt[e]);
         plain[e] = PlainToneKey(texts[e]);
     }
     const char* key = keys.constData();
@@ -143,11 +145,29 @@ void SortReadings(TChinWordIDArray& ids, qsizetype live, const std::vector<QByte
             return plain[size_t(a)] < plain[size_t(b)];
         return CompareRomanized(whole(a), whole(b)) < 0;
     };
-    StableSortByKey(ids, 1, live, [&](int e) { return KeyPrefix(key + keyAt[size_t(e)]); },
+    StableSortByKey(ids, 1, live, [&](int e) { return prefix[size_t(e)]; },
                     [&](int a, int b) {
                         const int byKey = std::strcmp(key + keyAt[size_t(a)], key + keyAt[size_t(b)]);
                         return byKey != 0 ? byKey < 0 : wholeLess(a, b);
                     });
+}
+
+// Whether rendering the stored Cantonese reading in no particular scheme
+// (scheme 0) gives the same bytes: plain ASCII without the stored marks
+// '|' and '~', without "--" and without blanks at either end, which is
+// all that rendering changes.
+bool RendersAsStored(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.front() == ' ' || text.back() == ' ')
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < ' ' || c > '~' || c == '|' || c == '~' || (c == '-' && i > 0 && text[i - 1] == '-'))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -177,8 +197,13 @@ void TDictionary::SortByCantonese()
     const quint8 scheme = HeadwordOrderSettings(soCantonese).CantoneseScheme;
     TReadingTexts texts(Entries.Count);
     for (int e = 1; e <= Entries.Count; ++e) {
+        const QByteArrayView stored = GetCantoneseView(e);
+        if (scheme == 0 && RendersAsStored(stored)) {
+            texts.SetStored(e, stored);
+            continue;
+        }
         QString rendered;
-        RenderCantoneseRomanization(GetCantonese(e), scheme, rendered);
+        RenderCantoneseRomanization(QString::fromUtf8(stored), scheme, rendered);
         texts.SetRewritten(e, rendered);
     }
     TChinWordIDArray ids = IdentityOrder(Entries.Count);

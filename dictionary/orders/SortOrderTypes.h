@@ -25,9 +25,9 @@ struct TChinSortIndex {
     TChinWordIDArray IDs;
     bool Built = false;
     TOrderSettings Settings;
-    // The simplified and traditional orders: the leading units of the
-    // headword at each position (see LeadingUnitsKey), for the look-ups.
-    QList<quint64> Keys;
+    // The simplified and traditional orders: the first two units of the
+    // headword at each position (see LookupKey), for the look-ups.
+    QList<quint32> Keys;
 };
 
 // Headword orders; 0 is the entry numbers themselves, 5 is never built.

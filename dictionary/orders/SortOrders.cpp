@@ -181,6 +181,6 @@ void TDictionary::SortByHeadword(bool Simplified)
     index.Keys.resize(ids.size());
     index.Keys[0] = 0;
     for (qsizetype p = 1; p < ids.size(); ++p)
-        index.Keys[p] = keys[size_t(ids[p])];
+        index.Keys[p] = LookupKey(keys[size_t(ids[p])]);
     index.IDs = std::move(ids);
 }

@@ -3,8 +3,6 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/RecordLayout.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -23,6 +21,16 @@ QByteArrayView TrimBlanks(QByteArrayView text)
     while (to > from && quint8(text[to - 1]) <= ' ')
         --to;
     return text.sliced(from, to - from);
+}
+
+// A cheap hash of a definition text (its length and first eight bytes): it
+// only spares most byte comparisons between the few texts of one entry.
+size_t QuickHash(QByteArrayView text)
+{
+    quint64 head = 0;
+    if (!text.isEmpty())
+        std::memcpy(&head, text.data(), size_t(qMin<qsizetype>(text.size(), 8)));
+    return size_t((head ^ quint64(text.size())) * 0x9E3779B97F4A7C15ull);
 }
 
 } // namespace
@@ -103,7 +111,7 @@ void TDictionary::RemoveDuplicateDefinitions()
         if (length >= 0) {
             const TSeen def{0, ByteAt(Store, StoreUsed, pos + 4 + DefLanguage, 0),
                             TrimBlanks(QByteArrayView(Store.constData() + text, length))};
-            const size_t hash = qHash(def.Text) ^ size_t(def.Language);
+            const size_t hash = QuickHash(def.Text) ^ size_t(def.Language);
             const bool duplicate = std::any_of(seen.begin(), seen.end(), [&](const TSeen& other) {
                 return other.Hash == hash && other.Language == def.Language && other.Text == def.Text;
             });

@@ -11,7 +11,9 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/DefinitionSortKey.h"
+#include "foundation/romanization/CantoneseRendering.h"
 #include "foundation/romanization/RomanizationCompare.h"
+#include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/Options.h"
 #include "platform/text/LocaleCollator.h"
 
@@ -38,6 +40,16 @@ QString RandomReading(std::mt19937& random)
             reading += QChar(char16_t(u'0' + random() % 7));
     }
     return reading;
+}
+
+// Cantonese readings, some with what rendering changes: the stored marks
+// | and ~, a doubled hyphen, blanks at the ends.
+QString RandomCantonese(std::mt19937& random)
+{
+    static const char* const extras[] = {"", "", "", "", "|", "~", "--", " "};
+    QString reading = RandomReading(random);
+    const QString extra = QLatin1String(extras[random() % 8]);
+    return random() % 2 ? extra + reading : reading + extra;
 }
 
 // Headwords of one to six units from a small block, so that many share
@@ -72,6 +84,7 @@ protected:
             word.Simplified = RandomHeadword(random);
             word.Traditional = RandomHeadword(random);
             word.Pinyin = RandomReading(random);
+            word.Cantonese = RandomCantonese(random);
             word.Rank = 1 + int(random() % 500);
             TDefsData def;
             def.Text = RandomDefinition(random);
@@ -114,6 +127,25 @@ TEST_F(LargeOrders, PinyinOrderAsCompareRomanized)
         return CompareRomanized(Dict.GetPinyin(a).toUtf8(), Dict.GetPinyin(b).toUtf8()) < 0;
     });
     EXPECT_EQ(Order(soPinyin), expected);
+}
+
+TEST_F(LargeOrders, CantoneseOrderAsTheRenderedReadings)
+{
+    const quint8 saved = GetOptions()->LastCantRomScheme;
+    for (quint8 scheme : {quint8(rsYaleMarks), quint8(rsJyutping)}) {
+        GetOptions()->LastCantRomScheme = scheme;
+        const quint8 sorted = scheme >= rsSidneyLau ? scheme : 0;
+        const auto rendered = [&](int e) {
+            QString text;
+            RenderCantoneseRomanization(Dict.GetCantonese(e), sorted, text);
+            return text.toUtf8();
+        };
+        QList<int> expected = Order(0);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return CompareRomanized(rendered(a), rendered(b)) < 0; });
+        EXPECT_EQ(Order(soCantonese), expected) << int(scheme);
+    }
+    GetOptions()->LastCantRomScheme = saved;
 }
 
 // Existing headwords, missing ones between them, before the first and
