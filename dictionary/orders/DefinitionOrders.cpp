@@ -164,6 +164,9 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
 void TDictionary::SortDefinitionsByKey(int Language)
 {
     EnsureCurrentDefinitionIndex();
+    // The largest of the sorts starts from the memory actually in use, not
+    // on top of what earlier sorts freed.
+    ReleaseFreedMemory();
     const quint8 kind = LanguageKind(Language);
     std::vector<TKeyed> keyed;
     {

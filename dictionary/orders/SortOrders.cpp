@@ -10,7 +10,6 @@
 #include "dictionary/orders/OrderSettings.h"
 #include "dictionary/orders/OrderSorting.h"
 #include "dictionary/store/EntryAccess.h"
-#include "platform/memory/FreedMemory.h"
 
 namespace {
 
@@ -123,8 +122,6 @@ void TDictionary::BuildSortIndex(int Order)
     }
     if (Order != soRank)
         SortIndexes[Order].Built = true;
-    // The sort's working memory goes back to the system at once.
-    ReleaseFreedMemory();
 }
 
 // Entries deleted since the last rebuild go behind all others, in the
