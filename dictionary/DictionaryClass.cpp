@@ -61,6 +61,9 @@ void TDictionary::AssignStore(const QByteArray& Bytes)
     Store = Bytes;
     StoreUsed = int(Bytes.size());
     Definitions.Valid = false;
+    // The look-up keys describe the headwords of the store replaced.
+    for (TChinSortIndex& index : SortIndexes)
+        index.Keys.clear();
     Saved = false;
 }
 
