@@ -96,9 +96,7 @@ void TDictionary::EnsureCurrentDefinitionIndex()
 TDefIDArray TDictionary::StoredDefinitionsOf(int Language)
 {
     EnsureCurrentDefinitionIndex();
-    // Counted first, so the list takes no more memory than it needs.
     TDefIDArray ids{0};
-    ids.reserve(GetDefinitionCount(Language) + 1);
     for (int d = 1; d <= Definitions.Count; ++d)
         if (GetDefinitionLanguage(d) == Language)
             ids.append(d);
@@ -128,8 +126,6 @@ void TDictionary::BuildDefSortIndex(int Order, int Language)
         BuildDefRankIndex(Language, 0, true);
         break;
     }
-    // The sort's working memory goes back to the system at once.
-    ReleaseFreedMemory();
 }
 
 void TDictionary::EnsureDefSortIndex(int Order, int Language)
@@ -186,6 +182,8 @@ void TDictionary::SortDefinitionsByKey(int Language)
         }
         SortByKeyWords(keyed.data(), keyed.data() + keyed.size(), 0, tails);
     }
+    // The keys' memory goes back to the system at once.
+    ReleaseFreedMemory();
     TDefIDArray ids(qsizetype(keyed.size()) + 1);
     ids[0] = 0;
     for (size_t i = 0; i < keyed.size(); ++i)

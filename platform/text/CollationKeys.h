@@ -26,4 +26,8 @@ public:
 
 private:
     UCollator* m_collator = nullptr;   // none in the C locale
+    // The same collator without the normalisation step, for texts of ASCII
+    // characters only, which normalisation leaves as they are: their keys
+    // are the same, made faster.
+    UCollator* m_asciiCollator = nullptr;
 };
