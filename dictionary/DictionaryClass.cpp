@@ -27,6 +27,7 @@ void TDictionary::Clear()
     Definitions.Count = 0;
     Definitions.Items = TDefIndexRecArray(1);
     Definitions.Valid = true;
+    DeletedEntries = 0;
     InvalidateSortIndexes();
     InvalidateDefSortIndexes();
     Languages.clear();
@@ -60,6 +61,9 @@ void TDictionary::AssignStore(const QByteArray& Bytes)
     Store = Bytes;
     StoreUsed = int(Bytes.size());
     Definitions.Valid = false;
+    // The look-up keys describe the headwords of the store replaced.
+    for (TChinSortIndex& index : SortIndexes)
+        index.Keys.clear();
     Saved = false;
 }
 

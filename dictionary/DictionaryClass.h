@@ -191,7 +191,9 @@ public:
 
     // Sort orders, built on demand; a rebuild of the record index marks
     // them all not built, a store operation does not (except the headword
-    // order whose headword a replaced entry changed).
+    // order whose headword a replaced entry changed). An order built under
+    // other settings (spoken tones, Cantonese spelling, collation) is
+    // rebuilt when it is next used.
     TChinSortIndexArray SortIndexes;
     TDefSortIndexArray DefSortIndexes;
     void BuildSortIndex(int Order);
@@ -277,19 +279,26 @@ private:
     int StoreUsed = 0;
     TChinMainIndex Entries;
     TDefsMainIndex Definitions;
+    // Entries deleted since the record index was last rebuilt (the
+    // look-ups take a shorter way when there are none).
+    int DeletedEntries = 0;
     // The generations on disk, and which of them failed their checks.
     TDictionaryFiles Files;
     QString FileError;
 
     // Index.
-    void ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);
+    bool ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);
     void MeasureEntryRecord(int Entry);
     void MeasureDefinitionRecord(int Def, bool ConvertLegacyNotes);
     int EntryOffset(int Entry) const;   // -1 when invalid
+    // Unchecked entry number (1..count); in store/EntryAccess.h.
+    inline int LiveOffsetAt(int Entry) const;
+    inline qint32 RankAt(int Entry) const;
+    inline qint32 FrequencyAt(int Entry) const;
+    inline QStringView HeadwordAt(int Entry, bool Simplified) const;
     int DefOffset(int Def);             // -1 when invalid
     bool IsDefRecordAt(int Offset) const;
     const TChinIndexRec* MeasuredItem(int Entry) const;
-    int WideTextAt(int Entry, int Which, int& Length) const;
     int ByteTextAt(int Entry, bool Cantonese, int& Length) const;
 
     // Walking records: the end of the record whose marker is at MarkerPos
@@ -316,6 +325,8 @@ private:
     bool DefTextEquals(int Offset, const QByteArray& Text) const;
 
     // Sort orders and lookups.
+    bool SortIndexCurrent(int Order) const;
+    bool DefSortIndexCurrent(int Order, int Language) const;
     qsizetype MoveDeletedLast(TChinWordIDArray& Ids) const;
     void SortByRank();
     void SortByFrequency();
@@ -325,6 +336,7 @@ private:
     const TChinWordIDArray& RankOrder();
     void BuildRankOrder(int Mode, bool Renumber);
     int SearchableLength(int Order) const;
+    bool FindLiveHeadword(const QString& Text, int Order, int Last, int& Position) const;
     int LiveEntryAt(int Order, int Position) const;
     int CompareHeadwordAt(int Order, int Entry, const QString& Text) const;
     bool HeadwordAtEquals(int Order, int Position, const QString& Text) const;

@@ -1,10 +1,10 @@
 // Loading, saving, backing up and restoring a dictionary of 120,000 entries
 // with 350,000 definitions.
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
 #include "dictionary/DictionaryClass.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
@@ -99,11 +99,4 @@ BENCHMARK(BM_RestoreDictionaryFromZip)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BW_BENCHMARK_MAIN_WITH_APPLICATION()

@@ -2,13 +2,18 @@
 // definition index is listed and searched, and the way back from a
 // definition to its entry.
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "dictionary/orders/DefinitionSortKey.h"
+#include "dictionary/orders/OrderSettings.h"
+#include "dictionary/orders/OrderSorting.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/RecordLayout.h"
 #include "foundation/text/NumberHelpers.h"
-#include "platform/text/LocaleCollator.h"
+#include "platform/memory/FreedMemory.h"
+#include "platform/text/CollationKeys.h"
 
 namespace {
 
@@ -16,6 +21,63 @@ namespace {
 int LanguageNumberOf(const QString& line)
 {
     return StrToByteDef(line.mid(line.indexOf(u'=') + 1).trimmed());
+}
+
+// Zero-ended byte strings in chunks that never move or get copied as they
+// fill: the memory of a sort of 300,000 keys stays near what the keys take.
+class TKeyTails {
+public:
+    // Returns a reference for At.
+    quint32 Add(const char* Text, int Length)
+    {
+        const int size = qBound(0, Length, ChunkSize - 1) + 1;
+        if (m_chunks.empty() || m_used + size > ChunkSize) {
+            m_chunks.emplace_back(new char[ChunkSize]);
+            m_used = 0;
+        }
+        char* at = m_chunks.back().get() + m_used;
+        std::memcpy(at, Text, size_t(size - 1));
+        at[size - 1] = '\0';
+        const quint32 ref = (quint32(m_chunks.size() - 1) << ChunkBits) | quint32(m_used);
+        m_used += size;
+        return ref;
+    }
+    const char* At(quint32 Ref) const { return m_chunks[Ref >> ChunkBits].get() + (Ref & (ChunkSize - 1)); }
+
+private:
+    static constexpr int ChunkBits = 20;
+    static constexpr int ChunkSize = 1 << ChunkBits;
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    int m_used = 0;
+};
+
+struct TKeyed {
+    quint64 Word;   // eight bytes of the key (at first its first eight), the first most significant
+    quint32 Tail;   // the bytes after its first eight, in the tails
+    qint32 Def;
+};
+
+// Sorts keyed items that share the key bytes before Word (eight at each
+// depth) by the rest of their keys, as strcmp orders keys, equal keys by
+// definition number: by Word first, then each run of equal Words that has
+// not reached the end of its keys by the next eight bytes. Each step
+// compares whole numbers; no key is compared twice from its start.
+void SortByKeyWords(TKeyed* First, TKeyed* Last, int Depth, const TKeyTails& Tails)
+{
+    std::sort(First, Last, [](const TKeyed& a, const TKeyed& b) {
+        return a.Word != b.Word ? a.Word < b.Word : a.Def < b.Def;
+    });
+    for (TKeyed* run = First; run != Last;) {
+        TKeyed* end = run + 1;
+        while (end != Last && end->Word == run->Word)
+            ++end;
+        if (end - run > 1 && !PrefixEndsKey(run->Word)) {
+            for (TKeyed* item = run; item != end; ++item)
+                item->Word = KeyPrefix(Tails.At(item->Tail) + 8 * Depth);
+            SortByKeyWords(run, end, Depth + 1, Tails);
+        }
+        run = end;
+    }
 }
 
 bool IsDefOrder(int order, int language)
@@ -41,10 +103,17 @@ TDefIDArray TDictionary::StoredDefinitionsOf(int Language)
     return ids;
 }
 
+bool TDictionary::DefSortIndexCurrent(int Order, int Language) const
+{
+    const TDefsSortIndex& index = DefSortIndexes[Language][Order];
+    return index.Built && index.Settings == DefinitionOrderSettings(Order);
+}
+
 void TDictionary::BuildDefSortIndex(int Order, int Language)
 {
     if (!IsDefOrder(Order, Language))
         return;
+    DefSortIndexes[Language][Order].Settings = DefinitionOrderSettings(Order);
     switch (Order) {
     case dsoStored:
         DefSortIndexes[Language][dsoStored].IDs = StoredDefinitionsOf(Language);
@@ -64,7 +133,7 @@ void TDictionary::EnsureDefSortIndex(int Order, int Language)
     if (Order != dsoSortKey && Order != dsoRank)
         return;
     EnsureCurrentDefinitionIndex();
-    if (IsDefOrder(Order, Language) && !DefSortIndexes[Language][Order].Built)
+    if (IsDefOrder(Order, Language) && !DefSortIndexCurrent(Order, Language))
         BuildDefSortIndex(Order, Language);
 }
 
@@ -75,7 +144,7 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
     // A stale record index renumbers the definitions when it is rebuilt:
     // rebuild first, so no number is read from an order about to go.
     EnsureCurrentDefinitionIndex();
-    if (!DefSortIndexes[Language][Order].Built)
+    if (!DefSortIndexCurrent(Order, Language))
         BuildDefSortIndex(Order, Language);
     const TDefIDArray& ids = DefSortIndexes[Language][Order].IDs;
     if (Position < 1 || Position >= ids.size())
@@ -85,25 +154,40 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
 
 // Lower-cased keys with capitalised definitions marked to follow the same
 // words in lower case, in the user's locale order. Equal keys keep store
-// order.
+// order. One collator makes every key; the first eight bytes of each are
+// held beside its definition, the rest is kept in chunks and read eight
+// bytes at a time where the bytes before are equal.
 void TDictionary::SortDefinitionsByKey(int Language)
 {
-    TDefIDArray ids = StoredDefinitionsOf(Language);
+    EnsureCurrentDefinitionIndex();
+    // The largest of the sorts starts from the memory actually in use, not
+    // on top of what earlier sorts freed.
+    ReleaseFreedMemory();
     const quint8 kind = LanguageKind(Language);
-    struct TKeyed {
-        QCollatorSortKey Key;
-        qint32 Def;
-    };
     std::vector<TKeyed> keyed;
-    keyed.reserve(ids.size());
-    for (qsizetype i = 1; i < ids.size(); ++i) {
-        const QString key = DefinitionSortKey(DefTextView(ids[i]), true, kind, u' ');
-        keyed.push_back({TLocaleCollator::SortKey(key, false), ids[i]});
+    {
+        // The keys live only as long as the sort.
+        const TCollationKeys collation(false);
+        TKeyTails tails;
+        keyed.reserve(size_t(GetDefinitionCount(Language)));
+        QByteArray key;
+        for (int d = 1; d <= Definitions.Count; ++d) {
+            if (GetDefinitionLanguage(d) != Language)
+                continue;
+            key.resize(0);
+            const int length = collation.AppendKey(DefinitionSortKey(DefTextView(d), true, kind, u' '), key);
+            const quint64 prefix = KeyPrefix(key.constData());
+            const quint32 tail = PrefixEndsKey(prefix) ? 0 : tails.Add(key.constData() + 8, length - 8);
+            keyed.push_back({prefix, tail, d});
+        }
+        SortByKeyWords(keyed.data(), keyed.data() + keyed.size(), 0, tails);
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const TKeyed& a, const TKeyed& b) { return a.Key.compare(b.Key) < 0; });
-    for (qsizetype i = 1; i < ids.size(); ++i)
-        ids[i] = keyed[size_t(i - 1)].Def;
+    // The keys' memory goes back to the system at once.
+    ReleaseFreedMemory();
+    TDefIDArray ids(qsizetype(keyed.size()) + 1);
+    ids[0] = 0;
+    for (size_t i = 0; i < keyed.size(); ++i)
+        ids[qsizetype(i) + 1] = keyed[i].Def;
     DefSortIndexes[Language][dsoSortKey].IDs = std::move(ids);
     DefSortIndexes[Language][dsoSortKey].Built = true;
 }

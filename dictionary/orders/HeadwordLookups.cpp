@@ -3,12 +3,25 @@
 // such positions, so they never steer a binary search away from the
 // headwords around them.
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/orders/OrderSorting.h"
+#include "dictionary/store/EntryAccess.h"
 
 namespace {
 
 bool StartsWithAsciiCapital(QByteArrayView text)
 {
     return !text.isEmpty() && text.front() >= 'A' && text.front() <= 'Z';
+}
+
+// Code-unit order, shorter first on a common start: the order of
+// QStringView::compare, inline for headwords of a few units.
+bool UnitsBelow(QStringView a, QStringView b)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return a[i].unicode() < b[i].unicode();
+    return a.size() < b.size();
 }
 
 } // namespace
@@ -63,11 +76,13 @@ bool TDictionary::FindHeadword(const QString& Text, int Order, int& Position)
         return false;
     if (Order != soTraditional)
         Order = soSimplified;
-    if (!SortIndexes[Order].Built || SortIndexes[Order].IDs.size() <= 1)
+    if (!SortIndexCurrent(Order) || SortIndexes[Order].IDs.size() <= 1)
         BuildSortIndex(Order);
     const int last = SearchableLength(Order);
     if (last < 1)
         return false;
+    if (FindLiveHeadword(Text, Order, last, Position))
+        return Position <= last && HeadwordAt(SortIndexes[Order].IDs[Position], Order == soSimplified) == Text;
     int lo = 1;
     int hi = last;
     while (lo < hi) {
@@ -84,6 +99,42 @@ bool TDictionary::FindHeadword(const QString& Text, int Order, int& Position)
         ++lo;
     Position = lo;
     return found;
+}
+
+// The binary search of FindHeadword over an order whose positions all hold
+// live entries (none was deleted since it was built): it compares the keys
+// of the leading units, kept beside the order in one array, and reads a
+// headword only where the keys are equal and the text is longer than they
+// hold. False when that cannot be used, for the careful search to run.
+bool TDictionary::FindLiveHeadword(const QString& Text, int Order, int Last, int& Position) const
+{
+    const TChinSortIndex& index = SortIndexes[Order];
+    if (DeletedEntries != 0 || index.Keys.size() != index.IDs.size() || Text.contains(QChar(0)))
+        return false;
+    const qint32* ids = index.IDs.constData();
+    const quint32* keys = index.Keys.constData();
+    const bool simplified = Order == soSimplified;
+    const quint32 wanted = LookupKey(LeadingUnitsKey(Text));
+    const bool keyHoldsText = Text.size() <= LookupKeyUnits;
+    const auto below = [&](int p) {
+        if (keys[p] != wanted)
+            return keys[p] < wanted;
+        return !keyHoldsText && UnitsBelow(HeadwordAt(ids[p], simplified), Text);
+    };
+    int lo = 1;
+    int hi = Last;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (below(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    // Behind the last headword, the position after it.
+    if (lo == Entries.Count && below(lo))
+        ++lo;
+    Position = lo;
+    return true;
 }
 
 int TDictionary::FindHeadwordPositions(const QString& Text, int Order, TChinWordIDArray& Positions)

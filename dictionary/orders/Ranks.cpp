@@ -5,6 +5,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/OrderSorting.h"
+#include "dictionary/store/EntryAccess.h"
 #include "platform/values/Rounding.h"
 
 namespace {
@@ -46,7 +47,7 @@ void TDictionary::BuildRankOrder(int Mode, bool Renumber)
         ++count;
     for (int j = 0; j < count; ++j) {
         const qint32 rank = RankForPosition(j, count, Mode);
-        if (GetRank(ids[j + 1]) != rank)
+        if (RankAt(ids[j + 1]) != rank)
             SetRank(ids[j + 1], rank);
     }
 }
@@ -62,8 +63,7 @@ void TDictionary::BuildDefRankIndex(int Language, int Mode, bool Renumber)
     if (Language < 1 || Language > DefinitionLanguageCount)
         return;
     TDefIDArray sorted = StoredDefinitionsOf(Language);
-    StableSortByKey(sorted, 1, sorted.size(), [this](int d) { return quint32(GetDefinitionRank(d)); },
-                    [](int, int) { return false; });
+    StableSortByKey(sorted, 1, sorted.size(), [this](int d) { return quint32(GetDefinitionRank(d)); });
     const int count = int(sorted.size()) - 1;
     for (int j = 0; Renumber && j < count; ++j) {
         const qint32 rank = RankForPosition(j, count, Mode);

@@ -4,14 +4,30 @@
 #include <array>
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 using TChinWordIDArray = QList<qint32>;
 using TDefIDArray = QList<qint32>;
 
+// The settings an order depends on, as they were when it was built. Each
+// order fills in only what it depends on; an order whose settings differ
+// from the current ones is rebuilt when it is next used, so no caller has
+// to invalidate orders after a change of settings.
+struct TOrderSettings {
+    int YiBuTones = 0;            // the Pinyin order: spoken tones of yi and bu
+    quint8 CantoneseScheme = 0;   // the Cantonese order: the spelling it sorts
+    QString Collation;            // the definition sort-key order: the locale
+    bool operator==(const TOrderSettings&) const = default;
+};
+
 struct TChinSortIndex {
     TChinWordIDArray IDs;
     bool Built = false;
+    TOrderSettings Settings;
+    // The simplified and traditional orders: the first two units of the
+    // headword at each position (see LookupKey), for the look-ups.
+    QList<quint32> Keys;
 };
 
 // Headword orders; 0 is the entry numbers themselves, 5 is never built.
@@ -30,6 +46,7 @@ using TChinSortIndexArray = std::array<TChinSortIndex, HeadwordSortOrderCount>;
 struct TDefsSortIndex {
     TDefIDArray IDs;
     bool Built = false;
+    TOrderSettings Settings;
 };
 
 // Orders of the definitions of one language.

@@ -4,27 +4,28 @@
 // first equal entry as the one of lowest rank). Entries deleted before a
 // build go to the end of every order.
 #include <algorithm>
+#include <vector>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/orders/OrderSettings.h"
 #include "dictionary/orders/OrderSorting.h"
+#include "dictionary/store/EntryAccess.h"
 
 namespace {
 
 constexpr quint8 CharSetTraditional = 2;
 
-bool NoTie(int, int)
+// The key of every entry 1..count, index 0 unused. Reading the records in
+// store order, rather than in the order being sorted, keeps the reads
+// sequential: a sort that fetched each key where it needs it would wait for
+// memory at nearly every entry.
+template <typename TKeyOf>
+auto KeysInStoreOrder(int count, TKeyOf keyOf)
 {
-    return false;
-}
-
-// The first four code units, a missing unit below every other: the key
-// orders headwords as their full comparison does wherever it differs.
-quint64 LeadingUnitsKey(QStringView word)
-{
-    quint64 key = 0;
-    for (int i = 0; i < 4; ++i)
-        key = (key << 16) | (i < word.size() ? word[i].unicode() : 0u);
-    return key;
+    std::vector<decltype(keyOf(1))> keys(size_t(count) + 1);
+    for (int e = 1; e <= count; ++e)
+        keys[size_t(e)] = keyOf(e);
+    return keys;
 }
 
 bool IsHeadwordOrder(int order)
@@ -58,12 +59,17 @@ void TDictionary::InvalidateSortIndex(int Order)
         SortIndexes[Order].Built = false;
 }
 
+bool TDictionary::SortIndexCurrent(int Order) const
+{
+    const TChinSortIndex& index = SortIndexes[Order];
+    return index.Built && index.Settings == HeadwordOrderSettings(Order);
+}
+
 void TDictionary::EnsureSortIndex(int Order)
 {
     if (!IsHeadwordOrder(Order))
         return;
-    const TChinSortIndex& index = SortIndexes[Order];
-    if (!index.Built || index.IDs.size() - 1 < Entries.Count)
+    if (!SortIndexCurrent(Order) || SortIndexes[Order].IDs.size() - 1 < Entries.Count)
         BuildSortIndex(Order);
 }
 
@@ -82,7 +88,7 @@ int TDictionary::EntryAtSortPosition(int Position, int Order)
         return IsValidEntry(Position) ? Position : 0;
     if (!IsHeadwordOrder(Order))
         return 0;
-    if (!SortIndexes[Order].Built)
+    if (!SortIndexCurrent(Order))
         BuildSortIndex(Order);
     const TChinWordIDArray& ids = SortIndexes[Order].IDs;
     if (Position < 0 || Position >= ids.size())
@@ -92,6 +98,8 @@ int TDictionary::EntryAtSortPosition(int Position, int Order)
 
 void TDictionary::BuildSortIndex(int Order)
 {
+    if (IsHeadwordOrder(Order))
+        SortIndexes[Order].Settings = HeadwordOrderSettings(Order);
     switch (Order) {
     case soSimplified:
     case soTraditional:
@@ -108,11 +116,12 @@ void TDictionary::BuildSortIndex(int Order)
         break;
     case soRank:
         BuildRankOrder(0, true);
-        return;
+        break;
     default:
         return;
     }
-    SortIndexes[Order].Built = true;
+    if (Order != soRank)
+        SortIndexes[Order].Built = true;
 }
 
 // Entries deleted since the last rebuild go behind all others, in the
@@ -128,7 +137,8 @@ void TDictionary::SortByRank()
 {
     TChinWordIDArray ids = IdentityOrder(Entries.Count);
     const qsizetype live = MoveDeletedLast(ids);
-    StableSortByKey(ids, 1, live, [this](int e) { return quint32(GetRank(e)); }, NoTie);
+    const auto keys = KeysInStoreOrder(Entries.Count, [this](int e) { return quint32(RankAt(e)); });
+    StableSortByKey(ids, 1, live, [&](int e) { return keys[size_t(e)]; });
     SortIndexes[soRank].IDs = std::move(ids);
     SortIndexes[soRank].Built = true;
 }
@@ -144,7 +154,8 @@ void TDictionary::SortByFrequency()
     TChinWordIDArray ids = RankOrder();
     const qsizetype live = MoveDeletedLast(ids);
     // Highest first: the complement ascends where the frequency descends.
-    StableSortByKey(ids, 1, live, [this](int e) { return ~quint32(GetFrequency(e)); }, NoTie);
+    const auto keys = KeysInStoreOrder(Entries.Count, [this](int e) { return ~quint32(FrequencyAt(e)); });
+    StableSortByKey(ids, 1, live, [&](int e) { return keys[size_t(e)]; });
     SortIndexes[soFrequency].IDs = std::move(ids);
 }
 
@@ -154,8 +165,19 @@ void TDictionary::SortByHeadword(bool Simplified)
 {
     TChinWordIDArray ids = RankOrder();
     const qsizetype live = MoveDeletedLast(ids);
-    const auto word = [&](int e) { return GetHeadwordView(e, Simplified); };
-    StableSortByKey(ids, 1, live, [&](int e) { return LeadingUnitsKey(word(e)); },
-                    [&](int a, int b) { return word(a).compare(word(b)) < 0; });
-    SortIndexes[Simplified ? soSimplified : soTraditional].IDs = std::move(ids);
+    const auto word = [&](int e) { return HeadwordAt(e, Simplified); };
+    // Equal keys of headwords of at most four units are equal headwords.
+    const auto keys = KeysInStoreOrder(Entries.Count, [&](int e) { return LeadingUnitsKey(word(e)); });
+    StableSortByKey(ids, 1, live, [&](int e) { return keys[size_t(e)]; }, [&](int a, int b) {
+        const QStringView x = word(a);
+        const QStringView y = word(b);
+        return (x.size() > 4 || y.size() > 4) && x.compare(y) < 0;
+    });
+    // The keys by position serve the look-ups (FindHeadword).
+    TChinSortIndex& index = SortIndexes[Simplified ? soSimplified : soTraditional];
+    index.Keys.resize(ids.size());
+    index.Keys[0] = 0;
+    for (qsizetype p = 1; p < ids.size(); ++p)
+        index.Keys[p] = LookupKey(keys[size_t(ids[p])]);
+    index.IDs = std::move(ids);
 }

@@ -1,5 +1,7 @@
 #include "dictionary/readings/ToneSandhi.h"
 
+#include <algorithm>
+
 #include <QList>
 
 namespace {
@@ -132,7 +134,9 @@ bool HasAny(const QString& text, std::initializer_list<const char16_t*> parts)
 
 bool HasToneChangingChar(QStringView Headword)
 {
-    return Headword.contains(Yi) || Headword.contains(Bu);
+    // A plain loop: headwords have a few units, and the Pinyin order asks
+    // this of every entry.
+    return std::any_of(Headword.begin(), Headword.end(), [](QChar c) { return c == Yi || c == Bu; });
 }
 
 void ApplyToneSandhi(const QString& Pinyin, const QString& Headword, int Mode, QString& Text)

@@ -1,6 +1,7 @@
 // Headword accessors and field setters; every read goes through the record
 // index into the store, in place.
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/store/EntryAccess.h"
 #include "dictionary/store/RecordLayout.h"
 
 using namespace RecordLayout;
@@ -25,14 +26,12 @@ bool TDictionary::IsValidEntry(int Entry) const
 
 qint32 TDictionary::GetRank(int Entry) const
 {
-    const int off = EntryOffset(Entry);
-    return off < 0 ? -1 : Int32At(Store, StoreUsed, off + HwRank, -1);
+    return Entry >= 1 && Entry <= Entries.Count ? RankAt(Entry) : -1;
 }
 
 qint32 TDictionary::GetFrequency(int Entry) const
 {
-    const int off = EntryOffset(Entry);
-    return off < 0 ? -1 : Int32At(Store, StoreUsed, off + HwFrequency, -1);
+    return Entry >= 1 && Entry <= Entries.Count ? FrequencyAt(Entry) : -1;
 }
 
 quint8 TDictionary::GetLevel(int Entry) const
@@ -76,25 +75,6 @@ const TChinIndexRec* TDictionary::MeasuredItem(int Entry) const
     return &Entries.Items[Entry];
 }
 
-// Store position of a headword (Which 0 simplified, 1 traditional) and its
-// length in code units; -1 when the entry is invalid or the text is not
-// 1..10 code units inside the used store.
-int TDictionary::WideTextAt(int Entry, int Which, int& Length) const
-{
-    Length = 0;
-    const TChinIndexRec* item = MeasuredItem(Entry);
-    if (!item)
-        return -1;
-    const int off = item->Offset;
-    const int start = Which == 0 ? HwSimplified : item->TradOffset;
-    const int end = Which == 0 ? item->TradOffset : item->PinyinOffset;
-    const int n = (end - start - 2) / 2;
-    if (n < 1 || n > MaxHeadwordUnits || off + start + 2 * n > StoreUsed)
-        return -1;
-    Length = n;
-    return off + start;
-}
-
 // Store position and byte length of a reading; -1 unless it has 1..79 bytes.
 int TDictionary::ByteTextAt(int Entry, bool Cantonese, int& Length) const
 {
@@ -113,21 +93,17 @@ int TDictionary::ByteTextAt(int Entry, bool Cantonese, int& Length) const
 
 QStringView TDictionary::GetSimplifiedView(int Entry) const
 {
-    int n = 0;
-    const int pos = WideTextAt(Entry, 0, n);
-    return pos < 0 ? QStringView() : QStringView(reinterpret_cast<const char16_t*>(Store.constData() + pos), n);
+    return GetHeadwordView(Entry, true);
 }
 
 QStringView TDictionary::GetTraditionalView(int Entry) const
 {
-    int n = 0;
-    const int pos = WideTextAt(Entry, 1, n);
-    return pos < 0 ? QStringView() : QStringView(reinterpret_cast<const char16_t*>(Store.constData() + pos), n);
+    return GetHeadwordView(Entry, false);
 }
 
 QStringView TDictionary::GetHeadwordView(int Entry, bool Simplified) const
 {
-    return Simplified ? GetSimplifiedView(Entry) : GetTraditionalView(Entry);
+    return Entry >= 1 && Entry <= Entries.Count ? HeadwordAt(Entry, Simplified) : QStringView();
 }
 
 QByteArrayView TDictionary::GetPinyinView(int Entry) const

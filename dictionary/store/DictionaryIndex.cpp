@@ -1,6 +1,7 @@
 // The record index: scanning the store for markers, measuring the records
 // the markers introduce, walking record spans and compacting the store.
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/store/EntryAccess.h"
 #include "dictionary/store/RecordLayout.h"
 
 #include <cstring>
@@ -32,7 +33,9 @@ int IndexSize(int expected, int storeUsed, quint32 marker)
 
 } // namespace
 
-void TDictionary::ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions)
+// Lists the records in store order; returns false when it met deleted
+// words, which the caller compacts away before it scans again.
+bool TDictionary::ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions)
 {
     Entries.Items = TChinIndexRecArray(1);
     Entries.Items.reserve(IndexSize(ExpectedEntries, StoreUsed, HeadwordMarker));
@@ -40,6 +43,7 @@ void TDictionary::ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions
     Definitions.Items.reserve(IndexSize(ExpectedDefinitions, StoreUsed, DefinitionMarker));
     Entries.Count = 0;
     Definitions.Count = 0;
+    bool clean = true;
     for (int pos = 0; pos + 4 <= StoreUsed;) {
         const quint32 word = WordAt(Store, StoreUsed, pos);
         if (word == DefinitionMarker) {
@@ -48,9 +52,12 @@ void TDictionary::ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions
         } else if (word == HeadwordMarker) {
             Entries.Items.append(TChinIndexRec{pos + 4, 0, 0, 0, 0});
             ++Entries.Count;
+        } else if (word == DeletedWord) {
+            clean = false;
         }
         pos += StepFrom(word);
     }
+    return clean;
 }
 
 void TDictionary::MeasureEntryRecord(int Entry)
@@ -94,54 +101,59 @@ void TDictionary::MeasureDefinitionRecord(int Def, bool ConvertLegacyNotes)
     char* data = Store.data();
     const int text = item.Offset + DefText;
     const int textScan = qMin(MaxDefTextBytes + 2, StoreUsed - text);
-    int textLength = -1;
-    bool legacy = false;
-    for (int k = 0; k < textScan; ++k) {
-        char& c = data[text + k];
-        if (c == '{' && ConvertLegacyNotes) {
-            // An old-style "text{notes}" becomes a text and notes pair.
-            c = 0;
-            legacy = true;
-            Saved = false;
-        }
-        if (c == 0) {
-            textLength = k;
-            break;
-        }
-    }
-    if (textLength < 0)
+    if (textScan <= 0)
         return;
+    char* textEnd = static_cast<char*>(std::memchr(data + text, 0, size_t(textScan)));
+    // An old-style "text{notes}" becomes a text and notes pair.
+    char* brace = nullptr;
+    if (ConvertLegacyNotes)
+        brace = static_cast<char*>(std::memchr(data + text, '{', size_t(textEnd ? textEnd - (data + text) : textScan)));
+    if (brace) {
+        *brace = 0;
+        textEnd = brace;
+        Saved = false;
+    }
+    if (!textEnd)
+        return;
+    const int textLength = int(textEnd - (data + text));
     const int notes = text + textLength + 1;
     const int notesScan = qMin(MaxNotesBytes + 2, StoreUsed - notes);
-    for (int k = 0; k < notesScan; ++k) {
-        char& c = data[notes + k];
-        if (c == '}' && legacy) {
-            c = ' ';
-            legacy = false;
-        }
-        if (c == 0) {
-            item.TextLength = quint16(textLength);
-            item.NotesLength = quint16(k);
-            return;
-        }
+    if (notesScan <= 0)
+        return;
+    const char* notesEnd = static_cast<const char*>(std::memchr(data + notes, 0, size_t(notesScan)));
+    if (!notesEnd)
+        return;
+    const int notesLength = int(notesEnd - (data + notes));
+    if (brace) {
+        if (auto* close = static_cast<char*>(std::memchr(data + notes, '}', size_t(notesLength))))
+            *close = ' ';
     }
+    item.TextLength = quint16(textLength);
+    item.NotesLength = quint16(notesLength);
 }
 
 void TDictionary::RebuildRecordIndex(int ExpectedEntries, int ExpectedDefinitions, bool ConvertLegacyNotes)
 {
-    CompactStore(true);
     Entries.Count = 0;
     Definitions.Count = 0;
     Entries.Items = TChinIndexRecArray(1);
     Definitions.Items = TDefIndexRecArray(1);
-    if (StoreUsed > 0) {
+    // The scan tells whether the store holds deleted words; only then is
+    // it compacted and scanned again.
+    if (StoreUsed > 0 && !ScanRecordMarkers(ExpectedEntries, ExpectedDefinitions)) {
+        CompactStore(true);
         ScanRecordMarkers(ExpectedEntries, ExpectedDefinitions);
+    } else {
+        SetStoreCapacity(StoreUsed);
+    }
+    if (StoreUsed > 0) {
         for (int e = 1; e <= Entries.Count; ++e)
             MeasureEntryRecord(e);
         for (int d = 1; d <= Definitions.Count; ++d)
             MeasureDefinitionRecord(d, ConvertLegacyNotes);
     }
     Definitions.Valid = true;
+    DeletedEntries = 0;
     InvalidateSortIndexes();
     InvalidateDefSortIndexes();
 }
@@ -211,10 +223,7 @@ void TDictionary::FillDeleted(int Pos, int End)
 
 int TDictionary::EntryOffset(int Entry) const
 {
-    if (Entry < 1 || Entry > Entries.Count)
-        return -1;
-    const int off = Entries.Items[Entry].Offset;
-    return off >= 1 && off <= StoreUsed ? off : -1;
+    return Entry >= 1 && Entry <= Entries.Count ? LiveOffsetAt(Entry) : -1;
 }
 
 int TDictionary::DefOffset(int Def)

@@ -3,8 +3,9 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/RecordLayout.h"
 
-#include <QSet>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace RecordLayout;
 
@@ -22,6 +23,16 @@ QByteArrayView TrimBlanks(QByteArrayView text)
     return text.sliced(from, to - from);
 }
 
+// A cheap hash of a definition text (its length and first eight bytes): it
+// only spares most byte comparisons between the few texts of one entry.
+size_t QuickHash(QByteArrayView text)
+{
+    quint64 head = 0;
+    if (!text.isEmpty())
+        std::memcpy(&head, text.data(), size_t(qMin<qsizetype>(text.size(), 8)));
+    return size_t((head ^ quint64(text.size())) * 0x9E3779B97F4A7C15ull);
+}
+
 } // namespace
 
 void TDictionary::DeleteEntry(int Entry)
@@ -33,6 +44,7 @@ void TDictionary::DeleteEntry(int Entry)
         return;
     FillDeleted(off - 4, RecordEnd(off - 4, true));
     Entries.Items[Entry].Offset = -1;
+    ++DeletedEntries;
     Saved = false;
     // The next rebuild renumbers the later entries and drops the deleted
     // definitions: documents and the definition index must notice.
@@ -54,17 +66,29 @@ void TDictionary::DeleteLanguageDefinitions(int Language)
     RebuildRecordIndex(Entries.Count, Definitions.Count);
 }
 
+// One walk over the store, without allocating per definition: each
+// definition is compared in place with the earlier ones of its entry (same
+// language, same text without surrounding blanks). The store is compacted
+// only when the walk removed something or met deleted words.
 void TDictionary::RemoveDuplicateDefinitions()
 {
-    QSet<QByteArray> keys;
+    struct TSeen {
+        size_t Hash;
+        int Language;
+        QByteArrayView Text;
+    };
+    // Kept across calls' entries: cleared, never freed, per headword.
+    std::vector<TSeen> seen;
+    bool compact = false;
     for (int pos = 0; pos + 4 <= StoreUsed;) {
         const quint32 word = WordAt(Store, StoreUsed, pos);
         if (word == HeadwordMarker) {
-            keys.clear();
+            seen.clear();
             pos += 4 * (1 + HeadwordFixedWords);
             continue;
         }
         if (word != DefinitionMarker) {
+            compact = compact || word == DeletedWord;
             pos += 4;
             continue;
         }
@@ -82,20 +106,27 @@ void TDictionary::RemoveDuplicateDefinitions()
             std::memset(Store.data() + text + length, 0, size_t(qMin(tail, end) - (text + length)));
             FillDeleted(tail, end);
             Saved = false;
+            compact = true;
         }
         if (length >= 0) {
-            const QByteArray key = QByteArray::number(ByteAt(Store, StoreUsed, pos + 4 + DefLanguage, 0)) + '_'
-                + TrimBlanks(QByteArrayView(Store.constData() + text, length)).toByteArray();
-            if (keys.contains(key)) {
+            const TSeen def{0, ByteAt(Store, StoreUsed, pos + 4 + DefLanguage, 0),
+                            TrimBlanks(QByteArrayView(Store.constData() + text, length))};
+            const size_t hash = QuickHash(def.Text) ^ size_t(def.Language);
+            const bool duplicate = std::any_of(seen.begin(), seen.end(), [&](const TSeen& other) {
+                return other.Hash == hash && other.Language == def.Language && other.Text == def.Text;
+            });
+            if (duplicate) {
                 FillDeleted(pos, end);
                 Saved = false;
+                compact = true;
             } else {
-                keys.insert(key);
+                seen.push_back({hash, def.Language, def.Text});
             }
         }
         pos = end;
     }
-    CompactStore(true);
+    if (compact)
+        CompactStore(true);
 }
 
 void TDictionary::ReplacePartOfSpeech(int OldId, int NewId, int Language)

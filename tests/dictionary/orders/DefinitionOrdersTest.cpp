@@ -1,5 +1,7 @@
 #include "tests/dictionary/OrderFixture.h"
 
+#include <QLocale>
+
 #include "dictionary/orders/DefinitionSortKey.h"
 
 namespace {
@@ -58,6 +60,20 @@ TEST_F(DefinitionKeys, RankOrderRenumbersItsLanguage)
     EXPECT_EQ(Dict.GetDefinitionRank(3), 7);
     EXPECT_EQ(DefOrder(2, dsoRank), L({8, 3}));
     EXPECT_EQ(Dict.GetDefinitionRank(3), 2);
+}
+
+// Swedish collates ä after z, English with a; the sort-key order follows a
+// change of the locale by itself.
+TEST_F(OrderFixture, SortKeyOrderFollowsTheLocale)
+{
+    Add({u"斑马", u"斑馬", "ban1 ma3", "", 1}, {Def("zebra", 1)});
+    Add({u"苹果", u"蘋果", "ping2 guo3", "", 2}, {Def("\u00e4pple", 1)});
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(DefOrder(1, dsoSortKey), L({2, 1}));
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    EXPECT_EQ(DefOrder(1, dsoSortKey), L({1, 2}));
+    QLocale::setDefault(saved);
 }
 
 TEST_F(DefinitionKeys, OrdersFollowAStoreOperation)

@@ -45,4 +45,23 @@ TEST(OrderSorting, KeyThenTie)
     EXPECT_EQ(ids, QList<qint32>({0, 8, 4, 9, 7, 3}));
 }
 
+// Keys that differ in low, middle and high bytes, many of them equal: the
+// radix passes must keep equal keys in their order.
+TEST(OrderSorting, RadixSortIsStableOverEveryByte)
+{
+    std::vector<TKeyedId> items;
+    quint64 state = 12345;
+    for (int i = 0; i < 5000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const quint64 pick = state >> 60;
+        items.push_back({(pick & 1 ? pick << 56 : 0) | (pick & 2 ? 0xAB00 : 0) | (pick & 12), i});
+    }
+    std::vector<TKeyedId> expected = items;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const TKeyedId& a, const TKeyedId& b) { return a.Key < b.Key; });
+    RadixSortByKey(items);
+    for (size_t i = 0; i < items.size(); ++i)
+        ASSERT_EQ(items[i].Id, expected[i].Id) << "at " << i;
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/dictionary/OrderFixture.h"
 
+#include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/Options.h"
 
 namespace {
@@ -110,16 +111,34 @@ TEST_F(SortOrders, PinyinReadingsThatCompareEqualKeepRankOrder)
 }
 
 // With spoken tones 一个 reads yi2 ge4, equal to 移各, which ranks first.
+// The order follows a change of the setting by itself.
 TEST_F(SortOrders, PinyinOrderWithSpokenTones)
 {
     Add({u"移各", u"移各", "yi2 ge4", "", 1});
     Add({u"一个", u"一個", "yi1 ge4", "", 2});
-    EXPECT_EQ(Order(soPinyin), L({2, 1}));
     const quint8 saved = GetOptions()->YiBuTones;
+    GetOptions()->YiBuTones = 0;
+    EXPECT_EQ(Order(soPinyin), L({2, 1}));
     GetOptions()->YiBuTones = 1;
-    Dict.InvalidateSortIndex(soPinyin);
     EXPECT_EQ(Order(soPinyin), L({1, 2}));
     GetOptions()->YiBuTones = saved;
+}
+
+// Yale jeung1 before yau5; in Jyutping zoeng1 after jau5. Switching the
+// Cantonese scheme rebuilds the order on its next use, through either way in.
+TEST_F(SortOrders, CantoneseOrderFollowsTheScheme)
+{
+    Add({u"有", u"有", "you3", "yau5", 1});
+    Add({u"张", u"張", "zhang1", "jeung1", 2});
+    const quint8 saved = GetOptions()->LastCantRomScheme;
+    GetOptions()->LastCantRomScheme = rsYaleMarks;
+    EXPECT_EQ(Order(soCantonese), L({2, 1}));
+    GetOptions()->LastCantRomScheme = rsJyutping;
+    Dict.EnsureSortIndex(soCantonese);
+    EXPECT_EQ(Dict.SortIndexes[soCantonese].IDs, L({0, 1, 2}));
+    GetOptions()->LastCantRomScheme = rsYaleDigits;
+    EXPECT_EQ(Order(soCantonese), L({2, 1}));
+    GetOptions()->LastCantRomScheme = saved;
 }
 
 TEST_F(SortOrders, CantoneseOrder)

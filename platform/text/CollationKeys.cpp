@@ -1,0 +1,77 @@
+#include "platform/text/CollationKeys.h"
+
+#include <algorithm>
+
+#include <unicode/ucol.h>
+
+namespace {
+
+// A collator set up as QCollator sets up its own; nullptr when the locale
+// has none.
+UCollator* OpenCollator(const QByteArray& Name, bool IgnoreCase, bool Normalize)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open(Name.constData(), &status);
+    if (U_FAILURE(status))
+        return nullptr;
+    const auto set = [collator](UColAttribute attribute, UColAttributeValue value) {
+        UErrorCode ignored = U_ZERO_ERROR;
+        ucol_setAttribute(collator, attribute, value, &ignored);
+    };
+    set(UCOL_NORMALIZATION_MODE, Normalize ? UCOL_ON : UCOL_OFF);
+    set(UCOL_STRENGTH, IgnoreCase ? UCOL_SECONDARY : UCOL_DEFAULT_STRENGTH);
+    set(UCOL_NUMERIC_COLLATION, UCOL_OFF);
+    set(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE);
+    return collator;
+}
+
+} // namespace
+
+TCollationKeys::TCollationKeys(bool IgnoreCase, const QLocale& Locale)
+{
+    if (Locale.language() == QLocale::C)
+        return;
+    const QByteArray name = Locale.bcp47Name().replace(u'-', u'_').toLatin1();
+    m_collator = OpenCollator(name, IgnoreCase, true);
+    if (m_collator)
+        m_asciiCollator = OpenCollator(name, IgnoreCase, false);
+}
+
+TCollationKeys::~TCollationKeys()
+{
+    if (m_asciiCollator)
+        ucol_close(m_asciiCollator);
+    if (m_collator)
+        ucol_close(m_collator);
+}
+
+int TCollationKeys::AppendKey(QStringView Text, QByteArray& Keys) const
+{
+    const qsizetype at = Keys.size();
+    if (!m_collator) {
+        Keys.append(Text.toUtf8());
+        Keys.append('\0');
+        return int(Keys.size() - at - 1);
+    }
+    const auto* text = reinterpret_cast<const UChar*>(Text.utf16());
+    const int length = int(Text.size());
+    const bool ascii = std::all_of(Text.begin(), Text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    UCollator* const collator = ascii && m_asciiCollator ? m_asciiCollator : m_collator;
+    // Room for a typical key; a longer one is written again at its size.
+    int room = 16 + 3 * length;
+    Keys.resize(at + room);
+    int size = ucol_getSortKey(collator, text, length, reinterpret_cast<uint8_t*>(Keys.data() + at), room);
+    if (size > room) {
+        room = size;
+        Keys.resize(at + room);
+        size = ucol_getSortKey(collator, text, length, reinterpret_cast<uint8_t*>(Keys.data() + at), room);
+    }
+    if (size <= 0) {   // no key could be made: an empty one
+        Keys.resize(at);
+        Keys.append('\0');
+        return 0;
+    }
+    // The key's size counts its zero byte.
+    Keys.resize(at + size);
+    return size - 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Collation keys of many texts under one collator, for sorting large lists
+// the way TLocaleCollator orders them. A key is a byte string ended by a
+// zero byte; comparing two keys with strcmp gives the order of comparing
+// QCollator sort keys of the same texts (TLocaleCollator::SortKey): the
+// collator is opened with the settings QCollator gives it (normalisation
+// on, punctuation not ignored, no numeric mode, tertiary strength or
+// secondary when case is ignored), and in the C locale the key is the
+// UTF-8 text, as QCollator makes it there.
+#include <QByteArray>
+#include <QLocale>
+#include <QStringView>
+
+struct UCollator;
+
+class TCollationKeys {
+public:
+    explicit TCollationKeys(bool IgnoreCase, const QLocale& Locale = QLocale());
+    ~TCollationKeys();
+    TCollationKeys(const TCollationKeys&) = delete;
+    TCollationKeys& operator=(const TCollationKeys&) = delete;
+
+    // Appends the key of Text, its zero byte included, to Keys; returns
+    // the key's length without the zero byte.
+    int AppendKey(QStringView Text, QByteArray& Keys) const;
+
+private:
+    UCollator* m_collator = nullptr;   // none in the C locale
+    // The same collator without the normalisation step, for texts of ASCII
+    // characters only, which normalisation leaves as they are: their keys
+    // are the same, made faster.
+    UCollator* m_asciiCollator = nullptr;
+};
