@@ -7,6 +7,7 @@
 #include "platform/values/Color.h"
 #include "platform/text/CommaText.h"
 #include "platform/files/DurableFile.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/files/IniFile.h"
 #include "platform/values/IntegerText.h"
 #include "platform/text/LocaleCollator.h"
