@@ -47,6 +47,10 @@ TCharDataRows PickerDataRows()
     int sort = 0;
     for (QChar form : ZhiForms())
         rows.AddReading(u'之', form, "zhi1", 1, ++sort);
+    // 干 reads gàn and gān as a simplified character, gān as a traditional one.
+    rows.AddReading(u'干', u'幹', "gan4", 1, 1);
+    rows.AddReading(u'干', u'干', "gan1", 2, 1);
+    rows.AddCharInfo(u'干', 3, Both);
     rows.AddCantonese(u'候', "hau6", 1);
     rows.AddCantonese(u'厚', "hau6", 2);
 
