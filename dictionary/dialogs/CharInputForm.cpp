@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -155,6 +156,12 @@ void TfrmCharInput::SetUpGrids()
     sgRomSyllables->horizontalHeader()->setStretchLastSection(true);
     sgRomSyllables->horizontalHeader()->setSectionResizeMode(colRomanization, QHeaderView::Stretch);
     sgRomSyllables->verticalHeader()->setDefaultSectionSize(sgRomSyllables->fontMetrics().height() + 6);
+    // The radical list is as wide as its three columns; the characters
+    // take the rest.
+    sgRadicalList->setFixedWidth(sgRadicalList->columnCount() * CharCellSize
+                                 + sgRadicalList->verticalScrollBar()->sizeHint().width()
+                                 + 2 * sgRadicalList->frameWidth());
+    m_ui->layRadicals->setStretch(1, 1);
     splRomanization->setStretchFactor(1, 1);
     splRomanization->setSizes({110, 9 * CharCellSize});
     pmCharsGrid = new QMenu(this);
