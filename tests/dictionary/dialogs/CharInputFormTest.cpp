@@ -121,6 +121,10 @@ TEST_F(CharInputForm, OpeningSetsTheSetAndSchemeBoxes)
         {1, rsJyutping, 1, 2, false, false},   // Cantonese has no simplified list
         {4, rsYaleMarks, 2, 4, false, false},
     };
+    // A scheme of neither language lists no syllables: Pinyin stands in.
+    form->OpenPicker(1, rsNone);
+    EXPECT_EQ(form->Scheme, rsPinyinMarks);
+    EXPECT_GT(form->sgRomSyllables->rowCount(), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.CharSet) << " " << int(c.Scheme));
         form->OpenPicker(c.CharSet, c.Scheme);
