@@ -9,6 +9,7 @@
 #include "platform/text/CommaText.h"
 #include "platform/files/DurableFile.h"
 #include "platform/memory/FreedMemory.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/files/IniFile.h"
 #include "platform/values/IntegerText.h"
 #include "platform/text/LocaleCollator.h"

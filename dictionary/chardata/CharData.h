@@ -9,6 +9,8 @@
 #include "dictionary/chardata/CharTypes.h"
 #include "dictionary/chardata/DocWordTexts.h"
 #include "dictionary/chardata/ParsedSyllables.h"
+#include "dictionary/chardata/PickerGrid.h"
+#include "dictionary/chardata/PickerLists.h"
 #include "dictionary/chardata/RomanizationConversion.h"
 #include "dictionary/chardata/RomanizationParsing.h"
 #include "dictionary/chardata/RomanizationPunctuation.h"

@@ -17,3 +17,7 @@ public:
     // size * 12 / 9 in whole units: 8 becomes 10, 9 becomes 12.
     static int EnlargedFontSize(int size) { return size * 12 / 9; }
 };
+
+// Makes the application's tooltips use the hint window's enlarged font;
+// the first call does it, later calls change nothing.
+void InstallHintWindowFont();

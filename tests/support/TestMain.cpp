@@ -1,15 +1,18 @@
 // The one main of every test program: a QApplication on the offscreen
 // platform (so widgets, fonts and the clipboard work without a display),
-// and a message-box handler that fails any test that would block on a box.
+// the program's font substitutes, and a message-box handler that fails any
+// test that would block on a box.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/fonts/FontSubstitutes.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    InstallFontSubstitutes();   // forms name Windows faces
     ::testing::InitGoogleTest(&argc, argv);
     TScriptedMessageBox unexpectedBoxes;   // no answers: every box is a failure
     SetMessageBoxHandler(&unexpectedBoxes);

@@ -29,4 +29,18 @@ TEST(HintWindow, ShowsItsTextWhereAsked)
     EXPECT_TRUE(hint.windowFlags() & Qt::ToolTip);
 }
 
+// Last: the tooltip font stays enlarged for the rest of the process.
+TEST(HintWindow, TooltipsTakeTheEnlargedFontOnce)
+{
+    QFont font = QToolTip::font();
+    font.setPointSize(9);
+    QToolTip::setFont(font);
+    InstallHintWindowFont();
+    EXPECT_EQ(QToolTip::font().pointSize(), 12);
+    InstallHintWindowFont();
+    EXPECT_EQ(QToolTip::font().pointSize(), 12);
+    TBWHintWindow hint;   // already enlarged: not again
+    EXPECT_EQ(hint.font().pointSize(), 12);
+}
+
 }  // namespace

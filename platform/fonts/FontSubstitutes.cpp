@@ -1,0 +1,49 @@
+#include "platform/fonts/FontSubstitutes.h"
+
+#include <QFont>
+#include <QStringList>
+
+#include <utility>
+
+namespace {
+
+struct TFaceSubstitute {
+    const char* FaceName;
+    const char* Family;
+};
+
+// Serif faces stay serif and sans faces sans; the simplified Chinese faces
+// get the SC cut and the traditional ones the TC cut, whose glyph shapes
+// follow the script's conventions.
+constexpr TFaceSubstitute FaceSubstitutes[] = {
+    {"SimSun", "Noto Serif CJK SC"},
+    {"NSimSun", "Noto Serif CJK SC"},
+    {"PMingLiU", "Noto Serif CJK TC"},
+    {"MingLiU", "Noto Serif CJK TC"},
+    {"SimHei", "Noto Sans CJK SC"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
+}  // namespace
+
+QString SubstituteFaceName(const QString& FaceName)
+{
+    for (const TFaceSubstitute& substitute : FaceSubstitutes) {
+        if (FaceName.compare(QLatin1String(substitute.FaceName), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(substitute.Family);
+    }
+    return FaceName;
+}
+
+void InstallFontSubstitutes()
+{
+    for (const TFaceSubstitute& substitute : FaceSubstitutes) {
+        const QString face = QString::fromLatin1(substitute.FaceName);
+        const QString family = QString::fromLatin1(substitute.Family);
+        // insertSubstitutions appends (QFont keeps the names in lower
+        // case): installing twice must not repeat one.
+        if (!QFont::substitutes(face).contains(family, Qt::CaseInsensitive))
+            QFont::insertSubstitutions(face, {family});
+    }
+}
