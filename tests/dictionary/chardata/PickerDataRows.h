@@ -27,5 +27,5 @@ QString ZhiForms();
 
 class TPickerDataTest : public ::testing::Test {
 protected:
-    TCharDataFolder Folder{PickerDataRows()};
+    TCharDataRowsFolder Folder{PickerDataRows()};
 };
