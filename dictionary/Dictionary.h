@@ -9,6 +9,8 @@
 #include "dictionary/file/DictionaryFiles.h"
 #include "dictionary/store/DictionaryTypes.h"
 #include "dictionary/store/LanguageOrder.h"
+#include "dictionary/store/WordCompletion.h"
+#include "dictionary/store/WordValidation.h"
 #include "dictionary/progress/ProgressForm.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "dictionary/orders/SortOrderTypes.h"
