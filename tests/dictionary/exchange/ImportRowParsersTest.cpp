@@ -7,7 +7,7 @@
 #include "dictionary/exchange/ImportFormat.h"
 #include "dictionary/exchange/ImportRowParsers.h"
 #include "tests/dictionary/chardata/CharDataTables.h"
-#include "tests/dictionary/exchange/ImportFixture.h"
+#include "tests/dictionary/exchange/DefinitionTexts.h"
 #include "tests/support/QtPrinters.h"
 
 using namespace Qt::StringLiterals;
