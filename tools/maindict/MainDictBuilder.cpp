@@ -84,14 +84,29 @@ bool Save(const QString& folder, QStringList& errors)
     return true;
 }
 
-int CountWithCantonese(TDictionary& dict)
+// The merge rows that carry a Cantonese reading (the fourth field).
+int CountCantoneseValues(const QStringList& rows)
 {
     int count = 0;
-    for (int e = 1; e <= dict.GetEntryCount(); ++e) {
-        if (!dict.GetCantonese(e).isEmpty())
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        if (!rows[i].section(u'\t', 3, 3).isEmpty())
             ++count;
     }
     return count;
+}
+
+// Lists the rows files of the last import (renamed with Prefix first).
+void KeepRowsFiles(const QString& folder, const QString& prefix, QStringList& files)
+{
+    for (const QString& name : {InvalidImportRowsFile, IgnoredImportRowsFile}) {
+        if (!QFile::exists(folder + name))
+            continue;
+        if (!prefix.isEmpty()) {
+            QFile::remove(folder + prefix + name);
+            QFile::rename(folder + name, folder + prefix + name);
+        }
+        files.append(folder + prefix + name);
+    }
 }
 
 } // namespace
@@ -105,17 +120,12 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
     if (!read)
         return false;
     StartDictionary(Sources);
-    Report.InvalidRowsFile = Sources.WorkFolder + InvalidImportRowsFile;
-    Report.IgnoredRowsFile = Sources.WorkFolder + IgnoredImportRowsFile;
-
     Report.Runs.append(RunImport(QStringLiteral("CC-CEDICT"), Sources.CedictFile, 1, true, Report.Errors));
     if (!Report.Errors.isEmpty())
         return false;
-    // The CEDICT run's rejected rows are kept beside the merge run's.
-    for (const QString& file : {InvalidImportRowsFile, IgnoredImportRowsFile}) {
-        QFile::remove(Sources.WorkFolder + QStringLiteral("CC-CEDICT ") + file);
-        QFile::rename(Sources.WorkFolder + file, Sources.WorkFolder + QStringLiteral("CC-CEDICT ") + file);
-    }
+    // The next import rewrites the rows files: the CEDICT run's are kept
+    // under names of their own.
+    KeepRowsFiles(Sources.WorkFolder, QStringLiteral("CC-CEDICT "), Report.RowsFiles);
 
     TDictionary* dict = GetDictionary();
     const QStringList rows = BuildMergeRows(*dict, ReadCantoneseWordsText(cantonese), ReadWordCounts(jieba),
@@ -127,8 +137,9 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
     }
     Report.Runs.append(RunImport(QStringLiteral("readings and frequencies"), Sources.WorkFolder + MergeRowsFileName,
                                  0, false, Report.Errors));
+    KeepRowsFiles(Sources.WorkFolder, QString(), Report.RowsFiles);
     Report.Entries = dict->GetEntryCount();
-    Report.WithCantonese = CountWithCantonese(*dict);
+    Report.CantoneseFromSource = CountCantoneseValues(rows);
     return Report.Errors.isEmpty() && Save(Sources.SharedFolder, Report.Errors);
 }
 
@@ -160,12 +171,12 @@ QString FormatMainDictReport(const TMainDictReport& Report)
                     .arg(Report.SegFrequencyCounts[2])
                     .arg(Report.SegFrequencyCounts[0]);
     }
-    text += QStringLiteral("entries: %1, with a Cantonese reading: %2\n").arg(Report.Entries).arg(Report.WithCantonese);
-    if (!Report.InvalidRowsFile.isEmpty()) {
-        text += QStringLiteral("rows files of the last run: %1, %2 (the CC-CEDICT run's beside them, "
-                               "named \"CC-CEDICT ...\")\n")
-                    .arg(Report.InvalidRowsFile, Report.IgnoredRowsFile);
-    }
+    text += QStringLiteral("entries: %1, Cantonese readings from the Cantonese source: %2 (the rest derived "
+                           "from the characters)\n")
+                .arg(Report.Entries)
+                .arg(Report.CantoneseFromSource);
+    for (const QString& file : Report.RowsFiles)
+        text += QStringLiteral("rows file: %1\n").arg(file);
     for (const QString& error : Report.Errors)
         text += QStringLiteral("error: %1\n").arg(error);
     return text;

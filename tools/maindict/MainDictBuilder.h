@@ -32,9 +32,11 @@ struct TMainDictReport {
     QList<TImportRunReport> Runs;
     QList<int> SegFrequencyCounts;   // entries per Seg_Frequency code 0..4
     int Entries = 0;
-    int WithCantonese = 0;
-    QString InvalidRowsFile;
-    QString IgnoredRowsFile;
+    int CantoneseFromSource = 0;
+    // The rows files the imports wrote into the work folder: the CC-CEDICT
+    // run's "Invalid Import Rows.tmp" and "Ignored Import Rows.tmp" renamed
+    // "CC-CEDICT ...", the merge run's under their own names.
+    QStringList RowsFiles;
     QStringList Errors;
 };
 

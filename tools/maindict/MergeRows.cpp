@@ -1,6 +1,7 @@
 #include "tools/maindict/MergeRows.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/ParsedSyllables.h"
