@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <benchmark/benchmark.h>
+
+#include "bench/BuiltData.h"
 #include <cstdio>
 
 #include "dictionary/chardata/CharData.h"
@@ -22,22 +24,6 @@ namespace {
 QStringList g_storedSyllables;   // every stored Pinyin and Yale syllable
 QStringList g_cedictReadings;    // stored form: v for ü
 QStringList g_markedReadings;    // the same with tone marks
-
-// A box the loading shows goes to stderr instead of waiting for a click.
-class TPrintedMessageBox : public TMessageBoxHandler {
-public:
-    int Show(QWidget*, const QString& text, const QString&, int) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return idOk;
-    }
-};
-
-QString BuiltFile(const char* variable, const QString& belowBuild)
-{
-    const QString named = qEnvironmentVariable(variable);
-    return !named.isEmpty() ? named : QCoreApplication::applicationDirPath() + QStringLiteral("/../") + belowBuild;
-}
 
 // The readings between the brackets of each CC-CEDICT line.
 bool ReadCedictReadings(const QString& path)

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench/BuiltData.h"
 #include <cstdio>
 
 #include "dictionary/DictionaryClass.h"
@@ -23,21 +25,6 @@
 namespace {
 
 QString g_cedict;
-
-class TPrintedMessageBox : public TMessageBoxHandler {
-public:
-    int Show(QWidget*, const QString& text, const QString&, int) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return idOk;
-    }
-};
-
-QString BuiltFile(const char* variable, const QString& belowBuild)
-{
-    const QString named = qEnvironmentVariable(variable);
-    return !named.isEmpty() ? named : QCoreApplication::applicationDirPath() + QStringLiteral("/../") + belowBuild;
-}
 
 void StartEmptyDictionary()
 {
