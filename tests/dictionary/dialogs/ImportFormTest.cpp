@@ -184,13 +184,16 @@ TEST_F(ImportForm, BadFilesShowNoDialog)
     EXPECT_EQ(dict->GetEntryCount(), 0);
 }
 
-TEST_F(ImportForm, RejectedHeaderReportsNothingProcessed)
+TEST_F(ImportForm, RejectedHeaderIsToldBeforeTheDialog)
 {
-    ASSERT_TRUE(Load({u"Simplified\tDefinitions"_s, u"行\tto walk"_s}));
-    TScopedMessageBoxScript script({idNo});
-    form->btnImport->click();
-    ASSERT_EQ(script.Script().Shown().size(), 1);
-    EXPECT_TRUE(script.Script().Shown()[0].Text.contains(u"0 rows processed"_s));
+    for (const QStringList& lines : {QStringList{u"Simplified\tDefinitions"_s, u"行\tto walk"_s},
+                                     QStringList{u"行\t行\txing2"_s}}) {   // no header at all
+        TScopedMessageBoxScript script({idOk});
+        EXPECT_FALSE(Load(lines));
+        ASSERT_EQ(script.Script().Shown().size(), 1);
+        EXPECT_TRUE(script.Script().Shown()[0].Text.startsWith(u"Import Cancelled. The first row must name"_s));
+        EXPECT_TRUE(form->Import.Rows.IsEmpty());
+    }
     EXPECT_EQ(dict->GetEntryCount(), 0);
 }
 
