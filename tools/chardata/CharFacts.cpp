@@ -98,13 +98,15 @@ TCharFactsTable::TCharFactsTable(const TCharDataInputs& inputs, TBuildReport& re
         facts.CantoneseReadings =
             CantoneseReadings(code, u, inputs.CantoneseChars.value(code), report);
         // A character with both kinds of variant and in neither list
-        // belongs to neither script alone.
-        const bool simplifiedOnly = u.HasTraditionalVariant && !u.TraditionalVariants.contains(code);
-        const bool traditionalOnly = u.HasSimplifiedVariant && !u.SimplifiedVariants.contains(code);
-        facts.SimplifiedOnly = simplifiedOnly && !traditionalOnly;
-        facts.TraditionalOnly = traditionalOnly && !simplifiedOnly;
+        // belongs to neither script alone. A character whose simplified
+        // forms all lie outside the tables (瑙, simplified U+3087B) is not
+        // traditional-only: simplified text writes the character itself.
         facts.SimplifiedForms = TableChars(u.SimplifiedVariants);
         facts.TraditionalForms = TableChars(u.TraditionalVariants);
+        const bool simplifiedOnly = u.HasTraditionalVariant && !u.TraditionalVariants.contains(code);
+        const bool traditionalOnly = !facts.SimplifiedForms.isEmpty() && !u.SimplifiedVariants.contains(code);
+        facts.SimplifiedOnly = simplifiedOnly && !traditionalOnly;
+        facts.TraditionalOnly = traditionalOnly && !simplifiedOnly;
         facts.TotalStrokes = u.TotalStrokes;
         facts.RSUnicode = u.RSUnicode;
     }

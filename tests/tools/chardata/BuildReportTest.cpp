@@ -71,3 +71,18 @@ TEST(BuildReport, MissingSourcesAreNamed)
     EXPECT_TRUE(missing[0].endsWith("no-such-cedict.u8"));
     EXPECT_EQ(missing[1], "");
 }
+
+TEST(BuildReport, SimplifiedFormOutsideTheTablesLeavesACharacterOfBothScripts)
+{
+    // 瑙's only simplified form is U+3087B: simplified text (多瑙河)
+    // writes 瑙 itself. 鯰 has one inside the tables (鲶).
+    TCharDataSourceTexts sources = SampleCharDataSources();
+    sources.UnihanReadings += QString::fromUtf8("U+7459\tkMandarin\tnǎo\nU+9BF0\tkMandarin\tnián\n"
+                                                "U+9CB6\tkMandarin\tnián\n");
+    sources.UnihanVariants += QString::fromUtf8("U+7459\tkSimplifiedVariant\tU+3087B\n"
+                                                "U+9BF0\tkSimplifiedVariant\tU+9CB6\n"
+                                                "U+9CB6\tkTraditionalVariant\tU+9BF0\n");
+    TBuildReport report;
+    BuildCharDataTables(ParseSourceTexts(sources), report);
+    EXPECT_EQ(report.TraditionalOnly, SampleBuild().Report.TraditionalOnly + 1);   // 鯰, not 瑙
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Tidying an imported word and its definitions before they are checked
+// and merged: readings' punctuation and capitals, variant and full-width
+// characters, the yi/bu tones, and the definitions CC-CEDICT writes for
+// cross references rather than meanings.
+#include <QString>
+
+#include "dictionary/store/DictionaryTypes.h"
+
+void NormalizeImportWord(TChinWordData& Word);
+// Dots, hyphens and ellipses in their one form ("..." and "……" to "…",
+// "- " to "-").
+QString NormalizePunctuation(const QString& Text);
+// Old becomes New in the traditional headword; with a SimplifiedCondition
+// (not #0) only where the simplified headword has that character at the
+// same position.
+void ReplaceVariantChar(QChar Old, QChar New, QChar SimplifiedCondition, TChinWordData& Word);
+// The dictionary keeps 一 and 不 in their own tones (yi1, bu4); the tone
+// changes before other syllables are applied when a reading is shown.
+QString ResetYiBuTones(const QString& Pinyin, const QString& Chinese);
+// Drops empty definitions (not the first) and, for English (LanguageKind
+// lkEnglish), cross references such as "see also ..." and "CL: ...";
+// moves trailing notes written as a definition of their own to the one
+// before; "Lit. x" becomes "(Lit.) x".
+void CleanImportDefinitions(TDefsDataArray& Defs, quint8 LanguageKind);
+// Trims each definition's text and notes and cuts them to what the store
+// keeps (200 and 1,000 bytes of UTF-8), at a character boundary.
+void LimitImportDefinitions(TDefsDataArray& Defs);

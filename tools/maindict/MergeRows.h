@@ -1,0 +1,31 @@
+#pragma once
+// The own-format rows that give the imported CC-CEDICT entries their
+// Cantonese readings, frequencies, ranks and segmentation codes.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include "tools/chardata/CantoneseSource.h"
+
+class TDictionary;
+
+// jieba's "word count tag" lines: the count of each word.
+using TWordCounts = QHash<QString, qint64>;
+TWordCounts ReadWordCounts(const QString& Text);
+
+// "traditional<TAB>simplified" of each CC-CEDICT line, first line 0: the
+// line on which the headword pair first stands.
+using TFileOrder = QHash<QString, int>;
+TFileOrder ReadCedictOrder(const QString& Text);
+
+// The header "Traditional Simplified Mandarin_0 +Cantonese_0 Rank
+// Frequency Seg_Frequency" and one row per entry of Dict. The '+' makes
+// the Cantonese update the entry its other values find. Counts[code]
+// counts the entries of each Seg_Frequency code (0..4).
+QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseWords& Cantonese, const TWordCounts& Jieba,
+                           const TFileOrder& Order, QList<int>& Counts);
+
+// The word's reading in numbered Yale from its Jyutping, with the Pinyin's
+// capitals and separators; empty when some syllable is not a Yale syllable
+// or the word has not one syllable per character.
+QString CantoneseOfWord(const QStringList& Jyutping, const QString& Pinyin, int Characters);
