@@ -9,7 +9,7 @@
 #include "dictionary/exchange/DictImport.h"
 #include "dictionary/store/DictionaryTypes.h"
 #include "foundation/Global.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/WordCharData.h"
 
 class TImportTest : public TWordCharDataTest {

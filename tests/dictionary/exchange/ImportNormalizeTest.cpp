@@ -4,7 +4,7 @@
 
 #include "dictionary/exchange/ImportNormalize.h"
 #include "dictionary/orders/DefinitionSortKey.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/exchange/DefinitionTexts.h"
 #include "tests/support/QtPrinters.h"
 

@@ -5,7 +5,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharDataModule.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/ScopedDataFolders.h"
 #include "tests/support/CharDataFixture.h"
 #include "tests/support/QtPrinters.h"
