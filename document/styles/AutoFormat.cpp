@@ -4,7 +4,7 @@
 // paragraphs paragraph notes, starred ones footnotes, and runs of bulleted
 // or numbered items boxed lists.
 #include "document/BWDocuments.h"
-#include "foundation/ParagraphTypes.h"
+#include "foundation/fonts/ParagraphTypes.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
 
