@@ -29,6 +29,7 @@ void TDictionary::Clear()
     Definitions.Valid = true;
     InvalidateSortIndexes();
     InvalidateDefSortIndexes();
+    RankMode = false;
     Languages.clear();
 }
 

@@ -7,20 +7,13 @@
 #include "dictionary/chardata/CharData.h"
 #include "foundation/Global.h"
 #include "foundation/settings/DataFolders.h"
+#include "tests/dictionary/BuiltSharedFolder.h"
 #include "tests/dictionary/chardata/SyllableRoundTrip.h"
 #include "tests/dictionary/chardata/ScriptCases.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 namespace {
-
-// The shared data folder of a program in build/ (named by the build), or
-// the one BRUSHWELL_SHARED_DATA names.
-QString BuiltSharedFolder()
-{
-    const QString named = qEnvironmentVariable("BRUSHWELL_SHARED_DATA");
-    return IncludeTrailingSlash(named.isEmpty() ? QStringLiteral(BW_BUILT_SHARED_DATA) : named);
-}
 
 class RealCharData : public ::testing::Test {
 protected:

@@ -107,6 +107,7 @@ protected:
         dict->RebuildRecordIndex(dict->GetEntryCount(), 0);
         Settle();
         dict->MoveEntryRank(5, 2);        // ranks not in the order of storing
+        dict->MoveEntryRank(1, 5);        // nor in the order the import sorts rows (中 first)
         dict->MoveDefinitionRank(6, 1);   // 们's first definition ranks first
         Settle();
     }
