@@ -10,11 +10,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include "dictionary/dialogs/ExportForm.h"
+#include "dictionary/progress/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
+#include "foundation/ui/MainFormServices.h"
 #include "platform/desktop/HelpTopics.h"
 #include "tests/dictionary/exchange/ExportFixture.h"
 #include "tests/support/QtPrinters.h"
@@ -258,4 +261,51 @@ TEST_F(ExportFormTest, CancelAndHelp)
     SetHelpFolder(QString());
     ASSERT_EQ(g_openedPages.size(), 1);
     EXPECT_EQ(g_openedPages[0], QUrl::fromLocalFile(help.filePath(u"Export_Settings.html"_s)));
+}
+
+namespace {
+
+// Records what the run asks of the main window.
+class TRecordingMainForm : public TMainFormServices {
+public:
+    void SetMainFormEnabled(bool Enabled) override { Calls.append(Enabled); }
+    QRect MainFormBounds() const override { return {100, 100, 800, 600}; }
+    QList<bool> Calls;
+};
+
+} // namespace
+
+TEST_F(ExportFormTest, DuringTheRunTheDialogAndTheMainWindowAreDisabled)
+{
+    for (const QString& pinyin : {u"zhong1"_s, u"zhong4"_s, u"zhong3"_s})
+        Add(WordData(u"中"_s, u"中"_s, pinyin, u"jung1"_s), {FullDef(u"sense"_s, 0, 0, 0, 0, dfUserAmended)});
+    Settle();
+    Open();
+    TRecordingMainForm mainForm;
+    SetMainFormServices(&mainForm);
+    bool seen = false;
+    bool dialogEnabled = true;
+    QString caption;
+    QList<bool> mainCalls;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TfrmProgress* progress = GetProgressForm();
+        if (!seen && progress->isVisible()) {
+            seen = true;
+            dialogEnabled = form->isEnabled();
+            caption = progress->windowTitle();
+            mainCalls = mainForm.Calls;
+        }
+    });
+    watch.start(0);
+    TScopedMessageBoxScript script({idOk});
+    form->btnExport->click();
+    watch.stop();
+    SetMainFormServices(nullptr);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(dialogEnabled);
+    EXPECT_EQ(caption, u"Exporting..."_s);
+    EXPECT_EQ(mainCalls, QList<bool>{false});
+    EXPECT_EQ(mainForm.Calls, (QList<bool>{false, true}));
+    EXPECT_TRUE(form->isEnabled());
 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "dictionary/exchange/ExportWriters.h"
+#include "foundation/settings/Options.h"
 #include "tests/dictionary/exchange/ExportFixture.h"
 #include "tests/support/QtPrinters.h"
 
@@ -197,4 +198,15 @@ TEST_F(ExportWriters, DefinitionFieldsWithEachAttributeChoice)
         WriteDefinitionFields(defs[c.Def].Offset, c.Fields, c.Format, buffer);
         EXPECT_EQ(Text(buffer), c.Text);
     }
+}
+
+TEST_F(ExportWriters, ReadingsKeepTheirStoredTonesWhateverTheDisplaySetting)
+{
+    const int yige = Add(Word(u"一个"_s, u"一個"_s, u"yi1 ge4"_s, u"yat1 go3"_s));
+    const quint8 saved = GetOptions()->YiBuTones;
+    GetOptions()->SetYiBuTones(1);   // shown as spoken: yí gè
+    QByteArray buffer;
+    WriteEntryFields(yige, ExportFields({dtfMandarin}, rsPinyinDigits), false, efOwnFormat, buffer);
+    GetOptions()->SetYiBuTones(saved);
+    EXPECT_EQ(Text(buffer), u"yi1-ge4\t"_s);
 }
