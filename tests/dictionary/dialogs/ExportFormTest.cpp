@@ -17,8 +17,8 @@
 #include "dictionary/progress/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
-#include "foundation/ui/MainFormServices.h"
 #include "platform/desktop/HelpTopics.h"
+#include "tests/dictionary/RecordingMainForm.h"
 #include "tests/dictionary/exchange/ExportFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -262,18 +262,6 @@ TEST_F(ExportFormTest, CancelAndHelp)
     ASSERT_EQ(g_openedPages.size(), 1);
     EXPECT_EQ(g_openedPages[0], QUrl::fromLocalFile(help.filePath(u"Export_Settings.html"_s)));
 }
-
-namespace {
-
-// Records what the run asks of the main window.
-class TRecordingMainForm : public TMainFormServices {
-public:
-    void SetMainFormEnabled(bool Enabled) override { Calls.append(Enabled); }
-    QRect MainFormBounds() const override { return {100, 100, 800, 600}; }
-    QList<bool> Calls;
-};
-
-} // namespace
 
 TEST_F(ExportFormTest, DuringTheRunTheDialogAndTheMainWindowAreDisabled)
 {
