@@ -11,6 +11,8 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/DictSettingsLists.h"
+#include "dictionary/exchange/DictTextFormat.h"
+#include "dictionary/exchange/ImportFormat.h"
 #include "dictionary/progress/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
@@ -129,6 +131,17 @@ bool TfrmImport::LoadForm(const QString& FileName)
     if (Import.RowCount == 0) {
         ShowMessageBox(this, _("No valid rows found.\nPress <OK> to return to main screen"), _("Error"),
                        mbOk | mbIconError);
+        return false;
+    }
+    // Told now rather than as a run that processed nothing.
+    TDictTextColumns columns;
+    if (Import.Format == ifOwnFormat && !ParseImportHeader(Import.Rows.Strings(0), columns)) {
+        ShowMessageBox(this,
+                       _("Import Cancelled. The first row must name the columns, with a Chinese column "
+                         "(Traditional or Simplified) and a reading column (Mandarin_0 to Mandarin_2 or "
+                         "Cantonese_0 to Cantonese_4)."),
+                       _("File Error"), mbOk | mbIconWarning);
+        Import.Rows.Clear();
         return false;
     }
     lblImportRows->setText(_("(%1 rows)").arg(FormatCount(Import.RowCount)));

@@ -32,7 +32,8 @@ public:
 
     // Opening, without showing: fills the lists from the dictionary and
     // the settings and loads FileName. False, after telling the user, when
-    // the file cannot be read or has no rows; the dialog is then not shown.
+    // the file cannot be read, has no rows or is in the own format without
+    // a usable header row; the dialog is then not shown.
     bool LoadForm(const QString& FileName);
     // The merge mode of the checked button (0..3).
     quint8 ImportMode() const;

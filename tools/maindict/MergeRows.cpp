@@ -81,8 +81,11 @@ TFileOrder ReadCedictOrder(const QString& Text)
     for (QStringView line : SourceLines(Text)) {
         const qsizetype first = line.indexOf(u' ');
         const qsizetype second = line.indexOf(u' ', first + 1);
-        if (first > 0 && second > first)
-            order.insert(line.left(first).toString() + u'\t' + line.mid(first + 1, second - first - 1).toString(), number);
+        if (first > 0 && second > first) {
+            const QString pair = line.left(first).toString() + u'\t' + line.mid(first + 1, second - first - 1).toString();
+            if (!order.contains(pair))
+                order.insert(pair, number);
+        }
         ++number;
     }
     return order;

@@ -1,54 +1,13 @@
 // The character data files the data step builds (build/share/Brushwell):
 // they load, every syllable round-trips in every scheme, and well-known
 // words and characters come out right. Missing files fail these tests.
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "dictionary/chardata/CharData.h"
-#include "foundation/Global.h"
-#include "foundation/settings/DataFolders.h"
-#include "tests/dictionary/BuiltSharedFolder.h"
+#include "tests/dictionary/chardata/RealCharData.h"
 #include "tests/dictionary/chardata/SyllableRoundTrip.h"
 #include "tests/dictionary/chardata/ScriptCases.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/support/ScriptedMessageBox.h"
-
-namespace {
-
-class RealCharData : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SharedFolder = BuiltSharedFolder();
-        FreeCharData();
-        QStringList missing;
-        for (const QString& name : CharDataFileNames()) {
-            if (!QFileInfo::exists(SharedFolder + name))
-                missing.append(name);
-        }
-        ASSERT_TRUE(missing.isEmpty())
-            << "Missing character data files in " << SharedFolder.toStdString() << ": "
-            << missing.join(", ").toStdString()
-            << ". The data step builds them: run tools/make-data.sh (or the set-up, tools/setup.sh) after the build.";
-        TScopedMessageBoxScript script({idOk});
-        Data = GetCharData();
-        ASSERT_TRUE(Data->MissingFiles().isEmpty())
-            << "Unreadable character data files: " << Data->MissingFiles().join(", ").toStdString()
-            << ". Rebuild them with the data step (tools/make-data.sh or tools/setup.sh).";
-    }
-    void TearDown() override
-    {
-        FreeCharData();
-        SharedFolder = m_savedShared;
-    }
-
-    TdmCharData* Data = nullptr;
-
-private:
-    QString m_savedShared = SharedFolder;
-};
-
-}  // namespace
 
 TEST_F(RealCharData, LoadsEveryTable)
 {

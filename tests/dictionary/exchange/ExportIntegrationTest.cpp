@@ -20,7 +20,7 @@
 #include "dictionary/exchange/ImportFormat.h"
 #include "foundation/Global.h"
 #include "foundation/settings/DataFolders.h"
-#include "tests/dictionary/BuiltSharedFolder.h"
+#include "tests/dictionary/chardata/RealCharData.h"
 #include "foundation/settings/Options.h"
 #include "foundation/text/TextDecoding.h"
 #include "tests/dictionary/ScopedDataFolders.h"
@@ -41,16 +41,19 @@ const TDictTextColumns AllFields = [] {
     return fields;
 }();
 
-class ShippedDictionaryExport : public ::testing::Test {
+// The built character data (the import checks words against it) and the
+// shipped dictionary.
+class ShippedDictionaryExport : public RealCharData {
 protected:
     void SetUp() override
     {
-        SharedFolder = BuiltSharedFolder();
+        RealCharData::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(QFileInfo::exists(SharedFolder + u"MainDict.bw1"_s))
             << "No shipped dictionary in " << SharedFolder.toStdString()
             << ". The data step builds it: run tools/make-data.sh after the build.";
         GetOptions()->UserFolderAllowed = true;
-        FreeCharData();
         FreeDictionary();
         TScopedMessageBoxScript script;
         dict = GetDictionary();
@@ -65,7 +68,7 @@ protected:
     void TearDown() override
     {
         FreeDictionary();
-        FreeCharData();
+        RealCharData::TearDown();
     }
 
     TExportRequest Request(quint8 format) const

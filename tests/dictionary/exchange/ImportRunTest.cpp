@@ -9,6 +9,7 @@
 
 #include "dictionary/exchange/DictImport.h"
 #include "dictionary/progress/ProgressForm.h"
+#include "foundation/settings/Options.h"
 #include "tests/dictionary/exchange/ImportFixture.h"
 #include "tests/support/QtPrinters.h"
 
@@ -226,4 +227,15 @@ TEST(ImportSteps, DefinitionsLookCapitalised)
             defs.append(Def(text));
         EXPECT_EQ(DefinitionsLookCapitalised(defs), c.Capitalised) << c.Texts.join(u'/').toStdString();
     }
+}
+
+TEST_F(ImportRun, YiBuTonesAreOffForTheRunAndRestoredAfterIt)
+{
+    GetOptions()->SetYiBuTones(2);
+    // The run stores 一 in its own tone whatever the user shows, and puts
+    // the setting back.
+    EXPECT_EQ(Import({u"一 一 [yi2] /one/"_s}), 1);
+    EXPECT_EQ(dict->GetPinyin(1), u"yi1"_s);
+    EXPECT_EQ(GetOptions()->YiBuTones, 2);
+    FreeOptions();
 }

@@ -121,6 +121,18 @@ TEST_F(WordCompletion, TakesOverWhatTheWordLacksFromTheEntryItReplaces)
     EXPECT_EQ(own.WordFlags, wfImported | wfCantNeedsCheck);
 }
 
+TEST_F(WordCompletion, TakesOverTheSimplifiedHeadwordAndPinyinWithTheirMarks)
+{
+    TChinWordData entry = WordData(u"银行"_qs, u"銀行"_qs, u"Yin2 hang2"_qs, u"ngan4 hong4"_qs);
+    entry.WordFlags = wfSimpNeedsCheck | wfMandNeedsCheck;
+    StoreEntry(entry);
+    const TChinWordData word = Completed(WordData(u""_qs, u"銀行"_qs, u""_qs, u"ngan4 hong4"_qs), 1);
+    EXPECT_EQ(word.Simplified, u"银行"_qs);
+    EXPECT_EQ(word.Pinyin, u"Yin2 hang2"_qs);
+    EXPECT_EQ(word.Cantonese, u"Ngan4 hong4"_qs) << "capitals reconciled with the Pinyin taken over";
+    EXPECT_EQ(word.WordFlags, wfImported | wfSimpNeedsCheck | wfMandNeedsCheck);
+}
+
 TEST_F(WordCompletion, SegmentationAndSuffixMark)
 {
     struct TCase {
