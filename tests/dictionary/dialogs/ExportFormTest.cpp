@@ -17,8 +17,8 @@
 #include "dictionary/progress/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
-#include "platform/desktop/HelpTopics.h"
 #include "tests/dictionary/RecordingMainForm.h"
+#include "tests/dictionary/dialogs/OpenedHelpPages.h"
 #include "tests/dictionary/exchange/ExportFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -26,14 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<QUrl> g_openedPages;
-
-bool RecordPage(const QUrl& page)
-{
-    g_openedPages.append(page);
-    return true;
-}
 
 class ExportFormTest : public TExportTest {
 protected:
@@ -250,17 +242,9 @@ TEST_F(ExportFormTest, CancelAndHelp)
     EXPECT_EQ(form->result(), QDialog::Rejected);
     ProgressCancelled = false;
 
-    QTemporaryDir help;
-    QFile page(help.filePath(u"Export_Settings.html"_s));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
-    SetHelpFolder(help.path());
-    SetHelpPageOpener(RecordPage);
-    form->btnHelp->click();
-    SetHelpPageOpener(nullptr);
-    SetHelpFolder(QString());
-    ASSERT_EQ(g_openedPages.size(), 1);
-    EXPECT_EQ(g_openedPages[0], QUrl::fromLocalFile(help.filePath(u"Export_Settings.html"_s)));
+    QString page;
+    const QList<QUrl> opened = OpenedHelpPages(u"Export_Settings"_s, [this] { form->btnHelp->click(); }, page);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
 }
 
 TEST_F(ExportFormTest, DuringTheRunTheDialogAndTheMainWindowAreDisabled)
