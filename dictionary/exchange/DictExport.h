@@ -14,7 +14,7 @@ class QIODevice;
 // What to export: the format (efOwnFormat, efCedict), the fields and the
 // definitions of one language that pass the filter.
 struct TExportRequest {
-    quint8 Format = 1;
+    quint8 Format = efOwnFormat;
     bool MarkChecks = true;         // '?' after values that need checking
     bool ExportIfNoDefs = false;    // rows of entries without a written definition
     TDefFilter Filter;
