@@ -123,6 +123,8 @@ public:
     const char* GetFrequencyPtr(int Entry) const;   // little-endian int32
     int GetEntryRecordSize(int Entry) const;
     int CountEntryDefinitions(int Entry) const;
+    // The entry's definition records in stored order (all languages).
+    TExistingDefRecArray ListEntryDefinitions(int Entry) const;
 
     void SetFrequency(int Entry, qint32 Value);
     void SetRank(int Entry, qint32 Value);
@@ -306,7 +308,6 @@ private:
     // a headword record's span takes in its definitions when WithDefinitions.
     // Definitions met on the way are listed in Defs when given.
     int RecordEnd(int MarkerPos, bool WithDefinitions, TExistingDefRecArray* Defs = nullptr) const;
-    TExistingDefRecArray ListEntryDefinitions(int Entry) const;
     void FillDeleted(int Pos, int End);
     int DefTextLength(int Offset) const;   // -1 when unusable
     int DefNotesLength(int Offset) const;
