@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "dictionary/exchange/DictExport.h"
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/exchange/ImportFixture.h"
 
 // Codes of a field list, in order.

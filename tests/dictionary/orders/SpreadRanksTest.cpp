@@ -3,7 +3,7 @@
 // rebuild numbers them 1..N as before.
 #include <gtest/gtest.h>
 
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
