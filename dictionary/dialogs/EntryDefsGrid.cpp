@@ -21,8 +21,10 @@
 
 namespace {
 
-// Widths of the optional columns besides the notes.
+// Widths of the optional columns besides the notes: labels, level and
+// flags; frequency and rank (up to "100,000,000").
 constexpr int NarrowColumnWidth = 56;
+constexpr int NumberColumnWidth = 84;
 
 bool IsNumberColumn(int Column)
 {
@@ -167,14 +169,18 @@ TEntryDefsGrid::TEntryDefsGrid(QTreeWidget* Grid, QPushButton* Add, QPushButton*
     header->setToolTip(colPOS, _("Part of Speech"));
     header->setToolTip(colCategory, _("Category"));
     header->setToolTip(colFrequency, _("Frequency"));
+    // Before any column is hidden: turning the stretch off afterwards
+    // leaves the hidden columns' places in the header's positions.
+    sgDefs->header()->setStretchLastSection(false);
     sgDefs->setColumnHidden(colLangID, true);
     sgDefs->setColumnHidden(colFlags, true);
     for (int column = colPOS; column <= colNotes; ++column)
         sgDefs->setColumnHidden(column, true);
-    sgDefs->header()->setStretchLastSection(false);
     sgDefs->header()->setSectionsMovable(false);
     sgDefs->setSelectionMode(QAbstractItemView::SingleSelection);
     sgDefs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The tree's branches are drawn in the text column.
+    sgDefs->setTreePosition(colMain);
     // Groups open and close through the handlers below only.
     sgDefs->setItemsExpandable(false);
     sgDefs->setExpandsOnDoubleClick(false);
@@ -280,7 +286,7 @@ void TEntryDefsGrid::EndGridUpdate()
 
 void TEntryDefsGrid::ClearGrid()
 {
-    sgDefs->clear();
+    qDeleteAll(sgDefs->invisibleRootItem()->takeChildren());
 }
 
 int TEntryDefsGrid::AddHeadingRow(quint8 Language, const QString& Name)
@@ -670,8 +676,9 @@ void TEntryDefsGrid::UpdateColumnLayout()
             continue;
         any = true;
         if (column != colNotes) {
-            sgDefs->setColumnWidth(column, NarrowColumnWidth);
-            others += NarrowColumnWidth;
+            const int width = column == colFrequency || column == colRank ? NumberColumnWidth : NarrowColumnWidth;
+            sgDefs->setColumnWidth(column, width);
+            others += width;
         }
     }
     sgDefs->setHeaderHidden(!any);

@@ -87,6 +87,9 @@ TEST_F(EntryDefsGrid, FilledRowsShowTheirCells)
     EXPECT_TRUE(tree->isHeaderHidden());
     for (int column : {0, 2, 3, 4, 5, 6, 7, 8, 9})
         EXPECT_TRUE(tree->isColumnHidden(column)) << column;
+    // The hidden language column takes no room.
+    window.show();
+    EXPECT_EQ(tree->header()->sectionViewportPosition(TEntryDefsGrid::colMain), 0);
     // Headings are neither editable nor deletable.
     EXPECT_FALSE(grid->RowItem(0)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(grid->sgDefsEditAccept(grid->RowItem(0), TEntryDefsGrid::colMain, u"x"_qs));
