@@ -19,6 +19,7 @@
 #include "dictionary/dialogs/DictionaryEditor.h"
 #include "dictionary/dialogs/EntryDefsGrid.h"
 #include "foundation/settings/Options.h"
+#include "platform/desktop/Clipboard.h"
 #include "platform/desktop/HelpTopics.h"
 #include "tests/dictionary/chardata/CharDataTables.h"
 #include "tests/support/DictionaryFixture.h"
@@ -173,6 +174,13 @@ TEST_F(DictionaryEditor, OpeningAnEntryShowsItsOwnTexts)
     EXPECT_EQ(form->edtMand->text(), u"Zhōngguó"_qs);
     EXPECT_EQ(form->Grid->DefinitionItems().size(), 2);
     EXPECT_EQ(form->Grid->DefinitionCounter, 3);
+
+    // View 1 shows the stored simplified form, not the derived one (幹 has
+    // no row in these tables, so it would stay 幹).
+    AddWords(*dict, {{u"干"_qs, u"幹"_qs, u"gan4"_qs, u"gon3"_qs, {Def(u"to do"_qs)}}});
+    form->OpenEntry(3, 0, QString(), QString(), QString(), evMandarinTraditional);
+    EXPECT_EQ(form->edtChinSimp->text(), u"干"_qs);
+    EXPECT_EQ(FieldTexts(), EntryTexts(3));
 
     // Pasting another entry's definitions enables OK at once.
     form->OpenEntry(2, 1, QString(), QString(), QString(), evMandarinSimplified);
@@ -521,4 +529,28 @@ TEST_F(DictionaryEditor, CtrlAIsTheWindowsShortcutButATextBoxTakesItFirst)
     QCoreApplication::sendEvent(form->edtChinSimp, &press);
     EXPECT_EQ(form->edtChinSimp->selectedText(), u"中国"_qs);
     EXPECT_FALSE(form->ShowAllFields);
+}
+
+TEST_F(DictionaryEditor, PasteGoesIntoTheTypedBoxARightClickChose)
+{
+    ASSERT_TRUE(Clipboard().SetText(u"发"_qs));
+    NewEntry(QString());
+    auto rightClick = [this](QLineEdit* box) {
+        Q_EMIT box->customContextMenuRequested(QPoint(2, 2));
+        form->pmRomEdit->hide();
+    };
+    rightClick(form->edtMand);
+    form->pmRomEditPopup();
+    EXPECT_FALSE(form->pmiPaste->isEnabled()) << "not the typed box";
+    rightClick(form->edtChinSimp);
+    form->pmRomEditPopup();
+    ASSERT_TRUE(form->pmiPaste->isEnabled());
+    form->pmiPaste->trigger();
+    EXPECT_EQ(FieldTexts(), (QStringList{u"发"_qs, u"發"_qs, u"fa1"_qs, u"faat3"_qs}));
+    EXPECT_TRUE(form->btnOK->isEnabled());
+    // In the traditional views the traditional box is the target.
+    NewEntry(QString(), evMandarinTraditional);
+    rightClick(form->edtChinSimp);
+    form->pmRomEditPopup();
+    EXPECT_FALSE(form->pmiPaste->isEnabled());
 }
