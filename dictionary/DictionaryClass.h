@@ -30,6 +30,7 @@
 
 #include <span>
 
+class TDefinitionGrid;
 class THeadwordTable;
 
 class TDictionary {
@@ -190,6 +191,12 @@ public:
     int CountVerbalSuffixMarks() const;
     quint8 GetSegExportCode(int Entry) const;
     bool DefinitionMatchesFilter(int Offset, const TDefFilter& Filter) const;
+    // The entry editor's grid: a heading per language 1..4, the
+    // definitions of Entry and then of SecondEntry (a pasted entry) under
+    // them in store order; without a valid Entry, the "/"-separated parts
+    // of Text as new rows of the first language. Only the first group is
+    // left open (dictionary/store/DefinitionGridFill.cpp).
+    void FillDefinitionGrid(int Entry, int SecondEntry, const QString& Text, TDefinitionGrid& Grid);
 
     // Sort orders, built on demand; a rebuild of the record index marks
     // them all not built, a store operation does not (except the headword
