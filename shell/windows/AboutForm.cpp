@@ -4,10 +4,10 @@
 #include "foundation/settings/Options.h"
 #include "foundation/ui/FormTranslation.h"
 #include "platform/text/Translation.h"
-#include "shell/Main.h"
 #include "shell/help/DesktopOpener.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/windows/SingleForm.h"
+#include "shell/windows/WindowPlacement.h"
 #include "ui_TfrmAbout.h"
 
 namespace {
@@ -55,11 +55,7 @@ void TfrmAbout::showEvent(QShowEvent* event)
 {
     ui->lblVersion->setText(GetOptions()->GetVersionText());
     ui->lblCopyright->setText(GetOptions()->GetCopyrightText());
-    if (MainForm) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(MainForm->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    CenterOverMainForm(this);
     QDialog::showEvent(event);
 }
 

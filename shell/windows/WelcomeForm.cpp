@@ -7,9 +7,9 @@
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/MiniHtml.h"
 #include "platform/text/Translation.h"
-#include "shell/Main.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/windows/SingleForm.h"
+#include "shell/windows/WindowPlacement.h"
 #include "ui_TfrmWelcome.h"
 
 const char* const WelcomeHtml =
@@ -64,11 +64,7 @@ void TfrmWelcome::FormShow()
     adjustSize();
     setMaximumWidth(width());
     ui->chkDontShowWelcomeHelp->setChecked(!GetOptions()->ShowWelcomeScreen);
-    if (MainForm) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(MainForm->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    CenterOverMainForm(this);
 }
 
 void TfrmWelcome::chkDontShowWelcomeHelpClick()
