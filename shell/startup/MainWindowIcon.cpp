@@ -10,8 +10,12 @@ QPixmap BrushwellPicture(const QString& name, const QSize& size)
         return {};
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
+    // Drawn whole and undistorted, centred where the sizes differ in shape.
+    QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(size), Qt::KeepAspectRatio);
+    QRectF target(QPointF(0, 0), drawn);
+    target.moveCenter(QRectF(QPointF(0, 0), QSizeF(size)).center());
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, target);
     return pixmap;
 }
 

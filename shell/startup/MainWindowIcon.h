@@ -9,5 +9,6 @@
 
 QIcon BrushwellIcon();
 // One of the pictures ("brushwell", "brushwell-logo", "brushwell-welcome")
-// drawn at size; an empty pixmap when the picture is missing.
+// drawn whole at size (centred on a transparent ground where the shapes
+// differ); an empty pixmap when the picture is missing.
 QPixmap BrushwellPicture(const QString& name, const QSize& size);

@@ -89,3 +89,14 @@ TEST_F(ShellTest, CloseStoresTheNormalGeometryAndWhetherTheWindowIsMaximized)
     EXPECT_EQ(GetOptions()->GetMainFormWidth(), 500);
     EXPECT_EQ(GetOptions()->GetMainFormHeight(), 300);
 }
+
+TEST_F(ShellTest, TerminateApplicationEndsWithoutTheCloseSteps)
+{
+    TMainForm& form = Start();
+    GetDictionary()->Saved = false;
+    const QString before = SettingsText();
+    form.TerminateApplication();   // no loop runs here, so exit(0) only sets the loop's end
+    EXPECT_TRUE(form.close());     // no question: the script has no answers
+    EXPECT_FALSE(form.Closing);
+    EXPECT_EQ(SettingsText(), before);
+}
