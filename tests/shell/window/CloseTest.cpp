@@ -84,8 +84,10 @@ TEST_F(ShellTest, CloseStoresTheNormalGeometryAndWhetherTheWindowIsMaximized)
 {
     TMainForm& form = Start();
     form.setGeometry(40, 50, 500, 300);
+    form.show();
+    form.showMaximized();
     EXPECT_TRUE(form.close());
-    EXPECT_FALSE(GetOptions()->GetMaximized());
+    EXPECT_TRUE(GetOptions()->GetMaximized());
     EXPECT_EQ(GetOptions()->GetMainFormWidth(), 500);
     EXPECT_EQ(GetOptions()->GetMainFormHeight(), 300);
 }
