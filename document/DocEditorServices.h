@@ -2,6 +2,7 @@
 // What the document model asks of the document editor window, which sits
 // above it. The editor installs its implementation when it is created;
 // until then (and in tests) a null implementation does nothing.
+#include <QString>
 
 class TDocEditorServices {
 public:
@@ -9,6 +10,23 @@ public:
     // Refreshes the editor's views of the current document; wordToShow -1
     // keeps the scroll position.
     virtual void RefreshViews(int wordToShow, bool notifyMain, bool rebuildFilters) = 0;
+
+    // The main window's hold on the editor window. Without an editor there
+    // is nothing to show, close or load.
+    // Whether the editor window exists.
+    virtual bool DocEditorExists() { return false; }
+    // Shows the editor window, creating it when needed.
+    virtual void ShowDocEditor() {}
+    // Closes the editor window, which may ask its own questions; true when
+    // the window no longer exists afterwards.
+    virtual bool CloseDocEditor() { return true; }
+    // Loads a document file into the editor.
+    virtual bool LoadDocumentFile(const QString& fileName, bool addToRecent)
+    {
+        Q_UNUSED(fileName);
+        Q_UNUSED(addToRecent);
+        return false;
+    }
 };
 
 // Installs services (not owned); nullptr restores the null implementation.

@@ -5,3 +5,4 @@ QString SharedFolder;
 QString UserFolder;
 bool AppInitialized = false;
 bool ProgressCancelled = false;
+bool OldWordWarningShown = false;

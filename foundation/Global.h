@@ -26,3 +26,7 @@ extern bool ProgressCancelled;
 
 // A dynamic array of 32-bit integers (run lengths, pattern codes).
 using TIntegerArray = QList<int>;
+
+// Whether the warning about an old Microsoft Word has been shown in this
+// run; cleared at start-up, so the warning comes once per run.
+extern bool OldWordWarningShown;

@@ -21,3 +21,4 @@
 #include "platform/files/TextFile.h"
 #include "platform/text/Translation.h"
 #include "platform/files/ZipArchive.h"
+#include "platform/text/MiniHtml.h"

@@ -11,6 +11,9 @@ public:
     virtual void SetMainFormEnabled(bool Enabled) = 0;
     // The main window's current left, top, width and height.
     virtual QRect MainFormBounds() const = 0;
+    // Whether the main window, and not the document editor, is the active
+    // window (the editor then hides its caret). No main window: false.
+    virtual bool MainFormActive() const { return false; }
 };
 
 // Installs services (not owned); nullptr restores the null implementation.

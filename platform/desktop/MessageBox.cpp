@@ -48,6 +48,18 @@ int EscapeResult(const QList<ButtonSpec>& buttons)
     return buttons.size() == 1 ? buttons.first().result : idCancel;
 }
 
+}  // namespace
+
+QString MessageBoxDisplayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+namespace {
+
 class TQtMessageBoxHandler : public TMessageBoxHandler {
 public:
     int Show(QWidget* owner, const QString& text, const QString& caption, int flags) override
@@ -58,7 +70,7 @@ public:
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
             return EscapeResult(ButtonsFor(flags));
         }
-        QMessageBox box(IconFor(flags), caption, text, QMessageBox::NoButton, owner);
+        QMessageBox box(IconFor(flags), caption, MessageBoxDisplayText(text), QMessageBox::NoButton, owner);
         const QList<ButtonSpec> buttons = ButtonsFor(flags);
         for (const ButtonSpec& b : buttons)
             box.addButton(b.button);

@@ -46,5 +46,10 @@ public:
 void SetMessageBoxHandler(TMessageBoxHandler* handler);
 TMessageBoxHandler* CurrentMessageBoxHandler();
 
+// Message texts break lines with a lone CR (or CR LF); the box shows both
+// as line breaks. Only the text shown changes: handlers get the text as
+// given.
+QString MessageBoxDisplayText(const QString& text);
+
 // The modal box over the current handler; returns one of TMessageBoxResult.
 int PlatformMessageBox(QWidget* owner, const QString& text, const QString& caption, int flags);

@@ -101,3 +101,9 @@ TEST(MessageBox, DefaultButtonTopmostAndModality)
 }
 
 } // namespace
+
+TEST(MessageBoxDisplayText, ShowsLoneCrAndCrLfAsLineBreaks)
+{
+    EXPECT_EQ(MessageBoxDisplayText(QStringLiteral("a\r\rb\r\nc\nd")), QStringLiteral("a\n\nb\nc\nd"));
+    EXPECT_EQ(MessageBoxDisplayText(QStringLiteral("plain")), QStringLiteral("plain"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The small HTML of the program's labels (<B>, <I>, <U>, <BR>, <P>, <UL>,
+// <LI>, <A href>, <FONT>, written in any case) as Qt rich text. Qt reads
+// most of it as it stands; what differs is said in MiniHtmlToRichText.
+#include <QString>
+
+// The text as a Qt rich-text document: tag names in lower case, list items
+// with a "type" attribute give their bullet style to their list, and the
+// whole is wrapped so that Qt never takes it for plain text.
+QString MiniHtmlToRichText(const QString& html);

@@ -1,0 +1,28 @@
+// The main window's own commands in its action list: exit, options and
+// the Help menu.
+#include "foundation/ui/OptionsDialogService.h"
+#include "shell/Main.h"
+#include "shell/clipboard/ClipboardWatch.h"
+#include "ui_TMainForm.h"
+
+void TMainForm::RegisterActions()
+{
+    lstMainActions.Add(ui->actFileExit, [this] { actFileExitExecute(); });
+    lstMainActions.Add(ui->actToolsOptions, [this] { ShowOptions(); });
+    lstMainActions.Add(ui->actDocFmtFont, [this] { ShowOptions(); });
+    lstMainActions.Add(ui->actHelpShow, [this] { BrushwellHelpClick(); }, AlwaysEnabled);
+    lstMainActions.Add(ui->actHelpWelcomeScreen, [this] { actHelpWelcomeScreenExecute(); }, AlwaysEnabled);
+    lstMainActions.Add(ui->actHelpBWHomePage, [this] { actHelpBWHomePageExecute(); }, AlwaysEnabled);
+    lstMainActions.Add(ui->actHelpAboutBW, [this] { actHelpAboutBWExecute(); }, AlwaysEnabled);
+    lstMainActions.Add(ui->mmiCopyInstallInfo, [this] { mmiCopyInstallInfoClick(); });
+    lstMainActions.Add(ui->mmiOpenFolderProg, [this] { mmiOpenFolderProgClick(); });
+    lstMainActions.Add(ui->mmiOpenFolderShared, [this] { mmiOpenFolderSharedClick(); });
+    lstMainActions.Add(ui->mmiOpenFolderUser, [this] { mmiOpenFolderUserClick(); });
+}
+
+void TMainForm::ShowOptions()
+{
+    // The hot key is switched off and on around the dialog once it exists.
+    TClipboardWatchPause pause;
+    OptionsDialogService().ShowOptionsDialog(0);
+}

@@ -1,0 +1,67 @@
+// The Help menu: help pages, welcome and about windows, the home page, the
+// installation information and the data folders.
+#include "foundation/Global.h"
+#include "foundation/settings/Options.h"
+#include "foundation/ui/MessageHelpers.h"
+#include "platform/desktop/HelpTopics.h"
+#include "platform/text/Translation.h"
+#include "shell/Main.h"
+#include "shell/clipboard/ClipboardWatch.h"
+#include "shell/help/DesktopOpener.h"
+#include "shell/windows/AboutForm.h"
+#include "shell/windows/WelcomeForm.h"
+
+namespace {
+
+QString QuotedLine(const QString& key, const QString& value)
+{
+    return key + QLatin1Char('=') + QLatin1Char('"') + value + QLatin1Char('"') + QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+void TMainForm::BrushwellHelpClick()
+{
+    OpenHelpTopic(QStringLiteral("index"), this);
+}
+
+void TMainForm::actHelpWelcomeScreenExecute()
+{
+    GetWelcomeForm()->show();
+}
+
+void TMainForm::actHelpBWHomePageExecute()
+{
+    OpenHomePage(this);
+}
+
+void TMainForm::actHelpAboutBWExecute()
+{
+    TClipboardWatchPause pause;
+    GetAboutForm()->exec();
+}
+
+void TMainForm::mmiCopyInstallInfoClick()
+{
+    SetClipboardText(QuotedLine(QStringLiteral("BrushwellVersion"), QStringLiteral("1.42")) +
+                     QuotedLine(QStringLiteral("ProgramFolder"), ProgramFolder) +
+                     QuotedLine(QStringLiteral("SharedFolder"), SharedFolder) +
+                     QuotedLine(QStringLiteral("UserFolder"), UserFolder));
+    ShowMessageBox(this, _("Brushwell installation information has been copied to the clipboard."),
+                   _("Information Copied"), mbOk);
+}
+
+void TMainForm::mmiOpenFolderProgClick()
+{
+    OpenDesktopFolder(ProgramFolder);
+}
+
+void TMainForm::mmiOpenFolderSharedClick()
+{
+    OpenDesktopFolder(SharedFolder);
+}
+
+void TMainForm::mmiOpenFolderUserClick()
+{
+    OpenDesktopFolder(UserFolder);
+}

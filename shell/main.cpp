@@ -1,0 +1,50 @@
+// The program: the application object, the splash window, the main window
+// and its event loop, then the shutdown in a fixed order.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "platform/fonts/FontSubstitutes.h"
+#include "shell/Main.h"
+#include "shell/startup/MainWindowIcon.h"
+#include "shell/startup/SingleObjects.h"
+#include "shell/windows/SplashForm.h"
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer started;
+    started.start();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Brushwell"));
+        QApplication::setApplicationDisplayName(QStringLiteral("Brushwell"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("brushwell"));
+        QApplication::setWindowIcon(BrushwellIcon());
+        InstallFontSubstitutes();
+
+        TfrmSplash* splash = GetSplashForm();
+        splash->show();
+        splash->repaint();
+        QApplication::processEvents();
+
+        auto mainForm = std::make_unique<TMainForm>(QApplication::arguments().mid(1));
+        mainForm->show();
+        // BRUSHWELL_STARTUP_TIME=1 prints how long the start took, once the
+        // window is shown with the dictionary loaded and ordered.
+        if (qEnvironmentVariableIntValue("BRUSHWELL_STARTUP_TIME"))
+            QTimer::singleShot(0, [&started] {
+                std::fprintf(stderr, "brushwell: main window shown after %lld ms\n",
+                             static_cast<long long>(started.elapsed()));
+            });
+        result = QApplication::exec();
+
+        // The main window goes first (it frees the target object), then
+        // every single object, the settings last.
+        mainForm.reset();
+        FreeSingleObjects();
+    }
+    return result;
+}

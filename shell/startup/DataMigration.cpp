@@ -1,0 +1,10 @@
+#include "shell/startup/DataMigration.h"
+
+#include "foundation/settings/DataFolders.h"
+
+void MigrateDataFiles()
+{
+    MoveSettingsFileToUserFolder();
+}
+
+void RegisterAppFolder() {}

@@ -1,0 +1,130 @@
+// The main window's start-up, step by step, and the command line.
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <exception>
+
+#include "dictionary/DictionaryClass.h"
+#include "foundation/Global.h"
+#include "foundation/romanization/RomanizationSchemes.h"
+#include "foundation/settings/DataFolders.h"
+#include "foundation/settings/Options.h"
+#include "foundation/ui/FormTranslation.h"
+#include "foundation/ui/HintWindow.h"
+#include "foundation/ui/MessageHelpers.h"
+#include "platform/text/Translation.h"
+#include "platform/values/Color.h"
+#include "shell/Main.h"
+#include "shell/actions/CommandGuard.h"
+#include "shell/startup/DataMigration.h"
+#include "ui_TMainForm.h"
+
+namespace {
+
+const char* const kTargetQuestion =
+    "Would you like Brushwell to use Microsoft Word when converting and editing documents?\r\r"
+    "If not, then the Brushwell Document Editor will be used. This allows you to create, edit and print "
+    "2- or 3-line documents without using Microsoft Word.\r\r"
+    "This option can easily be changed later by clicking on \"Document\" on the Brushwell main menu.";
+
+}  // namespace
+
+void TMainForm::FormCreate(const QStringList& arguments)
+{
+    AppInitialized = false;
+    // An error escaping a step ends start-up there: the window still comes
+    // up, AppInitialized stays false, so closing asks nothing and writes
+    // nothing.
+    RunGuarded(this, [&] { RunStartupSteps(arguments); });
+}
+
+void TMainForm::RunStartupSteps(const QStringList& arguments)
+{
+    TranslateForm(this);                                           // 1
+    InstallHintWindowFont();                                       // 2
+
+    AppInitialized = false;                                        // 3
+    SplashPending = true;
+    Closing = false;
+    AppMinimized = false;
+    FirstActivationDone = false;
+    OldWordWarningShown = false;
+    CopiedEntry = -1;
+    ClipWatchSuspended = true;
+
+    // 4-7: the program, shared and user folders (and the help pages in
+    // the shared one), then MigrateDataFiles.
+    SetUpDataFolders();
+
+    setWindowTitle(QStringLiteral("Brushwell"));                   // 8
+    ui->edtSearchText->clear();
+
+    TBWOptions* options = GetOptions();                            // 10
+    options->LoadSettings();
+
+    TDictionary* dictionary = GetDictionary();                     // 11
+    if (dictionary->LoadDictionary() && !dictionary->Saved)
+        dictionary->SaveDictionary(false);
+
+    MiniView = false;                                              // 12
+    SetMiniView(false);
+    setWindowState(options->GetMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
+
+    AskTargetApplication();                                        // 13
+
+    ui->pnlTopLeft->setFixedWidth(170);                            // 14
+
+    QPalette palette = ui->sgChinWords->palette();                 // 15
+    const QColor selection = TColorToQColor(options->GetWordListSelColor());
+    palette.setColor(QPalette::Active, QPalette::Highlight, selection);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, selection);
+    ui->sgChinWords->setPalette(palette);
+
+    EnsureStartupOrders();                                         // 17
+
+    SetTargetApp(options->TargetApplication);                      // 19
+
+    SetMainFormActive(true);                                       // 21
+    AppInitialized = true;                                         // 22
+    RegisterAppFolder();                                           // 23
+    ui->sgChinWords->horizontalHeader()->setStretchLastSection(true);   // 24
+    OpenCommandLineDocument(arguments);                            // 25
+}
+
+void TMainForm::AskTargetApplication()
+{
+    TBWOptions* options = GetOptions();
+    if (options->TargetAppPrompted)
+        return;
+    const int answer = ShowMessageBox(this, QString::fromLatin1(kTargetQuestion),
+                                      QStringLiteral("Use Microsoft Word?"), mbYesNoCancel | mbIconQuestion);
+    if (answer != idYes && answer != idNo)
+        return;   // asked again at the next start
+    options->SetTargetAppPrompted(true);
+    options->SetTargetApplication(answer == idYes ? 1 : 3);
+}
+
+void TMainForm::EnsureStartupOrders()
+{
+    TBWOptions* options = GetOptions();
+    TDictionary* dictionary = GetDictionary();
+    dictionary->EnsureSortIndex(options->CharacterSet == 2 ? soTraditional : soSimplified);
+    dictionary->EnsureSortIndex(IsCantoneseScheme(options->RomanizationScheme) ? soCantonese : soPinyin);
+    dictionary->EnsureDefSortIndex(dsoSortKey, options->DefsMainLangID);
+}
+
+void TMainForm::OpenCommandLineDocument(const QStringList& arguments)
+{
+    OpenInDocEditor(FirstDocumentArgument(arguments));
+}
+
+QString FirstDocumentArgument(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        const QFileInfo file(argument);
+        if (argument.endsWith(QStringLiteral(".bwdoc"), Qt::CaseSensitive) && file.isFile())
+            return argument;
+    }
+    return {};
+}

@@ -1,0 +1,38 @@
+#include "shell/startup/SingleObjects.h"
+
+#include "dictionary/DictionaryClass.h"
+#include "dictionary/chardata/CharDataModule.h"
+#include "dictionary/dialogs/CharInputForm.h"
+#include "dictionary/dialogs/ChinWordForm.h"
+#include "dictionary/dialogs/DictSettingsForm.h"
+#include "dictionary/dialogs/DictSummaryForm.h"
+#include "dictionary/dialogs/DictionaryEditor.h"
+#include "dictionary/dialogs/ExportForm.h"
+#include "dictionary/dialogs/ImportForm.h"
+#include "dictionary/patterns/ChinesePatterns.h"
+#include "dictionary/progress/ProgressForm.h"
+#include "document/BWDocuments.h"
+#include "foundation/settings/Options.h"
+#include "shell/windows/AboutForm.h"
+#include "shell/windows/SplashForm.h"
+#include "shell/windows/WelcomeForm.h"
+
+void FreeSingleObjects()
+{
+    FreeDictSettingsForm();
+    FreeDictSummaryForm();
+    FreeImportForm();
+    FreeExportForm();
+    FreeDictionaryEditor();
+    FreeChinWordForm();
+    FreeCharInputForm();
+    FreeSplashForm();
+    FreeWelcomeForm();
+    FreeAboutForm();
+    FinalizeProgressForm();
+    FreeDocuments();
+    FreeChinesePatterns();
+    FreeCharData();
+    FreeDictionary();
+    FreeOptions();
+}

@@ -1,0 +1,81 @@
+// The full view of the main window and its stored geometry. The mini view
+// joins later; until then the window is always in the full view.
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "foundation/Global.h"
+#include "foundation/settings/Options.h"
+#include "shell/Main.h"
+#include "ui_TMainForm.h"
+
+namespace {
+
+constexpr int kDefaultClientHeight = 369;
+
+QRect VirtualDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+void TMainForm::SetMiniView(bool mini)
+{
+    if (mini)
+        return;   // the mini view is not built yet
+    ViewChanging = true;
+    if (AppInitialized && !MiniView)
+        SaveFullViewGeometry();
+    MiniView = false;
+    ui->stbMain->show();
+    ui->pnlBottom->show();
+    ui->pnlTopLeft->setFixedWidth(170);
+    // The index lists below line up with the search box.
+    ui->pnlBottom->setStretchFactor(0, 0);
+    ui->pnlBottom->setStretchFactor(1, 1);
+    ui->pnlBottom->setSizes({ui->pnlTopLeft->width(), std::max(1, ui->pnlBottom->width() - 170)});
+    RestoreFullViewGeometry();
+    ViewChanging = false;
+}
+
+void TMainForm::SaveFullViewGeometry()
+{
+    if (MiniView || AppMinimized || windowState() != Qt::WindowNoState)
+        return;
+    StoreFullViewGeometry(geometry());
+}
+
+void TMainForm::StoreFullViewGeometry(const QRect& client)
+{
+    // Left and Top name the frame's corner, Width and Height the client
+    // area, as the settings file has always stored them.
+    const QPoint frameOffset = geometry().topLeft() - pos();
+    TBWOptions* options = GetOptions();
+    options->SetMainFormTop(client.top() - frameOffset.y());
+    options->SetMainFormLeft(client.left() - frameOffset.x());
+    options->SetMainFormWidth(client.width());
+    options->SetMainFormHeight(client.height());
+}
+
+void TMainForm::RestoreFullViewGeometry()
+{
+    if (MiniView || windowState() != Qt::WindowNoState)
+        return;
+    TBWOptions* options = GetOptions();
+    ui->pnlClient->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int width = std::max(options->GetMainFormWidth(), minimumSizeHint().width());
+    int height = options->GetMainFormHeight();
+    if (height <= 0)
+        height = kDefaultClientHeight;
+    resize(width, height);
+    const QRect desktop = VirtualDesktop();
+    const QSize frame = frameGeometry().size();
+    const int top = std::clamp(options->GetMainFormTop(), desktop.top(),
+                               desktop.top() + std::max(0, desktop.height() - frame.height()));
+    const int left = std::clamp(options->GetMainFormLeft(), desktop.left(),
+                                desktop.left() + std::max(0, desktop.width() - frame.width()));
+    move(left, top);
+    ui->pnlClient->setMinimumSize(285, 217);
+}

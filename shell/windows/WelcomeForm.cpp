@@ -1,0 +1,98 @@
+#include "shell/windows/WelcomeForm.h"
+
+
+
+#include "foundation/settings/Options.h"
+#include "foundation/ui/FormTranslation.h"
+#include "platform/desktop/HelpTopics.h"
+#include "platform/text/MiniHtml.h"
+#include "platform/text/Translation.h"
+#include "shell/startup/MainWindowIcon.h"
+#include "shell/windows/SingleForm.h"
+#include "shell/windows/WindowPlacement.h"
+#include "ui_TfrmWelcome.h"
+
+const char* const WelcomeHtml =
+    "<BR>Welcome to the <B>Brushwell</B> program. Please click one of the links below to find out more "
+    "about the program:"
+    "<UL><UL>"
+    "<LI type=circle><A href=\"Main_Features\">Main Features</A><BR><BR>"
+    "<LI type=circle><A href=\"Getting_Started\">Getting Started</A><BR><BR>"
+    "<LI type=circle><A href=\"How_To\">How to ...</A><BR><BR>"
+    "</UL></UL>";
+
+namespace {
+
+TSingleForm<TfrmWelcome> g_welcome;
+
+}  // namespace
+
+TfrmWelcome::TfrmWelcome(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      ui(std::make_unique<Ui::TfrmWelcome>())
+{
+    ui->setupUi(this);
+    TranslateForm(this);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowIcon(BrushwellIcon());
+    ui->imgWelcome->setPixmap(BrushwellPicture(QStringLiteral("brushwell-welcome"), QSize(346, 122)));
+    QFont font = ui->lblWelcomeMain->font();
+    font.setPixelSize(13);
+    ui->lblWelcomeMain->setFont(font);
+    QPalette palette = ui->lblWelcomeMain->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    ui->lblWelcomeMain->setPalette(palette);
+    ui->lblWelcomeMain->setText(MiniHtmlToRichText(_(WelcomeHtml)));
+    ui->chkDontShowWelcomeHelp->setContentsMargins(8, 0, 0, 0);
+    // The text wraps within the picture's width.
+    ui->lblWelcomeMain->setFixedWidth(346);
+    connect(ui->lblWelcomeMain, &QLabel::linkActivated, this, &TfrmWelcome::lblWelcomeMainAnchorClick);
+    connect(ui->chkDontShowWelcomeHelp, &QCheckBox::clicked, this, &TfrmWelcome::chkDontShowWelcomeHelpClick);
+}
+
+TfrmWelcome::~TfrmWelcome() = default;
+
+void TfrmWelcome::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QWidget::showEvent(event);
+}
+
+void TfrmWelcome::FormShow()
+{
+    adjustSize();
+    setMaximumWidth(width());
+    ui->chkDontShowWelcomeHelp->setChecked(!GetOptions()->ShowWelcomeScreen);
+    CenterOverMainForm(this);
+}
+
+void TfrmWelcome::chkDontShowWelcomeHelpClick()
+{
+    GetOptions()->SetShowWelcomeScreen(!ui->chkDontShowWelcomeHelp->isChecked());
+}
+
+void TfrmWelcome::lblWelcomeMainAnchorClick(const QString& anchor)
+{
+    OpenHelpTopic(anchor, this);
+}
+
+TfrmWelcome* GetWelcomeForm()
+{
+    return g_welcome.Get();
+}
+
+void ReleaseWelcomeForm()
+{
+    g_welcome.Release();
+}
+
+void FreeWelcomeForm()
+{
+    g_welcome.Free();
+}
+
+bool WelcomeFormExists()
+{
+    return g_welcome.Exists();
+}

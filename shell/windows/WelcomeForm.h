@@ -1,0 +1,41 @@
+#pragma once
+// The welcome window: links into the help pages, shown at the first
+// activation of the main window (unless turned off) and from the Help menu.
+// It stays on top without taking the focus from the main window.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TfrmWelcome;
+}
+
+class TfrmWelcome : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmWelcome(QWidget* parent = nullptr);
+    ~TfrmWelcome() override;
+
+    // The box says "do not show": the negation goes into the settings.
+    void chkDontShowWelcomeHelpClick();
+    // A link names a help topic.
+    void lblWelcomeMainAnchorClick(const QString& anchor);
+
+    std::unique_ptr<Ui::TfrmWelcome> ui;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+};
+
+// The welcome window, created on first call (and anew after a release).
+TfrmWelcome* GetWelcomeForm();
+// Frees the window once pending events are handled and forgets it.
+void ReleaseWelcomeForm();
+// Shutdown: destroys a window still held, at once.
+void FreeWelcomeForm();
+bool WelcomeFormExists();
+
+// The welcome text, in the labels' small HTML.
+extern const char* const WelcomeHtml;

@@ -1,0 +1,3 @@
+#pragma once
+// Umbrella header of the target applications.
+#include "targets/AppInterface.h"

@@ -1,0 +1,169 @@
+#include <QFile>
+#include <QLineEdit>
+#include <stdexcept>
+
+#include "foundation/settings/DataFolders.h"
+#include "shell/startup/DataMigration.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/RecordingTarget.h"
+
+TEST_F(ShellTest, StartUpReadsTheSettingsOfTheUserFolderAndLoadsTheDictionary)
+{
+    SeedSettings({QStringLiteral("[Main Form]"), QStringLiteral("Width=701")});
+    FreeOptions();
+    TMainForm& form = Start();
+
+    EXPECT_TRUE(AppInitialized);
+    EXPECT_EQ(UserFolder, m_user);
+    EXPECT_EQ(SharedFolder, m_shared);
+    EXPECT_EQ(GetOptions()->GetMainFormWidth(), 701);   // the settings came from the user folder
+    EXPECT_EQ(GetDictionary()->GetEntryCount(), 2);
+    EXPECT_TRUE(GetDictionary()->SortIndexes[soSimplified].Built);
+    EXPECT_TRUE(GetDictionary()->SortIndexes[soPinyin].Built);
+    EXPECT_TRUE(form.MainFormActive);
+    EXPECT_FALSE(form.Closing);
+    EXPECT_EQ(form.CopiedEntry, -1);
+    EXPECT_TRUE(form.ClipWatchSuspended);
+    ASSERT_NE(form.TargetApp, nullptr);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Brushwell"));
+    EXPECT_NE(form.findChild<QLineEdit*>(QStringLiteral("edtSearchText")), nullptr);
+}
+
+TEST_F(ShellTest, TheFirstStartAsksForTheTargetApplication)
+{
+    struct TCase {
+        int Answer;
+        bool Prompted;
+        int Target;
+    };
+    for (const TCase c : {TCase{idYes, true, 1}, TCase{idNo, true, 3}, TCase{idCancel, false, 3}}) {
+        SCOPED_TRACE(c.Answer);
+        SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=0"),
+                      QStringLiteral("Application=3")});
+        TScopedMessageBoxScript script({c.Answer});
+        Start();
+        ASSERT_EQ(script.Script().Shown().size(), 1);
+        EXPECT_EQ(script.Script().Shown()[0].Caption, QStringLiteral("Use Microsoft Word?"));
+        EXPECT_EQ(script.Script().Shown()[0].Flags & 0xFFFF, 35);   // and topmost
+        EXPECT_TRUE(script.Script().Shown()[0].Text.startsWith(
+            QStringLiteral("Would you like Brushwell to use Microsoft Word when converting and editing documents?\r\r")));
+        EXPECT_EQ(GetOptions()->TargetAppPrompted, c.Prompted);
+        EXPECT_EQ(GetOptions()->TargetApplication, c.Target);
+        m_form.reset();
+        FreeSingleObjects();
+    }
+}
+
+TEST_F(ShellTest, AfterCancelTheQuestionComesAgainAtTheNextStart)
+{
+    SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=0")});
+    {
+        TScopedMessageBoxScript script({idCancel});
+        TMainForm& form = Start();
+        form.close();
+        m_form.reset();
+        FreeSingleObjects();
+    }
+    TScopedMessageBoxScript again({idNo});
+    Start();
+    EXPECT_EQ(again.Script().Shown().size(), 1);
+}
+
+TEST_F(ShellTest, TheCommandLineOpensTheFirstExistingBwdocFile)
+{
+    const QString doc = m_root.filePath(QStringLiteral("a.bwdoc"));
+    const QString capitals = m_root.filePath(QStringLiteral("b.BWDOC"));
+    const QString second = m_root.filePath(QStringLiteral("c.bwdoc"));
+    for (const QString& name : {doc, capitals, second})
+        WriteTextFileLines(name, {QStringLiteral("x")});
+    const QString missing = m_root.filePath(QStringLiteral("missing.bwdoc"));
+
+    struct TCase {
+        QStringList Arguments;
+        QString Expected;
+    };
+    const QList<TCase> cases = {
+        {{missing, capitals, doc, second}, doc},
+        {{capitals}, QString()},
+        {{QStringLiteral("--flag"), second}, second},
+        {{}, QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        EXPECT_EQ(FirstDocumentArgument(c.Arguments), c.Expected);
+    }
+
+    Start({missing, capitals, doc, second});
+    EXPECT_EQ(m_editor.Calls, (QStringList{QStringLiteral("Show"), QStringLiteral("Load(%1,true)").arg(doc)}));
+}
+
+TEST_F(ShellTest, AnErrorInAStartUpStepEndsStartUpWithABoxAndCloseAsksNothing)
+{
+    SetTargetAppFactory([](int) -> std::unique_ptr<TTargetApp> { throw std::runtime_error("no target here"); });
+    const QString before = SettingsText();
+    {
+        TScopedMessageBoxScript script({idOk});
+        TMainForm& form = Start();
+        ASSERT_EQ(script.Script().Shown().size(), 1);
+        EXPECT_EQ(script.Script().Shown()[0].Text, QStringLiteral("no target here"));
+        EXPECT_FALSE(AppInitialized);
+        GetDictionary()->Saved = false;   // even unsaved changes are not asked about
+        m_editor.Exists = true;
+        EXPECT_TRUE(form.close());
+        EXPECT_TRUE(m_editor.Calls.isEmpty());
+    }
+    m_form.reset();
+    FreeSingleObjects();
+    EXPECT_EQ(SettingsText(), before);
+}
+
+TEST_F(ShellTest, SetTargetAppKeepsTheSameKindAndStoresANewOne)
+{
+    QList<int> made;
+    SetTargetAppFactory([&made](int kind) {
+        made.append(kind);
+        return std::make_unique<TRecordingTarget>(kind);
+    });
+    TMainForm& form = Start();
+    ASSERT_EQ(made, QList<int>{3});
+    TTargetApp* first = form.TargetApp.get();
+    form.SetTargetApp(3);
+    EXPECT_EQ(form.TargetApp.get(), first);
+    form.SetTargetApp(0);
+    EXPECT_EQ(made, (QList<int>{3, 0}));
+    EXPECT_EQ(GetOptions()->TargetApplication, 0);
+}
+
+TEST(TargetApp, TheDummyTargetIsNoTarget)
+{
+    SetTargetAppFactory({});
+    const std::unique_ptr<TTargetApp> target = CreateTargetApp(1);
+    EXPECT_EQ(target->TargetKind(), tkNone);
+    EXPECT_FALSE(target->ConnectTarget(true));
+    target->InsertText(QStringLiteral("abc"), TBWFont());
+    EXPECT_TRUE(target->PlainText.isEmpty());   // committed nowhere, buffer emptied
+}
+
+TEST(DataMigration, TheSettingsFileMovesFromTheProgramFolderUnlessTheUserHasOne)
+{
+    struct TCase {
+        bool UserHasOne;
+        bool Moved;
+    };
+    for (const TCase c : {TCase{false, true}, TCase{true, false}}) {
+        QTemporaryDir program, user;
+        const QStringList saved = {ProgramFolder, UserFolder};
+        ProgramFolder = program.path() + '/';
+        UserFolder = user.path() + '/';
+        WriteTextFileLines(ProgramFolder + "Brushwell.ini", {QStringLiteral("[Old]")});
+        if (c.UserHasOne)
+            WriteTextFileLines(UserFolder + "Brushwell.ini", {QStringLiteral("[New]")});
+        MigrateDataFiles();
+        QStringList lines;
+        ReadTextFileLines(UserFolder + "Brushwell.ini", lines);
+        EXPECT_EQ(lines, QStringList{c.Moved ? QStringLiteral("[Old]") : QStringLiteral("[New]")});
+        EXPECT_EQ(QFile::exists(ProgramFolder + "Brushwell.ini"), !c.Moved);
+        ProgramFolder = saved[0];
+        UserFolder = saved[1];
+    }
+}
