@@ -60,6 +60,15 @@ QString MainField(QString Text, int Suffix)
     return Text;
 }
 
+// Appends the field (after a TAB unless it is the first) without the
+// characters below 32.
+void AppendField(QString& Line, const QString& Text, bool Tab)
+{
+    if (Tab)
+        Line += u'\t';
+    Line += WordField(Text);
+}
+
 } // namespace
 
 QString TBWWord::GetWordCodes(const TBWIniFile& Ini) const
@@ -158,19 +167,22 @@ void TBWDocument::WriteWords(QStringList& Lines, const TBWIniFile& Ini)
 
     Lines.reserve(Lines.size() + Words.Count() + 1);
     Lines.append(WordsLine);
-    const QChar tab(u'\t');
     for (const TBWWord* word : Words) {
-        const QString main = MainField(WordField(word->GetMainText()), word->GetSuffixLength());
-        QString line = WordField(word->GetWordCodes(styles));
-        line += tab + WordField(word->Data.LeadingText) + tab + main + tab + WordField(word->Data.TrailingText);
+        // One buffer per line, the fields appended in place.
+        QString line;
+        line.reserve(64);
+        AppendField(line, word->GetWordCodes(styles), false);
+        AppendField(line, word->Data.LeadingText, true);
+        AppendField(line, MainField(WordField(word->GetMainText()), word->GetSuffixLength()), true);
+        AppendField(line, word->Data.TrailingText, true);
         if (hasSub)
-            line += tab + WordField(word->GetSubText());
+            AppendField(line, word->GetSubText(), true);
         if (hasRom1)
-            line += tab + WordField(IsMandarinScheme(Romanization1) ? word->GetMandarinField() : word->GetCantoneseField());
+            AppendField(line, IsMandarinScheme(Romanization1) ? word->GetMandarinField() : word->GetCantoneseField(), true);
         if (hasRom2)
-            line += tab + WordField(IsMandarinScheme(Romanization2) ? word->GetMandarinField() : word->GetCantoneseField());
+            AppendField(line, IsMandarinScheme(Romanization2) ? word->GetMandarinField() : word->GetCantoneseField(), true);
         for (int slot : slots)
-            line += tab + WordField(word->GetDefinition(slot));
+            AppendField(line, word->GetDefinition(slot), true);
         Lines.append(line);
     }
 }
