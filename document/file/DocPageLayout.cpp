@@ -57,6 +57,13 @@ float ReadPoints(const TBWIniFile& Ini, const QString& Key, double Default)
     return float(std::clamp(Ini.ReadFloat(PageLayoutSection, Key, Default), -MaxPoints, MaxPoints));
 }
 
+// A font key read over the font the document has; a missing key keeps it.
+void ReadFontKey(const TBWIniFile& Ini, const QString& Key, TBWFont& Font)
+{
+    if (Ini.ValueExists(PageLayoutSection, Key))
+        TextToFont(Ini.ReadString(PageLayoutSection, Key, QString()), Font, true, false);
+}
+
 QString FontText(const TBWFont& Font)
 {
     QString text;
@@ -132,14 +139,12 @@ void TBWDocument::ReadPageLayout(const TBWIniFile& Ini)
     for (int kind = 0; kind < PageKindCount; ++kind)
         SetHeaderText(kind, Ini.ReadString(s, QStringLiteral("HeaderText") + KindNames[kind], QString()));
     for (int kind = 0; kind < PageKindCount; ++kind)
-        TextToFont(Ini.ReadString(s, QStringLiteral("HeaderFont") + KindNames[kind], QString()),
-                   PageLayout.HeaderFont[kind], true, false);
+        ReadFontKey(Ini, QStringLiteral("HeaderFont") + KindNames[kind], PageLayout.HeaderFont[kind]);
     SetFooterFromEdge(ReadPoints(Ini, QStringLiteral("FooterFromEdge"), 36));
     for (int kind = 0; kind < PageKindCount; ++kind)
         SetFooterText(kind, Ini.ReadString(s, QStringLiteral("FooterText") + KindNames[kind], QString()));
     for (int kind = 0; kind < PageKindCount; ++kind)
-        TextToFont(Ini.ReadString(s, QStringLiteral("FooterFont") + KindNames[kind], QString()),
-                   PageLayout.FooterFont[kind], true, false);
+        ReadFontKey(Ini, QStringLiteral("FooterFont") + KindNames[kind], PageLayout.FooterFont[kind]);
     SetShowLineNumbers(Ini.ReadBool(s, QStringLiteral("ShowLineNumbers"), false));
     SetShowWordNumbers(Ini.ReadBool(s, QStringLiteral("ShowWordNumbers"), false));
     SetShowCharNumbers(Ini.ReadBool(s, QStringLiteral("ShowCharNumbers"), false));
