@@ -60,6 +60,20 @@ QString LegacyReading(const QString& Field, const TBWWord& Word, quint8 Scheme, 
     return reading;
 }
 
+// The line split at every TAB (no quoting).
+void SplitFields(const QString& Line, QStringList& Fields)
+{
+    Fields.clear();
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype tab = Line.indexOf(u'\t', from);
+        Fields.append(Line.mid(from, tab < 0 ? -1 : tab - from));
+        if (tab < 0)
+            return;
+        from = tab + 1;
+    }
+}
+
 void SetReadingField(TBWWord& Word, quint8 Scheme, const QString& Field)
 {
     if (IsMandarinScheme(Scheme))
@@ -80,8 +94,9 @@ void TBWDocument::ReadWords(const QStringList& Lines, bool Legacy)
     const int firstSlot = GetFirstDefLanguage();
     const int lastSlot = GetLastDefLanguage();
     bool afterSentence = true;
+    QStringList fields;   // reused: its capacity stays from line to line
     for (int i = start + 1; i < Lines.size(); ++i) {
-        const QStringList fields = Lines[i].split(u'\t');
+        SplitFields(Lines[i], fields);
         auto* word = new TBWWord(&Words, nullptr);
         const int index = Words.Add(word);
         int next = 0;

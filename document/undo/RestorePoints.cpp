@@ -1,4 +1,6 @@
 #include "document/undo/RestorePoints.h"
+
+#include <QStringEncoder>
 #include <algorithm>
 
 namespace {
@@ -12,14 +14,39 @@ constexpr char16_t LineBreak = u'\n';
 // The lines are joined by LF, which no line holds (a line is split at every
 // line end when read), so the split gives every line back, empty ones too;
 // no quoting is needed.
-TRestorePoint::TRestorePoint(const QStringList& Lines, const QDateTime& Created)
-    : CreationTime(Created), m_packed(qCompress(Lines.join(QChar(LineBreak)).toUtf8(), PackLevel))
+// The lines are encoded one by one into one buffer, without a joined copy
+// of the whole text.
+TRestorePoint::TRestorePoint(const QStringList& Lines, const QDateTime& Created) : CreationTime(Created)
 {
+    qsizetype length = 0;
+    for (const QString& line : Lines)
+        length += line.size() + 1;
+    // At most three bytes per UTF-16 unit.
+    QByteArray text(length * 3, Qt::Uninitialized);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    char* out = text.data();
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        if (i > 0)
+            *out++ = char(LineBreak);
+        out = encoder.appendToBuffer(out, Lines[i]);
+    }
+    text.truncate(out - text.constData());
+    m_packed = qCompress(text, PackLevel);
 }
 
 QStringList TRestorePoint::GetLines() const
 {
-    return QString::fromUtf8(qUncompress(m_packed)).split(QChar(LineBreak));
+    const QByteArray text = qUncompress(m_packed);
+    QStringList lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(char(LineBreak), start);
+        const qsizetype stop = end < 0 ? text.size() : end;
+        lines.append(QString::fromUtf8(text.constData() + start, stop - start));
+        if (end < 0)
+            return lines;
+        start = end + 1;
+    }
 }
 
 QString TRestorePoint::GetText() const
