@@ -6,3 +6,4 @@
 #include "document/DocEditorServices.h"
 #include "document/file/DocFileCheck.h"
 #include "document/layout/LayoutRecords.h"
+#include "document/styles/ParagraphNumbers.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The main of the document benchmarks: a widgets application on the
-// offscreen platform over the settings of a scratch user, never the real
-// ones; the documents, the dictionary and the settings are freed in order.
+// The main of the document benchmarks: an offscreen application over a
+// scratch user's settings and data, never the real ones; the documents,
+// the dictionary and the settings are freed before the application goes.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,6 @@
 // The document model at the size of a long book: handing out the document,
 // filling it with words, reading their texts and readings back, counting
 // word frequencies and clearing the entry numbers.
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "bench/document/DocumentBenchMain.h"

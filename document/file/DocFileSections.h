@@ -11,9 +11,6 @@ inline const QString PageLayoutSection = QStringLiteral("Page layout");
 inline const QString StyleSectionPrefix = QStringLiteral("Paragraph style ");
 inline const QString WordsLine = QStringLiteral("[Words]");
 
-// Styles a file may name: [Paragraph style 0] .. [Paragraph style 998].
-constexpr int MaxFileStyles = 999;
-
 inline QString StyleSection(int Index)
 {
     return StyleSectionPrefix + QString::number(Index);

@@ -48,7 +48,7 @@ int StyleNumber(const QString& Section)
     const QString digits = Section.mid(StyleSectionPrefix.size());
     bool ok = false;
     const int number = digits.toInt(&ok);
-    if (!ok || number < 0 || number >= MaxFileStyles || QString::number(number) != digits)
+    if (!ok || number < 0 || number >= MaxParStyles || QString::number(number) != digits)
         return -1;
     return number;
 }
