@@ -36,15 +36,19 @@ QString FloatLine(const char* Key, float Value)
     return QLatin1String(Key) + u'=' + TBWIniFile::FloatToText(Round6(Value));
 }
 
-void AddFonts(QStringList& Lines, const char* Kind, const TBWFontArray& Fonts, bool Full)
+QString FontValue(const TBWFont& Font, bool Full)
+{
+    QString text;
+    FontToText(Font, Full, text);
+    return IniValue(text).trimmed();
+}
+
+void AddFonts(QStringList& Lines, const char* Kind, const TBWFontArray& Fonts, bool Full, TFontTextCache* Cache)
 {
     static const char* const Variants[] = {"Normal", "Bold", "Italic"};
-    for (int v = 0; v < 3; ++v) {
-        QString text;
-        FontToText(Fonts[v], Full, text);
+    for (int v = 0; v < 3; ++v)
         Lines.append(QStringLiteral("DefFont") + QLatin1String(Kind) + QLatin1String(Variants[v]) + u'=' +
-                     IniValue(text).trimmed());
-    }
+                     (Cache ? Cache->Text(Fonts[v], Full) : FontValue(Fonts[v], Full)));
 }
 
 bool NeedsQuotes(const QString& Item)
@@ -57,7 +61,21 @@ bool NeedsQuotes(const QString& Item)
 
 } // namespace
 
-QStringList ParStyleLines(const TBWParStyle& Style)
+size_t TFontTextCache::THash::operator()(const TBWFont& Font) const
+{
+    return qHashMulti(0, Font.Name, Font.Size, Font.Style, Font.Color, Font.ToneColor, Font.VerticalOffset);
+}
+
+const QString& TFontTextCache::Text(const TBWFont& Font, bool Full)
+{
+    auto& texts = m_texts[Full ? 1 : 0];
+    auto found = texts.find(Font);
+    if (found == texts.end())
+        found = texts.emplace(Font, FontValue(Font, Full)).first;
+    return found->second;
+}
+
+QStringList ParStyleLines(const TBWParStyle& Style, TFontTextCache* Fonts)
 {
     QStringList lines;
     lines.reserve(36);
@@ -82,10 +100,10 @@ QStringList ParStyleLines(const TBWParStyle& Style)
     lines.append(Line("PageBreakBefore", Style.PageBreakBefore ? 1 : 0));
     lines.append(Line("DefaultCaps", Style.DefaultCaps));
     lines.append(Line("DefaultFontStyle", Style.DefaultFontStyle));
-    AddFonts(lines, "Simp", Style.DefFontSimp, false);
-    AddFonts(lines, "Trad", Style.DefFontTrad, false);
-    AddFonts(lines, "Rom", Style.DefFontRom, true);
-    AddFonts(lines, "Def", Style.DefFontDef, false);
+    AddFonts(lines, "Simp", Style.DefFontSimp, false, Fonts);
+    AddFonts(lines, "Trad", Style.DefFontTrad, false, Fonts);
+    AddFonts(lines, "Rom", Style.DefFontRom, true, Fonts);
+    AddFonts(lines, "Def", Style.DefFontDef, false, Fonts);
     lines.append(QStringLiteral("Tabs="));
     return lines;
 }
@@ -100,10 +118,10 @@ const QSet<QString>& TParStyleLineCache::StyleLines(int StyleIndex)
     return *found;
 }
 
-QString OverrideText(const TBWParStyle& Override, const QSet<QString>& StyleLines)
+QString OverrideText(const TBWParStyle& Override, const QSet<QString>& StyleLines, TFontTextCache* Fonts)
 {
     QStringList items;
-    for (const QString& line : ParStyleLines(Override)) {
+    for (const QString& line : ParStyleLines(Override, Fonts)) {
         if (StyleLines.contains(line))
             continue;
         if (NeedsQuotes(line))

@@ -104,7 +104,7 @@ QString TBWWord::GetWordCodes(TParStyleLineCache& Styles) const
         AddNumberCode(codes, QLatin1StringView("p"), style);
         const TBWDocument* doc = Document();
         if (doc && d.ParOverride >= 0 && d.ParOverride < doc->ParOverrides.size())
-            codes += OverrideText(doc->ParOverrides[d.ParOverride], Styles.StyleLines(style));
+            codes += OverrideText(doc->ParOverrides[d.ParOverride], Styles.StyleLines(style), &Styles.Fonts);
     }
     if (d.TabsBefore > 0)
         AddNumberCode(codes, QLatin1StringView("t"), d.TabsBefore);
