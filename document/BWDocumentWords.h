@@ -18,6 +18,9 @@
 
 class TBWDocument;
 class TBWWordList;
+class TBWIniFile;
+struct TBWParStyle;
+struct TParStyleLineCache;
 
 // Definition-language slots are numbered 1..10; the arrays hold slot N at
 // element N - 1.
@@ -266,6 +269,12 @@ public:
     int GetDefinitionChoiceState(int Slot) const;
     bool HasDefinitionChoice(int Slot) const;
     void AddDefinitionChoices(QStringList& Grid, int Slot) const;
+
+    // The file form: the attribute codes of the word line, and the text
+    // of a paragraph override as the keys that differ from its style.
+    QString GetWordCodes(const TBWIniFile& Ini) const;
+    QString GetWordCodes(TParStyleLineCache& Styles) const;
+    QString GetParStyleOverrideText(const TBWParStyle& Override, int StyleIndex, const TBWIniFile& Ini) const;
 
     // Editing.
     void Backspace(bool keepParagraphEnd);

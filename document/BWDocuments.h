@@ -14,12 +14,16 @@
 
 #include "document/BWDocumentWords.h"
 #include "document/layout/LayoutRecords.h"
+#include "document/undo/RestorePoints.h"
 #include "foundation/DocumentRecords.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/settings/ToneColors.h"
 #include "platform/text/StringList.h"
 
 using TDefLangArray = std::array<QString, DefSlotCount>;
+
+class TBWIniFile;
+struct TParStyleLineCache;
 
 // The paragraph-end word indexes of a run of paragraphs, in order.
 using TBWParKeyWords = QList<int>;
@@ -95,6 +99,7 @@ public:
     QList<TBWLineData> Lines;
     QList<TBWLineXRef> Rows;
     bool Printing = false;
+    TRestorePoints RestorePoints;   // the undo history
 
     // ---- Life cycle ----
     void ResetToNew();
@@ -265,6 +270,44 @@ public:
 
     // ---- Word frequencies ----
     void CountWordFrequencies();
+
+    // ---- Document files (.bwdoc, the default files) ----
+    // Writes the lines atomically: the file is always the whole old text or
+    // the whole new one. False, with the reason in Error, when it could not
+    // be written; FileName and Saved then stay as they were.
+    bool SaveToFile(const QString& FileName, bool RememberName, bool NoWords, bool WithStyles, bool WithLayout,
+                    bool WithProps, QString* Error = nullptr);
+    void SaveToStrings(QStringList& Lines, bool WithProps, bool NoWords, bool WithStyles, bool WithLayout);
+    // Reads and checks the whole file (ReadDocumentFile) before anything
+    // changes; a refused file leaves the document as it was.
+    bool LoadFromFile(const QString& FileName, bool WithWords, QString* Error = nullptr);
+    void LoadFromStrings(const QStringList& Lines, bool WithWords);
+    void WriteDocProperties(TBWIniFile& Ini, bool WithWordCount);
+    bool ReadDocProperties(const TBWIniFile& Ini);
+    void ReadUserProperties(const TBWIniFile& Ini);
+    void WritePageLayout(TBWIniFile& Ini);
+    void ReadPageLayout(const TBWIniFile& Ini);
+    void WriteParStyles(TBWIniFile& Ini);
+    void ReadParStyles(const TBWIniFile& Ini);
+    void WriteParStyle(const TBWParStyle& Style, const QString& Section, TBWIniFile& Ini);
+    void ReadParStyle(TBWParStyle& Style, const QString& Section, const TBWIniFile& Ini);
+    bool SaveDefaultStyles(QString* Error = nullptr);
+    bool SaveDefaultPageLayout(QString* Error = nullptr);
+    // Reads the user's default styles and page layout, where present.
+    void LoadDefaultFiles();
+    // Found: Script and Scheme hold the guess.
+    bool GuessLegacyLanguages(const QStringList& Lines, quint8& Script, quint8& Scheme);
+
+    // ---- Word lines ----
+    void WriteWords(QStringList& Lines, const TBWIniFile& Ini);
+    void ReadWords(const QStringList& Lines, bool Legacy);
+    void ApplyWordCode(int WordIndex, const QString& Code);
+    int ParseParStyleOverride(const TBWParStyle& Style, const QString& Text);
+
+    // ---- Undo ----
+    void AddRestorePoint();
+    bool GotoRestorePoint(int Index);
+    void ClearRestorePoints(bool keepCurrent);
 
 private:
     bool HasValidParOverride(const TBWWord& Word) const;

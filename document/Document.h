@@ -1,8 +1,9 @@
 #pragma once
 // The annotated document: the document object, its words and word list,
-// the layout records and the editor services seam.
+// the layout records, the editor services seam and the file check.
 #include "document/BWDocumentWords.h"
 #include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
+#include "document/file/DocFileCheck.h"
 #include "document/layout/LayoutRecords.h"
 #include "document/styles/ParagraphNumbers.h"

@@ -68,6 +68,7 @@ void TBWDocument::ResetToNew()
     SetDefaultFonts();
     SetDefaultParStyles();
     SetDefaultPageLayout();
+    LoadDefaultFiles();
     UserProperties.clear();
 
     TBWOptions* options = GetOptions();
@@ -109,4 +110,8 @@ void TBWDocument::ResetToNew()
     FileName.clear();
     Saved = true;
     LayoutDirty = false;
+
+    ClearRestorePoints(false);
+    RestorePoints.SetEnabled(true);
+    AddRestorePoint();
 }

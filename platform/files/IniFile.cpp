@@ -1,6 +1,9 @@
 #include "platform/files/IniFile.h"
 
 #include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
 
 #include "platform/values/IntegerText.h"
 #include "platform/files/TextFile.h"
@@ -45,6 +48,13 @@ TBWIniFile::TEntry TBWIniFile::ParseLine(const QString& line)
     if (eq < 0)
         return {line, QString(), false};
     return {line.left(eq).trimmed(), line.mid(eq + 1).trimmed(), true};
+}
+
+void TBWIniFile::SetStringsUntilLine(const QStringList& lines, const QString& stopLine)
+{
+    const qsizetype stop = lines.indexOf(stopLine);
+    SetStrings(stop < 0 ? lines : lines.first(stop));
+    m_stopLineIndex = int(stop);
 }
 
 void TBWIniFile::SetStrings(const QStringList& lines, const QString& stopSection)
@@ -188,6 +198,18 @@ bool TBWIniFile::ReadBool(const QString& section, const QString& key, bool defau
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+double TBWIniFile::ReadFloat(const QString& section, const QString& key, double defaultValue) const
+{
+    const TEntry* entry = FindEntry(section, key);
+    if (!entry)
+        return defaultValue;
+    QString text = entry->Value.trimmed();
+    text.replace(u',', u'.');
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(value) ? value : defaultValue;
+}
+
 void TBWIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     TSection* found = FindSection(section);
@@ -210,6 +232,16 @@ void TBWIniFile::WriteInteger(const QString& section, const QString& key, int va
 void TBWIniFile::WriteBool(const QString& section, const QString& key, bool value)
 {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TBWIniFile::WriteFloat(const QString& section, const QString& key, double value)
+{
+    WriteString(section, key, FloatToText(value));
+}
+
+QString TBWIniFile::FloatToText(double value)
+{
+    return QString::number(value, 'g', 15);
 }
 
 void TBWIniFile::AppendLine(const QString& section, const QString& line)

@@ -41,6 +41,10 @@ public:
     // ends at the line that opens that section (it and the lines after it
     // are left out; StopLineIndex tells where it stood, -1 when absent).
     void SetStrings(const QStringList& lines, const QString& stopSection = QString());
+    // Like SetStrings, but reading ends at the first line that equals
+    // stopLine character for character (untrimmed, case-sensitive), so that
+    // raw lines after it never open sections however they look.
+    void SetStringsUntilLine(const QStringList& lines, const QString& stopLine);
     QStringList GetStrings() const;
     int StopLineIndex() const { return m_stopLineIndex; }
     void Clear();
@@ -62,10 +66,17 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+    // Floats are written with '.' whatever the locale, in the general form
+    // with up to 15 significant digits; '.' and ',' both read as the decimal
+    // separator. A value that does not convert, or is not finite, gives the
+    // default.
+    double ReadFloat(const QString& section, const QString& key, double defaultValue) const;
 
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
+    void WriteFloat(const QString& section, const QString& key, double value);
+    static QString FloatToText(double value);
     // Appends a line as it stands ("key=value", or a line without '=').
     void AppendLine(const QString& section, const QString& line);
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "tests/support/UnreadableFile.h"
@@ -94,6 +95,37 @@ TEST(IniFile, StopsReadingAtTheRawSection)
     EXPECT_EQ(ini.StopLineIndex(), 3);
     EXPECT_EQ(ini.ReadSections(), QStringList({"Document properties"}));
     EXPECT_EQ(ParsedIni({"[A]", "K=V"}, "Words").StopLineIndex(), -1);
+}
+
+TEST(IniFile, StopsAtTheExactRawLineOnly)
+{
+    TBWIniFile ini;
+    ini.SetStringsUntilLine({"[A]", "K=V", "[words]", "L=1", "[Words]", "[B]", "M=2"}, "[Words]");
+    EXPECT_EQ(ini.StopLineIndex(), 4);
+    EXPECT_EQ(ini.ReadSections(), QStringList({"A", "words"}));
+    ini.SetStringsUntilLine({"[A]", "K=V"}, "[Words]");
+    EXPECT_EQ(ini.StopLineIndex(), -1);
+    EXPECT_TRUE(ini.SectionExists("A"));
+}
+
+TEST(IniFile, FloatsUseAPointAndReadCommas)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German));
+    TBWIniFile ini;
+    ini.WriteFloat("S", "Single", double(595.2756f));
+    ini.WriteFloat("S", "Small", 0.00001);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(ini.ReadString("S", "Single", ""), "595.275573730469");
+    EXPECT_EQ(ini.ReadString("S", "Small", ""), "1e-05");
+    EXPECT_EQ(float(ini.ReadFloat("S", "Single", 0)), 595.2756f);
+    const TBWIniFile read = ParsedIni({"[S]", "Comma=12,5", "Bad=1x", "Inf=inf", "Nan=nan", "Blank= 3.5 "});
+    EXPECT_EQ(read.ReadFloat("S", "Comma", 0), 12.5);
+    EXPECT_EQ(read.ReadFloat("S", "Bad", -1), -1);
+    EXPECT_EQ(read.ReadFloat("S", "Inf", -1), -1);
+    EXPECT_EQ(read.ReadFloat("S", "Nan", -1), -1);
+    EXPECT_EQ(read.ReadFloat("S", "Blank", -1), 3.5);
+    EXPECT_EQ(read.ReadFloat("S", "Missing", 7), 7);
 }
 
 TEST(IniFile, FileRoundTripUsesBomAndCrLf)
