@@ -266,7 +266,20 @@ public:
     // ---- Word frequencies ----
     void CountWordFrequencies();
 
+    // ---- Annotation from the dictionary (word indexes) ----
+    void RefreshWordFields(int Index, bool Clear, bool Relookup);
+    void RefreshAllWordFields();
+    bool LookupWordEntry(int Index, bool TrySuffixes);
+    bool CopyFieldsFromMatchingWord(int Index);
+
+    // ---- Passes after segmentation (word indexes) ----
+    // Last -1 or beyond the end: the last word; First below 0: the first.
+    void AdjustYiBu(int First, int Last, bool All);
+    void SetAutoCapitals();
+    void GetReferencesText(int First, int Last, QString& Text) const;
+
 private:
+    void RefreshWord(int Index, bool Clear, bool Relookup, const std::array<int, DefSlotCount>& Languages);
     bool HasValidParOverride(const TBWWord& Word) const;
     // Stores Value; a change clears Saved.
     template <typename T>
