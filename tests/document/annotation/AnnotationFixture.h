@@ -20,6 +20,7 @@ protected:
         QString error;
         ASSERT_TRUE(WriteCharDataFixture(SharedFolder, SampleCharDataSources(), error)) << error.toStdString();
         TTableRows rows;
+        rows.append(TableRow({u"^了"_s, u"^了"_s, u""_s, u""_s, u"*"_s, u"*"_s, u"11"_s}));
         rows.append(TableRow({u"^^了"_s, u"^^了"_s, u""_s, u""_s, u"*"_s, u"*"_s, u"21"_s}));
         ASSERT_TRUE(WriteEncryptedTables(SharedFolder + u"RomPatts.bw2"_s, {rows}, error)) << error.toStdString();
         Doc().SetChineseMain(1);

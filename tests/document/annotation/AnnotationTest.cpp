@@ -16,6 +16,7 @@ protected:
             {u"中国"_s, u"中國"_s, u"Zhong1 guo2"_s, u"jung1 gwok3"_s, {Def(u"China"_s)}},      // 3
             {u"行"_s, u"行"_s, u"xing2"_s, u"hang4"_s, {Def(u"to walk"_s)}},                   // 4
             {u"行"_s, u"行"_s, u"hang2"_s, u"hong4"_s, {Def(u"row"_s)}},                       // 5
+            {u"一定"_s, u"一定"_s, u"yi1 ding4"_s, u"yat1 ding6"_s, {Def(u"surely"_s)}},        // 6
         });
         AddSuffixLabel();
     }
@@ -78,21 +79,22 @@ TEST_F(WordAnnotationTest, RefreshFillsTheAnnotationOfWordAndSuffix)
 
 TEST_F(WordAnnotationTest, SecondSchemeDecidesWhetherAReadingIsReplaced)
 {
+    // The reading as spoken (yi2) still finds the entry, whose stored reading is yi1.
     const struct {
         TRomanizationScheme Rom1, Rom2;
         const char16_t* Expected;
     } cases[] = {
-        {rsPinyinDigits, rsYaleDigits, u"zhong4 guo2"},   // Mandarin first: only an empty reading is filled
-        {rsYaleDigits, rsPinyinDigits, u"Zhong1 guo2"},   // Mandarin second: the dictionary's replaces it
-        {rsYaleDigits, rsNone, u"zhong4 guo2"},
+        {rsPinyinDigits, rsYaleDigits, u"yi2 ding4"},   // Mandarin first: only an empty reading is filled
+        {rsYaleDigits, rsPinyinDigits, u"yi1 ding4"},   // Mandarin second: the dictionary's replaces it
+        {rsYaleDigits, rsNone, u"yi2 ding4"},
     };
     for (const auto& c : cases) {
         Doc().Words.Clear();
         Doc().SetRomanization1(c.Rom1);
         Doc().SetRomanization2(c.Rom2);
-        AddWord(u"中国"_s, QString(), u"zhong4 guo2"_s);
+        AddWord(u"一定"_s, QString(), u"yi2 ding4"_s);
         Doc().RefreshWordFields(0, false, true);
-        EXPECT_EQ(W(0)->Data.EntryID, 3);
+        EXPECT_EQ(W(0)->Data.EntryID, 6);
         EXPECT_EQ(W(0)->Data.MandarinReading, QString::fromUtf16(c.Expected)) << int(c.Rom1) << " " << int(c.Rom2);
     }
 }

@@ -21,7 +21,7 @@ TSegCandidate Cand(int entry, int length, int suffixLength = 0, int suffixEntry 
     return c;
 }
 
-TWordSegCandidates Run(const QList<QList<TSegCandidate>>& positions)
+TWordSegCandidates MakeRun(const QList<QList<TSegCandidate>>& positions)
 {
     TWordSegCandidates run;
     for (const QList<TSegCandidate>& at : positions) {
@@ -67,7 +67,7 @@ TEST_F(SegChooserTest, ScoresEveryPartOfATiling)
     Entries({{u"中国"_s, u"Zhong1 guo2"_s, segNormal, sfVeryOften, 50, 3},
              {u"人"_s, u"ren2"_s, segNormal, sfRare, 20, 7}});
     // 中国 | 人 | a character the dictionary lacks
-    const TWordSegCandidates run = Run({{Cand(1, 2)}, {}, {Cand(2, 1)}, {Cand(-1, 1)}});
+    const TWordSegCandidates run = MakeRun({{Cand(1, 2)}, {}, {Cand(2, 1)}, {Cand(-1, 1)}});
     const TCombInfo c = ScoreSegCandidate(u"1011"_s, run);
     EXPECT_EQ(c.VeryOftenChars, 2);
     EXPECT_EQ(c.RareSingles, 2);
@@ -87,10 +87,10 @@ TEST_F(SegChooserTest, ScoresEveryPartOfATiling)
 TEST_F(SegChooserTest, FrequencyLimitsStartAtTheFirstDictionaryPart)
 {
     Entries({{u"人"_s, u"ren2"_s, segNormal, sfNormal, 20, 1}, {u"大"_s, u"da4"_s, segNormal, sfNormal, 30, 2}});
-    const TCombInfo mixed = ScoreSegCandidate(u"111"_s, Run({{Cand(-1, 1)}, {Cand(1, 1)}, {Cand(2, 1)}}));
+    const TCombInfo mixed = ScoreSegCandidate(u"111"_s, MakeRun({{Cand(-1, 1)}, {Cand(1, 1)}, {Cand(2, 1)}}));
     EXPECT_EQ(mixed.MinFrequency, 20);
     EXPECT_EQ(mixed.MaxFrequency, 30);
-    const TCombInfo unknown = ScoreSegCandidate(u"11"_s, Run({{Cand(-1, 1)}, {Cand(-1, 1)}}));
+    const TCombInfo unknown = ScoreSegCandidate(u"11"_s, MakeRun({{Cand(-1, 1)}, {Cand(-1, 1)}}));
     EXPECT_EQ(unknown.MinFrequency, -1);
     EXPECT_EQ(unknown.MaxFrequency, -1);
     EXPECT_FALSE(unknown.HasKnownWord);
@@ -101,14 +101,14 @@ TEST_F(SegChooserTest, MeanRankIsRoundedHalfToEven)
     Entries({{u"甲"_s, u"jia3"_s, segNormal, sfNormal, 1, 3},
              {u"乙"_s, u"yi3"_s, segNormal, sfNormal, 1, 8},
              {u"丙"_s, u"bing3"_s, segNormal, sfNormal, 1, 6}});
-    EXPECT_EQ(ScoreSegCandidate(u"11"_s, Run({{Cand(1, 1)}, {Cand(2, 1)}})).AvgRank, 6);   // 5.5
-    EXPECT_EQ(ScoreSegCandidate(u"11"_s, Run({{Cand(1, 1)}, {Cand(3, 1)}})).AvgRank, 4);   // 4.5
+    EXPECT_EQ(ScoreSegCandidate(u"11"_s, MakeRun({{Cand(1, 1)}, {Cand(2, 1)}})).AvgRank, 6);   // 5.5
+    EXPECT_EQ(ScoreSegCandidate(u"11"_s, MakeRun({{Cand(1, 1)}, {Cand(3, 1)}})).AvgRank, 4);   // 4.5
 }
 
 TEST_F(SegChooserTest, SuffixIsASecondPartOfItsCandidate)
 {
     Entries({{u"看"_s, u"kan4"_s, segNormal, sfNormal, 5, 1}, {u"了"_s, u"le5"_s, segCanSuffix, sfNormal, 9, 2}});
-    const TCombInfo c = ScoreSegCandidate(u"10"_s, Run({{Cand(1, 2, 1, 2, 2, 1)}, {}}));
+    const TCombInfo c = ScoreSegCandidate(u"10"_s, MakeRun({{Cand(1, 2, 1, 2, 2, 1)}, {}}));
     EXPECT_EQ(c.PartCount, 2);
     EXPECT_EQ(c.SuffixChars, 1);
     EXPECT_EQ(c.KeepDivisionChars, 4);   // the credit of the candidate, once per part
@@ -165,7 +165,7 @@ TEST_F(SegChooserTest, TieKeepsTheEarlierTiling)
 {
     Entries({{u"甲"_s, u"jia3"_s, segNormal, sfNormal, 1, 1}});
     // Two candidates of the same entry and length: two equal tilings.
-    const TWordSegCandidates run = Run({{Cand(1, 1), Cand(1, 1)}});
+    const TWordSegCandidates run = MakeRun({{Cand(1, 1), Cand(1, 1)}});
     const QStringList tilings = ListTilings(run);
     ASSERT_EQ(tilings.size(), 2);
     EXPECT_EQ(ChooseSegmentation(tilings, run, wdAutomatic), 0);
@@ -181,7 +181,7 @@ TEST_F(SegChooserTest, FewerWordsOfTheSameLengthPatternWinOutsideStrictMode)
              {u"四字"_s, u"si4 zi4"_s, segNormal, sfVeryOften, 1, 1},
              {u"成语"_s, u"cheng2 yu3"_s, segNormal, sfVeryOften, 1, 2},
              {u"四字成句"_s, u"si4 zi4-cheng2 ju4"_s, segNormal, sfRare, 1, 4}});
-    const TWordSegCandidates run = Run({{Cand(1, 4), Cand(2, 2)}, {}, {Cand(3, 2)}, {}});
+    const TWordSegCandidates run = MakeRun({{Cand(1, 4), Cand(2, 2)}, {}, {Cand(3, 2)}, {}});
     const QStringList tilings = ListTilings(run);
     ASSERT_EQ(tilings, (QStringList{u"1000"_s, u"2010"_s}));
     EXPECT_EQ(ScoreSegCandidate(tilings[0], run).LengthPattern, ScoreSegCandidate(tilings[1], run).LengthPattern);
@@ -191,7 +191,7 @@ TEST_F(SegChooserTest, FewerWordsOfTheSameLengthPatternWinOutsideStrictMode)
     EXPECT_EQ(ChooseSegmentation(tilings, run, wdKeepStrict), 1);
 
     // A disfavoured (rare) word keeps its own length digit: no swap.
-    const TWordSegCandidates rare = Run({{Cand(4, 4), Cand(2, 2)}, {}, {Cand(3, 2)}, {}});
+    const TWordSegCandidates rare = MakeRun({{Cand(4, 4), Cand(2, 2)}, {}, {Cand(3, 2)}, {}});
     EXPECT_EQ(ChooseSegmentation(ListTilings(rare), rare, wdAutomatic), 1);
 }
 
@@ -199,7 +199,7 @@ TEST_F(SegChooserTest, LastTilingLosesItsSourceCreditsInKeepAutoMode)
 {
     Entries({{u"甲"_s, u"jia3"_s, segNormal, sfOften, 1, 1}, {u"乙"_s, u"yi3"_s, segNormal, sfOften, 1, 2}});
     // 甲 | 乙 from the dictionary, or the source's division as one unknown word.
-    const TWordSegCandidates run = Run({{Cand(1, 1), Cand(-1, 2, 0, -1, 2, 2)}, {Cand(2, 1)}});
+    const TWordSegCandidates run = MakeRun({{Cand(1, 1), Cand(-1, 2, 0, -1, 2, 2)}, {Cand(2, 1)}});
     const QStringList tilings = ListTilings(run);
     ASSERT_EQ(tilings, (QStringList{u"11"_s, u"20"_s}));
     EXPECT_EQ(ChooseSegmentation(tilings, run, wdKeepAuto), 0);
@@ -233,7 +233,7 @@ TEST_F(SegChooserTest, ChoiceWhileGeneratingEqualsTheChoiceFromTheList)
                                random.bounded(2) ? credit : 0));
             }
         }
-        const TWordSegCandidates run = Run(positions);
+        const TWordSegCandidates run = MakeRun(positions);
         const QStringList tilings = ListTilings(run);
         for (const TWordDivisionMode mode : modes) {
             const int chosen = ChooseSegmentation(tilings, run, mode);
