@@ -47,7 +47,8 @@ void TBWDocument::AdjustYiBu(int First, int Last, bool All)
         TBWWord& word = *Words.GetItem(i);
         if (word.Data.MandarinReading.isEmpty() || word.GetMainText().isEmpty() || !(All || word.YiBuPending))
             continue;
-        if (YiBuAdjustments > 0 && word.HasChineseText()) {
+        // Only 一 and 不 change their tones, here and across words.
+        if (YiBuAdjustments > 0 && HasToneChangingChar(word.GetMainText()) && word.HasChineseText()) {
             QString reading;
             ApplyToneSandhi(word.Data.MandarinReading, word.GetMainText(), YiBuAdjustments, reading);
             word.SetMandarinReading(reading);
