@@ -21,6 +21,8 @@
 
 using TDefLangArray = std::array<QString, DefSlotCount>;
 
+class TEntryTextCache;
+
 // The paragraph-end word indexes of a run of paragraphs, in order.
 using TBWParKeyWords = QList<int>;
 
@@ -279,7 +281,7 @@ public:
     void GetReferencesText(int First, int Last, QString& Text) const;
 
 private:
-    void RefreshWord(int Index, bool Clear, bool Relookup, const std::array<int, DefSlotCount>& Languages);
+    void RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCache& Cache);
     bool HasValidParOverride(const TBWWord& Word) const;
     // Stores Value; a change clears Saved.
     template <typename T>

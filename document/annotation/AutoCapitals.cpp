@@ -27,11 +27,17 @@ void TBWDocument::SetAutoCapitals()
     bool sentence = true;       // a sentence starts
     bool paragraphEnd = true;   // the previous word ended a paragraph
     bool bracketOpen = false;   // a bracket opened at a sentence start
+    const bool traditional = ChineseMain == 2;
     const int count = Words.Count();
+    // Each word is a heap object of its own: asking for the fields of a
+    // word a few places ahead keeps the walk from waiting on memory.
+    constexpr int Ahead = 6;
     for (int i = 0; i < count; ++i) {
+        if (i + Ahead < count)
+            __builtin_prefetch(&Words.GetItem(i + Ahead)->Data.Capitalization);
         TBWWord& word = *Words.GetItem(i);
         const TBWWordData& d = word.Data;
-        const QString& main = word.GetMainText();
+        const QString& main = traditional ? d.Traditional : d.Simplified;
         if (d.Capitalization == capSpecial)
             continue;
         if (d.ChapterID >= 0 && d.ChapterID == DecimalValue(main, -2))

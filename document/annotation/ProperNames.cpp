@@ -46,6 +46,9 @@ void ApplyProperNameEntries(TBWDocument& Document, int First, int Last)
     for (int i = Last; i >= First; --i) {
         TBWWord& word = *Document.Words.GetItem(i);
         const bool nextIsReference = i < Last && Document.Words.GetItem(i + 1)->IsReferenceNumber();
+        // Labels and titles have a leading text; most words are neither.
+        if (word.Data.LeadingText.isEmpty() && !nextIsReference)
+            continue;
         const bool stem = IsStemLabel(word);
         if (!stem && !(nextIsReference && !word.Data.EndParagraph) && !IsTitled(word))
             continue;

@@ -152,7 +152,8 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last)
         TBWWord* word = Document.Words.GetItem(i);
         if (clauseStart)
             weiSeen = false;
-        const bool clauseEnd = word->EndsClause() || i == Last;
+        const bool endsClause = word->EndsClause();
+        const bool clauseEnd = endsClause || i == Last;
         const TReadingRule* rule = RuleOf(*word);
         if (rule && !word->Data.Locked) {
             const TRuleContext context{dict,
@@ -174,6 +175,6 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last)
             }
         }
         weiSeen = weiSeen || LastIn(word->GetMainText(), u"以称稱立视視任");
-        clauseStart = word->EndsClause();
+        clauseStart = endsClause;
     }
 }

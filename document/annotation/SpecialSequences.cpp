@@ -12,25 +12,48 @@ namespace {
 
 class TSequencePasses {
 public:
-    TSequencePasses(TBWDocument& Document, int First) : Doc(Document), First(First) {}
+    TSequencePasses(TBWDocument& Document, int First)
+        : Doc(Document), First(First), Traditional(Document.ChineseMain == 2)
+    {
+    }
 
     void Run()
     {
-        MarkBullets();
-        MoveFootnoteStars();
-        MarkParagraphNumbers();
-        MarkReferenceHeads();
-        MarkSectionStops();
-        JoinNumberRanges();
-        JoinOldCitations();
-        JoinNewCitations();
-        JoinCitationDates();
+        // Every pass starts from a word with a leading text, a reference,
+        // a trailing "." or a short Latin citation word; most texts have
+        // none, and one look at the words spares the nine passes over them.
+        // No pass makes such a word where there was none.
+        bool lead = false, reference = false, dot = false, date = false;
+        for (int i = First; i < Count(); ++i) {
+            const TBWWordData& d = W(i).Data;
+            lead = lead || !d.LeadingText.isEmpty();
+            reference = reference || d.IsReference;
+            dot = dot || d.TrailingText == u".";
+            date = date || (d.TrailingText.isEmpty() && IsDateHead(Main(i)));
+        }
+        if (lead) {
+            MarkBullets();
+            MoveFootnoteStars();
+            MarkParagraphNumbers();
+        }
+        if (reference)
+            MarkReferenceHeads();
+        if (lead)
+            MarkSectionStops();
+        if (dot)
+            JoinNumberRanges();
+        if (lead) {
+            JoinOldCitations();
+            JoinNewCitations();
+        }
+        if (date)
+            JoinCitationDates();
     }
 
 private:
     int Count() const { return Doc.Words.Count(); }
     TBWWord& W(int i) const { return *Doc.Words.GetItem(i); }
-    const QString& Main(int i) const { return W(i).GetMainText(); }
+    const QString& Main(int i) const { return Traditional ? W(i).Data.Traditional : W(i).Data.Simplified; }
     const QString& Lead(int i) const { return W(i).Data.LeadingText; }
     const QString& Trail(int i) const { return W(i).Data.TrailingText; }
     bool Bare(int i) const { return Lead(i).isEmpty() && Trail(i).isEmpty(); }
@@ -179,8 +202,7 @@ private:
     {
         for (int i = Count() - 3; i >= First; --i) {
             const QString& main = Main(i);
-            if (main.size() != 3 || !QStringView(u"wgWG").contains(main.front()) || FoldedStrToIntDef(main.right(2), -1) < 0
-                || !Trail(i).isEmpty())
+            if (!IsDateHead(main) || FoldedStrToIntDef(main.right(2), -1) < 0 || !Trail(i).isEmpty())
                 continue;
             const QString& month = Main(i + 1);
             if (!Bare(i + 1) || month.size() < 2 || month.size() > 3 || !month.endsWith(u'/')
@@ -192,6 +214,9 @@ private:
         }
         Sweep();
     }
+
+    // "w21", "G07": three characters led by w or g.
+    static bool IsDateHead(const QString& Main) { return Main.size() == 3 && QStringView(u"wgWG").contains(Main.front()); }
 
     bool IsCitationTitle(int i) const { return Lead(i).endsWith(u'《') && Trail(i) == u"》"; }
 
@@ -205,6 +230,7 @@ private:
 
     TBWDocument& Doc;
     int First;
+    bool Traditional;   // the main script
     QList<int> Doomed;
 };
 

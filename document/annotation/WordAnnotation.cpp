@@ -1,6 +1,8 @@
 // Filling a word's annotation (the other script, the readings, the
 // definitions of the document's languages) from its dictionary entry, and
 // from the character tables for a word the dictionary does not know.
+#include <QHash>
+
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/annotation/DefinitionText.h"
 #include "dictionary/chardata/WordByChars.h"
@@ -8,48 +10,84 @@
 #include "document/annotation/DefLanguageNumbers.h"
 #include "foundation/settings/Options.h"
 
-namespace {
+// The texts a word takes from its entry (and suffix entry), made once per
+// entry pair in one pass over the words: a document repeats its words, and
+// the copies share their text.
+struct TEntryTexts {
+    QString Simplified, Traditional, Mandarin, Cantonese;
+    TWordDefArray Definitions;
+};
 
-// The entry's headword in the script, followed by the suffix entry's when
-// the word has a suffix.
-QString HeadwordOf(TDictionary& Dict, int Entry, int SuffixEntry, bool Simplified)
-{
-    QString text = Dict.GetHeadword(Entry, Simplified);
-    if (SuffixEntry >= 0)
-        text += Dict.GetHeadword(SuffixEntry, Simplified);
-    return text;
-}
+class TEntryTextCache {
+public:
+    explicit TEntryTextCache(const TBWDocument& Document)
+        : Dict(*GetDictionary()), Languages(GetSlotLanguages(Document)), Trim(GetOptions()->TrimDefinitions)
+    {
+    }
 
-QString ReadingOf(TDictionary& Dict, int Entry, int SuffixEntry, bool Mandarin)
-{
-    QString text = Mandarin ? Dict.GetPinyin(Entry) : Dict.GetCantonese(Entry);
-    if (SuffixEntry >= 0)
-        text += u' ' + (Mandarin ? Dict.GetPinyin(SuffixEntry) : Dict.GetCantonese(SuffixEntry));
-    return text;
-}
+    TDictionary& Dict;
 
-void FillDefinitions(TDictionary& Dict, TBWWord& Word, int Entry, int SuffixEntry, const TSlotLanguages& Languages)
-{
-    const bool trim = GetOptions()->TrimDefinitions;
-    for (int slot = 1; slot <= DefSlotCount; ++slot) {
-        const int language = Languages[slot - 1];
-        if (language < 0 || !Word.GetDefinition(slot).isEmpty())
-            continue;
+    const TEntryTexts& Of(int Entry, int SuffixEntry)
+    {
+        const quint64 key = (quint64(quint32(Entry)) << 32) | quint32(SuffixEntry);
+        auto it = Texts.find(key);
+        if (it == Texts.end())
+            it = Texts.insert(key, Make(Entry, SuffixEntry));
+        return *it;
+    }
+
+    bool UsesSlot(int Slot) const { return Languages[Slot - 1] >= 0; }
+
+private:
+    // The entry's text followed by the suffix entry's (Separator between).
+    template <typename Read>
+    static QString Joined(int Entry, int SuffixEntry, const QString& Separator, Read read)
+    {
+        QString text = read(Entry);
+        if (SuffixEntry >= 0)
+            text += Separator + read(SuffixEntry);
+        return text;
+    }
+
+    TEntryTexts Make(int Entry, int SuffixEntry)
+    {
+        TEntryTexts t;
+        t.Simplified = Joined(Entry, SuffixEntry, QString(), [this](int e) { return Dict.GetHeadword(e, true); });
+        t.Traditional = Joined(Entry, SuffixEntry, QString(), [this](int e) { return Dict.GetHeadword(e, false); });
+        const QString space(u' ');
+        t.Mandarin = Joined(Entry, SuffixEntry, space, [this](int e) { return Dict.GetPinyin(e); });
+        t.Cantonese = Joined(Entry, SuffixEntry, space, [this](int e) { return Dict.GetCantonese(e); });
+        for (int slot = 1; slot <= DefSlotCount; ++slot)
+            if (UsesSlot(slot))
+                t.Definitions[slot - 1] = Definition(Entry, SuffixEntry, Languages[slot - 1]);
+        return t;
+    }
+
+    // The entry's first definition, shortened when the settings ask for
+    // short definitions, and the suffix entry's suffix definition.
+    QString Definition(int Entry, int SuffixEntry, int Language)
+    {
         QString text;
-        Dict.GetFirstDefinition(Entry, language, text);
-        if (trim) {
+        Dict.GetFirstDefinition(Entry, Language, text);
+        if (Trim) {
             QString shortened;
             ShortenDefinition(text, false, shortened);
             text = shortened;
         }
         if (SuffixEntry >= 0) {
             QString suffix;
-            Dict.GetSuffixDefinition(SuffixEntry, language, suffix);
+            Dict.GetSuffixDefinition(SuffixEntry, Language, suffix);
             text += suffix;
         }
-        Word.SetDefinition(slot, text);
+        return text;
     }
-}
+
+    TSlotLanguages Languages;
+    bool Trim;
+    QHash<quint64, TEntryTexts> Texts;
+};
+
+namespace {
 
 bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word)
 {
@@ -63,17 +101,18 @@ bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word)
 
 void TBWDocument::RefreshWordFields(int Index, bool Clear, bool Relookup)
 {
-    RefreshWord(Index, Clear, Relookup, GetSlotLanguages(*this));
+    TEntryTextCache cache(*this);
+    RefreshWord(Index, Clear, Relookup, cache);
 }
 
 void TBWDocument::RefreshAllWordFields()
 {
-    const TSlotLanguages languages = GetSlotLanguages(*this);
+    TEntryTextCache cache(*this);
     for (int i = 0; i < Words.Count(); ++i)
-        RefreshWord(i, false, false, languages);
+        RefreshWord(i, false, false, cache);
 }
 
-void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, const TSlotLanguages& Languages)
+void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCache& Cache)
 {
     TBWWord* word = Words.GetItem(Index);
     if (!word)
@@ -92,7 +131,7 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, const TSlotL
             word->SetSubText(word->GetMainText());
         return;
     }
-    TDictionary& dict = *GetDictionary();
+    TDictionary& dict = Cache.Dict;
     if (Relookup || NeedsLookup(dict, *word))
         LookupWordEntry(Index, true);
 
@@ -105,20 +144,23 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, const TSlotL
     }
     const int suffixEntry =
         word->Data.SuffixLength > 0 && dict.IsValidEntry(word->Data.SuffixEntryID) ? word->Data.SuffixEntryID : -1;
+    const TEntryTexts& texts = Cache.Of(entry, suffixEntry);
     const bool simplifiedMain = ChineseMain != 2;
     if (word->GetMainText().isEmpty())
-        word->SetMainText(HeadwordOf(dict, entry, suffixEntry, simplifiedMain));
+        word->SetMainText(simplifiedMain ? texts.Simplified : texts.Traditional);
     if (locked)
         return;
     if (word->GetSubText().isEmpty())
-        word->SetSubText(HeadwordOf(dict, entry, suffixEntry, !simplifiedMain));
+        word->SetSubText(simplifiedMain ? texts.Traditional : texts.Simplified);
 
     if ((word->Data.MandarinReading.isEmpty() && IsMandarinScheme(Romanization1)) || IsMandarinScheme(Romanization2)) {
-        word->SetMandarinReading(ReadingOf(dict, entry, suffixEntry, true));
+        word->SetMandarinReading(texts.Mandarin);
         word->SetYiBuPending(true);
     }
     if ((word->Data.CantoneseReading.isEmpty() && IsCantoneseScheme(Romanization1))
         || IsCantoneseScheme(Romanization2))
-        word->SetCantoneseReading(ReadingOf(dict, entry, suffixEntry, false));
-    FillDefinitions(dict, *word, entry, suffixEntry, Languages);
+        word->SetCantoneseReading(texts.Cantonese);
+    for (int slot = 1; slot <= DefSlotCount; ++slot)
+        if (Cache.UsesSlot(slot) && word->GetDefinition(slot).isEmpty())
+            word->SetDefinition(slot, texts.Definitions[slot - 1]);
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <string>
 
 #include "document/segmentation/CandidateScores.h"
 #include "document/segmentation/Tilings.h"
@@ -37,12 +38,28 @@ void DropDivisionCredits(TCombInfo& Info)
     Info.DivisionChars = 0;
 }
 
-// Copies into Target's own buffer, so that a tiling changed in place by
-// the walk is never shared (and copied) on its next change.
-void CopyTiling(QString& Target, const QString& Source)
+// The sums of a path of the walk and its words: the candidate index of
+// each, four bits per word, while there are at most nine (a tiling of more
+// parts has no length pattern, so the final pass never needs it).
+struct TPathSums {
+    TTilingSums Sums;
+    quint64 Code = 0;
+    qint32 Words = 0;
+};
+
+constexpr int CodedWords = 9;
+
+// The tiling of a coded path.
+QString DecodeTiling(const TWordSegCandidates& Candidates, quint64 Code, int Words)
 {
-    Target.resize(Source.size());
-    std::copy(Source.cbegin(), Source.cend(), Target.data());
+    QString tiling(Candidates.size(), u'0');
+    int p = 0;
+    for (int w = 0; w < Words && p < tiling.size(); ++w) {
+        const int k = int((Code >> (4 * w)) & 0xF);
+        tiling[p] = TilingDigit(k);
+        p += TilingCandidateLength(Candidates, p, k);
+    }
+    return tiling;
 }
 
 // The streamed choice: each tiling is held back one step, since the last
@@ -50,21 +67,24 @@ void CopyTiling(QString& Target, const QString& Source)
 // with the fewest words is kept per length pattern.
 class TStreamChooser {
 public:
-    explicit TStreamChooser(TWordDivisionMode Mode) : Mode(Mode) {}
-
-    void Add(const QString& Tiling, const TCombInfo& Info)
+    TStreamChooser(const TWordSegCandidates& Candidates, TWordDivisionMode Mode) : Candidates(Candidates), Mode(Mode)
     {
-        if (Info.LengthPattern != 0) {
-            auto it = FewestWords.find(Info.LengthPattern);
+    }
+
+    void Add(QStringView Tiling, const TPathSums& Path)
+    {
+        const TCombInfo info = Path.Sums.Finish();
+        if (info.LengthPattern != 0) {
+            const auto it = FewestWords.find(info.LengthPattern);
             if (it == FewestWords.end())
-                FewestWords.insert(Info.LengthPattern, {Info.PartCount, Tiling});
-            else if (Info.PartCount < it->first)
-                *it = {Info.PartCount, Tiling};
+                FewestWords.insert(info.LengthPattern, {info.PartCount, Path.Code, Path.Words});
+            else if (info.PartCount < it->PartCount)
+                *it = {info.PartCount, Path.Code, Path.Words};
         }
         if (HaveHeld)
             Compare(HeldTiling, Held);
-        CopyTiling(HeldTiling, Tiling);
-        Held = Info;
+        HeldTiling.assign(Tiling.utf16(), Tiling.size());
+        Held = info;
         HaveHeld = true;
     }
 
@@ -75,35 +95,41 @@ public:
         if (Mode == wdKeepAuto && LosesDivisionCredits(Held, GoodEarlier))
             DropDivisionCredits(Held);
         Compare(HeldTiling, Held);
-        QString result = BestTiling;
         if (Mode != wdKeepStrict && Best.LengthPattern != 0) {
             const auto it = FewestWords.constFind(Best.LengthPattern);
-            if (it != FewestWords.cend() && it->first < Best.PartCount)
-                result = it->second;
+            if (it != FewestWords.cend() && it->PartCount < Best.PartCount)
+                return DecodeTiling(Candidates, it->Code, it->Words);
         }
-        return QString(result.constData(), result.size());
+        return QString::fromStdU16String(BestTiling);
     }
 
 private:
-    void Compare(const QString& Tiling, const TCombInfo& Info)
+    void Compare(const std::u16string& Tiling, const TCombInfo& Info)
     {
         if (!HaveBest || CompareSegCandidates(Info, Best)) {
             Best = Info;
-            CopyTiling(BestTiling, Tiling);
+            BestTiling = Tiling;
             HaveBest = true;
         }
         GoodEarlier = GoodEarlier || Info.GoodWords > 1;
     }
 
+    struct TFewest {
+        qint32 PartCount;
+        quint64 Code;
+        qint32 Words;
+    };
+
+    const TWordSegCandidates& Candidates;
     TWordDivisionMode Mode;
     bool HaveHeld = false;
     bool HaveBest = false;
     bool GoodEarlier = false;
-    QString HeldTiling;
+    std::u16string HeldTiling;
     TCombInfo Held;
-    QString BestTiling;
+    std::u16string BestTiling;
     TCombInfo Best;
-    QHash<qint32, std::pair<qint32, QString>> FewestWords;
+    QHash<qint32, TFewest> FewestWords;
 };
 
 }  // namespace
@@ -122,29 +148,28 @@ TCombInfo ScoreSegCandidate(const QString& Tiling, const TWordSegCandidates& Can
 
 bool CompareSegCandidates(const TCombInfo& New, const TCombInfo& Best)
 {
-    const int steps[] = {
-        Prefer(New.KeepDivisionChars, Best.KeepDivisionChars, true),
-        Prefer(New.NeverChars, Best.NeverChars, false),
-        Prefer(New.AlwaysChars, Best.AlwaysChars, true),
-        Prefer(New.RareSingles, Best.RareSingles, false),
-        Prefer(New.NumberChars, Best.NumberChars, true),
-        Prefer(WeightedSum(New), WeightedSum(Best), true),
-        Prefer(New.PartedChars, Best.PartedChars, true),
-        Prefer(double(New.VeryOftenSingles) - New.RareSingles, double(Best.VeryOftenSingles) - Best.RareSingles,
-               true),
-        Prefer(New.DivisionChars, Best.DivisionChars, true),
-        Prefer(New.PartCount, Best.PartCount, false),
-        Prefer(New.SuffixChars, Best.SuffixChars, true),
-        Prefer(New.EchoChars, Best.EchoChars, true),
-        Prefer(New.LongestExtra, Best.LongestExtra, false),
-        Prefer(New.MinFrequency, Best.MinFrequency, true),
-        Prefer(New.AvgFrequency, Best.AvgFrequency, true),
-        Prefer(New.MaxFrequency, Best.MaxFrequency, true),
-        Prefer(New.AvgRank, Best.AvgRank, false),
-    };
-    for (const int step : steps)
-        if (step != 0)
-            return step > 0;
+    // In order of preference; the first difference decides. Each step is
+    // only worked out when all before it tie (this runs once per tiling).
+    int d = 0;
+    if ((d = Prefer(New.KeepDivisionChars, Best.KeepDivisionChars, true))
+        || (d = Prefer(New.NeverChars, Best.NeverChars, false))
+        || (d = Prefer(New.AlwaysChars, Best.AlwaysChars, true))
+        || (d = Prefer(New.RareSingles, Best.RareSingles, false))
+        || (d = Prefer(New.NumberChars, Best.NumberChars, true))
+        || (d = Prefer(WeightedSum(New), WeightedSum(Best), true))
+        || (d = Prefer(New.PartedChars, Best.PartedChars, true))
+        || (d = Prefer(double(New.VeryOftenSingles) - New.RareSingles,
+                       double(Best.VeryOftenSingles) - Best.RareSingles, true))
+        || (d = Prefer(New.DivisionChars, Best.DivisionChars, true))
+        || (d = Prefer(New.PartCount, Best.PartCount, false))
+        || (d = Prefer(New.SuffixChars, Best.SuffixChars, true))
+        || (d = Prefer(New.EchoChars, Best.EchoChars, true))
+        || (d = Prefer(New.LongestExtra, Best.LongestExtra, false))
+        || (d = Prefer(New.MinFrequency, Best.MinFrequency, true))
+        || (d = Prefer(New.AvgFrequency, Best.AvgFrequency, true))
+        || (d = Prefer(New.MaxFrequency, Best.MaxFrequency, true))
+        || (d = Prefer(New.AvgRank, Best.AvgRank, false)))
+        return d > 0;
     return false;
 }
 
@@ -182,10 +207,15 @@ QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisio
     if (Candidates.isEmpty())
         return QString();
     const TRunScores scores(Candidates);
-    TStreamChooser chooser(Mode);
-    QString tiling(Candidates.size(), u'0');
-    auto step = [&scores](const TTilingSums& s, int p, int k) { return s.Plus(scores.At(p, k)); };
-    auto visit = [&chooser](const QString& t, const TTilingSums& s) { chooser.Add(t, s.Finish()); };
-    WalkTilings(Candidates, tiling, 0, TTilingSums{}, step, visit);
+    TStreamChooser chooser(Candidates, Mode);
+    std::u16string tiling(Candidates.size(), u'0');
+    auto step = [&scores](const TPathSums& s, int p, int k) {
+        TPathSums r{s.Sums.Plus(scores.At(p, k)), s.Code, s.Words + 1};
+        if (s.Words < CodedWords)
+            r.Code |= quint64(k) << (4 * s.Words);
+        return r;
+    };
+    auto visit = [&chooser](QStringView t, const TPathSums& s) { chooser.Add(t, s); };
+    WalkTilings(Candidates, tiling.data(), int(tiling.size()), 0, TPathSums{}, step, visit);
     return chooser.Finish();
 }

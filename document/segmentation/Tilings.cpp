@@ -1,5 +1,7 @@
 #include "document/segmentation/Tilings.h"
 
+#include <string>
+
 int TilingCandidateLength(const TWordSegCandidates& Candidates, int Position, int Candidate)
 {
     if (Position < 0 || Position >= Candidates.size())
@@ -56,11 +58,11 @@ void EnumerateTilings(const TWordSegCandidates& Candidates, const std::function<
 {
     if (Candidates.isEmpty())
         return;
-    QString tiling(Candidates.size(), u'0');
+    std::u16string tiling(Candidates.size(), u'0');
     struct TNone {};
     auto step = [](const TNone& s, int, int) { return s; };
-    auto visit = [&Visit](const QString& t, const TNone&) { Visit(t); };
-    WalkTilings(Candidates, tiling, 0, TNone{}, step, visit);
+    auto visit = [&Visit](QStringView t, const TNone&) { Visit(t.toString()); };
+    WalkTilings(Candidates, tiling.data(), int(tiling.size()), 0, TNone{}, step, visit);
 }
 
 QStringList ListTilings(const TWordSegCandidates& Candidates)

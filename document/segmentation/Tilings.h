@@ -28,26 +28,27 @@ int TilingCandidateLength(const TWordSegCandidates& Candidates, int Position, in
 
 // The depth-first walk over the valid tilings, trying the candidates of
 // each word start in ascending order: the order of the odometer, without
-// walking its invalid states. A state travels down the path: Step(State,
-// position, candidate) gives the state after that word, and Visit(Tiling,
-// State) is called at the end of each path, so sums over the words are
-// made once per word, not once per tiling.
+// walking its invalid states. Tiling is a buffer of Length '0' digits,
+// changed in place. A state travels down the path: Step(State, position,
+// candidate) gives the state after that word, and Visit(tiling, State) is
+// called at the end of each path, so sums over the words are made once per
+// word, not once per tiling.
 template <typename State, typename StepFn, typename VisitFn>
-void WalkTilings(const TWordSegCandidates& Candidates, QString& Tiling, int Position, const State& Sums,
-                 StepFn& Step, VisitFn& Visit)
+void WalkTilings(const TWordSegCandidates& Candidates, char16_t* Tiling, int Length, int Position,
+                 const State& Sums, StepFn& Step, VisitFn& Visit)
 {
-    const int n = int(Tiling.size());
-    if (Position == n) {
-        Visit(static_cast<const QString&>(Tiling), Sums);
+    if (Position == Length) {
+        Visit(QStringView(Tiling, Length), Sums);
         return;
     }
-    const int count = TilingCandidateCount(Candidates, Position);
+    const TSegCandidates& list = Candidates[Position];
+    const int count = qBound(0, int(list.Count), MaxSegCandidates);
     for (int k = 1; k <= count; ++k) {
-        const int len = TilingCandidateLength(Candidates, Position, k);
-        if (len < 1 || Position + len > n)
+        const int len = list.Items[k - 1].Length;
+        if (len < 1 || len > Length - Position)
             continue;
-        Tiling[Position] = TilingDigit(k);
-        WalkTilings(Candidates, Tiling, Position + len, Step(Sums, Position, k), Step, Visit);
+        Tiling[Position] = char16_t(u'0' + k);
+        WalkTilings(Candidates, Tiling, Length, Position + len, Step(Sums, Position, k), Step, Visit);
     }
     Tiling[Position] = u'0';
 }
