@@ -49,6 +49,7 @@ TEST_F(PassesTest, ReadingRulesFixPolyphonesByContext)
     FillDictionary({
         {u"扫"_s, u"掃"_s, u"sao3"_s, u"sou3"_s, {}},
         {u"看"_s, u"看"_s, u"kan4"_s, u"hon3"_s, {}},
+        {u"上帝"_s, u"上帝"_s, u"Shang4 di4"_s, u"Seung6 dai3"_s, {}},   // a capitalised headword: a noun
     });
     GetDictionary()->SetSegType(1, segCanSuffix);
     GetDictionary()->SetSegType(2, segCanSuffix);
@@ -63,6 +64,8 @@ TEST_F(PassesTest, ReadingRulesFixPolyphonesByContext)
         {{{u"走"_s}, {u"地|。"_s, u"de5"_s}}, 1, u"di4", 1},                // clause end
         {{{u"所"_s}, {u"得"_s, u"de5"_s}, {u"走"_s}}, 1, u"de2", 0},
         {{{u"跑"_s}, {u"得|。"_s, u"de5"_s}}, 1, u"de5", 0},
+        {{{u"得"_s, u"de5"_s}, {u"上帝"_s}}, 0, u"de2", 0},                 // before a noun
+        {{{u"上帝"_s}, {u"差"_s, u"cha4"_s}}, 1, u"chai1", 0},
         {{{u"三"_s}, {u"只"_s, u"zhi3"_s}, {u"走"_s}}, 1, u"zhi1", 3},
         {{{u"走"_s}, {u"只"_s, u"zhi3"_s}, {u"鸟"_s}}, 1, u"zhi1", 3},
         {{{u"我"_s}, {u"只"_s, u"zhi3"_s}, {u"是"_s}}, 1, u"zhi3", 0},
@@ -133,6 +136,19 @@ TEST_F(PassesTest, SpecialSequences)
             c.Check(Doc().Words);
         ++row;
     }
+}
+
+TEST_F(PassesTest, ReferenceHeadsAndNounMarks)
+{
+    Words({{u"约翰|。"_s}, {u"约"_s}, {u"3:16|—"_s}, {u"太初"_s}});
+    W(0)->SetEndParagraph(true);
+    W(1)->SetIsReference(true);
+    W(2)->SetIsReference(true);
+    MarkSpecialSequences(Doc(), 0);
+    EXPECT_TRUE(W(2)->Data.NoSpaceAfter);
+    EXPECT_EQ(W(3)->Data.Capitalization, capInitials);
+    EXPECT_EQ(W(1)->Data.Capitalization, capAutomatic);
+    MarkSpecialSequences(Doc(), 7);   // outside the words: nothing
 }
 
 TEST_F(PassesTest, ProperNamesTakeTheCapitalisedEntry)
