@@ -24,6 +24,7 @@ using TDefLangArray = std::array<QString, DefSlotCount>;
 
 class TBWIniFile;
 struct TParStyleLineCache;
+class TEntryTextCache;
 
 // The paragraph-end word indexes of a run of paragraphs, in order.
 using TBWParKeyWords = QList<int>;
@@ -308,8 +309,20 @@ public:
     void AddRestorePoint();
     bool GotoRestorePoint(int Index);
     void ClearRestorePoints(bool keepCurrent);
+    // ---- Annotation from the dictionary (word indexes) ----
+    void RefreshWordFields(int Index, bool Clear, bool Relookup);
+    void RefreshAllWordFields();
+    bool LookupWordEntry(int Index, bool TrySuffixes);
+    bool CopyFieldsFromMatchingWord(int Index);
+
+    // ---- Passes after segmentation (word indexes) ----
+    // Last -1 or beyond the end: the last word; First below 0: the first.
+    void AdjustYiBu(int First, int Last, bool All);
+    void SetAutoCapitals();
+    void GetReferencesText(int First, int Last, QString& Text) const;
 
 private:
+    void RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCache& Cache);
     bool HasValidParOverride(const TBWWord& Word) const;
     // Stores Value; a change clears Saved.
     template <typename T>

@@ -77,9 +77,3 @@ void TBWDocument::SetLayoutDirty(bool Value) { LayoutDirty = Value; }
 void TBWDocument::SetSaved(bool Value) { Saved = Value; }
 void TBWDocument::SetPrinting(bool Value) { Printing = Value; }
 
-void TBWDocument::SetYiBuAdjustments(qint8 Mode)
-{
-    YiBuAdjustments = Mode;
-    for (TBWWord* word : Words)
-        word->SetYiBuPending(true);
-}

@@ -3,6 +3,7 @@
 // word's main text, in the sort order of the main script.
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/annotation/DefinitionText.h"
+#include "document/annotation/DefLanguageNumbers.h"
 #include "document/BWDocuments.h"
 #include "foundation/settings/Options.h"
 #include "foundation/text/TextConvert.h"
@@ -51,15 +52,7 @@ int DictionaryLanguageOfSlot(const TBWWord& Word, int Slot)
     const TBWDocument* doc = Word.Document();
     if (!doc || !doc->IsDefLanguageUsed(Slot))
         return -1;
-    const QString name = doc->GetDefLanguageName(Slot);
-    for (const QString& line : GetDictionary()->Languages) {
-        const qsizetype eq = line.indexOf(u'=');
-        bool ok = false;
-        const int number = eq < 0 ? -1 : line.mid(eq + 1).toInt(&ok);
-        if (eq >= 0 && ok && number >= 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0)
-            return number;
-    }
-    return -1;
+    return DictionaryLanguageNumber(doc->GetDefLanguageName(Slot));
 }
 
 // The entry's definitions in the language joined by "/", shortened with

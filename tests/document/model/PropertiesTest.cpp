@@ -70,6 +70,7 @@ TEST_F(DocumentTest, SettersWithSideEffects)
     AddPlainWords(2);
     for (TBWWord* word : doc.Words)
         word->SetYiBuPending(false);
+    doc.YiBuAdjustments = 0;   // a change of mode marks the words
     doc.SetYiBuAdjustments(1);
     EXPECT_TRUE(doc.Words.GetItem(1)->YiBuPending);
 }

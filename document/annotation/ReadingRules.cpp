@@ -1,0 +1,180 @@
+// Readings of the characters with several readings, fixed by their
+// neighbours within the clause.
+#include <QHash>
+#include <span>
+
+#include "dictionary/DictionaryClass.h"
+#include "document/BWDocuments.h"
+#include "document/annotation/PostSegmentation.h"
+#include "foundation/text/NumberChars.h"
+
+namespace {
+
+// The neighbourhood of a word. P exists unless the word is the document's
+// first; N exists unless the word is the last of the range.
+struct TRuleContext {
+    TDictionary& Dict;
+    quint8 Script;
+    const TBWWord& W;
+    const TBWWord* P;
+    const TBWWord* N;
+    bool ClauseStart;
+    bool ClauseEnd;
+    bool WeiBeforeInClause;   // a word from the clause start up to P ends in 以称稱立视視任
+};
+
+bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && Set.contains(Text.front()); }
+bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && Set.contains(Text.back()); }
+const QString& MainOf(const TBWWord* Word) { return Word->GetMainText(); }
+
+bool DiFires(const TRuleContext& c)
+{
+    if (c.ClauseStart || c.ClauseEnd)
+        return true;
+    if (c.P && !MainOf(c.P).isEmpty()
+        && (!c.W.Data.LeadingText.isEmpty() || !c.W.Data.TrailingText.isEmpty() || c.P->WordClass == 1
+            || c.Dict.CanHaveVerbalSuffix(MainOf(c.P), c.Script)
+            || FirstIn(MainOf(c.P), u"之于於各的在块干新犁这那用比某")))
+        return true;
+    if (c.N && FirstIn(MainOf(c.N), u"之的"))
+        return true;
+    return !c.ClauseEnd && c.N && MainOf(c.N) != u"表明" && c.P && FirstIn(MainOf(c.P), u"的");
+}
+
+// Nouns counted with 只.
+constexpr QStringView ZhiNouns =
+    u"野兽山羊绵方舟母渡鸦翅膀角鸽鹿手指脚头鞋鸡猫狗虫苍蝇豹船蛋胆鹅耳帆蜂凤胳膊灌龟害盒猴壶蝗蝴蝶狐家肩鲸镜军舰袋框昆狼"
+    u"篮虎鼠笼轮麻雀蚂蚁蜜鸟盘瓶蜻蜓青蛙沙狮枪套书蹄提艇桶兔袜蚊乌虾箱熊眼睛燕鸭鹰游羽蜘蛛";
+
+bool ZhiFires(const TRuleContext& c)
+{
+    if (c.P && !c.ClauseStart && AllNumberChars(c.P->Data.Simplified))
+        return true;
+    return !c.ClauseEnd && c.N && FirstIn(c.N->Data.Simplified, ZhiNouns);
+}
+
+bool ChaFires(const TRuleContext& c)
+{
+    if (c.P && !c.ClauseStart && LastIn(MainOf(c.P), u"帝稣穌华華"))
+        return true;
+    return c.N && !c.ClauseEnd && FirstIn(MainOf(c.N), u"我你他她使");
+}
+
+bool DeFires(const TRuleContext& c)
+{
+    if (c.P && !c.ClauseStart && LastIn(MainOf(c.P), u"必所的"))
+        return true;
+    return !c.ClauseEnd && c.N && !MainOf(c.N).isEmpty()
+           && (c.N->WordClass == 1 || FirstIn(MainOf(c.N), u"人生的福力安平恩救永生王益自荣榮鼓"));
+}
+
+bool ChuFires(const TRuleContext& c) { return !c.ClauseStart && c.P && MainOf(c.P) == u"所"; }
+bool NaFires(const TRuleContext& c) { return !c.ClauseStart && c.P && MainOf(c.P) == u"看"; }
+
+bool GuoFires(const TRuleContext& c)
+{
+    return c.ClauseStart || (c.P && !c.Dict.HasVerbalSuffixMark(MainOf(c.P), c.Script));
+}
+
+bool WeiFires(const TRuleContext& c)
+{
+    return (c.P && !c.ClauseStart && LastIn(MainOf(c.P), u"分定所更沦立算裂身淪显顯命")) || c.WeiBeforeInClause;
+}
+
+struct TReadingRule {
+    QStringView Texts;   // main texts the rule is for, one character each
+    bool (*Fires)(const TRuleContext&);
+    const char* Mandarin;
+    const char* Cantonese;
+    quint8 WordClass;    // set with the reading-fixed mark; 0 leaves both
+};
+
+// In the order the texts are tested; the 只 row is matched apart (only
+// before annotation, see RuleOf).
+const TReadingRule Rules[] = {
+    {u"地", DiFires, "di4", "dei6", 1},
+    {u"只", ZhiFires, "zhi1", "ji2", 3},
+    {u"差", ChaFires, "chai1", "chaai1", 0},
+    {u"得", DeFires, "de2", "dak1", 0},
+    {u"处處", ChuFires, "chu3", "chyu5", 0},
+    {u"哪", NaFires, "na5", "na1", 0},
+    {u"过過", GuoFires, "guo4", "gwo3", 0},
+    {u"为為", WeiFires, "wei2", "wai4", 0},
+};
+
+// The rule for the word, or null. The 只 rule asks for an empty
+// traditional text, which holds only before annotation fills it: a word
+// whose traditional form is set (只 or 衹) was decided already.
+const TReadingRule* RuleOf(const TBWWord& Word)
+{
+    const QString& main = Word.GetMainText();
+    if (main == u"地")
+        return &Rules[0];
+    if (Word.Data.Simplified == u"只" && Word.Data.Traditional.isEmpty())
+        return &Rules[1];
+    if (main.size() != 1)
+        return nullptr;
+    for (const TReadingRule& rule : std::span(Rules).subspan(2))
+        if (rule.Texts.contains(main.front()))
+            return &rule;
+    return nullptr;
+}
+
+// Word class 1 (noun) for capitalised headwords, asked once per text.
+void MarkNouns(TBWDocument& Document, int First, int Last)
+{
+    TDictionary& dict = *GetDictionary();
+    QHash<QString, bool> capitalized;
+    for (int i = First; i <= Last; ++i) {
+        TBWWord* word = Document.Words.GetItem(i);
+        word->ClearRuleMarks();
+        const QString& main = word->GetMainText();
+        auto it = capitalized.constFind(main);
+        if (it == capitalized.cend())
+            it = capitalized.insert(main, dict.IsCapitalizedWord(main, Document.ChineseMain));
+        if (*it)
+            word->WordClass = 1;
+    }
+}
+
+}  // namespace
+
+void ApplyReadingRules(TBWDocument& Document, int First, int Last)
+{
+    const int count = Document.Words.Count();
+    if (First < 0 || First > Last || Last >= count)
+        return;
+    MarkNouns(Document, First, Last);
+    TDictionary& dict = *GetDictionary();
+    bool clauseStart = true;
+    bool weiSeen = false;
+    for (int i = First; i <= Last; ++i) {
+        TBWWord* word = Document.Words.GetItem(i);
+        if (clauseStart)
+            weiSeen = false;
+        const bool endsClause = word->EndsClause();
+        const bool clauseEnd = endsClause || i == Last;
+        const TReadingRule* rule = RuleOf(*word);
+        if (rule && !word->Data.Locked) {
+            const TRuleContext context{dict,
+                                       Document.ChineseMain,
+                                       *word,
+                                       i > 0 ? Document.Words.GetItem(i - 1) : nullptr,
+                                       i < Last ? Document.Words.GetItem(i + 1) : nullptr,
+                                       clauseStart,
+                                       clauseEnd,
+                                       weiSeen};
+            if (rule->Fires(context)) {
+                word->SetMandarinReading(QLatin1String(rule->Mandarin));
+                word->SetCantoneseReading(QLatin1String(rule->Cantonese));
+                if (rule->WordClass != 0) {
+                    word->WordClass = rule->WordClass;
+                    word->ReadingFixed = 1;
+                }
+                Document.RefreshWordFields(i, false, true);
+            }
+        }
+        weiSeen = weiSeen || LastIn(word->GetMainText(), u"以称稱立视視任");
+        clauseStart = endsClause;
+    }
+}

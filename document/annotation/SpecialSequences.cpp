@@ -1,0 +1,244 @@
+// Special sequences of the source text that a division into words breaks
+// apart or leaves unmarked: bullets, footnote stars, paragraph numbers,
+// reference heads, section stops, number ranges and periodical citations.
+// A pass that removes words collects them and removes them in one sweep.
+#include "document/BWDocuments.h"
+#include "document/annotation/PostSegmentation.h"
+#include "foundation/text/CharClasses.h"
+#include "foundation/text/NumberChars.h"
+#include "foundation/text/NumberHelpers.h"
+
+namespace {
+
+class TSequencePasses {
+public:
+    TSequencePasses(TBWDocument& Document, int First)
+        : Doc(Document), First(First), Traditional(Document.ChineseMain == 2)
+    {
+    }
+
+    void Run()
+    {
+        // Every pass starts from a word with a leading text, a reference,
+        // a trailing "." or a short Latin citation word; most texts have
+        // none, and one look at the words spares the nine passes over them.
+        // No pass makes such a word where there was none.
+        bool lead = false, reference = false, dot = false, date = false;
+        for (int i = First; i < Count(); ++i) {
+            const TBWWordData& d = W(i).Data;
+            lead = lead || !d.LeadingText.isEmpty();
+            reference = reference || d.IsReference;
+            dot = dot || d.TrailingText == u".";
+            date = date || (d.TrailingText.isEmpty() && IsDateHead(Main(i)));
+        }
+        if (lead) {
+            MarkBullets();
+            MoveFootnoteStars();
+            MarkParagraphNumbers();
+        }
+        if (reference)
+            MarkReferenceHeads();
+        if (lead)
+            MarkSectionStops();
+        if (dot)
+            JoinNumberRanges();
+        if (lead) {
+            JoinOldCitations();
+            JoinNewCitations();
+        }
+        if (date)
+            JoinCitationDates();
+    }
+
+private:
+    int Count() const { return Doc.Words.Count(); }
+    TBWWord& W(int i) const { return *Doc.Words.GetItem(i); }
+    const QString& Main(int i) const { return Traditional ? W(i).Data.Traditional : W(i).Data.Simplified; }
+    const QString& Lead(int i) const { return W(i).Data.LeadingText; }
+    const QString& Trail(int i) const { return W(i).Data.TrailingText; }
+    bool Bare(int i) const { return Lead(i).isEmpty() && Trail(i).isEmpty(); }
+    bool AtParagraphStart(int i) const { return i == First || W(i - 1).Data.EndParagraph; }
+    static bool ReadsAs(const QString& Text, int Low, int High)
+    {
+        const int value = FoldedStrToIntDef(Text, Low - 1);
+        return value >= Low && value <= High;
+    }
+    void Sweep()
+    {
+        Doc.Words.DeleteWords(Doomed);
+        Doomed.clear();
+    }
+
+    void MarkBullets()
+    {
+        for (int i = First; i < Count(); ++i) {
+            TBWWord& w = W(i);
+            if (Main(i).isEmpty() && Trail(i).isEmpty() && Lead(i).size() == 1 && IsBulletChar(Lead(i).front())) {
+                w.SetIsSymbol(true);
+                w.SetCapitalization(capSpecial);
+            }
+        }
+    }
+
+    // A "*" that leads a word belongs to the note mark of the word before.
+    void MoveFootnoteStars()
+    {
+        for (int i = qMax(First, 1); i < Count(); ++i) {
+            if (!Lead(i).startsWith(u'*'))
+                continue;
+            const TBWWordData& p = W(i - 1).Data;
+            if (p.EndParagraph || p.TabsBefore > 0 || p.NewLine || p.InvisibleStop || p.PageBreak)
+                continue;
+            if (Doc.GoverningParStyle(W(i)).ParagraphType == 2)
+                continue;
+            W(i - 1).SetTrailingText(Trail(i - 1) + u'*');
+            W(i).SetLeadingText(Lead(i).mid(1));
+        }
+    }
+
+    void MarkParagraphNumbers()
+    {
+        for (int i = First; i + 1 < Count(); ++i)
+            if (AtParagraphStart(i) && Lead(i) == u"^" && FoldedStrToIntDef(Main(i), 0) > 0 && Main(i + 1) == u"段")
+                W(i + 1).SetCapitalization(capSpecial);
+    }
+
+    void MarkReferenceHeads()
+    {
+        for (int i = First; i + 1 < Count(); ++i) {
+            const TBWWordData& w = W(i).Data;
+            const TBWWordData& n = W(i + 1).Data;
+            if (!AtParagraphStart(i) || w.EndParagraph || n.EndParagraph || !w.IsReference || !n.IsReference
+                || !n.TrailingText.endsWith(u'—'))
+                continue;
+            if (i + 2 < Count())
+                W(i + 2).SetCapitalization(capInitials);
+            W(i + 1).SetNoSpaceAfter(true);
+        }
+    }
+
+    // From a word led by "***" to its paragraph end, the last 第 <number>
+    // 段/页/頁/首 gets the invisible stop.
+    void MarkSectionStops()
+    {
+        bool watching = false;
+        int last = -1;
+        for (int i = First; i < Count(); ++i) {
+            if (Lead(i).endsWith(u"***")) {
+                watching = true;
+                last = -1;
+            }
+            if (!watching)
+                continue;
+            if (Main(i) == u"第" && i + 2 < Count() && HasDecimalDigit(Main(i + 1)) && Main(i + 2).size() == 1
+                && QStringView(u"段页頁首").contains(Main(i + 2).front()))
+                last = i + 2;
+            if (W(i).Data.EndParagraph || i == Count() - 1) {
+                if (last >= 0)
+                    W(last).SetInvisibleStop(true);
+                watching = false;
+            }
+        }
+    }
+
+    static int DecimalValue(const QString& Text)
+    {
+        bool ok = false;
+        const int value = Text.toInt(&ok);
+        return ok ? value : -1;
+    }
+
+    // "3-" "5." become one word "3-5".
+    void JoinNumberRanges()
+    {
+        for (int i = Count() - 1; i > First; --i) {
+            const int p = i - 1;
+            if (Trail(i) != u"." || Trail(p) != u"-" || !IsNumberCharText(Main(p)) || !IsNumberCharText(Main(i))
+                || !Lead(p).isEmpty() || !Lead(i).isEmpty() || DecimalValue(Main(p)) >= DecimalValue(Main(i)))
+                continue;
+            W(i).SetMainText(Main(p) + u'-' + Main(i));
+            W(i).SetIsSymbol(true);
+            Doomed.append(p);
+            --i;   // the joined word's main text is no number any more
+        }
+        Sweep();
+    }
+
+    // 《守》 12345/ 67/ 8 刊: the three middle parts become one word. No two
+    // matches overlap, so the words removed stay in place until the sweep.
+    void JoinOldCitations()
+    {
+        for (int i = Count() - 5; i >= First; --i) {
+            if (!IsCitationTitle(i) || (Main(i) != u"守" && Main(i) != u"警"))
+                continue;
+            if (!Bare(i + 1) || Main(i + 1).size() != 5 || !Main(i + 1).endsWith(u'/'))
+                continue;
+            if (!Bare(i + 2) || Main(i + 2).size() < 2 || !Main(i + 2).endsWith(u'/'))
+                continue;
+            if (!Bare(i + 3) || !ReadsAs(Main(i + 3), 1, 22) || !Lead(i + 4).isEmpty() || Main(i + 4) != u"刊")
+                continue;
+            W(i + 1).SetMainText(Main(i + 1) + Main(i + 2) + Main(i + 3));
+            Doomed << i + 3 << i + 2;
+        }
+        Sweep();
+    }
+
+    void JoinNewCitations()
+    {
+        for (int i = Count() - 3; i >= First; --i) {
+            if (!IsCitationTitle(i) || (!Main(i).startsWith(u'守') && Main(i) != u"警"))
+                continue;
+            if (!Bare(i + 1) || Main(i + 1).size() != 5 || !Main(i + 1).endsWith(u'.')
+                || FoldedStrToIntDef(Main(i + 1).left(4), -1) < 2016)
+                continue;
+            if (!Lead(i + 2).isEmpty() || !ReadsAs(Main(i + 2), 1, 6))
+                continue;
+            TakeNextWord(i + 1);
+        }
+        Sweep();
+    }
+
+    void JoinCitationDates()
+    {
+        for (int i = Count() - 3; i >= First; --i) {
+            const QString& main = Main(i);
+            if (!IsDateHead(main) || FoldedStrToIntDef(main.right(2), -1) < 0 || !Trail(i).isEmpty())
+                continue;
+            const QString& month = Main(i + 1);
+            if (!Bare(i + 1) || month.size() < 2 || month.size() > 3 || !month.endsWith(u'/')
+                || !ReadsAs(month.chopped(1), 1, 12) || !HasDecimalDigit(month))
+                continue;
+            if (!Lead(i + 2).isEmpty() || !HasDecimalDigit(Main(i + 2)) || !ReadsAs(Main(i + 2), 1, 22))
+                continue;
+            TakeNextWord(i + 1);
+        }
+        Sweep();
+    }
+
+    // "w21", "G07": three characters led by w or g.
+    static bool IsDateHead(const QString& Main) { return Main.size() == 3 && QStringView(u"wgWG").contains(Main.front()); }
+
+    bool IsCitationTitle(int i) const { return Lead(i).endsWith(u'《') && Trail(i) == u"》"; }
+
+    // Word i takes the main and trailing text of the word after it, which goes.
+    void TakeNextWord(int i)
+    {
+        W(i).SetMainText(Main(i) + Main(i + 1));
+        W(i).SetTrailingText(Trail(i + 1));
+        Doomed.append(i + 1);
+    }
+
+    TBWDocument& Doc;
+    int First;
+    bool Traditional;   // the main script
+    QList<int> Doomed;
+};
+
+}  // namespace
+
+void MarkSpecialSequences(TBWDocument& Document, int First)
+{
+    if (First < 0 || First >= Document.Words.Count())
+        return;
+    TSequencePasses(Document, First).Run();
+}

@@ -1,0 +1,83 @@
+// The tones of 一 and 不: inside a word by the tone-change rules of the
+// dictionary, across words by the tone of the next word's first syllable.
+#include "dictionary/readings/ToneSandhi.h"
+#include "document/BWDocuments.h"
+#include "document/annotation/PostSegmentation.h"
+
+namespace {
+
+// Characters after which 一 keeps its first tone (ordinals, numbers).
+constexpr QStringView YiKeepsTone = u"一二三四五六七八九十百千万萬亿億第之";
+
+// The new tone digit of a word ending in 一 or 不 before Next; a null
+// character when the rule does not apply.
+QChar CrossWordTone(const TBWWord& Word, const TBWWord* Previous, const TBWWord& Next)
+{
+    const QString& main = Word.GetMainText();
+    const QString reading = Word.Data.MandarinReading.toLower();
+    const QChar t = FirstNumberChar(Next.Data.MandarinReading);
+    if (main.back() == u'一') {
+        if (!reading.endsWith(u"yi1") && !reading.endsWith(u"yi2") && !reading.endsWith(u"yi4"))
+            return QChar();
+        const QString before = Previous ? Previous->GetMainText() : QString();
+        const QChar previousChar = before.isEmpty() ? QChar(u' ') : before.back();
+        if (main != u"一" || YiKeepsTone.contains(previousChar) || t.isNull())
+            return u'1';
+        if (Next.GetMainText().startsWith(u'个') || Next.GetMainText().startsWith(u'個') || t == u'4')
+            return u'2';
+        return QStringView(u"123").contains(t) ? u'4' : u'1';
+    }
+    if (main.back() == u'不') {
+        if (!reading.endsWith(u"bu4") && !reading.endsWith(u"bu2"))
+            return QChar();
+        return t == u'4' ? u'2' : u'4';
+    }
+    return QChar();
+}
+
+}  // namespace
+
+void TBWDocument::AdjustYiBu(int First, int Last, bool All)
+{
+    const int count = Words.Count();
+    if (Last < 0 || Last >= count)
+        Last = count - 1;
+    First = qMax(First, 0);
+    for (int i = First; i <= Last; ++i) {
+        TBWWord& word = *Words.GetItem(i);
+        if (word.Data.MandarinReading.isEmpty() || word.GetMainText().isEmpty() || !(All || word.YiBuPending))
+            continue;
+        // Only 一 and 不 change their tones, here and across words.
+        if (YiBuAdjustments > 0 && HasToneChangingChar(word.GetMainText()) && word.HasChineseText()) {
+            QString reading;
+            ApplyToneSandhi(word.Data.MandarinReading, word.GetMainText(), YiBuAdjustments, reading);
+            word.SetMandarinReading(reading);
+            const TBWWord* next = i < Last ? Words.GetItem(i + 1) : nullptr;
+            if (YiBuAdjustments == 1 && next && next->HasChineseText() && word.Data.TrailingText.isEmpty()
+                && next->Data.LeadingText.isEmpty()) {
+                const QChar tone = CrossWordTone(word, i > 0 ? Words.GetItem(i - 1) : nullptr, *next);
+                if (!tone.isNull() && reading.back() != tone) {
+                    reading.back() = tone;
+                    word.SetMandarinReading(reading);
+                }
+            }
+        }
+        word.SetYiBuPending(false);
+    }
+}
+
+void TBWDocument::SetYiBuAdjustments(qint8 Mode)
+{
+    if (Mode > 0 && Mode != YiBuAdjustments)
+        for (TBWWord* word : Words)
+            word->SetYiBuPending(true);
+    YiBuAdjustments = Mode;
+}
+
+QChar FirstNumberChar(const QString& Text)
+{
+    for (const QChar ch : Text)
+        if (ch >= u'0' && ch <= u'9')
+            return ch;
+    return QChar();
+}

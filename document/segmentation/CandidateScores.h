@@ -1,0 +1,50 @@
+#pragma once
+// What each candidate word of a run adds to the score of a tiling that
+// uses it, read from the dictionary once per run, and the running sums of
+// a tiling built word by word from them.
+//
+// A candidate with a suffix counts as two parts: its main part (the
+// length without the suffix, the candidate's entry) and its suffix part
+// (the suffix's length and entry). A part is a dictionary word when its
+// entry number is 0 or more.
+#include <QList>
+#include <array>
+
+#include "dictionary/segmentation/SegCandidates.h"
+#include "document/segmentation/CombInfo.h"
+
+// The dictionary values of one candidate, both parts together.
+struct TCandidateScore {
+    TCombInfo Sums;            // the additive fields; the min/max frequency of its parts (-1 none)
+    qint64 FrequencySum = 0;   // frequencies of its dictionary parts
+    qint64 RankSum = 0;        // ranks (the entry count for a part that is no dictionary word)
+    qint32 PatternDigits = 0;  // length-pattern digits it takes (more than 9 are not kept)
+    std::array<quint8, 9> Pattern{};
+};
+
+// Looks the candidate's parts up in the process dictionary.
+TCandidateScore ScoreCandidate(const TSegCandidate& Candidate);
+
+// The scores of every candidate of a run, by position and 1-based index.
+class TRunScores {
+public:
+    explicit TRunScores(const TWordSegCandidates& Candidates);
+    const TCandidateScore& At(int Position, int Candidate) const { return Scores[Position][Candidate - 1]; }
+
+private:
+    QList<std::array<TCandidateScore, MaxSegCandidates>> Scores;
+};
+
+// The sums of a tiling's words so far.
+struct TTilingSums {
+    TCombInfo Sums;
+    qint64 FrequencySum = 0;
+    qint64 RankSum = 0;
+    qint32 PatternDigits = 0;
+    qint64 PatternValue = 0;   // d1 + 10 d2 + ... of the digits taken so far
+
+    // The sums with one more word.
+    TTilingSums Plus(const TCandidateScore& Word) const;
+    // The finished score: averages, the limits and the length pattern.
+    TCombInfo Finish() const;
+};
