@@ -21,6 +21,12 @@
 
 using TDefLangArray = std::array<QString, DefSlotCount>;
 
+// The paragraph-end word indexes of a run of paragraphs, in order.
+using TBWParKeyWords = QList<int>;
+
+// A document holds at least one and at most this many named styles.
+constexpr int MaxParStyles = 999;
+
 // Groups of DefaultFonts and of a style's fonts.
 enum : int { dfSimplified = 0, dfTraditional = 1, dfRomanization = 2, dfDefinition = 3 };
 
@@ -158,6 +164,49 @@ public:
     int GetParStyleCount() const;
     void GetParStyle(int Index, TBWParStyle& Style) const;
     int FindParStyle(const QString& Name) const;
+    // The new style's index; -1 at MaxParStyles or for a name in use.
+    int AddParStyle(const QString& Name, int FromIndex);
+    void DeleteParStyle(int Index);
+    void MakeParStyleDefault(int Index);
+
+    // ---- Paragraph overrides and paragraphs (word indexes) ----
+    void GetParOverride(int Index, TBWParStyle& Style) const;
+    int GetParOverrideCount() const;
+    void EnsureParOverride(int Index);
+    // Widths below 0, Space not above -1 and Color ColorUnset keep theirs.
+    void SetParBorders(int Index, int Top, int Bottom, int Left, int Right, float Space, TColor Color);
+    void ApplyParStyle(int First, int Last, int StyleIndex, int OverrideIndex, bool ResetFormat);
+    void NormalizeParagraphs();
+    int GetParagraphEnd(int Index) const;
+    void GetParKeyWords(int First, int Last, TBWParKeyWords& Keys) const;
+    void GetWordParStyle(int Index, TBWParStyle& Style) const;
+    // The record that governs the word's paragraph (its override, else its
+    // named style), for changes in place; valid until the style or override
+    // list next changes. Null for an index outside the words.
+    TBWParStyle* GetWordParStylePtr(int Index);
+    // The same record read in place, for the word-by-word readers.
+    const TBWParStyle& GoverningParStyle(const TBWWord& Word) const;
+
+    // ---- Effective fonts and output texts (word indexes) ----
+    void GetWordChineseFont(int Index, bool Simplified, TBWFont& Font) const;
+    void GetWordRomFont(int Index, TBWFont& Font) const;
+    void GetWordDefFont(int Index, TBWFont& Font) const;
+    int GetWordChineseRaise(int Index) const;
+    int GetWordRomRaise(int Index) const;
+    int GetWordDefRaise(int Index) const;
+    bool IsResolvedReference(int Index) const;
+    void GetWordOutputChinese(int Index, QString& Text) const;
+    void GetWordOutputReading(int Index, QString& Text) const;
+    void GetWordOutputDefinition(int Index, QString& Text) const;
+    // Lines shown per word: characters, romanization, definition.
+    int GetOutputLineCount() const;
+
+    // ---- Auto-format and numbering ----
+    // Mode 0 detects 1 (title document) or 2 (chapter document).
+    void AutoFormat(int Mode);
+    void MarkNumberedNoteParagraphs(int First, int Last, int StyleIndex);
+    void AutoNumberParagraphs(bool ClearOld);
+    void MarkParanotes();
 
     // ---- Property setters ----
     void SetOutputChars(qint8 Value);
@@ -218,6 +267,7 @@ public:
     void CountWordFrequencies();
 
 private:
+    bool HasValidParOverride(const TBWWord& Word) const;
     // Stores Value; a change clears Saved.
     template <typename T>
     void StoreUnsaved(T& Field, const T& Value)

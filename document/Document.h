@@ -5,3 +5,4 @@
 #include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
 #include "document/layout/LayoutRecords.h"
+#include "document/styles/ParagraphNumbers.h"

@@ -81,6 +81,10 @@ void TBWDocument::SetDefaultParStyles()
     caption.BorderSpaceFromText = 4.0f;
     caption.BorderColor = NameToColor(QStringLiteral("Gray_50%"));
     ParOverrides.clear();
+    // With the records gone the words' override numbers name nothing; left
+    // in place they would pick up the next records appended.
+    for (TBWWord* word : Words)
+        word->SetParOverride(-1);
 }
 
 int TBWDocument::GetParStyleCount() const
@@ -114,4 +118,52 @@ QString TBWDocument::GetNewStyleName() const
             break;
     }
     return name;
+}
+
+int TBWDocument::AddParStyle(const QString& Name, int FromIndex)
+{
+    const QString name = Name.left(MaxStyleNameLength);
+    if (GetParStyleCount() >= MaxParStyles || FindParStyle(name) != -1)
+        return -1;
+    // A copy of the source replaces every field a reset would give.
+    TBWParStyle style = ParStyles.value(FromIndex >= 0 && FromIndex < GetParStyleCount() ? FromIndex : 0);
+    style.StyleName = name;
+    ParStyles.append(style);
+    return GetParStyleCount() - 1;
+}
+
+void TBWDocument::DeleteParStyle(int Index)
+{
+    if (GetParStyleCount() < 2 || Index < 0 || Index >= GetParStyleCount())
+        return;
+    // The words are moved while the style still exists, so that their
+    // indexes are judged against the list they were given for.
+    for (TBWWord* word : Words) {
+        const int style = word->GetParStyleIndex();
+        if (style > Index) {
+            // The word keeps its look: the same record, one place lower.
+            word->StoreParStyleIndex(style - 1);
+        } else if (style == Index) {
+            // The setter keeps an override when the index does not change
+            // (deleting style 0); the words of a deleted style lose theirs.
+            word->SetParStyleIndex(0);
+            word->SetParOverride(-1);
+        }
+    }
+    ParStyles.removeAt(Index);
+}
+
+void TBWDocument::MakeParStyleDefault(int Index)
+{
+    if (Index < 1 || Index >= GetParStyleCount())
+        return;
+    ParStyles.swapItemsAt(0, Index);
+    // Every word keeps its record: only the numbers trade places.
+    for (TBWWord* word : Words) {
+        const int style = word->GetParStyleIndex();
+        if (style == Index)
+            word->StoreParStyleIndex(0);
+        else if (style == 0)
+            word->StoreParStyleIndex(Index);
+    }
 }

@@ -1,0 +1,6 @@
+#include "foundation/ParagraphTypes.h"
+
+quint8 EffectiveParagraphType(const TBWParStyle& Style, bool notesAtPageBottom)
+{
+    return notesAtPageBottom ? Style.ParagraphType : quint8(ptMainText);
+}
