@@ -5,4 +5,7 @@
 #include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
 #include "document/layout/LayoutRecords.h"
+#include "document/layout/LayoutUnits.h"
+#include "document/layout/WordMetrics.h"
+#include "document/links/ScriptureReferences.h"
 #include "document/styles/ParagraphNumbers.h"

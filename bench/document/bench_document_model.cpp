@@ -1,10 +1,9 @@
 // The document model at the size of a long book: handing out the document,
 // filling it with words, reading their texts and readings back, counting
 // word frequencies and clearing the entry numbers.
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/ScratchUserMain.h"
 #include "dictionary/DictionaryClass.h"
 #include "document/BWDocuments.h"
 #include "foundation/Global.h"
@@ -129,18 +128,5 @@ BENCHMARK(BM_ClearWordEntryIDs)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;   // settings and data of a scratch user, never the real ones
-    UserFolder = dir.path() + '/';
-    SharedFolder = UserFolder;
-    ProgramFolder = UserFolder;
-    GetOptions()->LoadSettings();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FreeDocuments();
-    FreeDictionary();
-    FreeOptions();
-    return 0;
+    return RunBenchmarksAsScratchUser(argc, argv);
 }
