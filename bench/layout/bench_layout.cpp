@@ -6,6 +6,7 @@
 
 #include "bench/BenchDocument.h"
 #include "bench/ScratchUserMain.h"
+#include "document/layout/LayoutUnits.h"
 #include "platform/canvas/QtCanvas.h"
 
 namespace {
@@ -14,6 +15,18 @@ void LayOut(TBWDocument& Doc, bool All)
 {
     Doc.LayoutDocument(All, -1, 1, nullptr, 1.0f, true, false);
     Doc.Paginate(0, false, 1);
+}
+
+// The pages the lines fill without pagination's rules (no notes, no
+// keeps): their heights and gaps over the page's text height.
+int EstimatedPages(const TBWDocument& Doc)
+{
+    const int textHeight = PointsToLayout(Doc.GetPageHeight()) - PointsToLayout(Doc.PageLayout.MarginTop) -
+                           PointsToLayout(Doc.PageLayout.MarginBottom);
+    qint64 total = 0;
+    for (const TBWLineData& line : Doc.Lines)
+        total += GetLineHeight(line) + line.SpaceAbove + line.SpaceBelow;
+    return textHeight > 0 ? int((total + textHeight - 1) / textHeight) : 0;
 }
 
 void BM_LayoutFreshDocument(benchmark::State& state)
@@ -28,6 +41,7 @@ void BM_LayoutFreshDocument(benchmark::State& state)
         state.counters["words"] = doc->Words.Count();
         state.counters["lines"] = doc->Lines.size();
         state.counters["pages"] = doc->GetPageCount();
+        state.counters["pages_est"] = EstimatedPages(*doc);
         doc.reset();
         state.ResumeTiming();
     }

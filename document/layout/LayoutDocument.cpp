@@ -50,6 +50,7 @@ void TBWDocument::MarkNoteStarts()
 {
     bool paragraphStart = true;
     for (TBWWord* word : Words) {
+        // Only a paragraph's first word needs its style.
         const bool noteStart = paragraphStart && GoverningParStyle(*word).ParagraphType == ptFootnote;
         if (word->Paranote != noteStart) {
             // The mark is measured with the word: a change re-measures it.

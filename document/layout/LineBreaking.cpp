@@ -2,6 +2,8 @@
 // gaps, borders, alignment and keep rules of their paragraph styles.
 // Integers only, over the layout metrics, so every view and output shares
 // the same lines.
+#include <QVarLengthArray>
+
 #include "document/BWDocuments.h"
 #include "document/layout/LayoutUnits.h"
 #include "platform/values/Rounding.h"
@@ -105,9 +107,12 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
         }
     };
 
+    // A paragraph's words share its style: look it up at each paragraph start.
+    const TBWParStyle* style = nullptr;
     for (int i = 0; i < count; ++i) {
         const TBWWord* prev = i > 0 ? Words[i - 1] : nullptr;
-        const TBWParStyle& style = GoverningParStyle(*Words[i]);
+        if (!prev || prev->Data.EndParagraph || !style)
+            style = &GoverningParStyle(*Words[i]);
         if (!prev || !prev->IsKeptWithNext())
             keepRunStart = i;
         const bool forced = !prev || prev->Data.EndParagraph || prev->HasLineBreak();
@@ -124,13 +129,14 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
             for (int w = first; w < keepRunStart; ++w)
                 addWord(w, GoverningParStyle(*Words[w]));
             i = keepRunStart;
-            startLine(i, GoverningParStyle(*Words[i]));
-            addWord(i, GoverningParStyle(*Words[i]));
+            style = &GoverningParStyle(*Words[i]);
+            startLine(i, *style);
+            addWord(i, *style);
             continue;
         }
         if (forced || overflow)
-            startLine(i, style);
-        addWord(i, style);
+            startLine(i, *style);
+        addWord(i, *style);
     }
     Lines.resize(fill.Index + 1);
     for (int l = 0; l < Lines.size(); ++l)
@@ -187,15 +193,18 @@ void TBWDocument::AlignLine(int Line, int MetricsSet, int Shift, int Available)
             const TBWWord& word = *Words[i];
             return word.EndsSentence() ? 2 : word.Metrics(MetricsSet).SpaceAfter != 0 ? 1 : 0;
         };
+        QVarLengthArray<int, 64> weights;
         int total = 0;
-        for (int i = line.FirstWord; i < line.LastWord; ++i)
-            total += weight(i);
+        for (int i = line.FirstWord; i < line.LastWord; ++i) {
+            weights.append(weight(i));
+            total += weights.back();
+        }
         const float share = total > 0 ? float(free) / float(total) : 0.0f;
         int before = 0;
         for (int i = line.FirstWord; i <= line.LastWord; ++i) {
             Words[i]->Metrics(MetricsSet).X += RoundHalfEven(share * before);
             if (i < line.LastWord)
-                before += weight(i);
+                before += weights[i - line.FirstWord];
         }
         break;
     }

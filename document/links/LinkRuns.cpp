@@ -39,13 +39,19 @@ const TBWLineData& LineOfMatchedWord(const QList<TBWLineData>& Lines, int Word)
 void TBWDocument::AssignLinkRuns(bool IncludeUnresolved)
 {
     const int count = Words.Count();
+    // The sources in order; every other word starts without a run.
+    QList<int> sources;
+    QList<bool> isSource(count, false);
+    for (int i = 0; i < count; ++i) {
+        TDocRange& range = Words[i]->Range;
+        isSource[i] = range.TargetWord >= 0 || (IncludeUnresolved && HasLinkTarget(range));
+        range.LinkRunStart = isSource[i] ? i : -1;
+        if (isSource[i])
+            sources.append(i);
+    }
+    if (sources.isEmpty())
+        return;
     const bool linesMatch = LinesMatchWords(Lines, count);
-    auto isSource = [&](int i) {
-        const TDocRange& range = Words[i]->Range;
-        return range.TargetWord >= 0 || (IncludeUnresolved && HasLinkTarget(range));
-    };
-    for (int i = 0; i < count; ++i)
-        Words[i]->Range.LinkRunStart = isSource(i) ? i : -1;
 
     // How far a run reaches forward (last word) and back (first word).
     auto forwardEnd = [&](int i) {
@@ -75,17 +81,13 @@ void TBWDocument::AssignLinkRuns(bool IncludeUnresolved)
         }
     };
 
-    for (int i = 0; i < count; ++i) {
-        if (!isSource(i))
-            continue;
+    for (int i : sources) {
         // A run never takes over another source: that keeps its own run.
         const int end = forwardEnd(i);
-        for (int w = i + 1; w <= end && !isSource(w); ++w)
+        for (int w = i + 1; w <= end && !isSource[w]; ++w)
             Words[w]->Range.LinkRunStart = i;
     }
-    for (int i = 0; i < count; ++i) {
-        if (!isSource(i))
-            continue;
+    for (int i : sources) {
         const int start = backwardStart(i);
         for (int w = i - 1; w >= start && Words[w]->Range.LinkRunStart < 0; --w)
             Words[w]->Range.LinkRunStart = i;
