@@ -17,7 +17,7 @@
 #include "foundation/ui/MainFormServices.h"
 #include "foundation/ui/OptionsDialogService.h"
 #include "foundation/settings/Options.h"
-#include "foundation/ParagraphTypes.h"
+#include "foundation/fonts/ParagraphTypes.h"
 #include "foundation/datafiles/TableLoader.h"
 #include "foundation/datafiles/TableWriter.h"
 #include "foundation/settings/ToneColors.h"

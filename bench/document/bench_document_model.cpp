@@ -3,7 +3,7 @@
 // word frequencies and clearing the entry numbers.
 #include <benchmark/benchmark.h>
 
-#include "bench/ScratchUserMain.h"
+#include "bench/document/DocumentBenchMain.h"
 #include "dictionary/DictionaryClass.h"
 #include "document/BWDocuments.h"
 #include "foundation/Global.h"
@@ -128,5 +128,5 @@ BENCHMARK(BM_ClearWordEntryIDs)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksAsScratchUser(argc, argv);
+    return RunDocumentBenchmarks(argc, argv);
 }

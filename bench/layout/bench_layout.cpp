@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bench/BenchDocument.h"
-#include "bench/ScratchUserMain.h"
+#include "bench/document/DocumentBenchMain.h"
 #include "document/layout/LayoutUnits.h"
 #include "platform/canvas/QtCanvas.h"
 
@@ -89,5 +89,5 @@ BENCHMARK(BM_JustifyLine)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksAsScratchUser(argc, argv, [] { laidOut.reset(); });
+    return RunDocumentBenchmarks(argc, argv, [] { laidOut.reset(); });
 }

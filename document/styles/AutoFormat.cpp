@@ -4,38 +4,14 @@
 // paragraphs paragraph notes, starred ones footnotes, and runs of bulleted
 // or numbered items boxed lists.
 #include "document/BWDocuments.h"
-#include "foundation/ParagraphTypes.h"
-#include "foundation/text/CharClasses.h"
+#include "document/styles/ParagraphShapes.h"
+#include "foundation/fonts/ParagraphTypes.h"
 #include "foundation/text/NumberChars.h"
 
 namespace {
 
-// What a paragraph is taken for (0 not yet classified).
-enum TParKind : quint8 {
-    kindUnknown = 0,
-    kindChapterNumber = 1,
-    kindTitle = 2,
-    kindSubtitle = 3,
-    kindBody = 4,
-    kindNumbered = 5,
-    kindFootnote = 6,
-    kindSubheading = 7,
-    kindListHeading = 8,
-    kindListItem = 10,
-    kindLastListItem = 11,
-};
-
 constexpr int MinAutoFormatParagraphs = 5;
-// Paragraphs up to this many words may be headings; longer ones are body text.
-constexpr int MaxHeadingWords = 11;
 constexpr float BoxIndent = 8.0f;
-
-struct TParagraph {
-    int Start;
-    int End;
-    TParKind Kind;
-    int Length() const { return End - Start + 1; }
-};
 
 // The styles the kinds use; -1 where the document has none.
 struct TAutoStyles {
@@ -69,149 +45,12 @@ TAutoStyles FindAutoStyles(const TBWDocument& Doc)
     return found;
 }
 
-QList<TParagraph> CollectParagraphs(const TBWDocument& Doc)
-{
-    TBWParKeyWords keys;
-    Doc.GetParKeyWords(0, Doc.Words.Count() - 1, keys);
-    QList<TParagraph> paragraphs;
-    paragraphs.reserve(keys.size());
-    int start = 0;
-    for (int end : keys) {
-        paragraphs.append({start, end, kindUnknown});
-        start = end + 1;
-    }
-    return paragraphs;
-}
-
 bool IsChapterDocument(const TBWDocument& Doc)
 {
     return Doc.Words.GetItem(0)->GetMainText() == QStringLiteral(u"第") &&
            IsNumberCharText(Doc.Words.GetItem(1)->GetMainText()) &&
            Doc.Words.GetItem(2)->GetMainText() == QStringLiteral(u"章");
 }
-
-// ---- Classification: the passes run in this order, each on the
-// paragraphs still unclassified unless it says otherwise. ----
-
-class TClassifier {
-public:
-    TClassifier(const TBWDocument& Doc, QList<TParagraph>& Pars) : m_doc(Doc), m_pars(Pars) {}
-
-    void Run()
-    {
-        MarkBullets();
-        MarkListHeadings();
-        MarkNumbered();
-        MarkNumberLists();
-        MarkVerseNumbers();
-        MarkFootnotes();
-        MarkLongParagraphs();
-        MarkSubheadings();
-        MarkRemainingAsBody();
-        MarkListEnds();
-    }
-
-private:
-    const TBWWord& FirstWord(int j) const { return *m_doc.Words.GetItem(m_pars[j].Start); }
-    bool Open(int j) const { return m_pars[j].Kind == kindUnknown; }
-    TParKind KindAt(int j) const { return j < m_pars.size() ? m_pars[j].Kind : kindUnknown; }
-    int Last() const { return int(m_pars.size()) - 1; }
-
-    void MarkBullets()
-    {
-        for (int j = 0; j <= Last(); ++j) {
-            const QString& lead = FirstWord(j).Data.LeadingText;
-            if (Open(j) && lead.size() == 1 && IsBulletChar(lead[0]))
-                m_pars[j].Kind = kindListItem;
-        }
-    }
-
-    void MarkListHeadings()
-    {
-        for (int j = 0; j < Last(); ++j)
-            if (Open(j) && KindAt(j + 1) == kindListItem && m_pars[j].Length() <= MaxHeadingWords)
-                m_pars[j].Kind = kindListHeading;
-    }
-
-    void MarkNumbered()
-    {
-        for (int j = 0; j <= Last(); ++j) {
-            const TBWWord& word = FirstWord(j);
-            if (Open(j) && word.Data.LeadingText.isEmpty() && HasDecimalDigit(word.GetMainText()) &&
-                word.Data.TrailingText == QLatin1String("."))
-                m_pars[j].Kind = kindNumbered;
-        }
-    }
-
-    // Two numbered paragraphs in a row open a list that runs to the first
-    // paragraph of another kind.
-    void MarkNumberLists()
-    {
-        int j = 0;
-        while (j < Last()) {
-            if (KindAt(j) != kindNumbered || KindAt(j + 1) != kindNumbered) {
-                ++j;
-                continue;
-            }
-            for (; j <= Last() && KindAt(j) == kindNumbered; ++j)
-                m_pars[j].Kind = kindListItem;
-        }
-    }
-
-    // A paragraph that starts with a bare number (a verse or paragraph
-    // number) is body text.
-    void MarkVerseNumbers()
-    {
-        for (int j = 1; j <= Last(); ++j) {
-            const TBWWord& word = FirstWord(j);
-            if (Open(j) && word.Data.LeadingText.isEmpty() && word.Data.TrailingText.isEmpty() &&
-                IsNumberCharText(word.GetMainText()) && (word.Data.Superscript || KindAt(j - 1) == kindNumbered))
-                m_pars[j].Kind = kindBody;
-        }
-    }
-
-    void MarkFootnotes()
-    {
-        for (int j = 1; j <= Last(); ++j) {
-            const TParKind before = KindAt(j - 1);
-            if (Open(j) && FirstWord(j).Data.LeadingText.startsWith(u'*') &&
-                (before == kindBody || before == kindFootnote || before == kindListItem))
-                m_pars[j].Kind = kindFootnote;
-        }
-    }
-
-    void MarkLongParagraphs()
-    {
-        for (TParagraph& par : m_pars)
-            if (par.Kind == kindUnknown && par.Length() > MaxHeadingWords)
-                par.Kind = kindBody;
-    }
-
-    void MarkSubheadings()
-    {
-        for (int j = 0; j < Last(); ++j)
-            if (Open(j) && (KindAt(j + 1) == kindBody || KindAt(j + 1) == kindNumbered))
-                m_pars[j].Kind = kindSubheading;
-    }
-
-    void MarkRemainingAsBody()
-    {
-        for (TParagraph& par : m_pars)
-            if (par.Kind == kindUnknown)
-                par.Kind = kindBody;
-    }
-
-    // Forwards, so that an item is judged before its successor changes.
-    void MarkListEnds()
-    {
-        for (int j = 0; j <= Last(); ++j)
-            if (KindAt(j) == kindListItem && (j == Last() || KindAt(j + 1) != kindListItem))
-                m_pars[j].Kind = kindLastListItem;
-    }
-
-    const TBWDocument& m_doc;
-    QList<TParagraph>& m_pars;
-};
 
 // ---- Formatting by kind ----
 
@@ -343,7 +182,7 @@ void TBWDocument::AutoFormat(int Mode)
         Mode = IsChapterDocument(*this) ? 2 : 1;
     paragraphs[0].Kind = Mode == 2 ? kindChapterNumber : kindTitle;
     paragraphs[1].Kind = Mode == 2 ? kindTitle : kindSubtitle;
-    TClassifier(*this, paragraphs).Run();
+    ClassifyParagraphs(*this, paragraphs);
 
     TFormatter formatter(*this);
     for (const TParagraph& par : paragraphs)

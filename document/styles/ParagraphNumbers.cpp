@@ -4,7 +4,7 @@
 #include "document/styles/ParagraphNumbers.h"
 
 #include "document/BWDocuments.h"
-#include "foundation/ParagraphTypes.h"
+#include "foundation/fonts/ParagraphTypes.h"
 #include "foundation/text/CharClasses.h"
 #include "platform/values/IntegerText.h"
 

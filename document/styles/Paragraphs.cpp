@@ -130,19 +130,25 @@ void TBWDocument::NormalizeParagraphs()
     const int count = Words.Count();
     if (count == 0)
         return;
-    // The document ends with a paragraph end, set first so that the last
-    // paragraph's override is checked with the others.
+    // The document ends with a paragraph end.
     Words.GetItem(count - 1)->SetEndParagraph(true);
-    // An override record belongs to one paragraph: a later paragraph
-    // that shares it gets a copy of its own. An override number that names
-    // no record is dropped, so that it cannot come to name a record appended
-    // later for another paragraph. The look stays: no marks.
+    // One pass forwards: at each paragraph end its override is settled,
+    // then the paragraph's words (just read, still in the cache) take the
+    // end's numbers. The words are walked once: this runs before every
+    // layout.
     const int overrideCount = GetParOverrideCount();
     std::vector<bool> used(size_t(overrideCount), false);
-    for (TBWWord* word : Words) {
-        if (!word->Data.EndParagraph)
+    const auto words = Words.begin();
+    int start = 0;
+    for (int i = 0; i < count; ++i) {
+        TBWWord& end = *words[i];
+        if (!end.Data.EndParagraph)
             continue;
-        qint32& index = word->Data.ParOverride;
+        // An override record belongs to one paragraph: a later paragraph
+        // that shares it gets a copy of its own. An override number that
+        // names no record is dropped, so that it cannot come to name a
+        // record appended later for another paragraph. The look stays.
+        qint32& index = end.Data.ParOverride;
         if (index < 0 || index >= overrideCount) {
             index = -1;
         } else if (used[size_t(index)]) {
@@ -152,20 +158,17 @@ void TBWDocument::NormalizeParagraphs()
         } else {
             used[size_t(index)] = true;
         }
-    }
-    // Backwards: each paragraph takes the numbers of its last word.
-    qint32 style = 0;
-    qint32 overrideIndex = -1;
-    for (int i = count - 1; i >= 0; --i) {
-        TBWWord* word = Words.GetItem(i);
-        if (word->Data.EndParagraph) {
-            style = word->GetParStyleIndex();
-            overrideIndex = HasValidParOverride(*word) ? word->Data.ParOverride : -1;
+        // An invalid style number becomes 0.
+        const qint32 style = end.GetParStyleIndex();
+        end.StoreParStyleIndex(style);
+        for (int k = start; k < i; ++k) {
+            TBWWord& word = *words[k];
+            if (word.Data.ParStyle != style || word.Data.ParOverride != index) {
+                word.StoreParStyleIndex(style);
+                word.Data.ParOverride = index;
+                word.MarkChanged(true);
+            }
         }
-        if (word->Data.ParStyle != style || word->Data.ParOverride != overrideIndex) {
-            word->StoreParStyleIndex(style);
-            word->Data.ParOverride = overrideIndex;
-            word->MarkChanged(true);
-        }
+        start = i + 1;
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The main of a benchmark program that works on documents: a QApplication
-// on the offscreen platform, the font substitutes, and settings and data
-// of a scratch user (never the real ones); the process-wide objects are
-// freed before the application goes.
+// The main of the document benchmarks: an offscreen application over a
+// scratch user's settings and data, never the real ones; the documents,
+// the dictionary and the settings are freed before the application goes.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -13,12 +12,12 @@
 #include "foundation/settings/Options.h"
 #include "platform/fonts/FontSubstitutes.h"
 
-// Runs the benchmarks; FreeOwn frees what the program itself keeps.
-inline int RunBenchmarksAsScratchUser(int argc, char** argv, void (*FreeOwn)() = nullptr)
+// FreeOwn frees what the program itself keeps, before the shared objects.
+inline int RunDocumentBenchmarks(int argc, char** argv, void (*FreeOwn)() = nullptr)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
+    InstallFontSubstitutes();   // layouts measure stored face names
     QTemporaryDir dir;
     UserFolder = dir.path() + '/';
     SharedFolder = UserFolder;

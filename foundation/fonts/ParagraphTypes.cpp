@@ -1,4 +1,4 @@
-#include "foundation/ParagraphTypes.h"
+#include "foundation/fonts/ParagraphTypes.h"
 
 quint8 EffectiveParagraphType(const TBWParStyle& Style, bool notesAtPageBottom)
 {
