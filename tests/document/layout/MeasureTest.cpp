@@ -231,3 +231,27 @@ TEST_F(MeasureTest, CharacterPositionsFollowTheWordLengths)
     EXPECT_EQ(W(1)->CharPos, 4);
     EXPECT_EQ(W(2)->CharPos, 7);
 }
+
+TEST_F(MeasureTest, ALinkedReferenceIsMeasuredBoldAfterItsLinksAreResolved)
+{
+    CharsOnly();
+    Doc().AutoRefreshLinks = true;
+    Doc().ReferencesBold = true;
+    AddPlainWords(6, {2, 5});
+    Doc().Words[0]->Range.BookmarkName = u"main"_s;
+    Doc().Words[3]->Range.BookmarkName = u"references"_s;
+    for (int i : {1, 4}) {
+        W(i)->SetSimplified(u"3:16"_s);
+        W(i)->SetIsReference(true);
+    }
+    Doc().LinksDirty = true;
+    Doc().LayoutDocument(true, -1, 1, &Canvas, 1.0f, true, false);
+    EXPECT_FALSE(Doc().LinksDirty);
+    EXPECT_EQ(W(1)->Range.TargetWord, 4);
+    EXPECT_EQ(W(1)->Range.LinkRunStart, 1);
+    EXPECT_EQ(W(0)->Range.LinkRunStart, 1);   // the book name before the number joins the link
+    EXPECT_EQ(M(1).CharWidth, 35);             // 4 x 8 x 1.1 on the recording canvas
+    EXPECT_EQ(M(2).CharWidth, 16);
+    Doc().LayoutDocument(true, -1, 1, &Canvas, 1.0f, false, true);   // KeepNonChinesePlain
+    EXPECT_EQ(M(1).CharWidth, 32);
+}
