@@ -13,6 +13,7 @@
 #include <array>
 
 #include "dictionary/chardata/DocWordTexts.h"
+#include "document/layout/WordMetrics.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 
@@ -131,6 +132,12 @@ public:
     quint8 WordClass = 0;      // 3 = measure word
     quint8 ReadingFixed = 0;
     TDocRange Range;
+    TBWWordMetrics LayoutMetrics;   // set 1
+    TBWWordMetrics DrawMetrics;     // set 2
+
+    // The metric set 1 or 2 (any other number gives the layout set).
+    TBWWordMetrics& Metrics(int Set) { return Set == msDrawing ? DrawMetrics : LayoutMetrics; }
+    const TBWWordMetrics& Metrics(int Set) const { return Set == msDrawing ? DrawMetrics : LayoutMetrics; }
 
     // The owner's document; null only while the list is being destroyed.
     inline TBWDocument* Document() const;

@@ -11,10 +11,13 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 #include "document/BWDocumentWords.h"
 #include "document/layout/LayoutRecords.h"
 #include "document/undo/RestorePoints.h"
+#include "document/layout/MeasureCache.h"
+#include "platform/canvas/Canvas.h"
 #include "foundation/DocumentRecords.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/settings/ToneColors.h"
@@ -110,6 +113,62 @@ public:
     // Clears the entry ids when the dictionary changed since the last check.
     void RevalidateEntryIds();
 
+    // ---- Links, bookmarks and scripture references (document/links) ----
+    // Resolves bookmark links and, with AutoRefreshLinks, pairs scripture
+    // references; only when Force or LinksDirty. Clears LinksDirty.
+    void ResolveLinks(bool Force);
+    // Sets every word's LinkRunStart from the resolved links (and the
+    // unresolved ones when asked).
+    void AssignLinkRuns(bool IncludeUnresolved);
+
+private:
+    void ResolveBookmarkLinks();
+    void LinkScriptureReferences();
+    void LinkReferencePair(int MainWord, int SectionWord);
+
+public:
+    // ---- Layout and measuring (document/layout) ----
+    // Prepares the words (set 1 only) and measures every word (All) or the
+    // changed ones, of the whole document (Line outside Lines) or of one
+    // line, into metric set 1 or 2. A null Canvas is the measuring canvas.
+    void LayoutDocument(bool All, int Line, int MetricsSet, TCanvas* Canvas, float Scale, bool RefreshLinks,
+                        bool KeepNonChinesePlain);
+    // The extent of Text in the canvas's current font; AdjustSides takes
+    // the uneven side bearings of CJK punctuation off.
+    void MeasureText(const QString& Text, bool AdjustSides, TCanvas& Canvas, int& Width, int& Height);
+    // Sets the canvas font: face, Floor(size x Scale) points, bold and
+    // italic; Colour unless it is ColorUnset, else the selection text colour
+    // when asked, else the font's.
+    void ApplyFontToCanvas(const TBWFont& Font, TCanvas& Canvas, TColor Colour, bool UseSelectionText,
+                           float Scale) const;
+    // The 96-dpi canvas every layout measures on, made on first use.
+    TCanvas* GetMeasureCanvas();
+    int GetLineFirstWord(int Index, bool IsLine) const;
+    int GetLineOfWord(int Word, bool AsLine) const;
+    int GetPageCount() const;
+    void SetCharPositions();
+    int GetGridColumnCount() const;
+    // Page size in points, oriented.
+    float GetPageWidth() const;
+    float GetPageHeight() const;
+    // Breaks the measured words into Lines (set 1 only).
+    void Paginate(int Width, bool SimpleView, int MetricsSet);
+    void AlignLine(int Line, int MetricsSet, int Shift, int Available);
+    // Measures one line in set 2 on a drawing canvas and places its words
+    // so that the drawn line ends where the laid-out line ends.
+    void JustifyLine(int Line, TCanvas& Canvas, float Scale, bool NoJustify, bool KeepNonChinesePlain);
+
+private:
+    void PrepareWords(bool RefreshLinks);
+    void MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float Scale, bool KeepNonChinesePlain);
+    void BreakLines(int Width, bool SimpleView);
+    void SetEmptyDocumentLine(int Width, int MarginLeft, int MarginRight);
+
+    std::unique_ptr<TCanvas> m_measureCanvas;
+    TMeasureCache m_measureCache;
+    int m_measuringSet = 0;   // the metric set LayoutDocument is measuring, 0 outside it
+
+public:
     // ---- Scripts and romanization ----
     void SetChineseMain(quint8 Script);
     void SetChineseSub(quint8 Script);

@@ -10,11 +10,14 @@
 #include "document/BWDocuments.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
+#include "platform/fonts/FontSubstitutes.h"
 
-inline int RunDocumentBenchmarks(int argc, char** argv)
+// FreeOwn frees what the program itself keeps, before the shared objects.
+inline int RunDocumentBenchmarks(int argc, char** argv, void (*FreeOwn)() = nullptr)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallFontSubstitutes();   // layouts measure stored face names
     QTemporaryDir dir;
     UserFolder = dir.path() + '/';
     SharedFolder = UserFolder;
@@ -23,6 +26,8 @@ inline int RunDocumentBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (FreeOwn)
+        FreeOwn();
     FreeDocuments();
     FreeDictionary();
     FreeOptions();

@@ -23,6 +23,14 @@ constexpr TFaceSubstitute FaceSubstitutes[] = {
     {"SimHei", "Noto Sans CJK SC"},
     {"Arial", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"MS Sans Serif", "Liberation Sans"},
+    // The Chinese names of the same faces, as the settings' font lists
+    // hold them (UTF-8).
+    {"\u5b8b\u4f53", "Noto Serif CJK SC"},              // SimSun
+    {"\u9ed1\u4f53", "Noto Sans CJK SC"},               // SimHei
+    {"\u7d30\u660e\u9ad4", "Noto Serif CJK TC"},       // MingLiU
+    {"\u65b0\u7d30\u660e\u9ad4", "Noto Serif CJK TC"}, // PMingLiU
 };
 
 }  // namespace
@@ -30,7 +38,7 @@ constexpr TFaceSubstitute FaceSubstitutes[] = {
 QString SubstituteFaceName(const QString& FaceName)
 {
     for (const TFaceSubstitute& substitute : FaceSubstitutes) {
-        if (FaceName.compare(QLatin1String(substitute.FaceName), Qt::CaseInsensitive) == 0)
+        if (FaceName.compare(QString::fromUtf8(substitute.FaceName), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(substitute.Family);
     }
     return FaceName;
@@ -39,7 +47,7 @@ QString SubstituteFaceName(const QString& FaceName)
 void InstallFontSubstitutes()
 {
     for (const TFaceSubstitute& substitute : FaceSubstitutes) {
-        const QString face = QString::fromLatin1(substitute.FaceName);
+        const QString face = QString::fromUtf8(substitute.FaceName);
         const QString family = QString::fromLatin1(substitute.Family);
         // insertSubstitutions appends (QFont keeps the names in lower
         // case): installing twice must not repeat one.

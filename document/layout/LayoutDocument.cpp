@@ -1,0 +1,56 @@
+// Laying out a document's words: the preparation of the words before the
+// layout measures them, and the measuring of a range of words.
+#include "document/BWDocuments.h"
+
+void TBWDocument::LayoutDocument(bool All, int Line, int MetricsSet, TCanvas* Canvas, float Scale,
+                                 bool RefreshLinks, bool KeepNonChinesePlain)
+{
+    const int count = Words.Count();
+    if (count == 0) {
+        LayoutDirty = false;
+        return;
+    }
+    // Only the layout set prepares: a drawing measurement only measures.
+    const bool layoutSet = MetricsSet != msDrawing;
+    if (layoutSet)
+        PrepareWords(RefreshLinks);
+    int first = 0;
+    int last = count - 1;
+    if (Line >= 0 && Line < Lines.size()) {
+        first = Lines[Line].FirstWord;
+        if (first < 0 || first >= count)
+            return;
+        last = qBound(first, int(Lines[Line].LastWord), count - 1);
+    }
+    TCanvas& canvas = Canvas ? *Canvas : *GetMeasureCanvas();
+    m_measuringSet = layoutSet ? msLayout : msDrawing;
+    for (int i = first; i <= last; ++i)
+        if (All || Words[i]->Changed)
+            MeasureWord(i, m_measuringSet, canvas, Scale, KeepNonChinesePlain);
+    m_measuringSet = 0;
+    if (layoutSet)
+        LayoutDirty = false;
+}
+
+void TBWDocument::PrepareWords(bool RefreshLinks)
+{
+    NormalizeParagraphs();
+    // The post-segmentation passes (automatic capitals, the tones of yi and
+    // bu for words marked for a re-check) run here once the document model
+    // has them.
+    MarkParanotes();   // the first word of each footnote paragraph starts the note
+    SetCharPositions();
+    if (RefreshLinks) {
+        ResolveLinks(false);
+        AssignLinkRuns(false);
+    }
+}
+
+void TBWDocument::SetCharPositions()
+{
+    int position = 1;
+    for (TBWWord* word : Words) {
+        word->CharPos = position;
+        position += word->GetTotalLength();
+    }
+}

@@ -1,0 +1,166 @@
+// Resolving a document's links: bookmark links to their target words, and
+// scripture references in the main text to their counterparts in the
+// reference section.
+#include <QHash>
+
+#include "document/BWDocuments.h"
+#include "document/links/LinkTargets.h"
+#include "document/links/ScriptureReferences.h"
+
+namespace {
+
+struct TListedReference {
+    QString Reference;
+    int Word;
+    int Partner = -1;   // index of the paired listed reference
+};
+
+int FindBookmarkContaining(const TBWWordList& Words, int From, QLatin1String Part)
+{
+    for (int i = qMax(From, 0); i < Words.Count(); ++i) {
+        const TDocRange& range = Words[i]->Range;
+        if (range.HasBookmark() && range.BookmarkName.contains(Part, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+// Pairs each later occurrence of a reference with the first unpaired
+// earlier equal one, scanning from the end; returns the number of pairs.
+int PairRepeatedReferences(QList<TListedReference>& Refs)
+{
+    int pairs = 0;
+    for (qsizetype later = Refs.size() - 1; later > 0; --later) {
+        if (Refs[later].Partner >= 0)
+            continue;
+        for (qsizetype earlier = 0; earlier < later; ++earlier) {
+            if (Refs[earlier].Partner < 0 && Refs[earlier].Reference == Refs[later].Reference) {
+                Refs[earlier].Partner = int(later);
+                Refs[later].Partner = int(earlier);
+                ++pairs;
+                break;
+            }
+        }
+    }
+    return pairs;
+}
+
+// Where a reference section without a bookmark starts: the earliest of the
+// trailing references that repeat an earlier one. -1 when the references
+// do not look like a section (no pairs, or under a quarter paired).
+int GuessSectionStart(QList<TListedReference> Refs)
+{
+    const int pairs = PairRepeatedReferences(Refs);
+    if (pairs == 0 || 2 * pairs * 4 < Refs.size())
+        return -1;
+    int start = -1;
+    for (qsizetype i = Refs.size() - 1; i >= 0; --i) {
+        if (Refs[i].Partner < 0)
+            continue;
+        if (Refs[i].Partner > i)
+            break;   // the earlier member of a pair: the main text
+        start = Refs[i].Word;
+    }
+    return start;
+}
+
+} // namespace
+
+void TBWDocument::ResolveLinks(bool Force)
+{
+    if (!Force && !LinksDirty)
+        return;
+    bool anyBookmark = false;
+    bool anyLink = false;
+    for (TBWWord* word : Words) {
+        word->Range.TargetWord = -1;
+        word->Range.IsTarget = false;
+        anyBookmark = anyBookmark || word->Range.HasBookmark();
+        anyLink = anyLink || (AutoRefreshLinks && (HasLinkTarget(word->Range) || word->IsReferenceNumber()));
+    }
+    if (anyBookmark)
+        ResolveBookmarkLinks();
+    if ((anyBookmark || anyLink) && AutoRefreshLinks)
+        LinkScriptureReferences();
+    LinksDirty = false;
+}
+
+void TBWDocument::ResolveBookmarkLinks()
+{
+    // The first two words of each name: a link resolves to the first word
+    // carrying it other than the link source itself.
+    QHash<QString, QPair<int, int>> bookmarks;
+    for (int i = 0; i < Words.Count(); ++i) {
+        const TDocRange& range = Words[i]->Range;
+        if (!range.HasBookmark())
+            continue;
+        auto found = bookmarks.find(range.BookmarkName);
+        if (found == bookmarks.end())
+            bookmarks.insert(range.BookmarkName, {i, -1});
+        else if (found->second < 0)
+            found->second = i;
+    }
+    for (int i = 0; i < Words.Count(); ++i) {
+        TDocRange& range = Words[i]->Range;
+        if (!HasLinkTarget(range))
+            continue;
+        const auto found = bookmarks.constFind(range.LinkTarget);
+        if (found == bookmarks.constEnd())
+            continue;
+        const int target = found->first != i ? found->first : found->second;
+        if (target >= 0) {
+            range.TargetWord = target;
+            Words[target]->Range.IsTarget = true;
+        }
+    }
+}
+
+void TBWDocument::LinkScriptureReferences()
+{
+    const int mainStart = qMax(FindBookmarkContaining(Words, 0, QLatin1String("main")), 0);
+    QList<TListedReference> refs;
+    QStringList parts;
+    for (int i = mainStart; i < Words.Count(); ++i) {
+        if (!Words[i]->IsReferenceNumber())
+            continue;
+        ParseReferences(parts, Words[i]->GetMainText());
+        for (const QString& part : parts)
+            refs.append({part, i});
+    }
+    int sectionStart = FindBookmarkContaining(Words, mainStart + 1, QLatin1String("references"));
+    if (sectionStart < 0)
+        sectionStart = GuessSectionStart(refs);
+    if (sectionStart < 0)
+        return;   // no section: nothing to link with
+    for (TListedReference& sectionRef : refs) {
+        if (sectionRef.Word < sectionStart)
+            continue;
+        for (TListedReference& mainRef : refs) {
+            if (mainRef.Word >= sectionStart)
+                break;
+            if (mainRef.Partner >= 0 || mainRef.Reference != sectionRef.Reference)
+                continue;
+            mainRef.Partner = sectionRef.Word;
+            LinkReferencePair(mainRef.Word, sectionRef.Word);
+            break;
+        }
+    }
+}
+
+void TBWDocument::LinkReferencePair(int MainWord, int SectionWord)
+{
+    TDocRange& main = Words[MainWord]->Range;
+    if (main.TargetWord < 0) {
+        // The book name before the verse number joins the link.
+        main.TargetWord = SectionWord;
+        main.LinkStartCode = 1;
+        Words[SectionWord]->Range.IsTarget = true;
+    }
+    TDocRange& section = Words[SectionWord]->Range;
+    if (section.TargetWord < 0) {
+        section.TargetWord = MainWord;
+        section.LinkStartCode = 3;
+        section.LinkEndCode = 3;
+        Words[MainWord]->Range.IsTarget = true;
+    }
+}
