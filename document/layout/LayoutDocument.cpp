@@ -35,11 +35,10 @@ void TBWDocument::LayoutDocument(bool All, int Line, int MetricsSet, TCanvas* Ca
 void TBWDocument::PrepareWords(bool RefreshLinks)
 {
     NormalizeParagraphs();
-    // The post-segmentation passes (automatic capitals, the tones of yi and
-    // bu for words marked for a re-check) run here once the document model
-    // has them.
+    SetAutoCapitals();
     MarkParanotes();   // the first word of each footnote paragraph starts the note
     SetCharPositions();
+    AdjustYiBu(0, Words.Count() - 1, false);   // only words marked for a tone re-check
     if (RefreshLinks) {
         ResolveLinks(false);
         AssignLinkRuns(false);
