@@ -25,6 +25,10 @@ public:
     TCollationKeys(const TCollationKeys&) = delete;
     TCollationKeys& operator=(const TCollationKeys&) = delete;
 
+    // Whether the keys come from the locale's collator: false in the C
+    // locale and for a locale ICU cannot collate.
+    bool Collates() const { return m_collator != nullptr; }
+
     // Appends the key of Text, its zero byte included, to Keys; returns
     // the key's length without the zero byte.
     int AppendKey(QStringView Text, QByteArray& Keys) const;
