@@ -63,22 +63,52 @@ char* WriteLetterKey(QByteArrayView text, char* out)
     return out;
 }
 
+// The first ten characters of a letter key, six bits each, the first
+// most significant, zeros after its end: prefixes order letter keys as
+// strcmp does wherever they differ (the key's digits, letters and the
+// NoLetters byte keep their order in the codes 1-10, 11-36 and 63).
+quint64 LetterKeyPrefix(const char* key)
+{
+    quint64 prefix = 0;
+    bool ended = false;
+    for (int i = 0; i < 10; ++i) {
+        ended = ended || key[i] == '\0';
+        const char c = ended ? '\0' : key[i];
+        const quint64 code = c == '\0' ? 0 : c == NoLetters ? 63 : c <= '9' ? quint64(c - '0' + 1) : quint64(c - 'a' + 11);
+        prefix = (prefix << 6) | code;
+    }
+    return prefix << 4;
+}
+
+// Whether the letter key ended within its prefix (equal prefixes are then
+// equal keys): its tenth character is the end.
+bool LetterKeyEndsInPrefix(quint64 prefix)
+{
+    return ((prefix >> 4) & 63) == 0;
+}
+
 constexpr quint64 NotPlain = ~quint64(0);
 constexpr int MaxPlainTones = 19;
+constexpr qsizetype MaxPlainLength = 127;
 
-// Among readings with equal letter keys, those without v, V and capitals
-// compare by length, then by their tones syllable by syllable (a tone digit
-// right after a letter, before a separator or the end; no further tone
-// first): the key packs the length and up to 19 tones of three bits.
+// Among readings with equal letter keys, those without v and V compare by
+// length, then by their tones syllable by syllable (a tone digit right
+// after a letter, before a separator or the end; no further tone first),
+// then by their capitals: the key packs the length and up to 19 tones of
+// three bits; equal keys of readings with capitals are compared whole.
 // Other readings give NotPlain and are compared whole.
-quint64 PlainToneKey(QByteArrayView text)
+quint64 PlainToneKey(QByteArrayView text, bool& capitals)
 {
     quint64 tones = 0;
     int count = 0;
+    capitals = false;
+    if (text.size() > MaxPlainLength)
+        return NotPlain;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == 'v' || c == 'V' || (c >= 'A' && c <= 'Z'))
+        if (c == 'v' || c == 'V')
             return NotPlain;
+        capitals = capitals || (c >= 'A' && c <= 'Z');
         const bool tone = c >= '1' && c <= '6' && i > 0 && IsLetter(text[i - 1])
                           && (i + 1 == text.size() || IsSeparator(text[i + 1]));
         if (!tone)
@@ -92,12 +122,13 @@ quint64 PlainToneKey(QByteArrayView text)
 
 // The readings of the entries in one pass over the store, which keeps the
 // reads sequential: the letter key of each reading in one buffer, its first
-// eight bytes and its tone key beside it. A reading that had to be
+// ten characters and its tone key beside it. A reading that had to be
 // rewritten is kept, for the few comparisons of whole readings.
 class TReadingKeys {
 public:
     explicit TReadingKeys(int Count)
-        : m_keyAt(size_t(Count) + 1), m_plain(size_t(Count) + 1), m_prefix(size_t(Count) + 1)
+        : m_keyAt(size_t(Count) + 1), m_plain(size_t(Count) + 1), m_prefix(size_t(Count) + 1),
+          m_capitals(size_t(Count) + 1)
     {
         m_keys.reserve(qsizetype(Count) * 12);
     }
@@ -112,16 +143,23 @@ public:
 
     quint64 Prefix(int Entry) const { return m_prefix[size_t(Entry)]; }
 
-    // The order of CompareRomanized: by letter key, then by tone key where
-    // both readings have one, else by the whole readings.
+    // The order of CompareRomanized among readings of equal prefixes: by
+    // letter key, then by tone key where both readings have one, else by
+    // the whole readings.
     template <typename TStoredOf>
     bool Less(int a, int b, TStoredOf storedOf) const
     {
-        const int byKey = std::strcmp(m_keys.constData() + m_keyAt[size_t(a)], m_keys.constData() + m_keyAt[size_t(b)]);
-        if (byKey != 0)
-            return byKey < 0;
-        if (m_plain[size_t(a)] != NotPlain && m_plain[size_t(b)] != NotPlain)
-            return m_plain[size_t(a)] < m_plain[size_t(b)];
+        // Called for readings of equal prefixes only: a prefix that holds
+        // its whole key makes the letter keys equal.
+        if (!LetterKeyEndsInPrefix(m_prefix[size_t(a)])) {
+            const int byKey = std::strcmp(m_keys.constData() + m_keyAt[size_t(a)], m_keys.constData() + m_keyAt[size_t(b)]);
+            if (byKey != 0)
+                return byKey < 0;
+        }
+        const quint64 plainA = m_plain[size_t(a)];
+        const quint64 plainB = m_plain[size_t(b)];
+        if (plainA != NotPlain && plainB != NotPlain && (plainA != plainB || !(m_capitals[size_t(a)] || m_capitals[size_t(b)])))
+            return plainA < plainB;
         return CompareRomanized(Whole(a, storedOf), Whole(b, storedOf)) < 0;
     }
 
@@ -135,8 +173,10 @@ private:
         const char* end = WriteLetterKey(Text, m_keys.data() + at);
         m_keys.resize(end - m_keys.constData());
         m_keyAt[size_t(Entry)] = qint32(at);
-        m_prefix[size_t(Entry)] = KeyPrefix(m_keys.constData() + at);
-        m_plain[size_t(Entry)] = PlainToneKey(Text);
+        m_prefix[size_t(Entry)] = LetterKeyPrefix(m_keys.constData() + at);
+        bool capitals = false;
+        m_plain[size_t(Entry)] = PlainToneKey(Text, capitals);
+        m_capitals[size_t(Entry)] = capitals;
     }
 
     template <typename TStoredOf>
@@ -153,6 +193,7 @@ private:
     std::vector<qint32> m_keyAt;
     std::vector<quint64> m_plain;
     std::vector<quint64> m_prefix;
+    std::vector<bool> m_capitals;
     QHash<int, QByteArray> m_rewritten;
 };
 
