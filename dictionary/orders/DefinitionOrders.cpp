@@ -197,14 +197,11 @@ void TDictionary::SortDefinitionsByKey(int Language)
             if (collation.PrimaryKeysAreFull())
                 return;
             QByteArray keys;
-            std::vector<qsizetype> at;
+            std::vector<std::pair<qsizetype, qint32>> run;   // where the key starts, the definition
             for (TKeyed* item = first; item != last; ++item) {
-                at.push_back(keys.size());
+                run.push_back({keys.size(), item->Def});
                 collation.AppendKey(DefinitionSortKey(DefTextView(item->Def), true, kind, u' '), keys);
             }
-            std::vector<std::pair<qsizetype, qint32>> run;
-            for (TKeyed* item = first; item != last; ++item)
-                run.push_back({at[size_t(item - first)], item->Def});
             std::stable_sort(run.begin(), run.end(), [&](const auto& a, const auto& b) {
                 return std::strcmp(keys.constData() + a.first, keys.constData() + b.first) < 0;
             });
