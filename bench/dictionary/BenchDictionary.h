@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dictionary/DictionaryClass.h"
+#include "platform/text/CollationKeys.h"
 
 namespace BenchDictionary {
 
@@ -72,10 +73,23 @@ inline TDictionary* BuildDictionary()
     return dict;
 }
 
-// The definition keys are collated in the default locale: the C locale
-// (LANG=C) compares code points and understates what a user's locale costs,
-// so benchmarks that collate say which locale ran (run them with
-// LANG=en_US.UTF-8).
+// The definition orders are measured under the collation of en_US, as a
+// user's locale collates (the C locale compares code points and would
+// understate the cost), whatever locale the environment sets: ICU carries
+// the collation data itself, so a machine without generated locales (CI
+// runs under C.UTF-8 or none) measures the same. Returns false when ICU
+// cannot collate en_US; the benchmark then stops with NoEnglishCollation.
+inline bool UseEnglishCollation()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return TCollationKeys(false).Collates();
+}
+
+inline const char* const NoEnglishCollation =
+    "no en_US collation: ICU's collator for en_US could not be opened (package libicu72), so the "
+    "definition orders cannot be measured under a real locale";
+
+// The label of a benchmark that collates: the locale it ran under.
 inline std::string CollationLabel()
 {
     return "collation " + (QLocale().language() == QLocale::C ? std::string("C") : QLocale().name().toStdString());

@@ -112,6 +112,10 @@ int MeasurePeak(const QString& Folder)
     SharedFolder = Folder + "shared/";
     GetOptions()->UserFolderAllowed = true;
     GetOptions()->YiBuTones = 1;
+    if (!BenchDictionary::UseEnglishCollation()) {
+        std::fprintf(stderr, "%s\n", BenchDictionary::NoEnglishCollation);
+        return 1;
+    }
     ResetPeak();
     const double before = StatusKilobytes("VmRSS");
     TDictionary dict;
@@ -130,6 +134,10 @@ int MeasurePeak(const QString& Folder)
 // built, against the size of the file.
 void BM_PeakMemoryAllOrders(benchmark::State& state)
 {
+    if (!BenchDictionary::UseEnglishCollation()) {
+        state.SkipWithError(BenchDictionary::NoEnglishCollation);
+        return;
+    }
     TSavedDictionary& saved = Saved();
     double peak = 0;
     double afterLoad = 0;

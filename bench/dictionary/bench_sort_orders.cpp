@@ -55,6 +55,10 @@ BENCHMARK(BM_BuildHeadwordOrders)->Unit(benchmark::kMillisecond);
 
 void BM_BuildDefinitionOrder(benchmark::State& state)
 {
+    if (!UseEnglishCollation()) {
+        state.SkipWithError(NoEnglishCollation);
+        return;
+    }
     TDictionary& dict = Dictionary();
     const int order = int(state.range(0));
     for (auto _ : state) {
@@ -73,6 +77,10 @@ BENCHMARK(BM_BuildDefinitionOrder)
 
 void BM_BuildAllOrders(benchmark::State& state)
 {
+    if (!UseEnglishCollation()) {
+        state.SkipWithError(NoEnglishCollation);
+        return;
+    }
     TDictionary& dict = Dictionary();
     for (auto _ : state) {
         dict.InvalidateSortIndexes();

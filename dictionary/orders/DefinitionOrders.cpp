@@ -61,8 +61,10 @@ struct TKeyed {
 // depth) by the rest of their keys, as strcmp orders keys, equal keys by
 // definition number: by Word first, then each run of equal Words that has
 // not reached the end of its keys by the next eight bytes. Each step
-// compares whole numbers; no key is compared twice from its start.
-void SortByKeyWords(TKeyed* First, TKeyed* Last, int Depth, const TKeyTails& Tails)
+// compares whole numbers; no key is compared twice from its start. Runs of
+// equal keys go to sortTies.
+template <typename TSortTies>
+void SortByKeyWords(TKeyed* First, TKeyed* Last, int Depth, const TKeyTails& Tails, TSortTies& sortTies)
 {
     std::sort(First, Last, [](const TKeyed& a, const TKeyed& b) {
         return a.Word != b.Word ? a.Word < b.Word : a.Def < b.Def;
@@ -74,7 +76,9 @@ void SortByKeyWords(TKeyed* First, TKeyed* Last, int Depth, const TKeyTails& Tai
         if (end - run > 1 && !PrefixEndsKey(run->Word)) {
             for (TKeyed* item = run; item != end; ++item)
                 item->Word = KeyPrefix(Tails.At(item->Tail) + 8 * Depth);
-            SortByKeyWords(run, end, Depth + 1, Tails);
+            SortByKeyWords(run, end, Depth + 1, Tails, sortTies);
+        } else if (end - run > 1) {
+            sortTies(run, end);
         }
         run = end;
     }
@@ -154,9 +158,12 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
 
 // Lower-cased keys with capitalised definitions marked to follow the same
 // words in lower case, in the user's locale order. Equal keys keep store
-// order. One collator makes every key; the first eight bytes of each are
-// held beside its definition, the rest is kept in chunks and read eight
-// bytes at a time where the bytes before are equal.
+// order. The definitions are sorted by the primary keys of their sort keys
+// (see TPrimaryKeys), cut out of ASCII definitions without converting
+// them; only definitions whose primary keys tie get their full collation
+// keys. The first eight bytes of each primary key are held beside its
+// definition, the rest is kept in chunks and read eight bytes at a time
+// where the bytes before are equal.
 void TDictionary::SortDefinitionsByKey(int Language)
 {
     EnsureCurrentDefinitionIndex();
@@ -167,20 +174,41 @@ void TDictionary::SortDefinitionsByKey(int Language)
     std::vector<TKeyed> keyed;
     {
         // The keys live only as long as the sort.
-        const TCollationKeys collation(false);
+        TCollationKeys collation(false);
         TKeyTails tails;
         keyed.reserve(size_t(GetDefinitionCount(Language)));
+        QByteArray text;
         QByteArray key;
         for (int d = 1; d <= Definitions.Count; ++d) {
             if (GetDefinitionLanguage(d) != Language)
                 continue;
             key.resize(0);
-            const int length = collation.AppendKey(DefinitionSortKey(DefTextView(d), true, kind, u' '), key);
+            const QByteArrayView def = DefTextView(d);
+            const int length = AsciiDefinitionSortKey(def, kind, ' ', text)
+                                   ? collation.AppendPrimaryKey(QLatin1String(text), key)
+                                   : collation.AppendPrimaryKey(DefinitionSortKey(def, true, kind, u' '), key);
             const quint64 prefix = KeyPrefix(key.constData());
             const quint32 tail = PrefixEndsKey(prefix) ? 0 : tails.Add(key.constData() + 8, length - 8);
             keyed.push_back({prefix, tail, d});
         }
-        SortByKeyWords(keyed.data(), keyed.data() + keyed.size(), 0, tails);
+        // Equal primary keys: the full keys decide, then the definition
+        // number (the run is in that order).
+        const auto sortTies = [&](TKeyed* first, TKeyed* last) {
+            if (collation.PrimaryKeysAreFull())
+                return;
+            QByteArray keys;
+            std::vector<std::pair<qsizetype, qint32>> run;   // where the key starts, the definition
+            for (TKeyed* item = first; item != last; ++item) {
+                run.push_back({keys.size(), item->Def});
+                collation.AppendKey(DefinitionSortKey(DefTextView(item->Def), true, kind, u' '), keys);
+            }
+            std::stable_sort(run.begin(), run.end(), [&](const auto& a, const auto& b) {
+                return std::strcmp(keys.constData() + a.first, keys.constData() + b.first) < 0;
+            });
+            for (size_t i = 0; i < run.size(); ++i)
+                first[i].Def = run[i].second;
+        };
+        SortByKeyWords(keyed.data(), keyed.data() + keyed.size(), 0, tails, sortTies);
     }
     // The keys' memory goes back to the system at once.
     ReleaseFreedMemory();

@@ -1,10 +1,16 @@
 #include "dictionary/orders/DefinitionSortKey.h"
 
+#include <QLatin1String>
 #include <QList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include "foundation/text/CharClasses.h"
-#include "foundation/romanization/RomanizationRenderSteps.h"
 
+// The steps that cut the key out of a definition only ever take a part of
+// the text: they work on views, the same for UTF-16 text and for ASCII
+// bytes, which lets the sort of every definition skip the conversion for
+// the many definitions written in ASCII.
 namespace {
 
 bool IsWhiteSpace(QChar ch)
@@ -21,10 +27,17 @@ bool IsSkippable(QChar ch)
     return IsWhiteSpace(ch) || IsUnicodePunctuation(ch);
 }
 
-QString TrimBlanks(QString text)
+// The text without spaces and control characters at either end.
+template <typename TView>
+TView TrimBlanks(TView text)
 {
-    TrimSpacesAndControls(text);
-    return text;
+    qsizetype first = 0;
+    qsizetype last = text.size() - 1;
+    while (first <= last && QChar(text[first]).unicode() <= ' ')
+        ++first;
+    while (last >= first && QChar(text[last]).unicode() <= ' ')
+        --last;
+    return text.mid(first, last - first + 1);
 }
 
 // The partner of a bracket that opens a group when met in the scan's
@@ -42,13 +55,14 @@ QChar GroupPartner(QChar ch, bool backward)
 // that is neither (-1 or size when none); groupPassed tells whether a
 // group was closed on the way. complete is false when the text ran out
 // inside a group that never closed: such a text is left as it is.
-int ScanToWord(const QString& text, bool backward, bool& groupPassed, bool& complete)
+template <typename TView>
+qsizetype ScanToWord(TView text, bool backward, bool& groupPassed, bool& complete)
 {
-    QList<QChar> awaited;
+    QVarLengthArray<QChar, 16> awaited;
     groupPassed = false;
     complete = true;
     const int step = backward ? -1 : 1;
-    int i = backward ? text.size() - 1 : 0;
+    qsizetype i = backward ? text.size() - 1 : 0;
     for (; i >= 0 && i < text.size(); i += step) {
         const QChar ch = text[i];
         if (!awaited.isEmpty() && ch == awaited.back()) {
@@ -72,19 +86,17 @@ int ScanToWord(const QString& text, bool backward, bool& groupPassed, bool& comp
 // Drops white space, punctuation and bracket groups from the end (backward)
 // or the start of the text, when it ends (starts) with punctuation or a
 // group was passed; a group that never closes leaves the text as it is.
-void DropBracketsAtEnd(QString& text, bool backward)
+template <typename TView>
+TView DropBracketsAtEnd(TView text, bool backward)
 {
     if (text.isEmpty())
-        return;
+        return text;
     bool groupPassed = false;
     bool complete = true;
-    const int word = ScanToWord(text, backward, groupPassed, complete);
-    if (!complete || !(groupPassed || IsUnicodePunctuation(backward ? text.back() : text.front())))
-        return;
-    if (backward)
-        text.truncate(word + 1);
-    else
-        text = TrimBlanks(text.mid(word));
+    const qsizetype word = ScanToWord(text, backward, groupPassed, complete);
+    if (!complete || !(groupPassed || IsUnicodePunctuation(QChar(backward ? text.back() : text.front()))))
+        return text;
+    return backward ? text.first(word + 1) : TrimBlanks(text.mid(word));
 }
 
 // Function words in the order they are tried; the first that begins the
@@ -118,7 +130,8 @@ QChar LowerAsciiChar(QChar ch)
 
 // The text begins with word (ASCII, lower case), letters A-Z compared
 // without regard to case.
-bool BeginsWith(const QString& text, const char* word)
+template <typename TView>
+bool BeginsWith(TView text, const char* word)
 {
     int i = 0;
     for (; word[i]; ++i)
@@ -127,28 +140,47 @@ bool BeginsWith(const QString& text, const char* word)
     return true;
 }
 
-void DropFunctionWord(QString& text, quint8 kind)
+template <typename TView>
+TView DropFunctionWord(TView text, quint8 kind)
 {
     for (const TFunctionWord& w : FunctionWords(kind)) {
         if (!BeginsWith(text, w.Word))
             continue;
-        if (!w.Kept)
-            text = TrimBlanks(text.mid(int(qstrlen(w.Word))));
-        return;
+        return w.Kept ? text : TrimBlanks(text.mid(qstrlen(w.Word)));
     }
+    return text;
+}
+
+// The part of the definition that makes its key, before capitals are
+// marked and lowered.
+template <typename TView>
+TView KeyPartOf(TView text, quint8 kind)
+{
+    text = TrimBlanks(text);
+    if (text.isEmpty())
+        return text;
+    text = DropBracketsAtEnd(text, true);
+    text = DropBracketsAtEnd(text, false);
+    text = DropFunctionWord(text, kind);
+    return DropBracketsAtEnd(text, false);
+}
+
+bool IsAscii(QByteArrayView text)
+{
+    for (const char c : text)
+        if (quint8(c) >= 0x80)
+            return false;
+    return true;
 }
 
 } // namespace
 
 QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar Marker)
 {
-    QString text = TrimBlanks(QString::fromUtf8(Def));
+    const QString whole = QString::fromUtf8(Def);
+    QString text = KeyPartOf(QStringView(whole), Kind).toString();
     if (text.isEmpty())
         return text;
-    DropBracketsAtEnd(text, true);
-    DropBracketsAtEnd(text, false);
-    DropFunctionWord(text, Kind);
-    DropBracketsAtEnd(text, false);
     if (!Marker.isNull() && StartsWithCapital(text))
         text.append(Marker);
     if (LowerCase)
@@ -157,4 +189,19 @@ QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar
     text.remove(QChar(0x00B7));
     text.remove(QChar(0x2032));
     return text;
+}
+
+bool AsciiDefinitionSortKey(QByteArrayView Def, quint8 Kind, char Marker, QByteArray& Key)
+{
+    if (!IsAscii(Def))
+        return false;
+    const QLatin1String part = KeyPartOf(QLatin1String(Def.data(), Def.size()), Kind);
+    const bool marked = Marker != '\0' && !part.isEmpty() && part.front() >= 'A' && part.front() <= 'Z';
+    Key.resize(part.size() + (marked ? 1 : 0));
+    char* out = Key.data();
+    for (const char c : part)
+        *out++ = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+    if (marked)
+        *out = Marker;
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The key by which the definitions of one language are listed and searched.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
@@ -13,3 +14,8 @@ enum : quint8 { lkOther = 0, lkEnglish = 1, lkGerman = 2 };
 // appended to a key that starts with a capital, then LowerCase lowers A-Z.
 // Middle dots and primes are left out.
 QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar Marker);
+
+// The same key of a definition written in ASCII, lowered, as ASCII bytes in
+// Key, without converting the text; false (Key untouched) when Def holds
+// any other character. Marker is ASCII or '\0' for none.
+bool AsciiDefinitionSortKey(QByteArrayView Def, quint8 Kind, char Marker, QByteArray& Key);

@@ -97,6 +97,25 @@ void RadixSortByKey(std::vector<TItem>& items)
     }
 }
 
+// Sorts [first, last) stably: a short run by insertion, which needs no
+// working memory (the orders have many runs of two or three), a longer one
+// by std::stable_sort.
+template <typename TItem, typename TLess>
+void StableSortRun(TItem* first, TItem* last, TLess less)
+{
+    if (last - first > 16) {
+        std::stable_sort(first, last, less);
+        return;
+    }
+    for (TItem* i = first + 1; i < last; ++i) {
+        TItem item = *i;
+        TItem* j = i;
+        for (; j > first && less(item, *(j - 1)); --j)
+            *j = *(j - 1);
+        *j = item;
+    }
+}
+
 // Sorts ids[first, last) stably by an unsigned key per id (of 32 or 64
 // bits), and among equal keys by tieLess; keyOf and tieLess take an id.
 template <typename TKeyOf, typename TTieLess>
@@ -114,8 +133,8 @@ void StableSortByKey(QList<qint32>& ids, qsizetype first, qsizetype last, TKeyOf
         while (end < items.size() && items[end].Key == items[run].Key)
             ++end;
         if (end - run > 1)
-            std::stable_sort(items.begin() + qsizetype(run), items.begin() + qsizetype(end),
-                             [&](const TItem& a, const TItem& b) { return tieLess(a.Id, b.Id); });
+            StableSortRun(items.data() + run, items.data() + end,
+                          [&](const TItem& a, const TItem& b) { return tieLess(a.Id, b.Id); });
         run = end;
     }
     for (qsizetype i = first; i < last; ++i)

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include <QHash>
+
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/OrderSettings.h"
 #include "dictionary/orders/OrderSorting.h"
@@ -61,22 +63,52 @@ char* WriteLetterKey(QByteArrayView text, char* out)
     return out;
 }
 
+// The first ten characters of a letter key, six bits each, the first
+// most significant, zeros after its end: prefixes order letter keys as
+// strcmp does wherever they differ (the key's digits, letters and the
+// NoLetters byte keep their order in the codes 1-10, 11-36 and 63).
+quint64 LetterKeyPrefix(const char* key)
+{
+    quint64 prefix = 0;
+    bool ended = false;
+    for (int i = 0; i < 10; ++i) {
+        ended = ended || key[i] == '\0';
+        const char c = ended ? '\0' : key[i];
+        const quint64 code = c == '\0' ? 0 : c == NoLetters ? 63 : c <= '9' ? quint64(c - '0' + 1) : quint64(c - 'a' + 11);
+        prefix = (prefix << 6) | code;
+    }
+    return prefix << 4;
+}
+
+// Whether the letter key ended within its prefix (equal prefixes are then
+// equal keys): its tenth character is the end.
+bool LetterKeyEndsInPrefix(quint64 prefix)
+{
+    return ((prefix >> 4) & 63) == 0;
+}
+
 constexpr quint64 NotPlain = ~quint64(0);
 constexpr int MaxPlainTones = 19;
+constexpr qsizetype MaxPlainLength = 127;
 
-// Among readings with equal letter keys, those without v, V and capitals
-// compare by length, then by their tones syllable by syllable (a tone digit
-// right after a letter, before a separator or the end; no further tone
-// first): the key packs the length and up to 19 tones of three bits.
+// Among readings with equal letter keys, those without v and V compare by
+// length, then by their tones syllable by syllable (a tone digit right
+// after a letter, before a separator or the end; no further tone first),
+// then by their capitals: the key packs the length and up to 19 tones of
+// three bits; equal keys of readings with capitals are compared whole.
 // Other readings give NotPlain and are compared whole.
-quint64 PlainToneKey(QByteArrayView text)
+quint64 PlainToneKey(QByteArrayView text, bool& capitals)
 {
     quint64 tones = 0;
     int count = 0;
+    capitals = false;
+    if (text.size() > MaxPlainLength)
+        return NotPlain;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == 'v' || c == 'V' || (c >= 'A' && c <= 'Z'))
+        if (c == 'v' || c == 'V')
             return NotPlain;
+        capitals = capitals || (c >= 'A' && c <= 'Z');
         const bool tone = c >= '1' && c <= '6' && i > 0 && IsLetter(text[i - 1])
                           && (i + 1 == text.size() || IsSeparator(text[i + 1]));
         if (!tone)
@@ -88,68 +120,89 @@ quint64 PlainToneKey(QByteArrayView text)
     return (quint64(text.size()) << (3 * MaxPlainTones)) | tones;
 }
 
-// The readings of the entries, each seen through a view: into the store,
-// or into one buffer for readings that had to be rewritten.
-class TReadingTexts {
+// The readings of the entries in one pass over the store, which keeps the
+// reads sequential: the letter key of each reading in one buffer, its first
+// ten characters and its tone key beside it. A reading that had to be
+// rewritten is kept, for the few comparisons of whole readings.
+class TReadingKeys {
 public:
-    explicit TReadingTexts(int Count)
-        : m_views(size_t(Count) + 1), m_rewritten(size_t(Count) + 1, -1), m_length(size_t(Count) + 1, 0)
+    explicit TReadingKeys(int Count)
+        : m_keyAt(size_t(Count) + 1), m_plain(size_t(Count) + 1), m_prefix(size_t(Count) + 1),
+          m_capitals(size_t(Count) + 1)
     {
+        m_keys.reserve(qsizetype(Count) * 12);
     }
 
-    void SetStored(int Entry, QByteArrayView Text) { m_views[size_t(Entry)] = Text; }
-    void SetRewritten(int Entry, const QString& Text)
+    // Each entry is added once, by one of the two.
+    void AddStored(int Entry, QByteArrayView Text) { AddKeys(Entry, Text); }
+    void AddRewritten(int Entry, const QString& Text)
     {
-        const QByteArray bytes = Text.toUtf8();
-        m_rewritten[size_t(Entry)] = qint32(m_buffer.size());
-        m_length[size_t(Entry)] = qint32(bytes.size());
-        m_buffer.append(bytes);
+        const auto kept = m_rewritten.insert(Entry, Text.toUtf8());
+        AddKeys(Entry, *kept);
     }
-    // Call once every reading is set: the buffer no longer moves.
-    const std::vector<QByteArrayView>& Views()
+
+    quint64 Prefix(int Entry) const { return m_prefix[size_t(Entry)]; }
+
+    // The order of CompareRomanized among readings of equal prefixes: by
+    // letter key, then by tone key where both readings have one, else by
+    // the whole readings.
+    template <typename TStoredOf>
+    bool Less(int a, int b, TStoredOf storedOf) const
     {
-        for (size_t e = 0; e < m_views.size(); ++e)
-            if (m_rewritten[e] >= 0)
-                m_views[e] = QByteArrayView(m_buffer.constData() + m_rewritten[e], m_length[e]);
-        return m_views;
+        // Called for readings of equal prefixes only: a prefix that holds
+        // its whole key makes the letter keys equal.
+        if (!LetterKeyEndsInPrefix(m_prefix[size_t(a)])) {
+            const int byKey = std::strcmp(m_keys.constData() + m_keyAt[size_t(a)], m_keys.constData() + m_keyAt[size_t(b)]);
+            if (byKey != 0)
+                return byKey < 0;
+        }
+        const quint64 plainA = m_plain[size_t(a)];
+        const quint64 plainB = m_plain[size_t(b)];
+        if (plainA != NotPlain && plainB != NotPlain && (plainA != plainB || !(m_capitals[size_t(a)] || m_capitals[size_t(b)])))
+            return plainA < plainB;
+        return CompareRomanized(Whole(a, storedOf), Whole(b, storedOf)) < 0;
     }
 
 private:
-    std::vector<QByteArrayView> m_views;
-    std::vector<qint32> m_rewritten;   // offset in m_buffer, -1 for a stored reading
-    std::vector<qint32> m_length;      // of a rewritten reading
-    QByteArray m_buffer;
+    void AddKeys(int Entry, QByteArrayView Text)
+    {
+        const qsizetype at = m_keys.size();
+        if (at + Text.size() + 2 > m_keys.capacity())
+            m_keys.reserve(qMax(m_keys.capacity() * 3 / 2, at + Text.size() + 2));
+        m_keys.resize(at + Text.size() + 2);
+        const char* end = WriteLetterKey(Text, m_keys.data() + at);
+        m_keys.resize(end - m_keys.constData());
+        m_keyAt[size_t(Entry)] = qint32(at);
+        m_prefix[size_t(Entry)] = LetterKeyPrefix(m_keys.constData() + at);
+        bool capitals = false;
+        m_plain[size_t(Entry)] = PlainToneKey(Text, capitals);
+        m_capitals[size_t(Entry)] = capitals;
+    }
+
+    template <typename TStoredOf>
+    QByteArray Whole(int Entry, TStoredOf storedOf) const
+    {
+        const auto rewritten = m_rewritten.constFind(Entry);
+        if (rewritten != m_rewritten.constEnd())
+            return *rewritten;
+        const QByteArrayView stored = storedOf(Entry);
+        return QByteArray::fromRawData(stored.data(), stored.size());
+    }
+
+    QByteArray m_keys;
+    std::vector<qint32> m_keyAt;
+    std::vector<quint64> m_plain;
+    std::vector<quint64> m_prefix;
+    std::vector<bool> m_capitals;
+    QHash<int, QByteArray> m_rewritten;
 };
 
 // Sorts ids[1, live) by reading; ids that compare equal keep their order.
-void SortReadings(TChinWordIDArray& ids, qsizetype live, const std::vector<QByteArrayView>& texts)
+template <typename TStoredOf>
+void SortReadings(TChinWordIDArray& ids, qsizetype live, const TReadingKeys& keys, TStoredOf storedOf)
 {
-    qsizetype total = 0;
-    for (const QByteArrayView& text : texts)
-        total += text.size() + 2;
-    QByteArray keys(total, Qt::Uninitialized);
-    std::vector<qint32> keyAt(texts.size());
-    std::vector<quint64> plain(texts.size());
-    std::vector<quint64> prefix(texts.size());
-    char* out = keys.data();
-    for (size_t e = 1; e < texts.size(); ++e) {
-        keyAt[e] = qint32(out - keys.constData());
-        out = WriteLetterKey(texts[e], out);
-        prefix[e] = KeyPrefix(keys.constData() + keyAt[e]);
-        plain[e] = PlainToneKey(texts[e]);
-    }
-    const char* key = keys.constData();
-    const auto whole = [&](int e) { return QByteArray::fromRawData(texts[size_t(e)].data(), texts[size_t(e)].size()); };
-    const auto wholeLess = [&](int a, int b) {
-        if (plain[size_t(a)] != NotPlain && plain[size_t(b)] != NotPlain)
-            return plain[size_t(a)] < plain[size_t(b)];
-        return CompareRomanized(whole(a), whole(b)) < 0;
-    };
-    StableSortByKey(ids, 1, live, [&](int e) { return prefix[size_t(e)]; },
-                    [&](int a, int b) {
-                        const int byKey = std::strcmp(key + keyAt[size_t(a)], key + keyAt[size_t(b)]);
-                        return byKey != 0 ? byKey < 0 : wholeLess(a, b);
-                    });
+    StableSortByKey(ids, 1, live, [&](int e) { return keys.Prefix(e); },
+                    [&](int a, int b) { return keys.Less(a, b, storedOf); });
 }
 
 // Whether rendering the stored Cantonese reading in no particular scheme
@@ -177,36 +230,36 @@ bool RendersAsStored(QByteArrayView text)
 void TDictionary::SortByPinyin()
 {
     const int mode = HeadwordOrderSettings(soPinyin).YiBuTones;
-    TReadingTexts texts(Entries.Count);
+    TReadingKeys keys(Entries.Count);
     for (int e = 1; e <= Entries.Count; ++e) {
         if (mode <= 0 || !HasToneChangingChar(GetSimplifiedView(e))) {
-            texts.SetStored(e, GetPinyinView(e));
+            keys.AddStored(e, GetPinyinView(e));
             continue;
         }
         QString changed;
         ApplyToneSandhi(GetPinyin(e), GetSimplified(e), mode, changed);
-        texts.SetRewritten(e, changed);
+        keys.AddRewritten(e, changed);
     }
     TChinWordIDArray ids = RankOrder();
-    SortReadings(ids, MoveDeletedLast(ids), texts.Views());
+    SortReadings(ids, MoveDeletedLast(ids), keys, [this](int e) { return GetPinyinView(e); });
     SortIndexes[soPinyin].IDs = std::move(ids);
 }
 
 void TDictionary::SortByCantonese()
 {
     const quint8 scheme = HeadwordOrderSettings(soCantonese).CantoneseScheme;
-    TReadingTexts texts(Entries.Count);
+    TReadingKeys keys(Entries.Count);
     for (int e = 1; e <= Entries.Count; ++e) {
         const QByteArrayView stored = GetCantoneseView(e);
         if (scheme == 0 && RendersAsStored(stored)) {
-            texts.SetStored(e, stored);
+            keys.AddStored(e, stored);
             continue;
         }
         QString rendered;
         RenderCantoneseRomanization(QString::fromUtf8(stored), scheme, rendered);
-        texts.SetRewritten(e, rendered);
+        keys.AddRewritten(e, rendered);
     }
     TChinWordIDArray ids = IdentityOrder(Entries.Count);
-    SortReadings(ids, MoveDeletedLast(ids), texts.Views());
+    SortReadings(ids, MoveDeletedLast(ids), keys, [this](int e) { return GetCantoneseView(e); });
     SortIndexes[soCantonese].IDs = std::move(ids);
 }

@@ -33,12 +33,15 @@ TCollationKeys::TCollationKeys(bool IgnoreCase, const QLocale& Locale)
         return;
     const QByteArray name = Locale.bcp47Name().replace(u'-', u'_').toLatin1();
     m_collator = OpenCollator(name, IgnoreCase, true);
-    if (m_collator)
+    if (m_collator) {
         m_asciiCollator = OpenCollator(name, IgnoreCase, false);
+        m_primaryKeys = TPrimaryKeys::Create(m_collator);
+    }
 }
 
 TCollationKeys::~TCollationKeys()
 {
+    m_primaryKeys.reset();
     if (m_asciiCollator)
         ucol_close(m_asciiCollator);
     if (m_collator)
@@ -74,4 +77,14 @@ int TCollationKeys::AppendKey(QStringView Text, QByteArray& Keys) const
     // The key's size counts its zero byte.
     Keys.resize(at + size);
     return size - 1;
+}
+
+int TCollationKeys::AppendPrimaryKey(QStringView Text, QByteArray& Keys)
+{
+    return m_primaryKeys ? m_primaryKeys->AppendKey(Text, Keys) : AppendKey(Text, Keys);
+}
+
+int TCollationKeys::AppendPrimaryKey(QLatin1String Text, QByteArray& Keys)
+{
+    return m_primaryKeys ? m_primaryKeys->AppendKey(Text, Keys) : AppendKey(QString(Text), Keys);
 }

@@ -8,8 +8,13 @@
 // secondary when case is ignored), and in the C locale the key is the
 // UTF-8 text, as QCollator makes it there.
 #include <QByteArray>
+#include <QLatin1String>
 #include <QLocale>
 #include <QStringView>
+
+#include <memory>
+
+#include "platform/text/PrimaryKeys.h"
 
 struct UCollator;
 
@@ -20,9 +25,22 @@ public:
     TCollationKeys(const TCollationKeys&) = delete;
     TCollationKeys& operator=(const TCollationKeys&) = delete;
 
+    // Whether the keys come from the locale's collator: false in the C
+    // locale and for a locale ICU cannot collate.
+    bool Collates() const { return m_collator != nullptr; }
+
     // Appends the key of Text, its zero byte included, to Keys; returns
     // the key's length without the zero byte.
     int AppendKey(QStringView Text, QByteArray& Keys) const;
+
+    // The same for the primary key (see TPrimaryKeys): it orders texts as
+    // their keys do wherever it differs. Where the locale offers none (the
+    // C locale, a locale that reorders scripts) it is the full key.
+    int AppendPrimaryKey(QStringView Text, QByteArray& Keys);
+    int AppendPrimaryKey(QLatin1String Text, QByteArray& Keys);
+    // Whether equal primary keys are equal keys: else texts whose primary
+    // keys are equal are ordered by their full keys.
+    bool PrimaryKeysAreFull() const { return !m_primaryKeys; }
 
 private:
     UCollator* m_collator = nullptr;   // none in the C locale
@@ -30,4 +48,5 @@ private:
     // characters only, which normalisation leaves as they are: their keys
     // are the same, made faster.
     UCollator* m_asciiCollator = nullptr;
+    std::unique_ptr<TPrimaryKeys> m_primaryKeys;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <random>
+
 #include "dictionary/orders/DefinitionSortKey.h"
 
 namespace {
@@ -45,6 +49,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, DefinitionKey, ::testing::Values(
     TKeyCase{"Ab\xC2\xB7" "c\xE2\x80\xB2" "d", true, lkEnglish, u' ', u"abcd "},
     TKeyCase{"   ", true, lkEnglish, u' ', u""},
     TKeyCase{"", true, lkEnglish, u' ', u""}));
+
+// The key cut out of ASCII bytes is the lowered key of the text; other
+// texts are left to the general form.
+TEST(AsciiDefinitionKey, IsTheLoweredKey)
+{
+    static const char* const pieces[] = {"(", ")", "[", "]", "<", ">", "{", "}", "to ", "To ", "the ", "be ",
+                                         "a ", "abbr. ", "for ", "jemanden ", "die ", " ", "  ", ".", "!", ":",
+                                         "x", "Paris", "house", "\t", "-", "'", "$", "1"};
+    std::mt19937 random(3);
+    QStringList defs = {QString(), QStringLiteral("Ab")};
+    for (int i = 0; i < 3000; ++i) {
+        QString def;
+        for (int k = 0, n = int(random() % 8); k < n; ++k)
+            def += QLatin1String(pieces[random() % std::size(pieces)]);
+        defs.append(def);
+    }
+    for (const QString& def : defs)
+        for (quint8 kind : {lkOther, lkEnglish, lkGerman})
+            for (char marker : {'\0', ' '}) {
+                const QByteArray bytes = def.toLatin1();
+                QByteArray key("stale");
+                ASSERT_TRUE(AsciiDefinitionSortKey(bytes, kind, marker, key));
+                EXPECT_EQ(QString::fromLatin1(key), DefinitionSortKey(bytes, true, kind, QChar::fromLatin1(marker)))
+                    << bytes.constData();
+            }
+    QByteArray key("kept");
+    EXPECT_FALSE(AsciiDefinitionSortKey("\xC3\x89" "cole", lkOther, ' ', key));
+    EXPECT_EQ(key, "kept");
+}
 
 TEST(DefinitionKeyNull, IsEmpty)
 {
