@@ -5,7 +5,7 @@
 // are layout units (96 per inch).
 #include <QtGlobal>
 
-#include "foundation/ParagraphTypes.h"
+#include "foundation/fonts/ParagraphTypes.h"
 #include "platform/values/Color.h"
 
 // One laid-out line.

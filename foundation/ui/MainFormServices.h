@@ -11,6 +11,9 @@ public:
     virtual void SetMainFormEnabled(bool Enabled) = 0;
     // The main window's current left, top, width and height.
     virtual QRect MainFormBounds() const = 0;
+    // True while the main window, not the document editor, is the active
+    // window: the editor's caret is hidden then and the painter draws it.
+    virtual bool MainFormActive() const { return false; }
 };
 
 // Installs services (not owned); nullptr restores the null implementation.
