@@ -297,7 +297,9 @@ void TLinePainter::Caret(int i)
 
 void TLinePainter::Font(const TBWFont& Font, int i, float Factor, bool Bold, bool Italic)
 {
-    const bool selectionText = simple && !output && Selected(i);
+    // Only a word on the selection background takes the selection's text
+    // colour: a caret before or after a word leaves its text alone.
+    const bool selectionText = simple && !output && Selected(i) && d.GetCaretMode() == 0;
     d.ApplyFontToCanvas(Font, c, mono, selectionText, scale * Factor);
     if (Bold || Italic) {
         TCanvasFont font = c.GetFont();
