@@ -31,3 +31,7 @@
 #include "dictionary/exchange/ImportNormalize.h"
 #include "dictionary/exchange/ImportRowParsers.h"
 #include "dictionary/dialogs/ImportForm.h"
+#include "dictionary/dialogs/DictionaryEditor.h"
+#include "dictionary/dialogs/EntryDefsGrid.h"
+#include "dictionary/dialogs/EntryForms.h"
+#include "dictionary/store/DefinitionGrid.h"

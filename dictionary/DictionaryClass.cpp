@@ -30,6 +30,7 @@ void TDictionary::Clear()
     DeletedEntries = 0;
     InvalidateSortIndexes();
     InvalidateDefSortIndexes();
+    RankMode = false;
     Languages.clear();
 }
 

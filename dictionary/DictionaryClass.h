@@ -30,6 +30,7 @@
 
 #include <span>
 
+class TDefinitionGrid;
 class THeadwordTable;
 
 class TDictionary {
@@ -123,6 +124,8 @@ public:
     const char* GetFrequencyPtr(int Entry) const;   // little-endian int32
     int GetEntryRecordSize(int Entry) const;
     int CountEntryDefinitions(int Entry) const;
+    // The entry's definition records in stored order (all languages).
+    TExistingDefRecArray ListEntryDefinitions(int Entry) const;
 
     void SetFrequency(int Entry, qint32 Value);
     void SetRank(int Entry, qint32 Value);
@@ -188,6 +191,12 @@ public:
     int CountVerbalSuffixMarks() const;
     quint8 GetSegExportCode(int Entry) const;
     bool DefinitionMatchesFilter(int Offset, const TDefFilter& Filter) const;
+    // The entry editor's grid: a heading per language 1..4, the
+    // definitions of Entry and then of SecondEntry (a pasted entry) under
+    // them in store order; without a valid Entry, the "/"-separated parts
+    // of Text as new rows of the first language. Only the first group is
+    // left open (dictionary/store/DefinitionGridFill.cpp).
+    void FillDefinitionGrid(int Entry, int SecondEntry, const QString& Text, TDefinitionGrid& Grid);
 
     // Sort orders, built on demand; a rebuild of the record index marks
     // them all not built, a store operation does not (except the headword
@@ -306,7 +315,6 @@ private:
     // a headword record's span takes in its definitions when WithDefinitions.
     // Definitions met on the way are listed in Defs when given.
     int RecordEnd(int MarkerPos, bool WithDefinitions, TExistingDefRecArray* Defs = nullptr) const;
-    TExistingDefRecArray ListEntryDefinitions(int Entry) const;
     void FillDeleted(int Pos, int End);
     int DefTextLength(int Offset) const;   // -1 when unusable
     int DefNotesLength(int Offset) const;

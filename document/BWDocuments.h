@@ -157,7 +157,6 @@ public:
 
 private:
     void PrepareWords(bool RefreshLinks);
-    void MarkNoteStarts();
     void MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float Scale, bool KeepNonChinesePlain);
     void BreakLines(int Width, bool SimpleView);
     void SetEmptyDocumentLine(int Width, int MarginLeft, int MarginRight);

@@ -115,7 +115,10 @@ void TDictionary::BuildSortIndex(int Order)
         SortByFrequency();
         break;
     case soRank:
-        BuildRankOrder(0, true);
+        // Ranks spread by a renumbering in mode 1 or 2 (an import or an
+        // export under way) are kept: numbering them 1..N here would put
+        // entries stored since behind all others, whatever their ranks.
+        BuildRankOrder(0, !RankMode);
         break;
     default:
         return;

@@ -38,26 +38,11 @@ void TBWDocument::PrepareWords(bool RefreshLinks)
     // The post-segmentation passes (automatic capitals, the tones of yi and
     // bu for words marked for a re-check) run here once the document model
     // has them.
-    MarkNoteStarts();
+    MarkParanotes();   // the first word of each footnote paragraph starts the note
     SetCharPositions();
     if (RefreshLinks) {
         ResolveLinks(false);
         AssignLinkRuns(false);
-    }
-}
-
-void TBWDocument::MarkNoteStarts()
-{
-    bool paragraphStart = true;
-    for (TBWWord* word : Words) {
-        // Only a paragraph's first word needs its style.
-        const bool noteStart = paragraphStart && GoverningParStyle(*word).ParagraphType == ptFootnote;
-        if (word->Paranote != noteStart) {
-            // The mark is measured with the word: a change re-measures it.
-            word->Paranote = noteStart;
-            word->Changed = true;
-        }
-        paragraphStart = word->Data.EndParagraph;
     }
 }
 

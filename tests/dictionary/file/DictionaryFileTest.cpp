@@ -15,16 +15,9 @@
 #include "foundation/settings/Options.h"
 #include "tests/dictionary/ScopedDataFolders.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/dictionary/RecordingMainForm.h"
 
 namespace {
-
-// Records what a save asks of the main window.
-class TRecordingMainForm : public TMainFormServices {
-public:
-    void SetMainFormEnabled(bool Enabled) override { Calls.append(Enabled); }
-    QRect MainFormBounds() const override { return {100, 100, 800, 600}; }
-    QList<bool> Calls;
-};
 
 TChinWordData Word(const QString& simplified, const QString& pinyin, qint32 rank)
 {

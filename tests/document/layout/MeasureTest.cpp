@@ -231,3 +231,50 @@ TEST_F(MeasureTest, CharacterPositionsFollowTheWordLengths)
     EXPECT_EQ(W(1)->CharPos, 4);
     EXPECT_EQ(W(2)->CharPos, 7);
 }
+
+TEST_F(MeasureTest, ALinkedReferenceIsMeasuredBoldAfterItsLinksAreResolved)
+{
+    CharsOnly();
+    Doc().AutoRefreshLinks = true;
+    Doc().ReferencesBold = true;
+    AddPlainWords(6, {2, 5});
+    Doc().Words[0]->Range.BookmarkName = u"main"_s;
+    Doc().Words[3]->Range.BookmarkName = u"references"_s;
+    for (int i : {1, 4}) {
+        W(i)->SetSimplified(u"3:16"_s);
+        W(i)->SetIsReference(true);
+    }
+    Doc().LinksDirty = true;
+    Doc().LayoutDocument(true, -1, 1, &Canvas, 1.0f, true, false);
+    EXPECT_FALSE(Doc().LinksDirty);
+    EXPECT_EQ(W(1)->Range.TargetWord, 4);
+    EXPECT_EQ(W(1)->Range.LinkRunStart, 1);
+    EXPECT_EQ(W(0)->Range.LinkRunStart, 1);   // the book name before the number joins the link
+    EXPECT_EQ(M(1).CharWidth, 35);             // 4 x 8 x 1.1 on the recording canvas
+    EXPECT_EQ(M(2).CharWidth, 16);
+    Doc().LayoutDocument(true, -1, 1, &Canvas, 1.0f, false, true);   // KeepNonChinesePlain
+    EXPECT_EQ(M(1).CharWidth, 32);
+}
+
+TEST_F(MeasureTest, FullRomanizationRepeatsThePunctuationAndScalesTheNoteMark)
+{
+    Doc().OutputChars = 1;
+    Doc().OutputRom = rsPinyinMarks;
+    Doc().OutputDefLang = -1;
+    Doc().ShowFullRomWithChin = true;
+    Doc().PunctNextToMainText = false;
+    AddWord(u"天"_s, u"天"_s, u"tian1"_s);
+    AddWord(u"地"_s, u"地"_s);                 // no reading: the characters stand in
+    W(0)->SetLeadingText(u"\u300A"_s);
+    W(0)->SetTrailingText(u"\u3002"_s);
+    W(0)->SetFootnoteSource(true);
+    Layout();
+    EXPECT_EQ(M(0).RomLeadWidth, 9);    // « at 12 px
+    EXPECT_EQ(M(0).RomTrailWidth, 6);   // .
+    EXPECT_EQ(M(0).NoteWidth, 4);
+    EXPECT_EQ(M(0).RomNoteWidth, 3);    // Round(4 x 9 / 12)
+    EXPECT_EQ(M(1).RomWidth, 12);       // 地 measured in the romanization font
+    // left max(12, 9); core max(16, 27: tiān is three letters of 6 and ā of 9); right max(12 + 4, 6 + 3)
+    EXPECT_EQ(M(0).RomWidth, 27);
+    EXPECT_EQ(M(0).Width, 12 + 27 + 16);
+}

@@ -1,0 +1,283 @@
+// The Dictionary Export dialog, scripted without showing it: the format
+// from the file name, the box rules, the field list and its cap, the
+// scheme and filter boxes, and a run from the Export button.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include "dictionary/dialogs/ExportForm.h"
+#include "dictionary/progress/ProgressForm.h"
+#include "foundation/Global.h"
+#include "foundation/settings/Options.h"
+#include "tests/dictionary/RecordingMainForm.h"
+#include "tests/dictionary/dialogs/OpenedHelpPages.h"
+#include "tests/dictionary/exchange/ExportFixture.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedMessageBox.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ExportFormTest : public TExportTest {
+protected:
+    void SetUp() override
+    {
+        TExportTest::SetUp();
+        GetOptions()->SetUserFlag1Text(u"Check"_s);
+        GetOptions()->SetUserFlag2Text(u"Later"_s);
+        form = GetExportForm();
+    }
+    void TearDown() override
+    {
+        FreeExportForm();
+        TExportTest::TearDown();
+    }
+
+    void Open(const QString& name = u"words.bwx"_s) { form->FillForm(m_dir.filePath(name), rsPinyinDigits, rsYaleDigits); }
+
+    TDictTextColumns Fields()
+    {
+        TDictTextColumns fields;
+        form->CollectExportFields(fields);
+        return fields;
+    }
+
+    QList<int> Codes()
+    {
+        QList<int> codes;
+        for (TDictTextField code : Fields().Codes) {
+            if (code)
+                codes.append(code);
+        }
+        return codes;
+    }
+
+    QList<QCheckBox*> EntryBoxes() const
+    {
+        return {form->chkExportCant, form->chkExportLevel, form->chkExportRank, form->chkExportFreq,
+                form->chkExportSegData};
+    }
+    QList<QCheckBox*> AttributeBoxes() const
+    {
+        return {form->chkExportDefPOS,  form->chkExportDefCat,   form->chkExportDefLevel, form->chkExportDefFreq,
+                form->chkExportDefRank, form->chkExportDefFlags, form->chkExportDefNotes};
+    }
+
+    TfrmExport* form = nullptr;
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(ExportFormTest, FormatFromTheFileName)
+{
+    const struct {
+        QString Name;
+        bool Cedict;
+    } cases[] = {{u"words.u8"_s, true}, {u"words.U8"_s, false}, {u"words.txt"_s, false}, {u"words.bwx"_s, false}};
+    for (const auto& c : cases) {
+        Open(c.Name);
+        EXPECT_EQ(form->Format, c.Cedict ? efCedict : efOwnFormat) << c.Name.toStdString();
+        EXPECT_EQ(form->cboFileFormat->currentIndex(), c.Cedict ? 1 : 0);
+        for (QCheckBox* box : {form->chkExportSimp, form->chkExportTrad, form->chkExportMand, form->chkExportDefText}) {
+            EXPECT_TRUE(box->isChecked());
+            EXPECT_EQ(box->isEnabled(), !c.Cedict);
+        }
+        for (QCheckBox* box : EntryBoxes() + AttributeBoxes()) {
+            EXPECT_EQ(box->isChecked(), !c.Cedict) << box->objectName().toStdString();
+            EXPECT_EQ(box->isEnabled(), !c.Cedict);
+        }
+        EXPECT_EQ(form->cboMandarinRom->currentIndex(), 0);
+        EXPECT_EQ(form->cboMandarinRom->isEnabled(), !c.Cedict);
+        EXPECT_EQ(form->edtFileName->text(), m_dir.filePath(c.Name));
+    }
+    EXPECT_EQ(form->windowTitle(), u"Dictionary Export"_s);
+    EXPECT_TRUE(form->edtFileName->isReadOnly());
+    EXPECT_EQ(form->tbcExportFields->tabPosition(), QTabWidget::South);
+    EXPECT_EQ(form->tbcExportFields->currentIndex(), 0);
+    EXPECT_FALSE(form->chkExportIfNoDefs->isChecked());
+}
+
+TEST_F(ExportFormTest, BoxRules)
+{
+    Open();
+    form->chkExportDefText->click();   // unchecked
+    for (QCheckBox* box : AttributeBoxes())
+        EXPECT_FALSE(box->isChecked());
+    form->chkExportDefRank->click();   // checked
+    EXPECT_TRUE(form->chkExportDefText->isChecked());
+    form->chkExportSimp->click();
+    form->chkExportTrad->click();      // unchecking both: simplified comes back
+    EXPECT_TRUE(form->chkExportSimp->isChecked());
+    EXPECT_FALSE(form->chkExportTrad->isChecked());
+    form->chkExportSimp->click();
+    EXPECT_TRUE(form->chkExportTrad->isChecked());
+    // Back to the own format: every box again.
+    form->cboFileFormat->setCurrentIndex(1);
+    form->cboFileFormatChange();
+    form->cboFileFormat->setCurrentIndex(0);
+    form->cboFileFormatChange();
+    for (QCheckBox* box : EntryBoxes() + AttributeBoxes())
+        EXPECT_TRUE(box->isChecked() && box->isEnabled());
+}
+
+TEST_F(ExportFormTest, FieldListInItsOrderAndCappedAtFifteen)
+{
+    Open();
+    // Every box: full before the flags and the notes.
+    EXPECT_EQ(Codes(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 13, 12, 11}));
+    form->chkExportRank->setChecked(false);
+    form->chkExportFreq->setChecked(false);
+    EXPECT_EQ(Codes(), (QList<int>{1, 2, 3, 4, 5, 8, 9, 10, 15, 16, 13, 12, 11, 14, 17}));
+    Open(u"words.u8"_s);
+    EXPECT_EQ(Codes(), (QList<int>{1, 2, 3, 10}));
+}
+
+TEST_F(ExportFormTest, SchemeBoxes)
+{
+    Open();
+    QStringList mandarin;
+    for (int i = 0; i < form->cboMandarinRom->count(); ++i)
+        mandarin.append(form->cboMandarinRom->itemText(i));
+    EXPECT_EQ(mandarin, (QStringList{u"Mandarin - Raw"_s, u"Mandarin - Pinyin"_s, u"Mandarin - Pinyin (1-5)"_s}));
+    EXPECT_EQ(form->cboCantoneseRom->count(), 5);
+    EXPECT_EQ(form->cboCantoneseRom->itemText(0), u"Cantonese - Raw"_s);
+    const TRomanizationScheme mandarinCodes[] = {rsNone, rsPinyinMarks, rsPinyinDigits};
+    const TRomanizationScheme cantoneseCodes[] = {rsNone, rsYaleMarks, rsYaleDigits, rsSidneyLau, rsJyutping};
+    for (int i = 0; i < 5; ++i) {
+        form->cboMandarinRom->setCurrentIndex(i % 3);
+        form->cboCantoneseRom->setCurrentIndex(i);
+        EXPECT_EQ(Fields().MandarinScheme, mandarinCodes[i % 3]);
+        EXPECT_EQ(Fields().CantoneseScheme, cantoneseCodes[i]);
+    }
+
+    QComboBox box;
+    FillSchemeBox(&box, rsSidneyLau);
+    EXPECT_EQ(box.count(), 4);
+    EXPECT_EQ(box.currentText(), u"Cantonese - Sidney Lau"_s);
+    FillSchemeBox(&box, rsPinyinNoTones);   // not toned: the first item
+    EXPECT_EQ(box.count(), 2);
+    EXPECT_EQ(box.currentIndex(), 0);
+    FillSchemeBox(&box, rsNone);
+    EXPECT_EQ(box.count(), 0);
+}
+
+TEST_F(ExportFormTest, FilterAndLanguage)
+{
+    dict->Categories.append(u"Animals (Zoo)=7"_s);
+    Open();
+    EXPECT_TRUE(form->chkUserAndImported->isChecked());
+    EXPECT_FALSE(form->chkUserAndImported->isEnabled());
+    QStringList flags;
+    for (int i = 0; i < form->cboDefUserFlag->count(); ++i)
+        flags.append(form->cboDefUserFlag->itemText(i));
+    EXPECT_EQ(flags, (QStringList{u"Any"_s, u"None"_s, u"Check"_s, u"Later"_s}));
+    EXPECT_EQ(form->cboDefCategory->count(), 4);   // Any, None, Food, Animals
+    const struct {
+        int Flag;
+        int Category;
+        qint32 UserFlag;
+        qint32 CategoryId;
+    } cases[] = {{0, 0, -1, -1}, {1, 1, 0, 0}, {2, 2, 1, 1}, {3, 3, 2, 7}};
+    for (const auto& c : cases) {
+        form->cboDefUserFlag->setCurrentIndex(c.Flag);
+        form->cboDefCategory->setCurrentIndex(c.Category);
+        const TExportRequest r = form->CollectExportRequest();
+        EXPECT_EQ(r.Filter.UserFlag, c.UserFlag);
+        EXPECT_EQ(r.Filter.Category, c.CategoryId);
+        EXPECT_EQ(r.Filter.Amended, 1);
+        EXPECT_TRUE(r.UserOrImportedOnly);
+    }
+    form->cboDefLanguage->setCurrentIndex(1);
+    EXPECT_EQ(form->CollectExportRequest().LanguageId, 2);
+    EXPECT_EQ(form->CollectExportRequest().LanguageName, u"German"_s);
+}
+
+TEST_F(ExportFormTest, ExportButtonWritesTheFileAndReports)
+{
+    // The dialog exports the user's own definitions only.
+    Add(WordData(u"中"_s, u"中"_s, u"zhong1"_s, u"jung1"_s),
+        {FullDef(u"within"_s, 0, 0, 0, 0, dfUserAmended), FullDef(u"shipped"_s, 0, 0, 0, 0, 0)});
+    Settle();
+    Open(u"words.u8"_s);
+    {
+        TScopedMessageBoxScript script({idOk});
+        form->btnExport->click();
+        ASSERT_EQ(script.Script().Shown().size(), 1);
+        EXPECT_EQ(script.Script().Shown()[0].Text, u"Export completed successfully."_s);
+        EXPECT_EQ(script.Script().Shown()[0].Caption, u"Export Completed"_s);
+    }
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(dict->Saved);
+    QFile file(m_dir.filePath(u"words.u8"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("\xE4\xB8\xAD \xE4\xB8\xAD [zhong1] /within/\r\n"));
+
+    // A file that cannot be written: the message says so.
+    form->FillForm(m_dir.filePath(u"missing/words.u8"_s), rsPinyinDigits, rsYaleDigits);
+    TScopedMessageBoxScript script({idOk});
+    form->btnExport->click();
+    ASSERT_EQ(script.Script().Shown().size(), 1);
+    EXPECT_TRUE(script.Script().Shown()[0].Text.startsWith(u"Export failed. (File error)"_s));
+    EXPECT_EQ(script.Script().Shown()[0].Caption, u"File Error"_s);
+    EXPECT_EQ(script.Script().Shown()[0].Flags & 0xF0, mbIconWarning);
+}
+
+TEST_F(ExportFormTest, CancelAndHelp)
+{
+    Open();
+    ProgressCancelled = false;
+    form->btnCancel->click();
+    EXPECT_TRUE(ProgressCancelled);
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    ProgressCancelled = false;
+
+    QString page;
+    const QList<QUrl> opened = OpenedHelpPages(u"Export_Settings"_s, [this] { form->btnHelp->click(); }, page);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+}
+
+TEST_F(ExportFormTest, DuringTheRunTheDialogAndTheMainWindowAreDisabled)
+{
+    for (const QString& pinyin : {u"zhong1"_s, u"zhong4"_s, u"zhong3"_s})
+        Add(WordData(u"中"_s, u"中"_s, pinyin, u"jung1"_s), {FullDef(u"sense"_s, 0, 0, 0, 0, dfUserAmended)});
+    Settle();
+    Open();
+    TRecordingMainForm mainForm;
+    SetMainFormServices(&mainForm);
+    bool seen = false;
+    bool dialogEnabled = true;
+    QString caption;
+    QList<bool> mainCalls;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TfrmProgress* progress = GetProgressForm();
+        if (!seen && progress->isVisible()) {
+            seen = true;
+            dialogEnabled = form->isEnabled();
+            caption = progress->windowTitle();
+            mainCalls = mainForm.Calls;
+        }
+    });
+    watch.start(0);
+    TScopedMessageBoxScript script({idOk});
+    form->btnExport->click();
+    watch.stop();
+    SetMainFormServices(nullptr);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(dialogEnabled);
+    EXPECT_EQ(caption, u"Exporting..."_s);
+    EXPECT_EQ(mainCalls, QList<bool>{false});
+    EXPECT_EQ(mainForm.Calls, (QList<bool>{false, true}));
+    EXPECT_TRUE(form->isEnabled());
+}
