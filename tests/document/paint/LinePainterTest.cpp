@@ -97,6 +97,37 @@ TEST_F(PaintTest, ToneColoursAndTheTwoCopiesOfADualPage)
     }
 }
 
+TEST_F(PaintTest, RomanizationToneColoursFromEachScheme)
+{
+    struct TCase {
+        const char* Name;
+        TRomanizationScheme Scheme;
+        QString Mandarin, Cantonese;
+        QList<std::pair<QString, int>> Runs;   // text and tone digit
+    };
+    const TCase cases[] = {
+        {"Mandarin", rsPinyinDigits, u"tian1 di4"_s, QString(), {{u"tian1"_s, 1}, {u"-"_s, 0}, {u"di4"_s, 4}}},
+        {"Cantonese", rsJyutping, QString(), u"tin1 dei6"_s, {{u"tin1"_s, 1}, {u"-"_s, 0}, {u"dei6"_s, 6}}},
+    };
+    for (const TCase& c : cases) {
+        Doc().Words.Clear();
+        Doc().OutputChars = 1;
+        Doc().OutputRom = c.Scheme;
+        Doc().OutputDefLang = -1;
+        Doc().OutputToneColorsRom = true;
+        Doc().ToneColorsCant[6] = 0x010203;
+        AddWord(u"天地"_s, u"天地"_s, c.Mandarin, c.Cantonese);
+        LayOut();
+        Draw(0);
+        const TToneColors& tones = IsCantoneseScheme(c.Scheme) ? Doc().ToneColorsCant : Doc().ToneColorsMand;
+        for (const auto& [text, digit] : c.Runs) {
+            const auto* call = Text(text);
+            ASSERT_TRUE(call) << c.Name << " " << qPrintable(text);
+            EXPECT_EQ(call->Color, tones[size_t(digit)]) << c.Name << " " << qPrintable(text);
+        }
+    }
+}
+
 TEST_F(PaintTest, AMonoColourOverridesAndAnUnsetOneDoesNot)
 {
     CharsOnly();
