@@ -91,7 +91,7 @@ void FillSampleDocument(TBWDocument& Doc)
     AddParagraph(Doc, 2, 8, Style(Doc, "Paranote 1"));
     AddParagraph(Doc, 5, 30, normal);
     AddParagraph(Doc, 1, 4, heading);
-    AddParagraph(Doc, 7, 40, normal);
+    AddParagraph(Doc, 7, 17, normal);
     AddParagraph(Doc, 0, 4, heading);
     AddParagraph(Doc, 9, 16, normal);
     // A selection of three words, shown in simple view.
