@@ -44,6 +44,25 @@ TEST_F(PaintTest, LinePositionsInNormalAndInvertedOrder)
     }
 }
 
+TEST_F(PaintTest, TheLayoutMetricsDrawnScaled)
+{
+    ThreeLines();
+    AddAnnotated(u"天"_s, u"tian1"_s, u"sky"_s);
+    AddAnnotated(u"地"_s, u"di4"_s, u"earth"_s);
+    LayOut();
+    Canvas.Calls.clear();
+    // Set 1 at twice the size: every layout value doubled, no placing.
+    Doc().DrawLine(0, Canvas, QRect(10, 100, 800, 100), true, false, ColorUnset, 2.0f, false, 1, false);
+    ASSERT_TRUE(Text(u"地"_s));
+    EXPECT_EQ(Text(u"地"_s)->Rect.y(), 100 + 2 * 39);
+    // Round(0.9 x 14 x 2) = 25 above the romanization's bottom.
+    EXPECT_EQ(Text(u"earth"_s)->Rect.y(), 100 + 2 * 39 - 2 * 18 - 25);
+    EXPECT_EQ(Text(u"地"_s)->Font.Size, 24);
+    const TBWWordMetrics& laid = W(1)->LayoutMetrics;
+    const int x0 = 10 + 2 * laid.X;
+    EXPECT_EQ(Text(u"地"_s)->Rect.x(), RoundHalfEven(2.0 * laid.Centre + x0 - laid.CharWidth));
+}
+
 TEST_F(PaintTest, NonChineseWordsAreBoldOrItalicUnlessPlain)
 {
     CharsOnly();
