@@ -22,7 +22,10 @@ void TBWDocument::BuildViewRows(bool SimpleView)
         return;
     const TBWPageLayout& layout = PageLayout;
     const int gap = RoundHalfEven(ConvertScreenToLayout(PageGapPixels));
-    const int pages = qMax(1, GetPageCount());
+    // The pages the lines carry, also while a word changed since the layout.
+    int pages = 1;
+    for (const TBWLineData& line : Lines)
+        pages = qMax(pages, int(line.Page));
     auto row = [](quint8 kind, int page, int height, int line = -1) {
         TBWLineXRef r;
         r.Kind = kind;
