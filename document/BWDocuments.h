@@ -151,8 +151,11 @@ public:
     // Page size in points, oriented.
     float GetPageWidth() const;
     float GetPageHeight() const;
-    // Breaks the measured words into Lines (set 1 only).
+    // Breaks the measured words into Lines (set 1 only); in page view then
+    // distributes them over pages and builds Rows.
     void Paginate(int Width, bool SimpleView, int MetricsSet);
+    // The page-view rows of the paginated lines; empty in simple view.
+    void BuildViewRows(bool SimpleView);
     void AlignLine(int Line, int MetricsSet, int Shift, int Available);
     // Measures one line in set 2 on a drawing canvas and places its words
     // so that the drawn line ends where the laid-out line ends.
@@ -163,10 +166,50 @@ private:
     void MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float Scale, bool KeepNonChinesePlain);
     void BreakLines(int Width, bool SimpleView);
     void SetEmptyDocumentLine(int Width, int MarginLeft, int MarginRight);
+    void DistributePages();
+    void SetVerticalPositions();
 
     std::unique_ptr<TCanvas> m_measureCanvas;
     TMeasureCache m_measureCache;
     int m_measuringSet = 0;   // the metric set LayoutDocument is measuring, 0 outside it
+
+public:
+    // ---- Page texts and placeholders (document/layout) ----
+    // The header or footer text of a page's kind, its placeholders expanded
+    // for page Page + PageOffset.
+    void GetHeaderTextForPage(int Page, int PageOffset, QString& Text) const;
+    void GetFooterTextForPage(int Page, int PageOffset, QString& Text) const;
+    void GetHeaderFontForPage(int Page, TBWFont& Font) const;
+    void GetFooterFontForPage(int Page, TBWFont& Font) const;
+    // The stored text or font of page kind 0..3; other indexes give kind 2.
+    QString GetHeaderText(int Index) const;
+    QString GetFooterText(int Index) const;
+    TBWFont GetHeaderFont(int Index) const;
+    TBWFont GetFooterFont(int Index) const;
+    bool HasHeaderText() const;
+    bool HasFooterText() const;
+    // {DocTitle}, {PageNum} (PageNum >= 0), {PageCount} (PageCount >= 0),
+    // {ChinLang}, {RomScheme}, {DefLang}: long names, short codes.
+    void ExpandPlaceholders(const QString& Text, int PageNum, QString& Result, const QString& Separator,
+                            int PageCount) const;
+    void ExpandShortCodes(const QString& Text, int PageNum, QString& Result, const QString& Separator,
+                          int PageCount) const;
+    void GetPrintTitle(QString& Title) const;
+
+    // ---- Painting and hit testing (document/paint) ----
+    void DrawLine(int Line, TCanvas& Canvas, QRect Rect, bool SimpleView, bool Output, TColor MonoColour,
+                  float Scale, bool ShowMarks, int MetricsSet, bool Plain);
+    void DrawPage(TCanvas& Canvas, int OffsetX, int PageOffset, bool ShowMarks, TColor MonoColour, int Page,
+                  int OffsetY);
+    void DrawHeaderFooter(int Page, bool IsHeader, int PageOffset, float Scale, QRect Rect, TCanvas& Canvas);
+    // The word under X on a line (-1 for a line without words) and where
+    // the caret goes: 0 on the word, 1 before it, 2 after it.
+    int HitTestLine(int Line, int X, int MetricsSet, quint8& Caret);
+    int GetWordAtX(int Line, int X);
+
+private:
+    void ExpandPageTexts(const QString& Text, int PageNum, QString& Result, const QString& Separator,
+                         int PageCount, bool ShortCodes) const;
 
 public:
     // ---- Scripts and romanization ----

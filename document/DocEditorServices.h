@@ -3,6 +3,7 @@
 // above it. The editor installs its implementation when it is created;
 // until then (and in tests) a null implementation does nothing.
 #include <QString>
+#include <QRect>
 
 class TDocEditorServices {
 public:
@@ -27,6 +28,12 @@ public:
         Q_UNUSED(addToRecent);
         return false;
     }
+    // The caret bar of the selection (left, top, right, bottom) in the
+    // coordinates of the editor's page list; the line painter sets it.
+    virtual void SetCaretRect(const QRect& Rect) { (void)Rect; }
+    // Shows or hides the editor's caret at CaretRect; the result is the
+    // system's, which the painter does not use.
+    virtual bool UpdateCaret() { return false; }
 };
 
 // Installs services (not owned); nullptr restores the null implementation.

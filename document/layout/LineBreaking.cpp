@@ -24,9 +24,11 @@ void TBWDocument::Paginate(int Width, bool SimpleView, int MetricsSet)
     if (MetricsSet != msLayout)
         return;
     BreakLines(Width, SimpleView);
-    // Distributing the lines over pages and building the view rows join
-    // here with the pagination; until then the lines have no pages.
-    Rows.clear();
+    if (!SimpleView && Words.Count() > 0) {
+        DistributePages();
+        SetVerticalPositions();
+    }
+    BuildViewRows(SimpleView);
 }
 
 void TBWDocument::BreakLines(int Width, bool SimpleView)

@@ -23,6 +23,8 @@ public:
         TCanvasFont Font;
         TColor Color = 0;
         int PenWidth = 0;
+        TCanvasTextAlign Align = ctaLeft;   // "rect" only
+        TCanvasTextFlow Flow = ctfWrapFromTop;
     };
     struct TABC {
         int A, B, C;
@@ -83,9 +85,9 @@ public:
     {
         Calls.append({QStringLiteral("text"), Text, QRect(X, Bottom, 0, 0), m_font, m_font.Color, 0});
     }
-    void DrawTextInRect(const QRect& Rect, const QString& Text, TCanvasTextAlign, TCanvasTextFlow) override
+    void DrawTextInRect(const QRect& Rect, const QString& Text, TCanvasTextAlign Align, TCanvasTextFlow Flow) override
     {
-        Calls.append({QStringLiteral("rect"), Text, Rect, m_font, m_font.Color, 0});
+        Calls.append({QStringLiteral("rect"), Text, Rect, m_font, m_font.Color, 0, Align, Flow});
     }
     void FillRect(const QRect& Rect, TColor Color) override
     {

@@ -190,7 +190,8 @@ TEST_F(LineBreakingTest, PageViewBreaksForThePageBetweenItsMargins)
     ASSERT_EQ(Doc().Lines.size(), 1);
     EXPECT_EQ(Doc().Lines[0].LineWidth, PointsToLayout(Doc().GetPageWidth()));
     EXPECT_EQ(Doc().Lines[0].StartX, PointsToLayout(Doc().PageLayout.MarginLeft));
-    EXPECT_TRUE(Doc().Rows.isEmpty());
+    EXPECT_EQ(Doc().Lines[0].Page, 1);
+    EXPECT_FALSE(Doc().Rows.isEmpty());
 }
 
 TEST_F(LineBreakingTest, AlignsByTheLinesAlignment)

@@ -1,0 +1,106 @@
+#pragma once
+// Lines laid out and painted on the recording canvas, with the editor and
+// the main window replaced by recorders.
+#include "document/DocEditorServices.h"
+#include "foundation/ui/MainFormServices.h"
+#include "tests/document/layout/LayoutFixture.h"
+
+struct TCaretRecorder : TDocEditorServices {
+    QRect Caret;
+    int CaretSets = 0;
+    int Updates = 0;
+    void RefreshViews(int, bool, bool) override {}
+    void SetCaretRect(const QRect& Rect) override
+    {
+        Caret = Rect;
+        ++CaretSets;
+    }
+    bool UpdateCaret() override
+    {
+        ++Updates;
+        return true;
+    }
+};
+
+struct TActiveMainForm : TMainFormServices {
+    bool Active = true;
+    void SetMainFormEnabled(bool) override {}
+    QRect MainFormBounds() const override { return QRect(); }
+    bool MainFormActive() const override { return Active; }
+};
+
+class PaintTest : public LayoutTest {
+protected:
+    TCaretRecorder Editor;
+
+    void SetUp() override
+    {
+        LayoutTest::SetUp();
+        SetDocEditorServices(&Editor);
+        Doc().PunctNextToMainText = false;
+        Doc().ShowFullRomWithChin = false;
+        Doc().OutputInvertLines = false;
+        Doc().HighlightUnchecked = false;
+        Doc().SelectionColor = 0xFF0000;
+        Doc().SelectionTextColor = 0x123456;
+    }
+    void TearDown() override
+    {
+        SetDocEditorServices(nullptr);
+        SetMainFormServices(nullptr);
+        LayoutTest::TearDown();
+    }
+
+    // Characters, Pinyin with marks and English definitions.
+    void ThreeLines()
+    {
+        Doc().OutputChars = 1;
+        Doc().OutputRom = rsPinyinMarks;
+        Doc().DefLanguages[0] = u"English"_s;
+        Doc().OutputDefLang = 1;
+    }
+
+    TBWWord* AddAnnotated(const QString& chars, const QString& pinyin, const QString& def)
+    {
+        TBWWord* word = AddWord(chars, chars, pinyin);
+        word->SetDefinition(1, def);
+        return word;
+    }
+
+    // Laid out in simple view on 400 units.
+    void LayOut()
+    {
+        Layout();
+        Doc().Paginate(400, true, 1);
+    }
+
+    // Draws line `line` for the editor into a rectangle from (0, top).
+    void Draw(int line, bool simple = true, int top = 100, bool output = false)
+    {
+        Canvas.Calls.clear();
+        Doc().DrawLine(line, Canvas, QRect(0, top, 400, 60), simple, output, ColorUnset, 1.0f, false, 2, output);
+    }
+
+    QList<TRecordingCanvas::TCall> Calls(const QString& kind)
+    {
+        QList<TRecordingCanvas::TCall> result;
+        for (const auto& call : Canvas.Calls)
+            if (call.Kind == kind)
+                result.append(call);
+        return result;
+    }
+    const TRecordingCanvas::TCall* Text(const QString& text)
+    {
+        for (const auto& call : Canvas.Calls)
+            if (call.Kind == u"text"_s && call.Text == text)
+                return &call;
+        return nullptr;
+    }
+    QList<TColor> FillColors()
+    {
+        QList<TColor> colors;
+        for (const auto& call : Calls(u"fill"_s))
+            colors.append(call.Color);
+        return colors;
+    }
+};

@@ -1,0 +1,73 @@
+// bw-pageshot: paints the built-in sample document into a PNG.
+//   bw-pageshot [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "dictionary/DictionaryClass.h"
+#include "document/BWDocuments.h"
+#include "foundation/Global.h"
+#include "foundation/settings/Options.h"
+#include "platform/fonts/FontSubstitutes.h"
+#include "tools/pageshot/PageShot.h"
+#include "tools/pageshot/SampleDocument.h"
+
+namespace {
+
+int Run(const QCommandLineParser& Parser)
+{
+    const QStringList args = Parser.positionalArguments();
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: bw-pageshot [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png\n");
+        return 2;
+    }
+    TBWDocument* doc = GetCurrentDocument();
+    FillSampleDocument(*doc);
+    doc->OutputInvertLines = Parser.isSet(QStringLiteral("invert"));
+    const int dpi = qBound(24, Parser.value(QStringLiteral("dpi")).toInt(), 1200);
+    const bool marks = Parser.isSet(QStringLiteral("marks"));
+    QImage image;
+    if (Parser.isSet(QStringLiteral("simple"))) {
+        const QStringList range = Parser.value(QStringLiteral("simple")).split(QLatin1Char('-'));
+        const int first = range.value(0).toInt() - 1;
+        const int last = range.value(1, range.value(0)).toInt() - 1;
+        image = PaintSimpleLines(*doc, first, last, 800 * dpi / 96, dpi, marks);
+    } else {
+        image = PaintPage(*doc, qMax(1, Parser.value(QStringLiteral("page")).toInt()), dpi, marks);
+    }
+    if (!image.save(args[0], "PNG")) {
+        std::fprintf(stderr, "bw-pageshot: cannot write %s\n", qPrintable(args[0]));
+        return 1;
+    }
+    std::printf("%s: %d x %d, %d pages\n", qPrintable(args[0]), image.width(), image.height(), doc->GetPageCount());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("page"), QStringLiteral("Page to paint (from 1)."), QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("dpi"), QStringLiteral("Resolution."), QStringLiteral("D"), QStringLiteral("96")});
+    parser.addOption({QStringLiteral("simple"), QStringLiteral("Lines to paint in simple view."), QStringLiteral("FIRST-LAST")});
+    parser.addOption({QStringLiteral("marks"), QStringLiteral("Show formatting marks.")});
+    parser.addOption({QStringLiteral("invert"), QStringLiteral("Characters above their readings.")});
+    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("The PNG to write."));
+    parser.process(app);
+    // A scratch user: the real settings and dictionary are never touched.
+    QTemporaryDir dir;
+    UserFolder = dir.path() + QLatin1Char('/');
+    SharedFolder = UserFolder;
+    ProgramFolder = UserFolder;
+    GetOptions()->LoadSettings();
+    const int result = Run(parser);
+    FreeDocuments();
+    FreeDictionary();
+    FreeOptions();
+    return result;
+}
