@@ -1,5 +1,7 @@
-// bw-pageshot: paints the built-in sample document into a PNG.
-//   bw-pageshot [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png
+// bw-pageshot: paints a document (a .bwdoc, or the built-in sample) into a
+// PNG, or writes the built-in sample as a .bwdoc.
+//   bw-pageshot [--load DOC.bwdoc] [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png
+//   bw-pageshot --save-sample DOC.bwdoc
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTemporaryDir>
@@ -18,13 +20,28 @@ namespace {
 int Run(const QCommandLineParser& Parser)
 {
     const QStringList args = Parser.positionalArguments();
+    TBWDocument* doc = GetCurrentDocument();
+    QString error;
+    if (Parser.isSet(QStringLiteral("save-sample"))) {
+        FillSampleDocument(*doc);
+        if (doc->SaveToFile(Parser.value(QStringLiteral("save-sample")), false, false, true, true, true, &error))
+            return 0;
+        std::fprintf(stderr, "bw-pageshot: %s\n", qPrintable(error));
+        return 1;
+    }
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: bw-pageshot [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png\n");
+        std::fprintf(stderr, "usage: bw-pageshot [--load DOC.bwdoc] [--page N] [--dpi D] [--simple FIRST-LAST] "
+                             "[--marks] [--invert] OUT.png\n       bw-pageshot --save-sample DOC.bwdoc\n");
         return 2;
     }
-    TBWDocument* doc = GetCurrentDocument();
-    FillSampleDocument(*doc);
-    doc->OutputInvertLines = Parser.isSet(QStringLiteral("invert"));
+    if (!Parser.isSet(QStringLiteral("load")))
+        FillSampleDocument(*doc);
+    else if (!doc->LoadFromFile(Parser.value(QStringLiteral("load")), true, &error)) {
+        std::fprintf(stderr, "bw-pageshot: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (Parser.isSet(QStringLiteral("invert")))
+        doc->OutputInvertLines = true;
     const int dpi = qBound(24, Parser.value(QStringLiteral("dpi")).toInt(), 1200);
     const bool marks = Parser.isSet(QStringLiteral("marks"));
     QImage image;
@@ -52,6 +69,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     QCommandLineParser parser;
+    parser.addOption({QStringLiteral("load"), QStringLiteral("The document to paint."), QStringLiteral("DOC.bwdoc")});
+    parser.addOption({QStringLiteral("save-sample"), QStringLiteral("Write the built-in sample document."),
+                      QStringLiteral("DOC.bwdoc")});
     parser.addOption({QStringLiteral("page"), QStringLiteral("Page to paint (from 1)."), QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("dpi"), QStringLiteral("Resolution."), QStringLiteral("D"), QStringLiteral("96")});
     parser.addOption({QStringLiteral("simple"), QStringLiteral("Lines to paint in simple view."), QStringLiteral("FIRST-LAST")});
