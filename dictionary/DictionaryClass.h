@@ -223,6 +223,10 @@ public:
     // lkEnglish, lkGerman or lkOther, from the name of the language.
     quint8 LanguageKind(int Language) const;
     QString SortKeyOfDefinition(int Def);
+    // The key as the sort-key order sorted it (lower-cased in A-Z, a
+    // capitalised definition's key followed by a space): what a search of
+    // that order compares (dictionary/orders/OrderComparisons.h).
+    QString OrderKeyOfDefinition(int Def);
 
     // Readings in a romanization scheme: empty for an invalid entry or a
     // scheme of neither language.

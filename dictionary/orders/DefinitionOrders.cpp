@@ -175,7 +175,7 @@ void TDictionary::SortDefinitionsByKey(int Language)
             if (GetDefinitionLanguage(d) != Language)
                 continue;
             key.resize(0);
-            const int length = collation.AppendKey(DefinitionSortKey(DefTextView(d), true, kind, u' '), key);
+            const int length = collation.AppendKey(DefinitionOrderKey(DefTextView(d), kind), key);
             const quint64 prefix = KeyPrefix(key.constData());
             const quint32 tail = PrefixEndsKey(prefix) ? 0 : tails.Add(key.constData() + 8, length - 8);
             keyed.push_back({prefix, tail, d});
@@ -208,6 +208,13 @@ QString TDictionary::SortKeyOfDefinition(int Def)
     if (!IsValidDefinition(Def))
         return QString();
     return DefinitionSortKey(DefTextView(Def), false, LanguageKind(GetDefinitionLanguage(Def)), QChar());
+}
+
+QString TDictionary::OrderKeyOfDefinition(int Def)
+{
+    if (!IsValidDefinition(Def))
+        return QString();
+    return DefinitionOrderKey(DefTextView(Def), LanguageKind(GetDefinitionLanguage(Def)));
 }
 
 quint8 TDictionary::LanguageKind(int Language) const

@@ -111,11 +111,6 @@ const QList<TFunctionWord>& FunctionWords(quint8 kind)
     return kind == lkEnglish ? english : (kind == lkGerman ? german : none);
 }
 
-QChar LowerAsciiChar(QChar ch)
-{
-    return ch >= u'A' && ch <= u'Z' ? QChar(ch.unicode() + 32) : ch;
-}
-
 // The text begins with word (ASCII, lower case), letters A-Z compared
 // without regard to case.
 bool BeginsWith(const QString& text, const char* word)
@@ -140,6 +135,17 @@ void DropFunctionWord(QString& text, quint8 kind)
 
 } // namespace
 
+QChar LowerAsciiChar(QChar ch)
+{
+    return ch >= u'A' && ch <= u'Z' ? QChar(ch.unicode() + 32) : ch;
+}
+
+void LowerAsciiLetters(QString& text)
+{
+    for (QChar& ch : text)
+        ch = LowerAsciiChar(ch);
+}
+
 QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar Marker)
 {
     QString text = TrimBlanks(QString::fromUtf8(Def));
@@ -152,9 +158,13 @@ QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar
     if (!Marker.isNull() && StartsWithCapital(text))
         text.append(Marker);
     if (LowerCase)
-        for (QChar& ch : text)
-            ch = LowerAsciiChar(ch);
+        LowerAsciiLetters(text);
     text.remove(QChar(0x00B7));
     text.remove(QChar(0x2032));
     return text;
+}
+
+QString DefinitionOrderKey(QByteArrayView Def, quint8 Kind)
+{
+    return DefinitionSortKey(Def, true, Kind, QChar(DefinitionOrderMarker));
 }

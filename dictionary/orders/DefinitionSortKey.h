@@ -13,3 +13,15 @@ enum : quint8 { lkOther = 0, lkEnglish = 1, lkGerman = 2 };
 // appended to a key that starts with a capital, then LowerCase lowers A-Z.
 // Middle dots and primes are left out.
 QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar Marker);
+
+// What the sort-key order appends to the key of a capitalised definition,
+// so that it follows the same words in lower case.
+constexpr char16_t DefinitionOrderMarker = u' ';
+
+// The key as the sort-key order sorts it: lowered, marked when capitalised.
+QString DefinitionOrderKey(QByteArrayView Def, quint8 Kind);
+
+// The letters A-Z lowered, every other character kept: the only lowering
+// the definition keys get.
+QChar LowerAsciiChar(QChar ch);
+void LowerAsciiLetters(QString& text);
