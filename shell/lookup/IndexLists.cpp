@@ -106,22 +106,18 @@ void TMainForm::BuildRomIndexList()
     // Cantonese keys are made with tone digits: Yale with tone marks as
     // Yale with tone digits.
     const TRomanizationScheme keyScheme = mandarin ? rsPinyinDigits : qMax(scheme, rsYaleDigits);
-    source.TextOf = [dictionary, mandarin, scheme](int entry) {
+    const auto readingOf = [dictionary, mandarin](int entry, TRomanizationScheme inScheme) {
         QString reading;
         if (mandarin)
-            dictionary->GetMandarinReading(entry, scheme, reading);
+            dictionary->GetMandarinReading(entry, inScheme, reading);
         else
-            dictionary->GetCantoneseReading(entry, scheme, reading);
-        return ShownReading(reading);
+            dictionary->GetCantoneseReading(entry, inScheme, reading);
+        return reading;
     };
-    source.SearchKeyOf = [dictionary, mandarin, keyScheme](int entry) {
-        QString reading;
-        if (mandarin)
-            dictionary->GetMandarinReading(entry, keyScheme, reading);
-        else
-            dictionary->GetCantoneseReading(entry, keyScheme, reading);
+    source.TextOf = [readingOf, scheme](int entry) { return ShownReading(readingOf(entry, scheme)); };
+    source.SearchKeyOf = [readingOf, keyScheme](int entry) {
         QString key;
-        NumberedRomToSearchKey(reading, key);
+        NumberedRomToSearchKey(readingOf(entry, keyScheme), key);
         return TrimNonAlphanumeric(key);
     };
     source.RowHeight = 24;
@@ -161,23 +157,28 @@ void TMainForm::BuildDefIndexList()
     TDictionary* dictionary = GetDictionary();
     TIndexListModel* model = IndexModel(sgDefList);
     const int language = GetOptions()->DefsMainLangID;
-    const int count = dictionary->GetDefinitionCount(language);
     sgDefList->setEnabled(true);
+    dictionary->EnsureDefSortIndex(dsoSortKey, language);
+    // The order holds every definition of the language: its length is
+    // their count, without a walk over all definitions.
+    const TDefIDArray order = language >= 1 && language <= DefinitionLanguageCount
+                                  ? dictionary->DefSortIndexes[language][dsoSortKey].IDs
+                                  : TDefIDArray();
+    const int count = int(order.size()) - 1;
     if (count <= 0) {
         model->ClearRows();
         return;
     }
-    dictionary->EnsureDefSortIndex(dsoSortKey, language);
-    const auto definitionAt = [dictionary, language](int p) {
-        return dictionary->DefinitionAtSortPosition(p, language, dsoSortKey);
-    };
+    const quint8 kind = dictionary->LanguageKind(language);
     QList<qint32> starts = RowStarts(count, [&](int p) {
-        return dictionary->SortKeyOfDefinition(definitionAt(p)).left(KeyCompareLength);
+        return dictionary->SortKeyOfDefinition(order[p], kind).left(KeyCompareLength);
     }, true);
     TIndexListSource source;
     source.Total = count;
-    source.ItemAt = definitionAt;
-    source.TextOf = [dictionary](int definition) { return dictionary->SortKeyOfDefinition(definition); };
+    source.ItemAt = [dictionary, language](int p) {
+        return dictionary->DefinitionAtSortPosition(p, language, dsoSortKey);
+    };
+    source.TextOf = [dictionary, kind](int definition) { return dictionary->SortKeyOfDefinition(definition, kind); };
     source.RowHeight = 24;
     model->SetRows(std::move(starts), std::move(source));
 }
@@ -323,7 +324,9 @@ void TMainForm::SelectIndexRows(QListView* list, const QList<int>& rows)
     }
     const bool guard = m_searchSelecting;
     m_searchSelecting = true;
-    list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // A list has one column, so its indexes are its rows: selecting by rows
+    // would only make Qt merge the ranges again, row by row.
+    list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!rows.isEmpty())
         list->selectionModel()->setCurrentIndex(model->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
     m_searchSelecting = guard;
