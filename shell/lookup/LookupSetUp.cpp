@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -27,6 +29,22 @@ QFont ListFont(const char* faceName, int pixels)
     return font;
 }
 
+// The search button's glass.
+QIcon MagnifyingGlass()
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(QColor(0xCF, 0xE8, 0xFF));
+    painter.drawEllipse(QRectF(2.5, 2.5, 10, 10));
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 3.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(11.5, 11.5), QPointF(17, 17));
+    painter.end();
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 void TMainForm::SetUpLookup()
@@ -42,7 +60,12 @@ void TMainForm::SetUpLookup()
     sgDefList = ui->sgDefList;
     sgChinWords = ui->sgChinWords;
 
-    btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    // The three tabs share the panel's width rather than scroll.
+    pgcWordLists->setUsesScrollButtons(false);
+    pgcWordLists->tabBar()->setExpanding(true);
+    pgcWordLists->tabBar()->setElideMode(Qt::ElideNone);
+    pgcWordLists->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    btnSearch->setIcon(MagnifyingGlass());
     btnSearch->hide();
     edtSearchText->setFont(ListFont("SimSun", 21));
 
