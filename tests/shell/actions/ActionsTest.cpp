@@ -127,3 +127,12 @@ TEST_F(ShellTest, TheClipboardWatchIsPausedAroundADialogAndReturnsToItsFlag)
         EXPECT_EQ(form.ClipMonitorEnabled, watching);
     }
 }
+
+TEST_F(ShellTest, UpdateCallbacksRunWhenTheLoopGoesIdleAfterInput)
+{
+    TMainForm& form = Start();
+    QAction* help = Action(form, "actHelpShow");
+    help->setEnabled(false);
+    QTest::keyClick(form.findChild<QLineEdit*>(QStringLiteral("edtSearchText")), Qt::Key_B);
+    EXPECT_TRUE(QTest::qWaitFor([help] { return help->isEnabled(); }, 2000));
+}
