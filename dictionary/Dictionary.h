@@ -5,6 +5,7 @@
 #include "dictionary/annotation/DefinitionText.h"
 #include "dictionary/annotation/WordInfoFilling.h"
 #include "dictionary/orders/DefinitionSortKey.h"
+#include "dictionary/orders/OrderComparisons.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharData.h"
 #include "dictionary/file/DictionaryFileCodec.h"

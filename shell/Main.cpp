@@ -61,6 +61,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     lstMainActions.SetGate([this] { return !DocViewerKeyActive; });
     lstMainActions.SetOwner(this);
     RegisterActions();
+    SetUpLookup();
     InstallKeyPreview();
 
     FormCreate(arguments);

@@ -11,9 +11,19 @@
 #include "foundation/ui/MainFormServices.h"
 #include "shell/actions/MainActionList.h"
 
+class QAbstractItemView;
+class QAction;
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
 class QStatusBar;
+class QTabWidget;
+class QTableWidget;
 class QTimer;
+class QToolButton;
+class TIndexListModel;
 class TTargetApp;
 
 namespace Ui {
@@ -107,6 +117,92 @@ public:
     QString StatusText() const;
     std::unique_ptr<Ui::TMainForm> ui;
 
+    // ---- Search box and index lists (shell/lookup/) ----
+    QLineEdit* edtSearchText = nullptr;
+    QToolButton* btnSearch = nullptr;
+    QTabWidget* pgcWordLists = nullptr;
+    QWidget* pgRomList = nullptr;
+    QWidget* pgCharList = nullptr;
+    QWidget* pgDefList = nullptr;
+    QListView* sgRomList = nullptr;
+    QListView* sgCharList = nullptr;
+    QListView* sgDefList = nullptr;
+    QMenu* pmSearchText = nullptr;
+    // A change of the search box is being handled; further changes wait.
+    bool SearchChanging = false;
+    // The length of the box text after the last handled change or key.
+    int PrevSearchLength = 0;
+    // The index selection was made by a search: a manual selection clears
+    // it first.
+    bool IndexSelectionBySearch = false;
+    // The next page change only clears this flag (the view switch sets it).
+    bool IgnoreNextTabChange = false;
+
+    // Sender is the box when the user typed, the window for the commands.
+    void edtSearchTextChange(QObject* Sender);
+    void edtSearchTextButtonClick(QObject* Sender);
+    void ShowSearchButton(bool visible);
+    void RunSearch();
+    void LocateRomPrefix(const QString& text);
+    void LocateChars(const QString& text);
+    void LocateDefPrefix(const QString& text);
+    void WildcardSearchRom(const QString& text);
+    void WildcardSearchChars(const QString& text);
+    void WildcardSearchDefs(const QString& text);
+    void SearchCharsPattern(const QString& pattern);
+    void BuildRomIndexList();
+    void BuildCharIndexList();
+    void BuildDefIndexList();
+    void InvalidateIndexLists();
+    void ScrollIndexRangeIntoView(int first, int last, QListView* list);
+    void ScrollToFirstLetterRow(QListView* list);
+    void ScrollToFirstChineseRow(QListView* list);
+    void pgRomListShow();
+    void pgCharListShow();
+    void pgDefListShow();
+    void pgcWordListsChange();
+    // True when the key was handled (and is consumed).
+    bool edtSearchTextKeyDown(QKeyEvent* key);
+    void edtSearchTextKeyUp();
+    void actSearchClearExecute(QObject* Sender);
+    void GetCharacter(QObject* Sender);
+    // The model of an index list.
+    TIndexListModel* IndexModel(QListView* list) const;
+
+    // ---- From index rows to the result list (shell/results/) ----
+    QTableWidget* sgChinWords = nullptr;
+    QList<int> CollectSelectedIndexIds(QListView* list, int total);
+    void ShowRomSelection();
+    void ShowCharSelection();
+    void ShowDefSelection();
+    // Keeps the entry and definition numbers of the rows; definitionIds may
+    // be empty.
+    void FillResults(const QList<int>& ids, const QList<int>& definitionIds, bool append);
+    void RenderAllResultRows(bool repaint);
+    void ClearResults();
+
+    // ---- Mini view (none yet) ----
+    void ExpandMiniView();
+    void CollapseMiniView();
+
+    // ---- Display and language commands (shell/display/) ----
+    // What the index lists were last marked for (start-up: 255, 255, 0).
+    quint8 LastCharacterSet = 255;
+    quint8 LastRomanizationScheme = 255;
+    quint8 LastDefinitionLanguage = 0;
+    QMenu* pmInsertDefs = nullptr;
+    void UpdateDisplay();
+    void UpdateIndexTabCaptions();
+    // Makes line n (0-based) of the dictionary's language list the main
+    // definition language.
+    void SetMainDefinitionLanguage(int n);
+    void SetPinRomCaption(QAction* action);
+    void UpdatePinRomToolBtnHints();
+    void mmiLangDefIDClick();
+    void mmiLangDefLang2Click();
+    void mmiLangDefLang3Click();
+    void mmiLangDefLang4Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -123,6 +219,33 @@ private:
     void InstallKeyPreview();
     void ApplyWindowIcon();
     void StoreGeometryAtClose();
+
+    // Search box, index lists and display commands (shell/lookup/,
+    // shell/display/).
+    void SetUpLookup();
+    void RegisterLookupActions();
+    void RegisterDisplayActions();
+    void SetActivePage(int page, bool runChangeHandler);
+    void RunPageShowHandler(int page);
+    void BuildIndexListOnShow(QListView* list, void (TMainForm::*build)(), bool chinese);
+    void ClearIndexSelection(QListView* list);
+    void WildcardScan(QListView* list, const QString& text, bool lowerCase);
+    QList<int> SelectedIndexItems(QListView* list);
+    void SelectIndexRows(QListView* list, const QList<int>& rows);
+    void IndexSelectionChanged(QListView* list);
+    void BeforeManualIndexSelection();
+    bool SearchBoxShortcutOverride(QKeyEvent* key);
+    void MoveInList(QAbstractItemView* view, QKeyEvent* key, bool& handled);
+    void SearchTextCut();
+    void SearchTextCopy();
+    void SearchTextPaste();
+    void SetLanguageAndDisplay(quint8 characterSet, quint8 scheme, bool bothScripts);
+    void SetRomanizationSchemeAndDisplay(quint8 scheme);
+    // Set while a search changes an index selection: the selection handler
+    // then stands back, and the search shows its results once.
+    bool m_searchSelecting = false;
+    friend class TSearchBoxKeys;
+    friend class TIndexListMouse;
 
     // What the code below asks of the main window; installed first thing.
     std::unique_ptr<TMainFormServices> m_services;

@@ -235,7 +235,20 @@ QString TDictionary::SortKeyOfDefinition(int Def)
 {
     if (!IsValidDefinition(Def))
         return QString();
-    return DefinitionSortKey(DefTextView(Def), false, LanguageKind(GetDefinitionLanguage(Def)), QChar());
+    return SortKeyOfDefinition(Def, LanguageKind(GetDefinitionLanguage(Def)));
+}
+
+QString TDictionary::SortKeyOfDefinition(int Def, quint8 Kind)
+{
+    EnsureCurrentDefinitionIndex();
+    return DefinitionSortKey(DefTextView(Def), false, Kind, QChar());
+}
+
+QString TDictionary::OrderKeyOfDefinition(int Def)
+{
+    if (!IsValidDefinition(Def))
+        return QString();
+    return DefinitionOrderKey(DefTextView(Def), LanguageKind(GetDefinitionLanguage(Def)));
 }
 
 quint8 TDictionary::LanguageKind(int Language) const

@@ -123,11 +123,6 @@ const QList<TFunctionWord>& FunctionWords(quint8 kind)
     return kind == lkEnglish ? english : (kind == lkGerman ? german : none);
 }
 
-QChar LowerAsciiChar(QChar ch)
-{
-    return ch >= u'A' && ch <= u'Z' ? QChar(ch.unicode() + 32) : ch;
-}
-
 // The text begins with word (ASCII, lower case), letters A-Z compared
 // without regard to case.
 template <typename TView>
@@ -175,6 +170,17 @@ bool IsAscii(QByteArrayView text)
 
 } // namespace
 
+QChar LowerAsciiChar(QChar ch)
+{
+    return ch >= u'A' && ch <= u'Z' ? QChar(ch.unicode() + 32) : ch;
+}
+
+void LowerAsciiLetters(QString& text)
+{
+    for (QChar& ch : text)
+        ch = LowerAsciiChar(ch);
+}
+
 QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar Marker)
 {
     const QString whole = QString::fromUtf8(Def);
@@ -184,8 +190,7 @@ QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar
     if (!Marker.isNull() && StartsWithCapital(text))
         text.append(Marker);
     if (LowerCase)
-        for (QChar& ch : text)
-            ch = LowerAsciiChar(ch);
+        LowerAsciiLetters(text);
     text.remove(QChar(0x00B7));
     text.remove(QChar(0x2032));
     return text;
@@ -204,4 +209,9 @@ bool AsciiDefinitionSortKey(QByteArrayView Def, quint8 Kind, char Marker, QByteA
     if (marked)
         *out = Marker;
     return true;
+}
+
+QString DefinitionOrderKey(QByteArrayView Def, quint8 Kind)
+{
+    return DefinitionSortKey(Def, true, Kind, QChar(DefinitionOrderMarker));
 }

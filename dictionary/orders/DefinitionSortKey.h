@@ -19,3 +19,15 @@ QString DefinitionSortKey(QByteArrayView Def, bool LowerCase, quint8 Kind, QChar
 // Key, without converting the text; false (Key untouched) when Def holds
 // any other character. Marker is ASCII or '\0' for none.
 bool AsciiDefinitionSortKey(QByteArrayView Def, quint8 Kind, char Marker, QByteArray& Key);
+
+// What the sort-key order appends to the key of a capitalised definition,
+// so that it follows the same words in lower case.
+constexpr char16_t DefinitionOrderMarker = u' ';
+
+// The key as the sort-key order sorts it: lowered, marked when capitalised.
+QString DefinitionOrderKey(QByteArrayView Def, quint8 Kind);
+
+// The letters A-Z lowered, every other character kept: the only lowering
+// the definition keys get.
+QChar LowerAsciiChar(QChar ch);
+void LowerAsciiLetters(QString& text);

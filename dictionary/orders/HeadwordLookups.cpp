@@ -3,6 +3,7 @@
 // such positions, so they never steer a binary search away from the
 // headwords around them.
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/orders/OrderComparisons.h"
 #include "dictionary/orders/OrderSorting.h"
 #include "dictionary/store/EntryAccess.h"
 
@@ -13,15 +14,9 @@ bool StartsWithAsciiCapital(QByteArrayView text)
     return !text.isEmpty() && text.front() >= 'A' && text.front() <= 'Z';
 }
 
-// Code-unit order, shorter first on a common start: the order of
-// QStringView::compare, inline for headwords of a few units.
 bool UnitsBelow(QStringView a, QStringView b)
 {
-    const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return a[i].unicode() < b[i].unicode();
-    return a.size() < b.size();
+    return CompareHeadwords(a, b) < 0;
 }
 
 } // namespace
@@ -43,7 +38,7 @@ int TDictionary::LiveEntryAt(int Order, int Position) const
 // units, so this is the order of CompareWide11).
 int TDictionary::CompareHeadwordAt(int Order, int Entry, const QString& Text) const
 {
-    return GetHeadwordView(Entry, Order == soSimplified).compare(Text);
+    return CompareHeadwords(GetHeadwordView(Entry, Order == soSimplified), Text);
 }
 
 bool TDictionary::HeadwordAtEquals(int Order, int Position, const QString& Text) const

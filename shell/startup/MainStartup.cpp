@@ -59,6 +59,11 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
 
     setWindowTitle(QStringLiteral("Brushwell"));                   // 8
     ui->edtSearchText->clear();
+    ShowSearchButton(false);
+
+    LastCharacterSet = 255;                                        // 9
+    LastRomanizationScheme = 255;
+    LastDefinitionLanguage = 0;
 
     TBWOptions* options = GetOptions();                            // 10
     options->LoadSettings();
@@ -81,7 +86,13 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
     palette.setColor(QPalette::Inactive, QPalette::Highlight, selection);
     ui->sgChinWords->setPalette(palette);
 
+    UpdateDisplay();                                               // 16
+
     EnsureStartupOrders();                                         // 17
+
+    SearchChanging = false;                                        // 18
+    PrevSearchLength = 0;
+    IgnoreNextTabChange = false;
 
     SetTargetApp(options->TargetApplication);                      // 19
 

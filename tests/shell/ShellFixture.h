@@ -111,14 +111,20 @@ protected:
 
     void WriteFixtureDictionary()
     {
+        WriteDictionary({
+            {u"中国"_qs, u"中國"_qs, QStringLiteral("Zhong1 guo2"), QStringLiteral("jung1 gwok3"), {Def("China")}},
+            {u"你好"_qs, u"你好"_qs, QStringLiteral("ni3 hao3"), QStringLiteral("nei5 hou2"), {Def("hello")}},
+        });
+    }
+
+    // MainDict.bw1 of the words in the user folder.
+    void WriteDictionary(std::initializer_list<TFixtureWord> words)
+    {
         const QString savedUser = UserFolder;
         UserFolder = m_user;
         GetOptions()->UserFolderAllowed = true;
         GetOptions()->SaveToSharedAtStart = false;
-        auto dict = MakeDictionary({
-            {u"中国"_qs, u"中國"_qs, QStringLiteral("Zhong1 guo2"), QStringLiteral("jung1 gwok3"), {Def("China")}},
-            {u"你好"_qs, u"你好"_qs, QStringLiteral("ni3 hao3"), QStringLiteral("nei5 hou2"), {Def("hello")}},
-        });
+        auto dict = MakeDictionary(words);
         ASSERT_TRUE(dict->SaveDictionary(false));
         dict.reset();
         FreeOptions();   // AppInitialized is false: nothing written

@@ -11,22 +11,14 @@
 #include "platform/files/TextFile.h"
 #include "shell/Main.h"
 #include "shell/startup/SingleObjects.h"
+#include "tests/shell/integration/ShippedData.h"
 
 TEST(BuiltDataStart, TheShippedDictionaryIsSearchableAfterStartUp)
 {
-    QString shared = qEnvironmentVariable("BRUSHWELL_SHARED_DATA");
-    if (shared.isEmpty())
-        shared = QStringLiteral(BW_BUILT_SHARED_DATA);
-    ASSERT_TRUE(QFile::exists(shared + QStringLiteral("/MainDict.bw1")))
-        << "the shipped dictionary is missing in " << shared.toStdString()
-        << ": run ./tools/make-data.sh (it needs the Debian packages unicode-data and python3-jieba, and npm)";
-
+    QString shared;
+    ASSERT_TRUE(FindShippedData(shared));
     QTemporaryDir user;
-    qputenv("BRUSHWELL_DATA_HOME", user.path().toUtf8());
-    qputenv("BRUSHWELL_SHARED_DATA", shared.toUtf8());
-    ASSERT_TRUE(WriteTextFileLines(user.filePath(QStringLiteral("Brushwell.ini")),
-                                   {QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
-                                    QStringLiteral("[Help]"), QStringLiteral("ShowWelcomeScreen=0")}));
+    ASSERT_TRUE(UseShippedData(user, shared));
     {
         TMainForm form;
         EXPECT_TRUE(AppInitialized);

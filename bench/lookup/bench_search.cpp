@@ -1,0 +1,215 @@
+// Look-up as you type in the main window, on the model path without
+// painting (the window is never shown): building each index list, every
+// keystroke of a growing romanization, headword and definition key, the
+// Clear command, and the wildcard scans of whole lists. A keystroke is the
+// box's change: search, index selection and the entry numbers handed to
+// the result list.
+//
+// It works on the shipped dictionary when the data step has built it
+// (build/share/Brushwell/MainDict.bw1, or BRUSHWELL_SHARED_DATA), else on
+// the synthetic dictionary of 120,000 entries and 350,000 definitions.
+// Counters: ms per step (mean and slowest keystroke).
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "bench/chardata/BuiltCharData.h"
+#include "bench/dictionary/BenchDictionary.h"
+#include "dictionary/DictionaryClass.h"
+#include "foundation/settings/Options.h"
+#include "platform/files/TextFile.h"
+#include "shell/Main.h"
+#include "shell/lookup/IndexListModel.h"
+#include "shell/startup/SingleObjects.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+enum { pgRom = 0, pgChar = 1, pgDef = 2 };
+
+// The main window over the dictionary; made once for all benchmarks.
+struct TSearchWindow {
+    TSearchWindow()
+    {
+        const QString shared = BuiltFile("BRUSHWELL_SHARED_DATA", QStringLiteral("share/Brushwell"));
+        qputenv("BRUSHWELL_DATA_HOME", User.path().toUtf8());
+        if (QFile::exists(shared + QStringLiteral("/MainDict.bw1"))) {
+            Label = "shipped dictionary";
+            qputenv("BRUSHWELL_SHARED_DATA", QDir(shared).absolutePath().toUtf8());
+        } else {
+            Label = "synthetic dictionary";
+            qputenv("BRUSHWELL_SHARED_DATA", User.path().toUtf8());
+            UserFolder = User.path() + '/';
+            GetOptions()->UserFolderAllowed = true;
+            std::unique_ptr<TDictionary> dict(BenchDictionary::BuildDictionary());
+            dict->SaveDictionary(false);
+            dict.reset();
+            FreeSingleObjects();
+        }
+        WriteTextFileLines(User.filePath(QStringLiteral("Brushwell.ini")),
+                           {QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
+                            QStringLiteral("Application=3"), QStringLiteral("[Help]"),
+                            QStringLiteral("ShowWelcomeScreen=0")});
+        Form = std::make_unique<TMainForm>();
+        // Every list built once, as the pages would build them.
+        for (int page : {pgRom, pgDef, pgChar})
+            Form->pgcWordLists->setCurrentIndex(page);
+        Label += ", " + BenchDictionary::CollationLabel();
+    }
+
+    QTemporaryDir User;
+    std::string Label;
+    std::unique_ptr<TMainForm> Form;
+};
+
+TSearchWindow& Window()
+{
+    static TSearchWindow window;
+    return window;
+}
+
+// Types the texts one after the other into the box on page, then clears.
+// keystroke_ms is the mean of all keystrokes, slowest_ms the mean of the
+// keystroke that takes longest on average.
+void TypeKeystrokes(benchmark::State& state, int page, const QStringList& texts)
+{
+    TMainForm& form = *Window().Form;
+    form.actSearchClearExecute(nullptr);
+    form.pgcWordLists->setCurrentIndex(page);
+    QList<double> sums(texts.size(), 0.0);
+    int results = 0;
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const auto start = Clock::now();
+            form.edtSearchText->setText(texts[i]);
+            sums[i] += MillisecondsSince(start);
+        }
+        results = form.sgChinWords->rowCount();
+        form.actSearchClearExecute(nullptr);
+    }
+    const double runs = double(qMax<qint64>(state.iterations(), 1));
+    double total = 0;
+    double slowest = 0;
+    for (const double sum : sums) {
+        total += sum;
+        slowest = qMax(slowest, sum / runs);
+    }
+    state.counters["keystroke_ms"] = total / runs / double(texts.size());
+    state.counters["slowest_ms"] = slowest;
+    state.counters["results"] = results;
+    state.SetLabel(Window().Label);
+}
+
+QStringList Growing(const QString& text)
+{
+    QStringList prefixes;
+    for (int n = 1; n <= text.size(); ++n)
+        prefixes << text.left(n);
+    return prefixes;
+}
+
+void BM_TypeRomanization(benchmark::State& state)
+{
+    TypeKeystrokes(state, pgRom, Growing(QStringLiteral("zhong1")) + Growing(QStringLiteral("ni3hao")));
+}
+BENCHMARK(BM_TypeRomanization)->Unit(benchmark::kMillisecond);
+
+void BM_TypeHeadword(benchmark::State& state)
+{
+    TypeKeystrokes(state, pgChar, Growing(u"中华人民共和国"_qs));
+}
+BENCHMARK(BM_TypeHeadword)->Unit(benchmark::kMillisecond);
+
+void BM_TypeDefinitionKey(benchmark::State& state)
+{
+    TypeKeystrokes(state, pgDef, Growing(QStringLiteral("Hello")) + Growing(QStringLiteral("Paris")));
+}
+BENCHMARK(BM_TypeDefinitionKey)->Unit(benchmark::kMillisecond);
+
+void BM_Clear(benchmark::State& state)
+{
+    TMainForm& form = *Window().Form;
+    form.pgcWordLists->setCurrentIndex(pgRom);
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.edtSearchText->setText(QStringLiteral("zhong"));
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        form.actSearchClearExecute(form.edtSearchText);
+        total += MillisecondsSince(start);
+    }
+    state.counters["clear_ms"] = total / double(qMax<qint64>(state.iterations(), 1));
+    state.SetLabel(Window().Label);
+}
+BENCHMARK(BM_Clear)->Unit(benchmark::kMillisecond);
+
+void BM_BuildIndexList(benchmark::State& state)
+{
+    TMainForm& form = *Window().Form;
+    void (TMainForm::*const builds[])() = {&TMainForm::BuildRomIndexList, &TMainForm::BuildCharIndexList,
+                                           &TMainForm::BuildDefIndexList};
+    QListView* lists[] = {form.sgRomList, form.sgCharList, form.sgDefList};
+    const int which = int(state.range(0));
+    for (auto _ : state)
+        (form.*builds[which])();
+    state.counters["rows"] = form.IndexModel(lists[which])->Count();
+    state.SetLabel(Window().Label + (which == 0 ? " (readings)" : which == 1 ? " (headwords)" : " (definitions)"));
+}
+BENCHMARK(BM_BuildIndexList)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_WildcardScan(benchmark::State& state)
+{
+    TMainForm& form = *Window().Form;
+    const int which = int(state.range(0));
+    for (auto _ : state) {
+        switch (which) {
+        case 0:
+            form.WildcardSearchRom(QStringLiteral("*ng*"));
+            break;
+        case 1:
+            form.WildcardSearchChars(u"*国国国*"_qs);
+            break;
+        default:
+            form.WildcardSearchDefs(QStringLiteral("*zzqq*"));
+            break;
+        }
+    }
+    state.SetLabel(Window().Label + (which == 0   ? " (readings *ng*, many rows)"
+                                    : which == 1 ? " (headwords *国国国*, whole list)"
+                                                 : " (definitions *zzqq*, whole list)"));
+}
+BENCHMARK(BM_WildcardScan)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TPrintedMessageBox boxes;
+    SetMessageBoxHandler(&boxes);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Window().Form.reset();
+    FreeSingleObjects();
+    SetMessageBoxHandler(nullptr);
+    return 0;
+}

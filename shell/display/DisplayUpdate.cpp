@@ -1,0 +1,139 @@
+// Bringing a change of the language, script, scheme or main definition
+// language to the screen: the result rows, the index lists whose keys
+// changed, the index tabs, and the captions that name the romanization.
+#include <QAction>
+#include <QListView>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "dictionary/DictionaryClass.h"
+#include "foundation/romanization/RomanizationSchemes.h"
+#include "foundation/settings/Options.h"
+#include "foundation/text/NumberHelpers.h"
+#include "platform/text/Translation.h"
+#include "shell/Main.h"
+#include "ui_TMainForm.h"
+
+namespace {
+
+enum { pgRom = 0, pgChar = 1, pgDef = 2 };
+
+bool IsYale(quint8 scheme)
+{
+    return scheme == rsYaleMarks || scheme == rsYaleDigits;
+}
+
+QString LanguageName(const QString& line)
+{
+    return line.left(line.indexOf(u'='));
+}
+
+}  // namespace
+
+void TMainForm::UpdateDisplay()
+{
+    RenderAllResultRows(true);
+    TBWOptions* options = GetOptions();
+    if (options->CharacterSet != LastCharacterSet) {
+        sgCharList->setEnabled(false);
+        LastCharacterSet = options->CharacterSet;
+    }
+    const quint8 scheme = options->RomanizationScheme;
+    if (scheme != LastRomanizationScheme) {
+        sgRomList->setEnabled(false);
+        // The Cantonese order sorts by the spelling of Sidney Lau and
+        // Jyutping, and by the stored Yale form for both Yale schemes.
+        if (IsCantoneseScheme(LastRomanizationScheme) && !(IsYale(LastRomanizationScheme) && IsYale(scheme)))
+            GetDictionary()->InvalidateSortIndex(soCantonese);
+        LastRomanizationScheme = scheme;
+    }
+    if (options->DefsMainLangID != LastDefinitionLanguage) {
+        sgDefList->setEnabled(false);
+        LastDefinitionLanguage = options->DefsMainLangID;
+    }
+    RunPageShowHandler(pgcWordLists->currentIndex());
+    UpdateIndexTabCaptions();
+}
+
+void TMainForm::UpdateIndexTabCaptions()
+{
+    QString system;
+    RomanizationSystemName(GetOptions()->RomanizationScheme, system);
+    pgcWordLists->setTabText(pgRom, system);
+    pgcWordLists->setTabText(pgChar, _("Chinese"));
+    const QStringList& languages = GetDictionary()->Languages;
+    if (!languages.isEmpty())
+        pgcWordLists->setTabText(pgDef, LanguageName(languages.first()));
+}
+
+void TMainForm::SetMainDefinitionLanguage(int n)
+{
+    QStringList& languages = GetDictionary()->Languages;
+    if (n < 0 || languages.size() < n + 1)
+        return;
+    if (n > 0)
+        languages.swapItemsAt(0, n);
+    TBWOptions* options = GetOptions();
+    options->SetDisplayLanguages(1);
+    options->SetDefsSubLangID(0);
+    const QString& first = languages.first();
+    options->SetDefsMainLangID(quint8(StrToByteDef(first.mid(first.indexOf(u'=') + 1))));
+    UpdateDisplay();
+}
+
+void TMainForm::SetPinRomCaption(QAction* action)
+{
+    const QString pinyin = _("Pinyin");
+    const QString romanization = _("Romanization");
+    QString caption = action->text();
+    if (IsCantoneseScheme(GetOptions()->RomanizationScheme))
+        caption.replace(pinyin, romanization, Qt::CaseSensitive);
+    else
+        caption.replace(romanization, pinyin, Qt::CaseSensitive);
+    action->setText(caption);
+}
+
+void TMainForm::UpdatePinRomToolBtnHints()
+{
+    const bool cantonese = IsCantoneseScheme(GetOptions()->RomanizationScheme);
+    for (const char* name : {"btnInsertRom", "btnDocAddRom", "btnDocTo3Lines"}) {
+        QToolButton* button = findChild<QToolButton*>(QString::fromLatin1(name));
+        if (!button)
+            continue;
+        QString hint = button->toolTip();
+        if (cantonese)
+            hint.replace(QStringLiteral("Pinyin"), QStringLiteral("romanization"), Qt::CaseSensitive);
+        else
+            hint.replace(QStringLiteral("romanization"), QStringLiteral("Pinyin"), Qt::CaseSensitive);
+        button->setToolTip(hint);
+    }
+}
+
+void TMainForm::mmiLangDefIDClick()
+{
+    const QStringList& languages = GetDictionary()->Languages;
+    QAction* items[] = {ui->mmiLangDefLang1, ui->mmiLangDefLang2, ui->mmiLangDefLang3, ui->mmiLangDefLang4};
+    for (int i = 0; i < 4; ++i) {
+        items[i]->setVisible(languages.size() > i);
+        if (languages.size() > i)
+            items[i]->setText(QStringLiteral("&") + LanguageName(languages[i]));
+    }
+    items[0]->setChecked(true);
+    items[1]->setChecked(false);
+}
+
+void TMainForm::mmiLangDefLang2Click()
+{
+    SetMainDefinitionLanguage(1);
+}
+
+void TMainForm::mmiLangDefLang3Click()
+{
+    SetMainDefinitionLanguage(2);
+}
+
+void TMainForm::mmiLangDefLang4Click()
+{
+    SetMainDefinitionLanguage(3);
+}

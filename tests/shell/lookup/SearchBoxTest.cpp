@@ -1,0 +1,274 @@
+// The search box: wildcard mode, page switches, direct punctuation, keys,
+// the Clear command and the box's text commands.
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include "platform/fonts/FontSubstitutes.h"
+#include "shell/lookup/CharacterPicking.h"
+#include "tests/shell/lookup/LookupFixture.h"
+#include "tests/support/RecordingTarget.h"
+
+namespace {
+
+enum { pgRom = 0, pgChar = 1, pgDef = 2 };
+
+// Commits text to the box as an input method does (Chinese cannot be typed
+// through QTest's Latin-1 key clicks).
+void Commit(QLineEdit* box, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(box, &event);
+}
+
+}  // namespace
+
+TEST_F(LookupTest, WildcardModeShowsTheButtonAndWaitsForEnter)
+{
+    TMainForm& form = StartLookup();
+    form.show();
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("n"));
+    EXPECT_TRUE(form.btnSearch->isHidden());
+    // "n" switched to the romanization page.
+    EXPECT_EQ(form.pgcWordLists->currentIndex(), pgRom);
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("i"));
+    EXPECT_EQ(SelectedTexts(form.sgRomList).size(), 2);   // ní, nǐ
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("*"));
+    EXPECT_FALSE(form.btnSearch->isHidden());
+    EXPECT_EQ(SelectedTexts(form.sgRomList).size(), 2);   // nothing searched yet
+    QTest::keyClick(form.edtSearchText, Qt::Key_Enter);
+    EXPECT_EQ(SelectedTexts(form.sgRomList).size(), 4);
+    // Without a wildcard the button goes and typing searches again.
+    QTest::keyClick(form.edtSearchText, Qt::Key_Backspace);
+    EXPECT_TRUE(form.btnSearch->isHidden());
+    EXPECT_EQ(SelectedTexts(form.sgRomList).size(), 2);
+    // A lone '*' searches nothing.
+    form.actSearchClearExecute(nullptr);
+    form.edtSearchText->setText(QStringLiteral("*"));
+    EXPECT_TRUE(form.btnSearch->isHidden());
+    EXPECT_TRUE(SelectedTexts(form.sgRomList).isEmpty());
+    EXPECT_EQ(form.edtSearchText->text(), QStringLiteral("*"));
+}
+
+TEST_F(LookupTest, ThePageFollowsTheScriptTyped)
+{
+    TMainForm& form = StartLookup();
+    form.show();
+    form.pgcWordLists->setCurrentIndex(pgRom);
+    Commit(form.edtSearchText, u"中"_qs);
+    EXPECT_EQ(form.pgcWordLists->currentIndex(), pgChar);
+    EXPECT_EQ(form.edtSearchText->text(), u"中"_qs);
+    EXPECT_EQ(SelectedTexts(form.sgCharList), QStringList{u"中"_qs});
+    EXPECT_EQ(form.edtSearchText->font().family(), QFont(SubstituteFaceName(QStringLiteral("SimSun"))).family());
+
+    form.actSearchClearExecute(nullptr);
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("ma3"));
+    EXPECT_EQ(form.pgcWordLists->currentIndex(), pgRom);
+    EXPECT_EQ(form.edtSearchText->text(), QStringLiteral("ma3"));
+    EXPECT_EQ(form.edtSearchText->cursorPosition(), 3);
+    EXPECT_EQ(form.edtSearchText->font().pixelSize(), 19);
+    // The definition page keeps Latin text.
+    form.actSearchClearExecute(nullptr);
+    form.pgcWordLists->setCurrentIndex(pgDef);
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("road"));
+    EXPECT_EQ(form.pgcWordLists->currentIndex(), pgDef);
+    EXPECT_EQ(SelectedTexts(form.sgDefList), QStringList{QStringLiteral("road")});
+    EXPECT_EQ(ResultHeadwords(form), QStringList{u"路"_qs});
+}
+
+TEST_F(LookupTest, LonePunctuationGoesToTheTarget)
+{
+    auto* target = new TRecordingTarget(tkMSWord);
+    SetTargetAppFactory([target](int) { return std::unique_ptr<TTargetApp>(target); });
+    TMainForm& form = StartLookup();
+    form.show();
+    GetOptions()->SetTargetApplication(tkMSWord);
+    struct TCase {
+        QString Typed;
+        bool Connected;
+        bool InsertChinese;
+        QString Call;        // the insertion, empty for none
+        QString LeftInBox;
+    };
+    const QString chinese = GetOptions()->ChineseFonts[0].Name;
+    const QString roman = GetOptions()->RomFonts[0].Name;
+    const TCase cases[] = {
+        {QStringLiteral("."), true, true, QStringLiteral("InsertText(。,%1)").arg(chinese), QString()},
+        {u"．"_qs, true, true, QStringLiteral("InsertText(。,%1)").arg(chinese), QString()},
+        {QStringLiteral(","), true, true, QStringLiteral("InsertText(,,%1)").arg(chinese), QString()},
+        {QStringLiteral("."), true, false, QStringLiteral("InsertReading(.,%1)").arg(roman), QString()},
+        {QStringLiteral("."), false, true, QString(), QStringLiteral(".")},
+        {QStringLiteral("*"), true, true, QString(), QStringLiteral("*")},
+        {u"？"_qs, true, true, QString(), u"？"_qs},
+        {QStringLiteral("a"), true, true, QString(), QStringLiteral("a")},
+    };
+    for (const TCase& c : cases) {
+        form.actSearchClearExecute(nullptr);
+        target->Connected = c.Connected;
+        GetOptions()->SetInsertChinese(c.InsertChinese);
+        target->Calls.clear();
+        QTest::sendKeyEvent(QTest::Click, form.edtSearchText, Qt::Key_unknown, c.Typed, Qt::NoModifier);
+        QStringList inserted = target->Calls.filter(QStringLiteral("Insert"));
+        EXPECT_EQ(inserted, c.Call.isEmpty() ? QStringList{} : QStringList{c.Call}) << c.Typed.toStdString();
+        EXPECT_EQ(form.edtSearchText->text(), c.LeftInBox) << c.Typed.toStdString();
+    }
+    // Not into a box that already had text.
+    form.actSearchClearExecute(nullptr);
+    target->Connected = true;
+    target->Calls.clear();
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("a."));
+    EXPECT_TRUE(target->Calls.filter(QStringLiteral("Insert")).isEmpty());
+    EXPECT_EQ(form.edtSearchText->text(), QStringLiteral("a."));
+}
+
+TEST_F(LookupTest, CtrlArrowsMoveTheIndexListAndArrowsTheResults)
+{
+    TMainForm& form = StartLookup();
+    form.show();
+    form.pgcWordLists->setCurrentIndex(pgRom);
+    GetOptions()->SetRomanizationScheme(rsPinyinDigits);
+    form.UpdateDisplay();
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("ni2"));
+    ASSERT_EQ(SelectedTexts(form.sgRomList), QStringList{QStringLiteral("ni2")});
+    QTest::keyClick(form.edtSearchText, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(SelectedTexts(form.sgRomList), QStringList{QStringLiteral("ni3")});
+    EXPECT_EQ(ResultHeadwords(form), QStringList{u"你"_qs});
+    QTest::keyClick(form.edtSearchText, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(SelectedTexts(form.sgRomList), (QStringList{QStringLiteral("ni3"), QStringLiteral("ni3-hao3")}));
+    EXPECT_EQ(form.edtSearchText->text(), QStringLiteral("ni2"));
+
+    // Plain arrows move in the results.
+    form.edtSearchText->setText(QStringLiteral("nihao"));
+    ASSERT_EQ(form.sgChinWords->rowCount(), 2);
+    QTest::keyClick(form.edtSearchText, Qt::Key_Down);
+    EXPECT_EQ(form.sgChinWords->currentRow(), 1);
+    QTest::keyClick(form.edtSearchText, Qt::Key_Home);
+    EXPECT_EQ(form.sgChinWords->currentRow(), 0);
+    EXPECT_EQ(SelectedTexts(form.sgRomList), (QStringList{QStringLiteral("ni3-hao3"), QStringLiteral("ni3-hao4")}));
+    // Without results the box keeps its keys.
+    form.actSearchClearExecute(nullptr);
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("zz"));
+    form.sgChinWords->setRowCount(0);
+    QTest::keyClick(form.edtSearchText, Qt::Key_Home);
+    EXPECT_EQ(form.edtSearchText->cursorPosition(), 0);
+}
+
+TEST_F(LookupTest, ActionShortcutsWinOverTheBox)
+{
+    TMainForm& form = StartLookup();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.edtSearchText->setFocus();
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("abc"));
+    QAction* initCap = Action(form, "actDocFmtInitCap");
+    initCap->setChecked(false);
+    QTest::keyClick(form.edtSearchText, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(initCap->isChecked());
+    EXPECT_FALSE(form.edtSearchText->hasSelectedText());
+    // A disabled action leaves the key to the box.
+    initCap->setEnabled(false);
+    QTest::keyClick(form.edtSearchText, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.edtSearchText->selectedText(), QStringLiteral("abc"));
+    // Esc clears.
+    form.UpdateActions();
+    QTest::keyClick(form.edtSearchText, Qt::Key_Escape);
+    EXPECT_EQ(form.edtSearchText->text(), QString());
+}
+
+TEST_F(LookupTest, ClearAndTheTextCommands)
+{
+    TMainForm& form = StartLookup();
+    form.edtSearchText->setText(u"中国"_qs);
+    ASSERT_EQ(form.sgChinWords->rowCount(), 1);
+    form.UpdateActions();
+    EXPECT_TRUE(Action(form, "actSearchClear")->isEnabled());
+    Action(form, "actSearchClear")->trigger();
+    EXPECT_EQ(form.edtSearchText->text(), QString());
+    EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+    EXPECT_TRUE(SelectedTexts(form.sgCharList).isEmpty());
+    form.UpdateActions();
+    EXPECT_FALSE(Action(form, "actSearchClear")->isEnabled());
+    EXPECT_FALSE(Action(form, "actSearchTextCut")->isEnabled());
+
+    // Cut of part of the text searches what is left.
+    form.edtSearchText->setText(u"中国"_qs);
+    form.edtSearchText->setSelection(1, 1);
+    form.UpdateActions();
+    Action(form, "actSearchTextCut")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"国"_qs);
+    EXPECT_EQ(form.edtSearchText->text(), u"中"_qs);
+    EXPECT_EQ(SelectedTexts(form.sgCharList), QStringList{u"中"_qs});
+    // Copy without a selection copies the whole text.
+    form.UpdateActions();
+    Action(form, "actSearchTextCopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"中"_qs);
+    // Paste replaces the selection.
+    QGuiApplication::clipboard()->setText(u"你好"_qs);
+    form.edtSearchText->selectAll();
+    form.UpdateActions();
+    ASSERT_TRUE(Action(form, "actSearchTextPaste")->isEnabled());
+    Action(form, "actSearchTextPaste")->trigger();
+    EXPECT_EQ(form.edtSearchText->text(), u"你好"_qs);
+    EXPECT_EQ(SelectedTexts(form.sgCharList), QStringList{u"你好"_qs});
+    Action(form, "actSearchTextClear")->trigger();
+    EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+    // At most 255 characters.
+    form.edtSearchText->setText(QString(300, u'a'));
+    EXPECT_EQ(form.edtSearchText->text().size(), 255);
+}
+
+TEST_F(LookupTest, FindChineseCharacterInsertsAtTheCaret)
+{
+    TMainForm& form = StartLookup();
+    QChar next = u'国';
+    SetCharacterPicker([&next](QChar& ch, TCharacterSet, TRomanizationScheme) {
+        ch = next;
+        return !next.isNull();
+    });
+    struct TCase {
+        QString Old;
+        int Caret;
+        int SelectionLength;
+        QString Result;
+    };
+    for (const TCase& c : {TCase{u""_qs, 0, 0, u"国"_qs}, TCase{u"中人"_qs, 1, 0, u"中国人"_qs},
+                           TCase{u"中人"_qs, 1, 1, u"中国"_qs}, TCase{u"人"_qs, 0, 0, u"国人"_qs},
+                           TCase{u"中人"_qs, 0, 2, u"国"_qs}}) {
+        {
+            const QSignalBlocker blocker(form.edtSearchText);
+            form.edtSearchText->setText(c.Old);
+            form.edtSearchText->setSelection(c.Caret, c.SelectionLength);
+            if (c.SelectionLength == 0)
+                form.edtSearchText->setCursorPosition(c.Caret);
+        }
+        form.UpdateActions();
+        ASSERT_TRUE(Action(form, "actToolsCharInput")->isEnabled());
+        Action(form, "actToolsCharInput")->trigger();
+        EXPECT_EQ(form.edtSearchText->text(), c.Result) << c.Old.toStdString();
+    }
+    // Nothing picked: the box stays as it was.
+    next = QChar();
+    Action(form, "actToolsCharInput")->trigger();
+    EXPECT_EQ(form.edtSearchText->text(), u"国"_qs);
+    // Only on the headword page.
+    form.pgcWordLists->setCurrentIndex(pgRom);
+    form.UpdateActions();
+    EXPECT_FALSE(Action(form, "actToolsCharInput")->isEnabled());
+    SetCharacterPicker({});
+}
+
+TEST_F(LookupTest, HeadwordPatternSearchOfTheResultList)
+{
+    TMainForm& form = StartLookup();
+    form.pgcWordLists->setCurrentIndex(pgRom);
+    form.edtSearchText->setText(QStringLiteral("ni"));
+    form.SearchCharsPattern(u"*好"_qs);
+    EXPECT_EQ(form.pgcWordLists->currentIndex(), pgChar);
+    EXPECT_EQ(form.edtSearchText->text(), u"*好"_qs);
+    EXPECT_FALSE(form.btnSearch->isHidden());
+    EXPECT_EQ(SelectedTexts(form.sgCharList), (QStringList{u"你好"_qs, u"拟好"_qs}));
+    EXPECT_TRUE(SelectedTexts(form.sgRomList).isEmpty());
+}
