@@ -70,6 +70,11 @@ protected:
     // Laid out in simple view on 400 units.
     void LayOut()
     {
+        // The painter tests look for the texts as stored; the layout's
+        // automatic capitals have tests of their own.
+        for (int i = 0; i < Doc().Words.Count(); ++i)
+            if (Doc().Words.GetItem(i)->Data.Capitalization == capAutomatic)
+                Doc().Words.GetItem(i)->SetCapitalization(capUnchanged);
         Layout();
         Doc().Paginate(400, true, 1);
     }
