@@ -333,6 +333,9 @@ public:
     // False, after a message naming the file and the reason, when it could
     // not be written; an existing file is then left as it was.
     bool ExportDocx(const QString& FileName, TColor MonoColour, int LastWord);
+    // Writes words FirstWord..LastWord as an XHTML page; false for an
+    // invalid range (nothing written) or, after a message, a failed write.
+    bool ExportHtml(const QString& FileName, int FirstWord, TColor MonoColour, int LastWord);
 
     // ---- Word frequencies ----
     void CountWordFrequencies();
