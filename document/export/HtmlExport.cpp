@@ -167,7 +167,10 @@ void THtmlPageWriter::WriteWord(int Index, int Last)
     LineTexts(Index, first, second, third);
     const QString leading = word.GetLeadingOutput().toHtmlEscaped();
     const QString trailing = word.GetTrailingOutput().toHtmlEscaped();
-    const bool lastOfRun = m_anchorRun >= 0 && (Index == Last || m_doc.Words.GetItem(Index + 1)->Range.LinkRunStart != m_anchorRun);
+    // An anchor also closes at a paragraph end, so that it never spans
+    // two paragraphs (the page would not be well-formed).
+    const bool lastOfRun = m_anchorRun >= 0 && (Index == Last || word.Data.EndParagraph ||
+                                                m_doc.Words.GetItem(Index + 1)->Range.LinkRunStart != m_anchorRun);
     const QString close = lastOfRun ? QStringLiteral("</a>") : QString();
     if (lastOfRun)
         m_anchorRun = -1;

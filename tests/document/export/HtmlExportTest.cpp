@@ -125,6 +125,8 @@ TEST_F(HtmlExportTest, AnchorsOpenAndCloseAroundLinkRuns)
     EXPECT_TRUE(body.contains(u"<a id=\"L3\"></a>"_s)) << body.toStdString();
     EXPECT_EQ(body.count(u"<a id=\"L0\""_s), 1);
     EXPECT_EQ(body.count(u"</a>"_s), 2);
+    Doc().Words[0]->SetEndParagraph(true);   // a run across a paragraph end
+    EXPECT_EQ(Body().count(u"</a>"_s), 3);
 }
 
 TEST_F(HtmlExportTest, RangeEndingInsideAParagraphClosesIt)
