@@ -371,6 +371,15 @@ public:
     void SetHeaderFont(int PageKind, const TBWFont& Font);
     void SetFooterFont(int PageKind, const TBWFont& Font);
 
+    // ---- Exports (document/export) ----
+    // Writes the whole document as a DOCX package (LastWord is not used).
+    // False, after a message naming the file and the reason, when it could
+    // not be written; an existing file is then left as it was.
+    bool ExportDocx(const QString& FileName, TColor MonoColour, int LastWord);
+    // Writes words FirstWord..LastWord as an XHTML page; false for an
+    // invalid range (nothing written) or, after a message, a failed write.
+    bool ExportHtml(const QString& FileName, int FirstWord, TColor MonoColour, int LastWord);
+
     // ---- Word frequencies ----
     void CountWordFrequencies();
 

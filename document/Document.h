@@ -4,6 +4,7 @@
 #include "document/BWDocumentWords.h"
 #include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
+#include "document/export/DocxProperties.h"
 #include "document/file/DocFileCheck.h"
 #include "document/layout/LayoutRecords.h"
 #include "document/layout/LayoutUnits.h"
