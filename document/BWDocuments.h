@@ -21,6 +21,7 @@
 #include "foundation/DocumentRecords.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/settings/ToneColors.h"
+#include "foundation/vocabulary/DocFormat.h"
 #include "platform/text/StringList.h"
 
 using TDefLangArray = std::array<QString, DefSlotCount>;
@@ -373,6 +374,14 @@ public:
     void RefreshAllWordFields();
     bool LookupWordEntry(int Index, bool TrySuffixes);
     bool CopyFieldsFromMatchingWord(int Index);
+
+    // ---- Text import and word editing (document/import, document/editing) ----
+    // Appends the words of a plain text and runs the passes after
+    // segmentation over the whole document.
+    void ImportText(const QString& Text, TWordDivisionMode Mode);
+    // Position counts over leading, main and trailing text; false unless
+    // 0 < Position < their total length.
+    bool SplitWord(int Index, int Position, bool Reannotate, bool CopyFromTwins);
 
     // ---- Passes after segmentation (word indexes) ----
     // Last -1 or beyond the end: the last word; First below 0: the first.
