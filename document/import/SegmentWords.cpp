@@ -15,6 +15,44 @@ bool IsDash(QChar ch)
     return u == u'-' || u == 0x2010 || u == 0x2014 || u == 0xFF0D;
 }
 
+// SegmentRun looks at most MaxSegmentRunLength characters and the longest
+// headword beyond a cut; a long run is handed to it this many characters at
+// a time, so that no call copies the whole rest of the run.
+constexpr qsizetype RunWindow = 256;
+
+// The pending characters of a long run, fed to its remainder word.
+struct THeldRun {
+    QString Main, Map;
+    qsizetype Next = 0;
+
+    // Holds all but the first window of a long unsegmented word.
+    void Take(TBWWord& Word)
+    {
+        Main.clear();
+        Next = 0;
+        const QString main = Word.GetMainText();
+        if (Word.Data.Segmented || main.size() <= 2 * RunWindow)
+            return;
+        Main = main;
+        Map = NormalizeSourceMap(Word.Data.SourceMap, int(main.size()));
+        Word.SetMainText(Main.left(RunWindow));
+        Word.SetSourceMap(Map.left(RunWindow));
+        Next = RunWindow;
+    }
+
+    // Tops the remainder word up to a window again.
+    void Refill(TBWWord& Word)
+    {
+        const qsizetype length = Word.GetMainText().size();
+        if (Next >= Main.size() || Word.Data.Segmented || length >= RunWindow)
+            return;
+        const qsizetype take = qMin(RunWindow, Main.size() - Next);
+        Word.SetMainText(Word.GetMainText() + Main.mid(Next, take));
+        Word.SetSourceMap(NormalizeSourceMap(Word.Data.SourceMap, int(length)) + Map.mid(Next, take));
+        Next += take;
+    }
+};
+
 // Runs SegmentRun over words First.. with each run at the end of the list,
 // so that splitting never moves the words after it: linear in the text.
 void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
@@ -22,10 +60,15 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
     TBWWordList& words = Document.Words;
     const QList<TBWWord*> pending = words.ExtractWords(First, words.Count() - 1);
     int index = First;
+    THeldRun held;
     for (TBWWord* word : pending) {
+        held.Take(*word);
         words.InsertWordsAfter(words.Count() - 1, {word});
         while (index < words.Count()) {
-            if (words.GetItem(index)->Data.Segmented)
+            TBWWord* current = words.GetItem(index);
+            if (index == words.Count() - 1)
+                held.Refill(*current);
+            if (current->Data.Segmented)
                 ++index;
             else
                 index = SegmentRun(Document, index, Mode);

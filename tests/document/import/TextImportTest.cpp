@@ -190,6 +190,32 @@ TEST_F(TextImportTest, ModeNamesAndTextHelpers)
     EXPECT_FALSE(IsOneChapterBookName(u"门徒"_s));
 }
 
+// A long run is fed to the segmentation a window at a time; the words are
+// those of segmenting the whole run word by word in place.
+TEST_F(TextImportTest, LongRunsGiveTheWordsOfThePlainWalk)
+{
+    const QStringList parts = {u"中文"_s, u"学生"_s, u"我们"_s, u"是"_s, u"中华人民共和国"_s, u"丁"_s, u"人民"_s};
+    QRandomGenerator random(22);
+    QString run;
+    while (run.size() < 2000)
+        run += parts[random.bounded(int(parts.size()))];
+    SegmentText(Doc(), run, wdIgnoreAuto);
+    QStringList windowed;
+    for (const TBWWord* w : Doc().Words)
+        windowed.append(w->GetMainText() + u'#' + QString::number(w->Data.EntryID));
+
+    Doc().Words.Clear();
+    TBWWord* whole = AddWord(run);
+    whole->SetSourceMap(SourceMapToLengths(u"1"_s + QString(run.size() - 1, u'0')));
+    for (int index = 0; index < Doc().Words.Count();)
+        index = Doc().Words[index]->Data.Segmented ? index + 1 : SegmentRun(Doc(), index, wdIgnoreAuto);
+    QStringList plain;
+    for (const TBWWord* w : Doc().Words)
+        plain.append(w->GetMainText() + u'#' + QString::number(w->Data.EntryID));
+    EXPECT_EQ(windowed, plain);
+    EXPECT_EQ(plain.join(QString()).remove(QRegularExpression(u"#-?\\d+"_s)), run);
+}
+
 struct TSplitCase {
     int Position;
     bool Done;
