@@ -382,6 +382,11 @@ public:
     // Position counts over leading, main and trailing text; false unless
     // 0 < Position < their total length.
     bool SplitWord(int Index, int Position, bool Reannotate, bool CopyFromTwins);
+    // Joins Second into First (see document/editing/MergeWords.cpp).
+    bool MergeWords(int First, int Second, bool AsSuffix, bool UseMatchingWord);
+    // Words First..Last (Last = First: the next one too) can become one word.
+    bool CanMergeWords(int First, int Last) const;
+    bool IsWordSelected(int Index) const;
 
     // ---- Passes after segmentation (word indexes) ----
     // Last -1 or beyond the end: the last word; First below 0: the first.

@@ -1,0 +1,90 @@
+// Merging words, the merge test and the selection test.
+#include "tests/document/annotation/AnnotationFixture.h"
+
+namespace {
+
+class WordEditingTest : public AnnotationTest {
+protected:
+    // A word with leading[main]trailing texts.
+    TBWWord* Add(const QString& leading, const QString& main, const QString& trailing)
+    {
+        TBWWord* w = AddWord(main);
+        w->SetLeadingText(leading);
+        w->SetTrailingText(trailing);
+        return w;
+    }
+    QString Render() const
+    {
+        QStringList parts;
+        for (const TBWWord* w : GetCurrentDocument()->Words)
+            parts.append(w->Data.LeadingText + u'[' + w->GetMainText() + u']' + w->Data.TrailingText +
+                         (w->Data.EndParagraph ? u"¶"_s : QString()));
+        return parts.join(u' ');
+    }
+};
+
+struct TMergeCase {
+    const char16_t *Lead1, *Main1, *Trail1, *Lead2, *Main2, *Trail2;
+    bool Done;
+    const char16_t* Words;
+};
+
+TEST_F(WordEditingTest, MergeWordsInEachCase)
+{
+    FillDictionary({{u"中文"_s, u"中文"_s, u"zhong1 wen2"_s, u""_s, {Def(u"Chinese"_s)}}});
+    const TMergeCase cases[] = {
+        // Both with main text; refused after trailing text or before leading text.
+        {u"(", u"中", u"", u"", u"文", u")", true, u"([中文])¶"},
+        {u"", u"中", u",", u"", u"文", u"", false, u"[中], [文]¶"},
+        {u"", u"中", u"", u"\"", u"文", u"", false, u"[中] \"[文]¶"},
+        // Neither: punctuation joins the first word's trailing or leading text.
+        {u"", u"", u"。", u"(", u"", u")", true, u"[]。()¶"},
+        {u"(", u"", u"", u"\"", u"", u"!", true, u"(\"[]!¶"},
+        // Only the second: it stays, with the first's punctuation before it.
+        {u"(", u"", u"-", u"\"", u"文", u"", true, u"(-\"[文]¶"},
+        // Only the first: the second's punctuation trails it.
+        {u"", u"中", u"", u"(", u"", u")", true, u"[中]()¶"},
+    };
+    for (const TMergeCase& c : cases) {
+        Doc().Words.Clear();
+        Add(QString::fromUtf16(c.Lead1), QString::fromUtf16(c.Main1), QString::fromUtf16(c.Trail1));
+        Add(QString::fromUtf16(c.Lead2), QString::fromUtf16(c.Main2), QString::fromUtf16(c.Trail2))
+            ->SetEndParagraph(true);
+        EXPECT_EQ(Doc().MergeWords(0, 1, false, false), c.Done) << Render().toStdString();
+        EXPECT_EQ(Render(), QString::fromUtf16(c.Words));
+    }
+    // The joined word is looked up again.
+    Doc().Words.Clear();
+    AddWords({u"中"_s, u"文"_s});
+    ASSERT_TRUE(Doc().MergeWords(0, 1, false, false));
+    EXPECT_EQ(GetDictionary()->GetSimplified(W(0)->Data.EntryID), u"中文"_s);
+    EXPECT_FALSE(Doc().MergeWords(0, 0, false, false));
+    EXPECT_FALSE(Doc().MergeWords(0, 5, false, false));
+}
+
+TEST_F(WordEditingTest, CanMergeWordsAndIsWordSelected)
+{
+    Add(u""_s, u"一二三"_s, u""_s);
+    Add(u""_s, u"四五六"_s, u""_s);
+    Add(u""_s, u"七八九十百"_s, u""_s);
+    Add(u""_s, u"甲"_s, u"。"_s);
+    Add(u"("_s, u"乙"_s, u""_s);
+    EXPECT_TRUE(Doc().CanMergeWords(0, 0));     // with the next word
+    EXPECT_TRUE(Doc().CanMergeWords(0, 1));
+    EXPECT_FALSE(Doc().CanMergeWords(0, 2));    // 11 characters
+    EXPECT_FALSE(Doc().CanMergeWords(1, 0));
+    EXPECT_FALSE(Doc().CanMergeWords(3, 4));    // trailing text in the way
+    EXPECT_FALSE(Doc().CanMergeWords(4, 4));    // the last word has no next
+    EXPECT_FALSE(Doc().CanMergeWords(2, 9));
+
+    Doc().SelFirstWord = 1;
+    Doc().SelLastWord = 2;
+    EXPECT_FALSE(Doc().IsWordSelected(0));
+    EXPECT_TRUE(Doc().IsWordSelected(1));
+    EXPECT_TRUE(Doc().IsWordSelected(2));
+    EXPECT_FALSE(Doc().IsWordSelected(3));
+    Doc().SelLastWord = 9;
+    EXPECT_FALSE(Doc().IsWordSelected(9));
+}
+
+}   // namespace
