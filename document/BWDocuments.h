@@ -387,6 +387,9 @@ public:
     // Words First..Last (Last = First: the next one too) can become one word.
     bool CanMergeWords(int First, int Last) const;
     bool IsWordSelected(int Index) const;
+    // Removes every later word whose key (the chosen texts) repeats an
+    // earlier one, after the user agrees when Confirm; how many went.
+    int DeleteDuplicateWords(bool BySimplified, bool ByTraditional, bool ByMandarin, bool ByCantonese, bool Confirm);
 
     // ---- Passes after segmentation (word indexes) ----
     // Last -1 or beyond the end: the last word; First below 0: the first.

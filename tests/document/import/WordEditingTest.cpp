@@ -88,3 +88,33 @@ TEST_F(WordEditingTest, CanMergeWordsAndIsWordSelected)
 }
 
 }   // namespace
+
+#include "tests/support/ScriptedMessageBox.h"
+
+namespace {
+
+TEST_F(WordEditingTest, DeleteDuplicateWordsAsksAndKeepsTheFirst)
+{
+    for (int answer : {int(idCancel), int(idOk)}) {
+        Doc().Words.Clear();
+        AddWord(u"的"_s, u"的"_s, u"de5"_s);
+        AddWord(u"人"_s, u"人"_s, u"ren2"_s);
+        AddWord(u"的"_s, u"的"_s, u"DE5"_s);
+        AddWord(u"的"_s, u"的"_s, u"di4"_s);
+        // Freshly made and edited words that repeat nothing stay.
+        AddWord(u"天"_s)->SetMandarinReading(u"tian1"_s);
+        TScopedMessageBoxScript box({answer});
+        const int removed = Doc().DeleteDuplicateWords(true, false, true, false, true);
+        ASSERT_EQ(box.Script().Shown().size(), 1);
+        EXPECT_EQ(box.Script().Shown()[0].Text, u"1 duplicate words will be removed from the document."_s);
+        EXPECT_EQ(box.Script().Shown()[0].Caption, u"Delete Duplicate Words"_s);
+        EXPECT_EQ(box.Script().Shown()[0].Flags & 0xFFF, 49);   // OK and Cancel, warning icon
+        EXPECT_EQ(removed, answer == idOk ? 1 : 0);
+        EXPECT_EQ(Doc().Words.Count(), answer == idOk ? 4 : 5);
+    }
+    // By simplified text alone every later 的 goes, without a question.
+    EXPECT_EQ(Doc().DeleteDuplicateWords(true, false, false, false, false), 1);
+    EXPECT_EQ(Doc().Words.Count(), 3);
+}
+
+}   // namespace
