@@ -387,6 +387,8 @@ public:
     // Words First..Last (Last = First: the next one too) can become one word.
     bool CanMergeWords(int First, int Last) const;
     bool IsWordSelected(int Index) const;
+    // Ends a paragraph at the caret; the editor's views are refreshed.
+    void InsertParagraphBreak();
     // Removes every later word whose key (the chosen texts) repeats an
     // earlier one, after the user agrees when Confirm; how many went.
     int DeleteDuplicateWords(bool BySimplified, bool ByTraditional, bool ByMandarin, bool ByCantonese, bool Confirm);

@@ -118,3 +118,49 @@ TEST_F(WordEditingTest, DeleteDuplicateWordsAsksAndKeepsTheFirst)
 }
 
 }   // namespace
+
+namespace {
+
+struct TBreakCase {
+    int Words, First, Last;
+    quint8 Caret;
+    const char16_t* Result;   // ¶ after paragraph ends (the last word always ends one), * selected
+    quint8 CaretAfter;
+};
+
+TEST_F(WordEditingTest, InsertParagraphBreakInEachCase)
+{
+    struct TRecorder : TDocEditorServices {
+        QList<int> shown;
+        void RefreshViews(int word, bool, bool) override { shown.append(word); }
+    } recorder;
+    SetDocEditorServices(&recorder);
+    const TBreakCase cases[] = {
+        {0, 0, 0, 0, u"[]¶ *[]¶", 0},
+        {3, 2, 2, 2, u"[a] [b] [c] *[]¶", 0},       // after the last word
+        {3, 0, 0, 2, u"[a]¶ *[b] [c]¶", 1},         // after a word
+        {3, 1, 1, 0, u"[a]¶ *[b] [c]¶", 1},         // before a word
+        {3, 0, 0, 1, u"[]¶ *[a] [b] [c]¶", 1},      // before the first word
+    };
+    for (const TBreakCase& c : cases) {
+        Doc().Words.Clear();
+        for (int i = 0; i < c.Words; ++i)
+            AddWord(QString(QChar(u'a' + i)));
+        Doc().SelFirstWord = c.First;
+        Doc().SelLastWord = c.Last;
+        Doc().CaretMode = c.Caret;
+        Doc().InsertParagraphBreak();
+        QStringList parts;
+        for (int i = 0; i < Doc().Words.Count(); ++i) {
+            const TBWWord* w = Doc().Words[i];
+            parts.append((Doc().IsWordSelected(i) ? u"*"_s : QString()) + u'[' + w->GetMainText() + u']' +
+                         (w->Data.EndParagraph ? u"¶"_s : QString()));
+        }
+        EXPECT_EQ(parts.join(u' '), QString::fromUtf16(c.Result)) << c.Words << " " << c.First << " " << int(c.Caret);
+        EXPECT_EQ(Doc().CaretMode, c.CaretAfter);
+    }
+    SetDocEditorServices(nullptr);
+    EXPECT_EQ(recorder.shown, QList<int>(std::size(cases), -1));
+}
+
+}   // namespace
