@@ -327,6 +327,8 @@ public:
     // Frees every word; no marks.
     void Clear();
     void CopyWordFormat(int SourceIndex, int TargetIndex);
+    // The same for words in or out of a list.
+    static void CopyWordFormat(const TBWWord& Source, TBWWord& Target);
 
     // Inserts the words after Index (-1: at the start) in one move; no marks.
     void InsertWordsAfter(int Index, const QList<TBWWord*>& Words);

@@ -21,6 +21,7 @@
 #include "foundation/DocumentRecords.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/settings/ToneColors.h"
+#include "foundation/vocabulary/DocFormat.h"
 #include "platform/text/StringList.h"
 
 using TDefLangArray = std::array<QString, DefSlotCount>;
@@ -425,6 +426,24 @@ public:
     void RefreshAllWordFields();
     bool LookupWordEntry(int Index, bool TrySuffixes);
     bool CopyFieldsFromMatchingWord(int Index);
+
+    // ---- Text import and word editing (document/import, document/editing) ----
+    // Appends the words of a plain text and runs the passes after
+    // segmentation over the whole document.
+    void ImportText(const QString& Text, TWordDivisionMode Mode);
+    // Position counts over leading, main and trailing text; false unless
+    // 0 < Position < their total length.
+    bool SplitWord(int Index, int Position, bool Reannotate, bool CopyFromTwins);
+    // Joins Second into First (see document/editing/MergeWords.cpp).
+    bool MergeWords(int First, int Second, bool AsSuffix, bool UseMatchingWord);
+    // Words First..Last (Last = First: the next one too) can become one word.
+    bool CanMergeWords(int First, int Last) const;
+    bool IsWordSelected(int Index) const;
+    // Ends a paragraph at the caret; the editor's views are refreshed.
+    void InsertParagraphBreak();
+    // Removes every later word whose key (the chosen texts) repeats an
+    // earlier one, after the user agrees when Confirm; how many went.
+    int DeleteDuplicateWords(bool BySimplified, bool ByTraditional, bool ByMandarin, bool ByCantonese, bool Confirm);
 
     // ---- Passes after segmentation (word indexes) ----
     // Last -1 or beyond the end: the last word; First below 0: the first.

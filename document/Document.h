@@ -17,3 +17,4 @@
 #include "document/segmentation/CombInfo.h"
 #include "document/segmentation/SegChooser.h"
 #include "document/segmentation/Tilings.h"
+#include "document/import/TextImport.h"

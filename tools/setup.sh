@@ -7,3 +7,4 @@ cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 ./tools/build.sh
 ./tools/make-data.sh
+./tools/make-bench-corpus.sh

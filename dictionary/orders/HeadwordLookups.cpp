@@ -77,7 +77,7 @@ bool TDictionary::FindHeadword(const QString& Text, int Order, int& Position)
     if (last < 1)
         return false;
     if (FindLiveHeadword(Text, Order, last, Position))
-        return Position <= last && HeadwordAt(SortIndexes[Order].IDs[Position], Order == soSimplified) == Text;
+        return Position <= last && HeadwordAt(SortIndexes[Order].IDs.at(Position), Order == soSimplified) == Text;
     int lo = 1;
     int hi = last;
     while (lo < hi) {

@@ -59,8 +59,14 @@ void TBWWordList::CopyWordFormat(int SourceIndex, int TargetIndex)
 {
     const TBWWord* source = GetItem(SourceIndex);
     TBWWord* target = GetItem(TargetIndex);
-    if (!source || !target)
-        return;
+    if (source && target)
+        CopyWordFormat(*source, *target);
+}
+
+void TBWWordList::CopyWordFormat(const TBWWord& Source, TBWWord& Target)
+{
+    const TBWWord* source = &Source;
+    TBWWord* target = &Target;
     target->SetBold(source->Data.Bold);
     target->SetItalic(source->Data.Italic);
     target->SetSuperscript(source->Data.Superscript);

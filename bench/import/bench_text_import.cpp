@@ -1,0 +1,177 @@
+// Import of plain Chinese text into an annotated document with the shipped
+// dictionary (build/share/Brushwell/MainDict.bw1 and the character and
+// pattern data, made by tools/make-data.sh):
+// - end to end: the first 1 MB of the manual-page corpus
+//   (tools/make-bench-corpus.sh, or the file BW_BENCH_CORPUS names) through
+//   ImportText and RefreshAllWordFields, in CJK characters per second;
+// - long runs of shipped headwords without punctuation, 10,000 to 1,000,000
+//   characters: segmentation alone, linear in the length;
+// - hard runs: single runs that offer many tilings.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <random>
+
+#include "bench/segmentation/CedictCorpus.h"
+#include "dictionary/DictionaryClass.h"
+#include "dictionary/chardata/CharDataModule.h"
+#include "dictionary/patterns/ChinesePatterns.h"
+#include "document/Document.h"
+#include "foundation/Global.h"
+#include "foundation/romanization/RomanizationSchemes.h"
+#include "foundation/settings/Options.h"
+#include "foundation/text/CharClasses.h"
+
+namespace {
+
+QString Corpus;   // the first 1 MB, cut at a line end
+
+qint64 CountCjk(const QString& Text)
+{
+    qint64 count = 0;
+    for (QChar ch : Text)
+        count += IsCjkIdeograph(ch) ? 1 : 0;
+    return count;
+}
+
+// A new document as the figures ask: simplified with traditional, Pinyin
+// with tone marks and Jyutping, English definitions.
+TBWDocument& NewDocument()
+{
+    FreeDocuments();
+    TBWDocument& doc = *GetCurrentDocument();
+    doc.SetChineseMain(1);
+    doc.SetChineseSub(2);
+    doc.SetRomanization1(rsPinyinMarks);
+    doc.SetRomanization2(rsJyutping);
+    doc.DefLanguages = {};
+    doc.AddDefLanguage(QStringLiteral("English"));
+    return doc;
+}
+
+void BM_ImportEndToEnd(benchmark::State& state)
+{
+    const qint64 cjk = CountCjk(Corpus);
+    for (auto _ : state) {
+        TBWDocument& doc = NewDocument();
+        doc.ImportText(Corpus, wdIgnoreAuto);
+        doc.RefreshAllWordFields();
+        benchmark::DoNotOptimize(doc.Words.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * cjk);
+    state.counters["cjk_chars"] = double(cjk);
+}
+BENCHMARK(BM_ImportEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The stages apart, on the same text.
+void BM_ImportStages(benchmark::State& state)
+{
+    const int stage = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TBWDocument& doc = NewDocument();
+        QString text = Corpus;
+        state.ResumeTiming();
+        NormalizeImportText(doc, text, wdIgnoreAuto);
+        TokenizeText(doc, text, wdIgnoreAuto);
+        if (stage >= 1)
+            SegmentWords(doc, 0, wdIgnoreAuto);
+        if (stage >= 2)
+            doc.ImportText(QString(), wdIgnoreAuto);   // the passes over the words
+        if (stage >= 3)
+            doc.RefreshAllWordFields();
+    }
+}
+BENCHMARK(BM_ImportStages)
+    ->ArgName("upto_clean_tokenise_segment_passes_annotate")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Shipped headwords of 1 to 4 characters run together, fixed seed.
+QString LongRun(int Length)
+{
+    TDictionary* dict = GetDictionary();
+    std::mt19937 random(22);
+    std::uniform_int_distribution<int> pick(1, dict->GetEntryCount());
+    QString run;
+    run.reserve(Length + 8);
+    while (run.size() < Length) {
+        const QString word = dict->GetSimplified(pick(random));
+        bool chinese = !word.isEmpty() && word.size() <= 4;
+        for (QChar ch : word)
+            chinese = chinese && IsCjkIdeograph(ch);
+        if (chinese)
+            run += word;
+    }
+    run.truncate(Length);
+    return run;
+}
+
+void BM_LongRun(benchmark::State& state)
+{
+    const QString run = LongRun(int(state.range(0)));
+    for (auto _ : state) {
+        TBWDocument& doc = NewDocument();
+        SegmentText(doc, run, wdIgnoreAuto);
+        benchmark::DoNotOptimize(doc.Words.Count());
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LongRun)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void BM_HardRun(benchmark::State& state)
+{
+    static const QString runs[] = {QString(20, QChar(0x4E00)), QString(20, QChar(0x54C8)),
+                                   QString(20, QChar(0x5929)), QString(20, QChar(0x4EBA)),
+                                   QStringLiteral("中华人民共和国中央人民政府国务院总理")};
+    const QString& run = runs[state.range(0)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        TBWDocument& doc = NewDocument();
+        auto* word = new TBWWord(&doc.Words, nullptr);
+        word->SetMainText(run);
+        doc.Words.Add(word);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SegmentRun(doc, 0, wdIgnoreAuto));
+    }
+}
+BENCHMARK(BM_HardRun)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir user;
+    UserFolder = user.path() + "/";
+    SharedFolder = bench::BuildFolder() + "/share/Brushwell/";
+    GetOptions()->UserFolderAllowed = true;
+    const QString corpusPath =
+        bench::PathFromEnvironment("BW_BENCH_CORPUS", bench::BuildFolder() + "/bench-corpus/corpus.txt");
+    const QByteArray bytes = bench::ReadRequiredFile(corpusPath, "the manual-page corpus (tools/make-bench-corpus.sh)");
+    const qsizetype end = bytes.lastIndexOf('\n', 1 << 20);
+    Corpus = QString::fromUtf8(bytes.left(end < 0 ? 1 << 20 : end + 1));
+    if (!GetDictionary()->LoadDictionary() || GetDictionary()->GetEntryCount() < 1000) {
+        std::fprintf(stderr, "The shipped dictionary %sMainDict.bw1 is missing: run tools/make-data.sh\n",
+                     qPrintable(SharedFolder));
+        return 1;
+    }
+    GetCharData();
+    GetChinesePatterns();
+    std::fprintf(stderr, "%d entries, corpus of %lld characters (%lld CJK)\n", GetDictionary()->GetEntryCount(),
+                 qint64(Corpus.size()), CountCjk(Corpus));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FreeDocuments();
+    FreeChinesePatterns();
+    FreeCharData();
+    FreeDictionary();
+    return 0;
+}

@@ -1,0 +1,190 @@
+// Dividing one Chinese run into dictionary words.
+//
+// The run is held short: it is cut at the first position that no candidate
+// word spans and after MaxSegmentRunLength characters, and only the
+// positions before the cut are looked up; the rest is the next word to
+// segment. The pieces go into the word list in one move.
+#include "document/import/TextImport.h"
+
+#include "dictionary/DictionaryClass.h"
+#include "dictionary/orders/SortOrderTypes.h"
+#include "document/BWDocuments.h"
+#include "document/editing/WordSplitting.h"
+#include "document/segmentation/SegChooser.h"
+#include "document/segmentation/Tilings.h"
+
+namespace {
+
+TSegCandidates SingleCharCandidate()
+{
+    TSegCandidates list;
+    list.Count = 1;
+    list.Selected = -1;
+    list.Items[0] = TSegCandidate{-1, 1, 0, -1, 0, 0};
+    return list;
+}
+
+// Drops the candidates that reach past Length characters from Position;
+// a position left empty gets a single-character candidate, so the run
+// always has a tiling.
+void FitCandidates(TWordSegCandidates& Candidates, int Length)
+{
+    for (int p = 0; p < Candidates.size(); ++p) {
+        TSegCandidates& list = Candidates[p];
+        TSegCandidates kept;
+        kept.Selected = -1;
+        for (int k = 0; k < list.Count; ++k) {
+            if (list.Items[k].Length < 1 || list.Items[k].Length > Length - p)
+                continue;
+            if (list.Selected == k + 1)
+                kept.Selected = kept.Count + 1;
+            kept.Items[kept.Count++] = list.Items[k];
+        }
+        list = kept.Count > 0 ? kept : SingleCharCandidate();
+    }
+}
+
+// The candidates of the run up to its first cut; Cut is the number of
+// characters that stay in this word.
+TWordSegCandidates CollectRunCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
+                                        const QString& Map, TWordDivisionMode Mode, int& Cut)
+{
+    TDictionary* dict = GetDictionary();
+    const int n = int(Main.size());
+    const TDictSortOrder order = SortOrderForCharSet(Document.ChineseMain);
+    const int limit = qMin(n, MaxSegmentRunLength);
+    TWordSegCandidates candidates;
+    candidates.reserve(limit);
+    int reach = 0;
+    Cut = limit;
+    for (int i = 0; i < limit; ++i) {
+        if (i > 0 && i == reach) {
+            Cut = i;
+            break;
+        }
+        TSegCandidates list;
+        int longest = 0;
+        const bool found = dict->CollectSegCandidates(i == 0 ? Word.Data.LeadingText : QString(),
+                                                      Main.constData() + i, longest, list, order, Mode,
+                                                      Map.isEmpty() ? nullptr : Map.constData() + i, n - i,
+                                                      Word.Data.TrailingText);
+        if (!found || list.Count < 1) {
+            list = SingleCharCandidate();
+            longest = 1;
+        }
+        candidates.append(list);
+        reach = qMax(reach, i + longest);
+    }
+    FitCandidates(candidates, Cut);
+    return candidates;
+}
+
+struct TPiece {
+    int Start = 0, Length = 0;
+    const TSegCandidate* Candidate = nullptr;   // null for the remainder
+};
+
+QList<TPiece> PiecesOfTiling(const QString& Tiling, const TWordSegCandidates& Candidates, int Cut, int n)
+{
+    QList<TPiece> pieces;
+    if (Tiling.isEmpty()) {
+        pieces.append(TPiece{0, Cut, nullptr});
+    } else {
+        for (int p = 0; p < Tiling.size(); ++p) {
+            const int k = TilingCandidate(Tiling[p]);
+            if (k < 1)
+                continue;
+            const TSegCandidate* c = &Candidates[p].Items[k - 1];
+            pieces.append(TPiece{p, c->Length, c});
+        }
+    }
+    if (Cut < n)
+        pieces.append(TPiece{Cut, n - Cut, nullptr});
+    return pieces;
+}
+
+void SetPieceEntry(TBWWord& Word, const TPiece& Piece, bool First)
+{
+    const TSegCandidate* c = Piece.Candidate;
+    Word.SetEntryID(c ? c->Entry : -1);
+    Word.SetSuffixLength(c ? c->SuffixLength : 0);
+    // The first piece's suffix entry is looked up again when its fields are
+    // refreshed.
+    Word.SetEntryID2(c && !First ? c->SuffixEntry : -1);
+}
+
+}   // namespace
+
+QString NormalizeSourceMap(const QString& Map, int Length)
+{
+    if (Length <= 0)
+        return QString();
+    QString map = Map.left(Length);
+    if (map.size() < Length)
+        map.append(QString(Length - map.size(), u'0'));
+    return map;
+}
+
+QString SourceMapToLengths(const QString& Map)
+{
+    QString out = Map;
+    const int n = int(Map.size());
+    for (int i = 0; i < n; ++i) {
+        if (Map[i] == u'0')
+            continue;
+        int j = i + 1;
+        while (j < n && Map[j] == u'0')
+            ++j;
+        out[i] = QChar(char16_t(u'0' + (j - i)));
+    }
+    return out;
+}
+
+int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode)
+{
+    TBWWord* word = Document.Words.GetItem(Index);
+    if (!word)
+        return Index + 1;
+    const QString main = word->GetMainText();
+    const int n = int(main.size());
+    if (n < 2 || word->Data.Segmented) {
+        word->SetSegmented(true);
+        return Index + 1;
+    }
+    const QString map = NormalizeSourceMap(word->Data.SourceMap, n);
+    word->SetSourceMap(map);
+
+    int cut = n;
+    const TWordSegCandidates candidates = CollectRunCandidates(Document, *word, main, map, Mode, cut);
+    const QString tiling = ChooseRunSegmentation(candidates, Mode);
+    const QList<TPiece> pieces = PiecesOfTiling(tiling, candidates, cut, n);
+
+    QList<TBWWord*> added;
+    added.reserve(pieces.size() - 1);
+    for (int k = 1; k < pieces.size(); ++k) {
+        const TPiece& piece = pieces[k];
+        TBWWord* next = NewSplitPiece(*word);
+        next->SetMainText(main.mid(piece.Start, piece.Length));
+        next->SetSourceMap(map.mid(piece.Start, piece.Length));
+        next->UpdateSourceDivision();
+        next->SetIsReference(false);
+        next->SetSegmented(piece.Candidate != nullptr);
+        SetPieceEntry(*next, piece, false);
+        added.append(next);
+    }
+    if (!added.isEmpty()) {
+        added.back()->SetTrailingText(word->Data.TrailingText);
+        word->SetTrailingText(QString());
+        HandOverWordEnd(*word, *added.back());
+        word->SetMainText(main.left(pieces[0].Length));
+        word->SetSourceMap(map.left(pieces[0].Length));
+        ClearSplitAnnotation(*word);
+        Document.Words.InsertWordsAfter(Index, added);
+    }
+    word->SetSegmented(true);
+    SetPieceEntry(*word, pieces[0], true);
+    word->UpdateSourceDivision();
+    // The remainder after a cut is the next word to segment.
+    const bool hasRemainder = cut < n;
+    return Index + int(pieces.size()) - (hasRemainder ? 1 : 0);
+}

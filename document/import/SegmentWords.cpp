@@ -1,0 +1,163 @@
+// Segmenting the new words of an import and marking the references among
+// them.
+#include "document/import/TextImport.h"
+
+#include "document/BWDocuments.h"
+#include "foundation/text/CharClasses.h"
+#include "foundation/text/NumberChars.h"
+#include "foundation/text/NumberHelpers.h"
+
+namespace {
+
+bool IsDash(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    return u == u'-' || u == 0x2010 || u == 0x2014 || u == 0xFF0D;
+}
+
+// SegmentRun looks at most MaxSegmentRunLength characters and the longest
+// headword beyond a cut; a long run is handed to it this many characters at
+// a time, so that no call copies the whole rest of the run.
+constexpr qsizetype RunWindow = 256;
+
+// The pending characters of a long run, fed to its remainder word.
+struct THeldRun {
+    QString Main, Map;
+    qsizetype Next = 0;
+
+    // Holds all but the first window of a long unsegmented word.
+    void Take(TBWWord& Word)
+    {
+        Main.clear();
+        Next = 0;
+        const QString main = Word.GetMainText();
+        if (Word.Data.Segmented || main.size() <= 2 * RunWindow)
+            return;
+        Main = main;
+        Map = NormalizeSourceMap(Word.Data.SourceMap, int(main.size()));
+        Word.SetMainText(Main.left(RunWindow));
+        Word.SetSourceMap(Map.left(RunWindow));
+        Next = RunWindow;
+    }
+
+    // Tops the remainder word up to a window again.
+    void Refill(TBWWord& Word)
+    {
+        const qsizetype length = Word.GetMainText().size();
+        if (Next >= Main.size() || Word.Data.Segmented || length >= RunWindow)
+            return;
+        const qsizetype take = qMin(RunWindow, Main.size() - Next);
+        Word.SetMainText(Word.GetMainText() + Main.mid(Next, take));
+        Word.SetSourceMap(NormalizeSourceMap(Word.Data.SourceMap, int(length)) + Map.mid(Next, take));
+        Next += take;
+    }
+};
+
+// Runs SegmentRun over words First.. with each run at the end of the list,
+// so that splitting never moves the words after it: linear in the text.
+void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
+{
+    TBWWordList& words = Document.Words;
+    const QList<TBWWord*> pending = words.ExtractWords(First, words.Count() - 1);
+    int index = First;
+    THeldRun held;
+    for (TBWWord* word : pending) {
+        held.Take(*word);
+        words.InsertWordsAfter(words.Count() - 1, {word});
+        while (index < words.Count()) {
+            TBWWord* current = words.GetItem(index);
+            if (index == words.Count() - 1)
+                held.Refill(*current);
+            if (current->Data.Segmented)
+                ++index;
+            else
+                index = SegmentRun(Document, index, Mode);
+        }
+    }
+}
+
+// A bare number after a one-chapter book is a verse reference.
+void MarkOneChapterVerses(TBWDocument& Document, int First)
+{
+    for (int k = Document.Words.Count() - 1; k >= First + 1; --k) {
+        TBWWord* w = Document.Words.GetItem(k);
+        const TBWWord* p = Document.Words.GetItem(k - 1);
+        if (w->Data.IsReference || w->HasChineseText() || !w->Data.LeadingText.isEmpty() || !p->HasChineseText() ||
+            !p->Data.TrailingText.isEmpty())
+            continue;
+        const int value = FoldedStrToIntDef(w->GetMainText(), -1);
+        if (value >= 1 && value <= 200)
+            w->SetIsReference(IsOneChapterBookName(p->GetMainText()));
+    }
+}
+
+// The word before a reference number is its book name.
+void MarkBookNames(TBWDocument& Document, int First)
+{
+    for (int k = First; k + 1 < Document.Words.Count(); ++k) {
+        TBWWord* w = Document.Words.GetItem(k);
+        if (!w->Data.IsReference && w->Data.TrailingText.isEmpty() &&
+            Document.Words.GetItem(k + 1)->IsReferenceNumber())
+            w->SetIsReference(!HasDecimalDigit(w->GetMainText()));
+    }
+}
+
+// A reference marked "^" at a paragraph start ends in an invisible stop.
+void MarkReferenceStops(TBWDocument& Document, int First)
+{
+    TBWWordList& words = Document.Words;
+    for (int a = First; a <= words.Count() - 5; ++a) {
+        if (!words.GetItem(a)->Data.EndParagraph || words.GetItem(a + 1)->Data.LeadingText != u"^")
+            continue;
+        if (IsNumberCharText(words.GetItem(a + 1)->GetMainText())) {
+            if (words.GetItem(a + 3)->IsReferenceName() && words.GetItem(a + 4)->IsReferenceNumber())
+                words.GetItem(a + 4)->SetInvisibleStop(true);
+        } else if (words.GetItem(a + 1)->IsReferenceName() && words.GetItem(a + 2)->IsReferenceNumber()) {
+            words.GetItem(a + 2)->SetInvisibleStop(true);
+        }
+    }
+}
+
+}   // namespace
+
+bool IsOneChapterBookName(const QString& Text)
+{
+    static const QStringList endings = {
+        u"俄巴底亚书"_qs, u"俄巴底亞書"_qs, u"亚北底亚"_qs, u"亞北底亞"_qs, u"腓利门书"_qs, u"腓利門書"_qs,
+        u"费肋孟书"_qs, u"費肋孟書"_qs, u"约翰二书"_qs, u"約翰二書"_qs, u"若望二书"_qs, u"若望二書"_qs,
+        u"约翰三书"_qs, u"約翰三書"_qs, u"若望三书"_qs, u"若望三書"_qs, u"犹大书"_qs, u"猶大書"_qs,
+        u"犹达书"_qs, u"猶達書"_qs};
+    static const QStringList whole = {u"俄"_qs, u"门"_qs, u"門"_qs, u"约二"_qs, u"約二"_qs,
+                                      u"约三"_qs, u"約三"_qs, u"犹"_qs, u"猶"_qs};
+    for (const QString& name : endings)
+        if (Text.endsWith(name))
+            return true;
+    return whole.contains(Text);
+}
+
+bool EndsWithDoubleDash(const QString& Text)
+{
+    return Text.size() >= 2 && IsDash(Text[Text.size() - 1]) && IsDash(Text[Text.size() - 2]);
+}
+
+void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode)
+{
+    TBWWordList& words = Document.Words;
+    First = qMax(First, 0);
+    for (int k = First; k < words.Count(); ++k) {
+        TBWWord* w = words.GetItem(k);
+        if (w->Simplified() == u"本书" || w->Traditional() == u"本書")
+            w->SetSegmented(true);
+    }
+    if (First >= words.Count())
+        return;
+    SegmentRuns(Document, First, Mode);
+    MarkOneChapterVerses(Document, First);
+    MarkBookNames(Document, First);
+    for (int k = First; k < words.Count(); ++k) {
+        TBWWord* w = words.GetItem(k);
+        if (!w->Data.NoSpaceAfter && EndsWithDoubleDash(w->Data.TrailingText))
+            w->SetNoSpaceAfter(true);
+    }
+    MarkReferenceStops(Document, First);
+}

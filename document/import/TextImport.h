@@ -1,0 +1,66 @@
+#pragma once
+// Plain text into document words: the clean-up of the text, the tokeniser
+// that cuts it into words by character classes (Chinese runs, Latin words,
+// numbers, web addresses, punctuation held as leading or trailing text,
+// tabs and line breaks), and the division of every Chinese run into
+// dictionary words.
+#include <QList>
+#include <QString>
+
+#include "foundation/vocabulary/DocFormat.h"
+
+class TBWDocument;
+
+// The display name of a word-division mode; "-" for an unknown one.
+QString GetWordDivisionModeName(TWordDivisionMode Mode);
+
+// Normalises, tokenises and segments one text, appending its words.
+void SegmentText(TBWDocument& Document, QString Text, TWordDivisionMode Mode);
+
+// Most line breaks come in pairs (an empty line after each line) and most
+// characters lie above U+0100.
+bool IsDoubleSpacedText(const QString& Text);
+
+// Character clean-up before tokenising: dashes and apostrophes, invisible
+// marks, full-width forms and variants by the settings, space-likes, and
+// outside the keeping modes the fixed phrase repairs.
+void NormalizeImportText(const TBWDocument& Document, QString& Text, TWordDivisionMode Mode);
+
+// One record per kept character of the tokeniser; element 0 stays zero.
+struct TCharRecord {
+    bool DivisionBefore = false;
+    bool WordStart = false;
+    bool LineBefore = false;
+    bool SoftBreakAfter = false;
+    qint32 TabsBefore = 0;
+    qint32 CharKind = 0;   // 0 unclassified, 1 leading, 2 main, 3 trailing
+};
+using TCharRecords = QList<TCharRecord>;
+
+// Drops tabs, line breaks, blanks and control characters from Text (which
+// keeps the rest, in order) and records what they said about each kept
+// character.
+void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mode);
+
+// Cuts the text into words and appends them to the document.
+void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode);
+
+// Divides every unsegmented word from First on and marks references.
+void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode);
+
+// Divides the word at Index into dictionary words; the index of the first
+// word after its pieces (a remainder cut off the run is that word).
+int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode);
+
+// A book of the Bible with a single chapter, so that a bare number after it
+// is a verse reference.
+bool IsOneChapterBookName(const QString& Text);
+// The last two characters are dashes.
+bool EndsWithDoubleDash(const QString& Text);
+// Map cut or padded with '0' to Length characters (empty for 0).
+QString NormalizeSourceMap(const QString& Map, int Length);
+// Each division mark becomes '0' + the division's length: "1001" -> "3001".
+QString SourceMapToLengths(const QString& Map);
+
+// A run is divided at most this many characters at a time.
+constexpr int MaxSegmentRunLength = 20;

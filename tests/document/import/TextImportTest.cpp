@@ -1,0 +1,245 @@
+// Plain text into document words: tokenising, segmentation over a small
+// dictionary, references, and splitting words.
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include "tests/document/annotation/AnnotationFixture.h"
+
+namespace {
+
+class TextImportTest : public AnnotationTest {
+protected:
+    void SetUp() override
+    {
+        AnnotationTest::SetUp();
+        FillDictionary({{u"中文"_s, u"中文"_s, u"zhong1 wen2"_s, u""_s, {Def(u"Chinese"_s)}},
+                        {u"学生"_s, u"學生"_s, u"xue2 sheng5"_s, u""_s, {Def(u"student"_s)}},
+                        {u"我们"_s, u"我們"_s, u"wo3 men5"_s, u""_s, {Def(u"we"_s)}},
+                        {u"我"_s, u"我"_s, u"wo3"_s, u""_s, {Def(u"I"_s)}},
+                        {u"是"_s, u"是"_s, u"shi4"_s, u""_s, {Def(u"to be"_s)}},
+                        {u"中华"_s, u"中華"_s, u"Zhong1 hua2"_s, u""_s, {Def(u"China"_s)}},
+                        {u"人民"_s, u"人民"_s, u"ren2 min2"_s, u""_s, {Def(u"people"_s)}},
+                        {u"共和国"_s, u"共和國"_s, u"gong4 he2 guo2"_s, u""_s, {Def(u"republic"_s)}},
+                        {u"中华人民共和国"_s, u"中華人民共和國"_s, u"Zhong1 hua2 Ren2 min2 Gong4 he2 guo2"_s,
+                         u""_s, {Def(u"PRC"_s)}},
+                        {u"约翰福音"_s, u"約翰福音"_s, u"Yue1 han4 Fu2 yin1"_s, u""_s, {Def(u"John"_s)}},
+                        {u"犹大书"_s, u"猶大書"_s, u"You2 da4 shu1"_s, u""_s, {Def(u"Jude"_s)}}});
+    }
+
+    // Each word as leading[main]trailing, with ¶ for a paragraph end and ↵
+    // for a line break, joined by blanks.
+    QString Render() const
+    {
+        QStringList parts;
+        for (const TBWWord* w : GetCurrentDocument()->Words)
+            parts.append(w->Data.LeadingText + u'[' + w->GetMainText() + u']' + w->Data.TrailingText +
+                         (w->Data.EndParagraph ? u"¶"_s : QString()) + (w->Data.NewLine ? u"↵"_s : QString()));
+        return parts.join(u' ');
+    }
+
+    QString Import(const QString& text, TWordDivisionMode mode = wdIgnoreAuto)
+    {
+        Doc().Words.Clear();
+        Doc().ImportText(text, mode);
+        return Render();
+    }
+};
+
+struct TImportCase {
+    const char16_t* Text;
+    TWordDivisionMode Mode;
+    const char16_t* Words;
+};
+
+TEST_F(TextImportTest, TextsBecomeTheirWords)
+{
+    const TImportCase cases[] = {
+        {u"3.14", wdIgnoreAuto, u"[3.] [14]¶"},
+        {u"1/2", wdIgnoreAuto, u"[1/] [2]¶"},
+        {u"a-b", wdIgnoreAuto, u"[a]- [b]¶"},
+        {u"(中)", wdIgnoreAuto, u"([中])¶"},
+        // A soft line break after an opening bracket stays with it.
+        {u"中文(\v学生", wdIgnoreAuto, u"[中文] ([]↵ [学生]¶"},
+        {u"我们是学生", wdIgnoreAuto, u"[我们] [是] [学生]¶"},
+        {u"中华人民共和国", wdIgnoreStrict, u"[中华人民共和国]¶"},
+        {u"中文 ab cd", wdAutomatic, u"[中文] [abcd]¶"},
+        {u"中文 学生", wdKeepStrict, u"[中文] [学生]¶"},
+        {u"中文\r\n学生", wdIgnoreAuto, u"[中文]¶ [学生]¶"},
+        {u"\n  中文\n学生", wdIgnoreAuto, u"[中文]¶ [学生]¶"},
+        {u"ab  cd\tef", wdIgnoreAuto, u"[ab] [cd] [ef]¶"},
+        {u"3,4. 中文", wdIgnoreAuto, u"[3,4]. [中文]¶"},
+        {u"100,200.", wdIgnoreAuto, u"[100], [200].¶"},
+        {u"约翰福音3:16-18", wdIgnoreAuto, u"[约翰福音] [3:16-18]¶"},
+        {u"中文\v学生", wdIgnoreAuto, u"[中文]↵ [学生]¶"},
+        {u"  \t ", wdIgnoreAuto, u""},
+    };
+    for (const TImportCase& c : cases)
+        EXPECT_EQ(Import(QString::fromUtf16(c.Text), c.Mode), QString::fromUtf16(c.Words))
+            << QString::fromUtf16(c.Text).toStdString() << " mode " << int(c.Mode);
+}
+
+TEST_F(TextImportTest, PiecesCarryTheirEntriesAndFlags)
+{
+    Import(u"我们是学生——"_s);
+    ASSERT_EQ(Doc().Words.Count(), 3);
+    TDictionary* dict = GetDictionary();
+    for (const TBWWord* w : Doc().Words) {
+        EXPECT_TRUE(w->Data.Segmented);
+        EXPECT_EQ(dict->GetSimplified(w->Data.EntryID), w->GetMainText());
+    }
+    EXPECT_EQ(Doc().Words[2]->Data.TrailingText, u"——"_s);
+    EXPECT_TRUE(Doc().Words[2]->Data.NoSpaceAfter);
+    EXPECT_FALSE(Doc().Words[0]->Data.EndParagraph);
+    EXPECT_TRUE(Doc().Words[2]->Data.EndParagraph);
+
+    Import(u"约翰福音3:16"_s);
+    ASSERT_EQ(Doc().Words.Count(), 2);
+    EXPECT_TRUE(Doc().Words[1]->Data.IsReference);
+    // A bare number after a one-chapter book is a reference, and the book
+    // its name; after another book it is not.
+    Import(u"犹大书3"_s);
+    ASSERT_EQ(Doc().Words.Count(), 2);
+    EXPECT_TRUE(Doc().Words[1]->Data.IsReference);
+    EXPECT_TRUE(Doc().Words[0]->Data.IsReference);
+    Import(u"约翰福音3"_s);
+    ASSERT_EQ(Doc().Words.Count(), 2);
+    EXPECT_FALSE(Doc().Words[1]->Data.IsReference);
+}
+
+TEST_F(TextImportTest, SourceDivisionsAreRecordedOrKept)
+{
+    Import(u"中文 学生"_s, wdAutomatic);
+    ASSERT_EQ(Doc().Words.Count(), 2);
+    EXPECT_EQ(Doc().Words[0]->Data.SourceMap, u"20"_s);
+    EXPECT_TRUE(Doc().Words[0]->Data.SourceDivision);
+    EXPECT_EQ(SourceMapToLengths(u"1001"_s), u"3001"_s);
+    EXPECT_EQ(SourceMapToLengths(u"1000000000"_s), u":000000000"_s);
+    EXPECT_EQ(NormalizeSourceMap(u"2"_s, 3), u"200"_s);
+    EXPECT_EQ(NormalizeSourceMap(u"2000"_s, 2), u"20"_s);
+    EXPECT_EQ(NormalizeSourceMap(u"2"_s, 0), QString());
+}
+
+TEST_F(TextImportTest, LongRunsAreDividedCompletely)
+{
+    // 25 characters no headword starts with: every character its own word.
+    const QString unknown = QString(25, QChar(0x4E01));
+    Import(unknown);
+    EXPECT_EQ(Doc().Words.Count(), 25);
+    // Dictionary words across the cut after 20 characters: the run is cut
+    // between words, nothing is left undivided and every piece has its entry.
+    const QString prc = u"中华人民共和国"_s;
+    Import(prc + prc + prc + u"中华"_s);
+    QString joined;
+    for (const TBWWord* w : Doc().Words) {
+        joined += w->GetMainText();
+        EXPECT_TRUE(w->Data.Segmented);
+        EXPECT_GE(w->Data.EntryID, 0) << w->GetMainText().toStdString();
+        EXPECT_LE(w->GetMainText().size(), 7);
+    }
+    EXPECT_EQ(joined, prc + prc + prc + u"中华"_s);
+}
+
+TEST_F(TextImportTest, DoubleSpacedTextLosesItsEmptyLines)
+{
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += u"我们是学生\r\n\r\n"_s;
+    EXPECT_TRUE(IsDoubleSpacedText(text.replace(u"\r\n"_s, u"\r"_s)));
+    Import(text);
+    int ends = 0;
+    for (const TBWWord* w : Doc().Words)
+        ends += w->Data.EndParagraph ? 1 : 0;
+    EXPECT_EQ(ends, 12);
+    EXPECT_FALSE(IsDoubleSpacedText(u"ab\r\rcd\r\ref"_s));
+}
+
+TEST_F(TextImportTest, NoTextIsLostAndNoWordIsEmpty)
+{
+    const QStringList pieces = {u"中文"_s, u"学生"_s, u"我们"_s, u"是"_s, u"中华人民共和国"_s, u"丁"_s,
+                                u"。"_s,   u"、"_s,   u"("_s,    u")"_s, u"ab"_s,  u"12"_s, u" "_s, u"\t"_s,
+                                u"\r"_s,   u"\n"_s,   u"."_s,    u":"_s};
+    QRandomGenerator random(28);
+    for (int round = 0; round < 200; ++round) {
+        QString text;
+        const int count = random.bounded(1, 30);
+        for (int k = 0; k < count; ++k)
+            text += pieces[random.bounded(int(pieces.size()))];
+        Import(text);
+        QString kept = text;
+        kept.remove(QRegularExpression(u"[\\s]"_s));
+        QString joined;
+        for (const TBWWord* w : Doc().Words) {
+            const QString all = w->Data.LeadingText + w->GetMainText() + w->Data.TrailingText;
+            EXPECT_FALSE(all.isEmpty()) << text.toStdString();
+            joined += all;
+        }
+        EXPECT_EQ(joined, kept) << text.toStdString();
+    }
+}
+
+TEST_F(TextImportTest, ModeNamesAndTextHelpers)
+{
+    EXPECT_EQ(GetWordDivisionModeName(wdAutomatic), u"Automatic"_s);
+    EXPECT_EQ(GetWordDivisionModeName(wdKeepStrict), u"Keep word divisions (Strict)"_s);
+    EXPECT_EQ(GetWordDivisionModeName(5), u"-"_s);
+    EXPECT_TRUE(EndsWithDoubleDash(u"a——"_s));
+    EXPECT_TRUE(EndsWithDoubleDash(u"--"_s));
+    EXPECT_FALSE(EndsWithDoubleDash(u"—"_s));
+    EXPECT_TRUE(IsOneChapterBookName(u"犹大书"_s));
+    EXPECT_TRUE(IsOneChapterBookName(u"门"_s));
+    EXPECT_FALSE(IsOneChapterBookName(u"门徒"_s));
+}
+
+// A long run is fed to the segmentation a window at a time; the words are
+// those of segmenting the whole run word by word in place.
+TEST_F(TextImportTest, LongRunsGiveTheWordsOfThePlainWalk)
+{
+    const QStringList parts = {u"中文"_s, u"学生"_s, u"我们"_s, u"是"_s, u"中华人民共和国"_s, u"丁"_s, u"人民"_s};
+    QRandomGenerator random(22);
+    QString run;
+    while (run.size() < 2000)
+        run += parts[random.bounded(int(parts.size()))];
+    SegmentText(Doc(), run, wdIgnoreAuto);
+    QStringList windowed;
+    for (const TBWWord* w : Doc().Words)
+        windowed.append(w->GetMainText() + u'#' + QString::number(w->Data.EntryID));
+
+    Doc().Words.Clear();
+    TBWWord* whole = AddWord(run);
+    whole->SetSourceMap(SourceMapToLengths(u"1"_s + QString(run.size() - 1, u'0')));
+    for (int index = 0; index < Doc().Words.Count();)
+        index = Doc().Words[index]->Data.Segmented ? index + 1 : SegmentRun(Doc(), index, wdIgnoreAuto);
+    QStringList plain;
+    for (const TBWWord* w : Doc().Words)
+        plain.append(w->GetMainText() + u'#' + QString::number(w->Data.EntryID));
+    EXPECT_EQ(windowed, plain);
+    EXPECT_EQ(plain.join(QString()).remove(QRegularExpression(u"#-?\\d+"_s)), run);
+}
+
+struct TSplitCase {
+    int Position;
+    bool Done;
+    const char16_t* Words;
+};
+
+TEST_F(TextImportTest, SplitWordDividesLeadingMainAndTrailingText)
+{
+    const TSplitCase cases[] = {
+        {0, false, u"（[中文]）。¶"},          {1, true, u"（[] [中文]）。¶"},
+        {2, true, u"（[中] [文]）。¶"},         {3, true, u"（[中文] []）。¶"},
+        {4, true, u"（[中文]） []。¶"},        {5, false, u"（[中文]）。¶"},
+        {-1, false, u"（[中文]）。¶"},
+    };
+    for (const TSplitCase& c : cases) {
+        Doc().Words.Clear();
+        TBWWord* w = AddWord(u"中文"_s);
+        w->SetLeadingText(u"（"_s);
+        w->SetTrailingText(u"）。"_s);
+        w->SetEndParagraph(true);
+        EXPECT_EQ(Doc().SplitWord(0, c.Position, false, false), c.Done) << c.Position;
+        EXPECT_EQ(Render(), QString::fromUtf16(c.Words)) << c.Position;
+    }
+    EXPECT_FALSE(Doc().SplitWord(7, 1, false, false));
+}
+
+}   // namespace

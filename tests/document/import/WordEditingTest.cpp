@@ -1,0 +1,166 @@
+// Merging words, the merge test and the selection test.
+#include "tests/document/annotation/AnnotationFixture.h"
+
+namespace {
+
+class WordEditingTest : public AnnotationTest {
+protected:
+    // A word with leading[main]trailing texts.
+    TBWWord* Add(const QString& leading, const QString& main, const QString& trailing)
+    {
+        TBWWord* w = AddWord(main);
+        w->SetLeadingText(leading);
+        w->SetTrailingText(trailing);
+        return w;
+    }
+    QString Render() const
+    {
+        QStringList parts;
+        for (const TBWWord* w : GetCurrentDocument()->Words)
+            parts.append(w->Data.LeadingText + u'[' + w->GetMainText() + u']' + w->Data.TrailingText +
+                         (w->Data.EndParagraph ? u"¶"_s : QString()));
+        return parts.join(u' ');
+    }
+};
+
+struct TMergeCase {
+    const char16_t *Lead1, *Main1, *Trail1, *Lead2, *Main2, *Trail2;
+    bool Done;
+    const char16_t* Words;
+};
+
+TEST_F(WordEditingTest, MergeWordsInEachCase)
+{
+    FillDictionary({{u"中文"_s, u"中文"_s, u"zhong1 wen2"_s, u""_s, {Def(u"Chinese"_s)}}});
+    const TMergeCase cases[] = {
+        // Both with main text; refused after trailing text or before leading text.
+        {u"(", u"中", u"", u"", u"文", u")", true, u"([中文])¶"},
+        {u"", u"中", u",", u"", u"文", u"", false, u"[中], [文]¶"},
+        {u"", u"中", u"", u"\"", u"文", u"", false, u"[中] \"[文]¶"},
+        // Neither: punctuation joins the first word's trailing or leading text.
+        {u"", u"", u"。", u"(", u"", u")", true, u"[]。()¶"},
+        {u"(", u"", u"", u"\"", u"", u"!", true, u"(\"[]!¶"},
+        // Only the second: it stays, with the first's punctuation before it.
+        {u"(", u"", u"-", u"\"", u"文", u"", true, u"(-\"[文]¶"},
+        // Only the first: the second's punctuation trails it.
+        {u"", u"中", u"", u"(", u"", u")", true, u"[中]()¶"},
+    };
+    for (const TMergeCase& c : cases) {
+        Doc().Words.Clear();
+        Add(QString::fromUtf16(c.Lead1), QString::fromUtf16(c.Main1), QString::fromUtf16(c.Trail1));
+        Add(QString::fromUtf16(c.Lead2), QString::fromUtf16(c.Main2), QString::fromUtf16(c.Trail2))
+            ->SetEndParagraph(true);
+        EXPECT_EQ(Doc().MergeWords(0, 1, false, false), c.Done) << Render().toStdString();
+        EXPECT_EQ(Render(), QString::fromUtf16(c.Words));
+    }
+    // The joined word is looked up again.
+    Doc().Words.Clear();
+    AddWords({u"中"_s, u"文"_s});
+    ASSERT_TRUE(Doc().MergeWords(0, 1, false, false));
+    EXPECT_EQ(GetDictionary()->GetSimplified(W(0)->Data.EntryID), u"中文"_s);
+    EXPECT_FALSE(Doc().MergeWords(0, 0, false, false));
+    EXPECT_FALSE(Doc().MergeWords(0, 5, false, false));
+}
+
+TEST_F(WordEditingTest, CanMergeWordsAndIsWordSelected)
+{
+    Add(u""_s, u"一二三"_s, u""_s);
+    Add(u""_s, u"四五六"_s, u""_s);
+    Add(u""_s, u"七八九十百"_s, u""_s);
+    Add(u""_s, u"甲"_s, u"。"_s);
+    Add(u"("_s, u"乙"_s, u""_s);
+    EXPECT_TRUE(Doc().CanMergeWords(0, 0));     // with the next word
+    EXPECT_TRUE(Doc().CanMergeWords(0, 1));
+    EXPECT_FALSE(Doc().CanMergeWords(0, 2));    // 11 characters
+    EXPECT_FALSE(Doc().CanMergeWords(1, 0));
+    EXPECT_FALSE(Doc().CanMergeWords(3, 4));    // trailing text in the way
+    EXPECT_FALSE(Doc().CanMergeWords(4, 4));    // the last word has no next
+    EXPECT_FALSE(Doc().CanMergeWords(2, 9));
+
+    Doc().SelFirstWord = 1;
+    Doc().SelLastWord = 2;
+    EXPECT_FALSE(Doc().IsWordSelected(0));
+    EXPECT_TRUE(Doc().IsWordSelected(1));
+    EXPECT_TRUE(Doc().IsWordSelected(2));
+    EXPECT_FALSE(Doc().IsWordSelected(3));
+    Doc().SelLastWord = 9;
+    EXPECT_FALSE(Doc().IsWordSelected(9));
+}
+
+}   // namespace
+
+#include "tests/support/ScriptedMessageBox.h"
+
+namespace {
+
+TEST_F(WordEditingTest, DeleteDuplicateWordsAsksAndKeepsTheFirst)
+{
+    for (int answer : {int(idCancel), int(idOk)}) {
+        Doc().Words.Clear();
+        AddWord(u"的"_s, u"的"_s, u"de5"_s);
+        AddWord(u"人"_s, u"人"_s, u"ren2"_s);
+        AddWord(u"的"_s, u"的"_s, u"DE5"_s);
+        AddWord(u"的"_s, u"的"_s, u"di4"_s);
+        // Freshly made and edited words that repeat nothing stay.
+        AddWord(u"天"_s)->SetMandarinReading(u"tian1"_s);
+        TScopedMessageBoxScript box({answer});
+        const int removed = Doc().DeleteDuplicateWords(true, false, true, false, true);
+        ASSERT_EQ(box.Script().Shown().size(), 1);
+        EXPECT_EQ(box.Script().Shown()[0].Text, u"1 duplicate words will be removed from the document."_s);
+        EXPECT_EQ(box.Script().Shown()[0].Caption, u"Delete Duplicate Words"_s);
+        EXPECT_EQ(box.Script().Shown()[0].Flags & 0xFFF, 49);   // OK and Cancel, warning icon
+        EXPECT_EQ(removed, answer == idOk ? 1 : 0);
+        EXPECT_EQ(Doc().Words.Count(), answer == idOk ? 4 : 5);
+    }
+    // By simplified text alone every later 的 goes, without a question.
+    EXPECT_EQ(Doc().DeleteDuplicateWords(true, false, false, false, false), 1);
+    EXPECT_EQ(Doc().Words.Count(), 3);
+}
+
+}   // namespace
+
+namespace {
+
+struct TBreakCase {
+    int Words, First, Last;
+    quint8 Caret;
+    const char16_t* Result;   // ¶ after paragraph ends (the last word always ends one), * selected
+    quint8 CaretAfter;
+};
+
+TEST_F(WordEditingTest, InsertParagraphBreakInEachCase)
+{
+    struct TRecorder : TDocEditorServices {
+        QList<int> shown;
+        void RefreshViews(int word, bool, bool) override { shown.append(word); }
+    } recorder;
+    SetDocEditorServices(&recorder);
+    const TBreakCase cases[] = {
+        {0, 0, 0, 0, u"[]¶ *[]¶", 0},
+        {3, 2, 2, 2, u"[a] [b] [c] *[]¶", 0},       // after the last word
+        {3, 0, 0, 2, u"[a]¶ *[b] [c]¶", 1},         // after a word
+        {3, 1, 1, 0, u"[a]¶ *[b] [c]¶", 1},         // before a word
+        {3, 0, 0, 1, u"[]¶ *[a] [b] [c]¶", 1},      // before the first word
+    };
+    for (const TBreakCase& c : cases) {
+        Doc().Words.Clear();
+        for (int i = 0; i < c.Words; ++i)
+            AddWord(QString(QChar(u'a' + i)));
+        Doc().SelFirstWord = c.First;
+        Doc().SelLastWord = c.Last;
+        Doc().CaretMode = c.Caret;
+        Doc().InsertParagraphBreak();
+        QStringList parts;
+        for (int i = 0; i < Doc().Words.Count(); ++i) {
+            const TBWWord* w = Doc().Words[i];
+            parts.append((Doc().IsWordSelected(i) ? u"*"_s : QString()) + u'[' + w->GetMainText() + u']' +
+                         (w->Data.EndParagraph ? u"¶"_s : QString()));
+        }
+        EXPECT_EQ(parts.join(u' '), QString::fromUtf16(c.Result)) << c.Words << " " << c.First << " " << int(c.Caret);
+        EXPECT_EQ(Doc().CaretMode, c.CaretAfter);
+    }
+    SetDocEditorServices(nullptr);
+    EXPECT_EQ(recorder.shown, QList<int>(std::size(cases), -1));
+}
+
+}   // namespace
