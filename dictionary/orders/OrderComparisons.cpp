@@ -37,15 +37,32 @@ int CompareRomanizedPrefix(QStringView rowLetters, QStringView typedLetters)
     return CompareHeadwords(rowLetters.left(typedLetters.size()), typedLetters);
 }
 
-TDefinitionKeyComparison::TDefinitionKeyComparison(const QString& text)
-    : m_collation(std::make_unique<TCollationKeys>(true))
+namespace {
+
+// Opening a collator costs milliseconds, far more than a comparison: the
+// case-blind collator of the current default locale is opened once per
+// thread and opened again only when the default locale changes.
+const TCollationKeys& CaseBlindCollation()
+{
+    thread_local QString localeName;
+    thread_local std::unique_ptr<TCollationKeys> collation;
+    const QLocale locale;
+    const QString name = locale.language() == QLocale::C ? QStringLiteral("C") : locale.bcp47Name();
+    if (!collation || name != localeName) {
+        collation = std::make_unique<TCollationKeys>(true, locale);
+        localeName = name;
+    }
+    return *collation;
+}
+
+} // namespace
+
+TDefinitionKeyComparison::TDefinitionKeyComparison(const QString& text) : m_collation(&CaseBlindCollation())
 {
     QString lowered = text;
     LowerAsciiLetters(lowered);
     m_collation->AppendKey(lowered, m_textKey);
 }
-
-TDefinitionKeyComparison::~TDefinitionKeyComparison() = default;
 
 int TDefinitionKeyComparison::Compare(QStringView orderKey) const
 {

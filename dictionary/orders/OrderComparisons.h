@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-#include <memory>
 
 class TCollationKeys;
 
@@ -39,7 +38,6 @@ int CompareRomanizedPrefix(QStringView rowLetters, QStringView typedLetters);
 class TDefinitionKeyComparison {
 public:
     explicit TDefinitionKeyComparison(const QString& text);
-    ~TDefinitionKeyComparison();
     TDefinitionKeyComparison(const TDefinitionKeyComparison&) = delete;
     TDefinitionKeyComparison& operator=(const TDefinitionKeyComparison&) = delete;
 
@@ -50,7 +48,7 @@ public:
     bool KeyEquals(QStringView orderKey) const;
 
 private:
-    std::unique_ptr<TCollationKeys> m_collation;
+    const TCollationKeys* m_collation;   // shared, see the source
     QByteArray m_textKey;
     mutable QByteArray m_rowKey;
 };

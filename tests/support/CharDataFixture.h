@@ -4,8 +4,8 @@
 // real data or committed binaries.
 //
 // The sample sources under tests/data/chardata/ hold about thirty
-// characters, shaped and named like the real sources (CharDataFiles.md
-// beside the builder says what each table holds). What they give:
+// characters, shaped and named like the real sources
+// (tools/chardata/CharDataSources.md says what each table takes from them). What they give:
 //   中  zhōng, zhòng; Cantonese jung1 (linked to zhōng), jung3
 //   地  de first in simplified text, dì first in traditional text
 //   行  xíng, háng, héng; Cantonese haang4, hang4 (linked to xíng),

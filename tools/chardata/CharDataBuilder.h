@@ -1,7 +1,8 @@
 #pragma once
 // Builds the seven character tables from the parsed sources and writes
 // them as the four data files the program loads from its shared data
-// folder (see CharDataFiles.md).
+// folder (dictionary/chardata/CharDataFiles.md; where each table comes
+// from: tools/chardata/CharDataSources.md).
 #include <QList>
 #include <QString>
 

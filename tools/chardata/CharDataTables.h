@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the seven character tables, field by field in the order the
-// files store them (see CharDataFiles.md).
+// files store them (see dictionary/chardata/CharDataFiles.md).
 #include <QList>
 #include <QString>
 

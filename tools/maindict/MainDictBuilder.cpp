@@ -84,6 +84,20 @@ bool Save(const QString& folder, QStringList& errors)
     return true;
 }
 
+// Loading repairs what the imports can leave (variant normalisation can make
+// two definitions of an entry alike, and loading removes the repeat): the
+// repaired dictionary is saved again, so that no start of the program finds
+// something to repair and writes the shipped file.
+bool SaveLoadRepairs(const QString& folder, QStringList& errors)
+{
+    TDictionary* dict = GetDictionary();
+    if (!dict->LoadDictionary()) {
+        errors.append(QStringLiteral("loading %1 back: %2").arg(folder + MainDictFileName, dict->FileErrorText()));
+        return false;
+    }
+    return dict->Saved || Save(folder, errors);
+}
+
 // The merge rows that carry a Cantonese reading (the fourth field).
 int CountCantoneseValues(const QStringList& rows)
 {
@@ -140,7 +154,8 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
     KeepRowsFiles(Sources.WorkFolder, QString(), Report.RowsFiles);
     Report.Entries = dict->GetEntryCount();
     Report.CantoneseFromSource = CountCantoneseValues(rows);
-    return Report.Errors.isEmpty() && Save(Sources.SharedFolder, Report.Errors);
+    return Report.Errors.isEmpty() && Save(Sources.SharedFolder, Report.Errors)
+        && SaveLoadRepairs(Sources.SharedFolder, Report.Errors);
 }
 
 QString FormatMainDictReport(const TMainDictReport& Report)

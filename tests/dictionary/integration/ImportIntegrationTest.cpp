@@ -106,6 +106,8 @@ TEST_F(RealImport, ShippedDictionaryLoadsWithWellKnownWords)
         TScopedMessageBoxScript script;
         ASSERT_TRUE(dict->LoadDictionary()) << dict->FileErrorText().toStdString();
     }
+    // Nothing needed repairing (no repeated definitions): no start writes it.
+    EXPECT_TRUE(dict->Saved);
     EXPECT_GE(dict->GetEntryCount(), int(rows * StoredShare));
     EXPECT_EQ(dict->Languages, QStringList{QStringLiteral("English=1")});
 

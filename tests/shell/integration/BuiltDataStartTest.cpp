@@ -29,6 +29,10 @@ TEST(BuiltDataStart, TheShippedDictionaryIsSearchableAfterStartUp)
         EXPECT_TRUE(dictionary->DefSortIndexes[GetOptions()->DefsMainLangID][dsoSortKey].Built);
         int position = 0;
         EXPECT_TRUE(dictionary->FindHeadword(u"中国"_qs, soSimplified, position));
+        // The shipped file needs no repair at start, so nothing is written:
+        // neither a copy in the user folder nor a new generation beside it.
+        EXPECT_TRUE(dictionary->Saved);
+        EXPECT_FALSE(QFile::exists(user.filePath(QStringLiteral("MainDict.bw1"))));
     }
     FreeSingleObjects();
     AppInitialized = false;

@@ -23,14 +23,18 @@ inline ::testing::AssertionResult FindShippedData(QString& shared)
            << ": run ./tools/make-data.sh (it needs the Debian packages unicode-data and python3-jieba, and npm)";
 }
 
-// Points the data folders at user and shared and writes the settings.
+// Points the data folders at user and shared and writes the settings. The
+// shared folder of a build can be written, and would then be the one saved
+// to: the settings keep saves in the user folder, so that tests running in
+// parallel never rewrite the shipped data under each other.
 inline ::testing::AssertionResult UseShippedData(const QTemporaryDir& user, const QString& shared)
 {
     qputenv("BRUSHWELL_DATA_HOME", user.path().toUtf8());
     qputenv("BRUSHWELL_SHARED_DATA", shared.toUtf8());
     if (WriteTextFileLines(user.filePath(QStringLiteral("Brushwell.ini")),
                            {QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
-                            QStringLiteral("[Help]"), QStringLiteral("ShowWelcomeScreen=0")}))
+                            QStringLiteral("[Help]"), QStringLiteral("ShowWelcomeScreen=0"),
+                            QStringLiteral("[Data]"), QStringLiteral("SaveToShared=0")}))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the settings file could not be written";
 }
