@@ -30,9 +30,8 @@ void BM_ExportPdf(benchmark::State& state)
             state.SkipWithError("the export failed");
     const int pages = doc.GetPageCount();
     state.counters["pages"] = pages;
-    state.counters["ms_per_page"] =
-        benchmark::Counter(double(pages) / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    state.counters["s_per_page"] =
+        benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 

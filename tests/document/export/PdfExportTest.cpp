@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QProgressBar>
+
 #include "dictionary/progress/ProgressForm.h"
 #include "foundation/Global.h"
 #include "tests/document/export/PdfExportFixture.h"
@@ -264,17 +266,24 @@ TEST_F(PdfExportTest, CancellingAsksWhetherToDiscardThePages)
         // Each round of events takes longer than the pacing interval, so
         // every page lets events run; the second round presses Cancel.
         int rounds = 0;
+        QString caption;
+        int position = 0;
         QTimer canceller;
         canceller.setInterval(0);
         QObject::connect(&canceller, &QTimer::timeout, [&] {
-            if (++rounds == 2)
+            if (++rounds == 2) {
+                caption = GetProgressForm()->windowTitle();
+                position = GetProgressForm()->prbProgress->value();
                 ProgressCancelled = true;
+            }
             QThread::msleep(60);
         });
         canceller.start();
         TScopedMessageBoxScript boxes(c.Answer < 0 ? QList<int>{} : QList<int>{c.Answer});
         EXPECT_EQ(Doc().ExportPdf(PdfPath(), c.Ask, true, ColorUnset), c.Result) << c.Answer;
         canceller.stop();
+        EXPECT_EQ(caption, u"Exporting to PDF: Page 2/3..."_s);
+        EXPECT_EQ(position, 67);
         ASSERT_EQ(boxes.Script().Shown().size(), c.Ask ? 1 : 0);
         if (c.Ask) {
             EXPECT_EQ(boxes.Script().Shown()[0].Caption, u"Cancel Export"_s);

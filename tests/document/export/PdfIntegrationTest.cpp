@@ -177,6 +177,36 @@ TEST_F(PdfIntegrationTest, PopplerFindsTheDestinationsAndLinks)
     EXPECT_EQ(read.Outlines[0].Dest.Page, 1);
 }
 
+// Two documents in one PDF, as the editor exports several: pages numbered
+// on from the first document, targets told apart by the document's place,
+// a global bookmark of both written once (the first wins).
+TEST_F(PdfIntegrationTest, SeveralDocumentsShareOnePdf)
+{
+    AnnotatedDocument();
+    Bookmark(3, u"Shared"_s, false, 0, true);
+    Link(0, u"Shared"_s);
+    Doc().ExportLinks = true;
+    {
+        TBWPdfDocument pdf;
+        ASSERT_TRUE(Doc().ExportPdfPages(pdf, 0, false, false, 2, 1, ColorUnset));
+        ASSERT_TRUE(Doc().ExportPdfPages(pdf, pdf.PageCount(), false, false, 2, 2, ColorUnset));
+        QString error;
+        ASSERT_TRUE(pdf.SaveToFile(PdfPath(), error)) << error.toStdString();
+    }
+    ExpectQpdfCheckPasses(PdfPath());
+    EXPECT_TRUE(PageText(PdfPath(), 3).contains(u"Page 3 of 2"_s)) << PageText(PdfPath(), 3).toStdString();
+    EXPECT_TRUE(PageText(PdfPath(), 4).contains(u"Page 4 of 2"_s));
+    const QString dests = Run(u"pdfinfo"_s, {u"-dests"_s, PdfPath()}, u"poppler-utils"_s);
+    for (const char* line : {"2\\s+\\[\\s*XYZ[^]]*\\]\\s+\"1_3\"", "4\\s+\\[\\s*XYZ[^]]*\\]\\s+\"2_3\"",
+                             "2\\s+\\[\\s*XYZ[^]]*\\]\\s+\"Shared\""})
+        EXPECT_TRUE(dests.contains(QRegularExpression(QString::fromLatin1(line)))) << line << dests.toStdString();
+    const TReadPdf read = ReadPdf(PdfPath());
+    ASSERT_EQ(read.Links.size(), 2);
+    EXPECT_EQ(read.Links[0].Dest, u"1_3"_s);
+    EXPECT_EQ(read.Links[1].Dest, u"2_3"_s);
+    EXPECT_EQ(read.Links[1].Page, 2);
+}
+
 // Every character of the benchmark document, copied out of the PDF, is
 // the unified ideograph written, never a radical that shares its glyph.
 TEST_F(PdfIntegrationTest, ExtractedTextHasTheIdeographsNotRadicals)
