@@ -299,3 +299,24 @@ TEST_F(PdfExportTest, CancellingAsksWhetherToDiscardThePages)
         EXPECT_FALSE(ProgressWindowLeft()) << c.Answer;
     }
 }
+
+// A link on a bordered one-line paragraph: its rectangle reaches down past
+// the gaps to both borders.
+TEST_F(PdfExportTest, LinkRectanglesReachPastTheBorderGaps)
+{
+    AddChineseWords(3);
+    ShowCharsAndPinyin();
+    W(2)->SetEndParagraph(true);
+    Doc().EnsureParOverride(0);
+    Doc().SetParBorders(0, 1, 1, -1, -1, 6, 0);
+    Bookmark(0, u"Start"_s);
+    Link(1, u"Start"_s);
+    Doc().ExportLinks = true;
+    const auto pdf = ExportPages();
+    const TBWLineData& line = Doc().Lines[0];
+    ASSERT_GT(line.BorderTop, 0);
+    ASSERT_GT(line.BorderBottom, 0);
+    ASSERT_EQ(pdf->Pages()[0].Links.size(), 1);
+    const TPdfRect& rect = pdf->Pages()[0].Links[0].Rect;
+    EXPECT_EQ(rect.Bottom, rect.Top - (line.Height + 2 * line.BorderSpace) * 0.75);
+}

@@ -116,6 +116,7 @@ TEST_F(PdfIntegrationTest, EveryFontIsEmbedded)
 {
     AnnotatedDocument();
     Export();
+    ExpectQpdfCheckPasses(PdfPath());
     const QStringList lines = Run(u"pdffonts"_s, {PdfPath()}, u"poppler-utils"_s).split(u'\n', Qt::SkipEmptyParts);
     // Two heading lines, then one per font; "emb" is the fourth column
     // from the right.
@@ -132,6 +133,7 @@ TEST_F(PdfIntegrationTest, PdftotextReadsCharactersReadingsAndPageTexts)
     AnnotatedDocument();
     Doc().OutputDefLang = -1;
     Export();
+    ExpectQpdfCheckPasses(PdfPath());
     const QString first = PageText(PdfPath(), 1);
     for (const QString& expected : {u"中国"_s, u"人民"_s, u"Zhōngguó"_s, u"rénmín"_s, u"Reader Book"_s, u"Page 1 of 2"_s})
         EXPECT_TRUE(first.contains(expected)) << expected.toStdString() << " in " << first.toStdString();
