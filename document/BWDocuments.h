@@ -27,6 +27,7 @@
 using TDefLangArray = std::array<QString, DefSlotCount>;
 
 class TBWIniFile;
+class TBWPdfDocument;
 struct TParStyleLineCache;
 class TEntryTextCache;
 
@@ -380,6 +381,23 @@ public:
     // Writes words FirstWord..LastWord as an XHTML page; false for an
     // invalid range (nothing written) or, after a message, a failed write.
     bool ExportHtml(const QString& FileName, int FirstWord, TColor MonoColour, int LastWord);
+    // Writes every page of the page view to one PDF file, replacing FileName
+    // only once the whole file is written. False when the document has no
+    // words (after a message), when the export was cancelled and its pages
+    // discarded (the old file stays), or, after a message, when the file
+    // could not be written.
+    bool ExportPdf(const QString& FileName, bool AskOnCancel, bool ShowProgress, TColor MonoColour);
+    // Lays the document out and adds its pages to Pdf, numbered from
+    // PageOffset + 1; FileCount and FileIndex (from 1) describe a
+    // multi-document export (0 and -1 for one document). False when
+    // cancelled: ProgressCancelled is then still set when the user chose to
+    // discard the pages. A document without words adds nothing and gives
+    // true.
+    bool ExportPdfPages(TBWPdfDocument& Pdf, int PageOffset, bool AskOnCancel, bool ShowProgress, int FileCount,
+                        int FileIndex, TColor MonoColour);
+    // The outline entries, named destinations and links of page Page, on
+    // the PDF's current page.
+    void ExportPageLinks(TBWPdfDocument& Pdf, int Page, int FileIndex);
 
     // ---- Word frequencies ----
     void CountWordFrequencies();

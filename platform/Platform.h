@@ -24,3 +24,6 @@
 #include "platform/text/Translation.h"
 #include "platform/files/ZipArchive.h"
 #include "platform/text/MiniHtml.h"
+#include "platform/events/EventPacer.h"
+#include "platform/pdf/PdfDocument.h"
+#include "platform/pdf/PdfTextMaps.h"

@@ -1,34 +1,17 @@
 // The exports of the benchmark document: the DOCX package (and, apart, how
 // long writing its parts as a level-9 deflated zip takes) and the XHTML page.
 #include <benchmark/benchmark.h>
-#include <memory>
 
-#include <QTemporaryDir>
-
-#include "bench/BenchDocument.h"
 #include "bench/document/DocumentBenchMain.h"
+#include "bench/document/ExportBenchDocument.h"
 #include "platform/files/ZipArchive.h"
 
 namespace {
 
-// Freed in main before the application goes.
-std::unique_ptr<TBWDocument> document;
-std::unique_ptr<QTemporaryDir> scratch;
-
-TBWDocument& Document()
-{
-    if (!document) {
-        document = std::make_unique<TBWDocument>();
-        BenchDocument::FillBenchDocument(*document);
-        scratch = std::make_unique<QTemporaryDir>();
-    }
-    return *document;
-}
-
 void BM_ExportDocx(benchmark::State& state)
 {
-    TBWDocument& doc = Document();
-    const QString path = scratch->filePath(QStringLiteral("bench.docx"));
+    TBWDocument& doc = ExportBenchDocument();
+    const QString path = ExportBenchPath(QStringLiteral("bench.docx"));
     for (auto _ : state)
         benchmark::DoNotOptimize(doc.ExportDocx(path, ColorUnset, -1));
     state.counters["words"] = doc.Words.Count();
@@ -38,8 +21,8 @@ BENCHMARK(BM_ExportDocx)->Unit(benchmark::kMillisecond);
 // The zip share of the export: the parts of one export written again.
 void BM_DocxZipLevel9(benchmark::State& state)
 {
-    TBWDocument& doc = Document();
-    const QString path = scratch->filePath(QStringLiteral("parts.docx"));
+    TBWDocument& doc = ExportBenchDocument();
+    const QString path = ExportBenchPath(QStringLiteral("parts.docx"));
     doc.ExportDocx(path, ColorUnset, -1);
     TZipReader reader;
     reader.Open(path);
@@ -52,15 +35,15 @@ void BM_DocxZipLevel9(benchmark::State& state)
     reader.Close();
     QString error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteZipArchive(scratch->filePath(QStringLiteral("zip.docx")), members, error));
+        benchmark::DoNotOptimize(WriteZipArchive(ExportBenchPath(QStringLiteral("zip.docx")), members, error));
     state.counters["document_xml_MB"] = members.size() > 3 ? members[3].Data.size() / 1e6 : 0;
 }
 BENCHMARK(BM_DocxZipLevel9)->Unit(benchmark::kMillisecond);
 
 void BM_ExportHtml(benchmark::State& state)
 {
-    TBWDocument& doc = Document();
-    const QString path = scratch->filePath(QStringLiteral("bench.html"));
+    TBWDocument& doc = ExportBenchDocument();
+    const QString path = ExportBenchPath(QStringLiteral("bench.html"));
     for (auto _ : state)
         benchmark::DoNotOptimize(doc.ExportHtml(path, 0, ColorUnset, doc.Words.Count() - 1));
 }
@@ -70,8 +53,5 @@ BENCHMARK(BM_ExportHtml)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunDocumentBenchmarks(argc, argv, [] {
-        document.reset();
-        scratch.reset();
-    });
+    return RunDocumentBenchmarks(argc, argv, FreeExportBenchDocument);
 }

@@ -1,6 +1,7 @@
 // bw-pageshot: paints a document (a .bwdoc, or the built-in sample) into a
-// PNG, or writes the built-in sample as a .bwdoc.
+// PNG, exports it as a PDF, or writes the built-in sample as a .bwdoc.
 //   bw-pageshot [--load DOC.bwdoc] [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png
+//   bw-pageshot [--load DOC.bwdoc] [--invert] --pdf OUT.pdf
 //   bw-pageshot --save-sample DOC.bwdoc
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,9 +30,11 @@ int Run(const QCommandLineParser& Parser)
         std::fprintf(stderr, "bw-pageshot: %s\n", qPrintable(error));
         return 1;
     }
-    if (args.size() != 1) {
+    const bool pdf = Parser.isSet(QStringLiteral("pdf"));
+    if (args.size() != (pdf ? 0 : 1)) {
         std::fprintf(stderr, "usage: bw-pageshot [--load DOC.bwdoc] [--page N] [--dpi D] [--simple FIRST-LAST] "
-                             "[--marks] [--invert] OUT.png\n       bw-pageshot --save-sample DOC.bwdoc\n");
+                             "[--marks] [--invert] OUT.png\n       bw-pageshot [--load DOC.bwdoc] [--invert] --pdf OUT.pdf\n"
+                             "       bw-pageshot --save-sample DOC.bwdoc\n");
         return 2;
     }
     if (!Parser.isSet(QStringLiteral("load")))
@@ -42,6 +45,8 @@ int Run(const QCommandLineParser& Parser)
     }
     if (Parser.isSet(QStringLiteral("invert")))
         doc->OutputInvertLines = true;
+    if (pdf)
+        return doc->ExportPdf(Parser.value(QStringLiteral("pdf")), false, false, doc->OutputMonoColor) ? 0 : 1;
     const int dpi = qBound(24, Parser.value(QStringLiteral("dpi")).toInt(), 1200);
     const bool marks = Parser.isSet(QStringLiteral("marks"));
     QImage image;
@@ -75,6 +80,8 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("page"), QStringLiteral("Page to paint (from 1)."), QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("dpi"), QStringLiteral("Resolution."), QStringLiteral("D"), QStringLiteral("96")});
     parser.addOption({QStringLiteral("simple"), QStringLiteral("Lines to paint in simple view."), QStringLiteral("FIRST-LAST")});
+    parser.addOption({QStringLiteral("pdf"), QStringLiteral("Export the document as a PDF instead."),
+                      QStringLiteral("OUT.pdf")});
     parser.addOption({QStringLiteral("marks"), QStringLiteral("Show formatting marks.")});
     parser.addOption({QStringLiteral("invert"), QStringLiteral("Characters above their readings.")});
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("The PNG to write."));
