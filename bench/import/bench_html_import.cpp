@@ -3,6 +3,7 @@
 // - ImportHtml with AutoFormat over every chapter of Debian Reference in
 //   simplified Chinese (Debian package debian-reference-zh-cn, about 2 MB
 //   of XHTML), in CJK characters of the imported words per second;
+// - the same text through the plain-text import, for comparison;
 // - the chunk reader alone (tokenising and decoding), in bytes per second;
 // - CopyWords and then PasteBefore of 100,000 words;
 // - a paste that imports 1 MB of plain text (the manual-page corpus of
@@ -63,6 +64,31 @@ void BM_ImportHtmlChapters(benchmark::State& state)
     state.counters["cjk_chars"] = double(cjk);
 }
 BENCHMARK(BM_ImportHtmlChapters)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The same chapters' text, as the chunk reader gives it (a line break after
+// each block), through the plain-text import: what the segmentation alone
+// costs, for comparison with the HTML import above.
+void BM_ImportChapterTextAsPlainText(benchmark::State& state)
+{
+    QString text;
+    QString chunk, tag;
+    for (const QString& chapter : Chapters) {
+        THtmlChunkReader reader(chapter, false);
+        while (reader.NextHtmlChunk(chunk, tag))
+            text += tag.startsWith(u'/') ? chunk + u'\n' : chunk;
+    }
+    qint64 cjk = 0;
+    for (auto _ : state) {
+        TBWDocument& doc = bench::NewImportDocument();
+        doc.ImportText(text, wdIgnoreStrict);
+        state.PauseTiming();
+        cjk = CountWordCjk(doc);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * cjk);
+    state.counters["cjk_chars"] = double(cjk);
+}
+BENCHMARK(BM_ImportChapterTextAsPlainText)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void BM_HtmlChunkReader(benchmark::State& state)
 {

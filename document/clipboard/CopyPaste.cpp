@@ -83,13 +83,15 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
         ParOverrides = clipboard.ParOverrides;
     }
     const int after = Index >= 0 && Index < Words.Count() ? Index - 1 : Words.Count() - 1;
-    Words.InsertWordsAfter(after, CopiesFor(Words, clipboard.Words, 0, count - 1));
+    // Imported words would be copied and then freed with the clipboard
+    // emptied: they move instead, into the target's list, which becomes
+    // their owner.
+    Words.InsertWordsAfter(after, Imported ? clipboard.Words.ExtractWords(0, count - 1)
+                                           : CopiesFor(Words, clipboard.Words, 0, count - 1));
     LayoutDirty = true;
     Saved = false;
-    if (Imported) {
-        clipboard.Words.Clear();
+    if (Imported)
         LastCopiedText.clear();
-    }
     ResolveLinks(true);
     AssignLinkRuns(false);
     return count;

@@ -78,7 +78,10 @@ struct TImportStyles {
 class THtmlImport {
 public:
     THtmlImport(TBWDocument& Doc, TWordDivisionMode Mode, bool AutoFormat, bool InBody, QStringList& UnknownTags)
-        : m_doc(Doc), m_mode(Mode), m_autoFormat(AutoFormat), m_inBody(InBody), m_unknownTags(UnknownTags)
+        : m_doc(Doc), m_mode(Mode), m_autoFormat(AutoFormat), m_inBody(InBody), m_unknownTags(UnknownTags),
+          // The words already in the document (earlier chapters) are ended:
+          // a new chapter neither clears their paragraph end nor joins them.
+          m_lastBlockEnd(Doc.Words.Count() - 1)
     {
         Doc.FindImportStyles(m_styles.Heading, m_styles.Subheading, m_styles.Normal, m_styles.Indent,
                              m_styles.Paranote, m_styles.Footnote, m_styles.Caption);
@@ -147,6 +150,8 @@ private:
         if (!p.LeadingText.isEmpty() && previous->GetMainText().isEmpty() && p.TrailingText.isEmpty()) {
             first->SetLeadingText(p.LeadingText + f.LeadingText);
             m_doc.Words.Delete(First - 1);
+            if (m_blockStart >= First)
+                --m_blockStart;
         } else if (!f.TrailingText.isEmpty() && first->GetMainText().isEmpty() && f.LeadingText.isEmpty()) {
             previous->SetTrailingText(p.TrailingText + f.TrailingText);
             m_doc.Words.Delete(First);
@@ -251,7 +256,7 @@ private:
     bool m_listItem = false;
     bool m_blankAfterChinese = false;
     int m_blockStart = -1;
-    int m_lastBlockEnd = -1;
+    int m_lastBlockEnd;
 };
 
 } // namespace

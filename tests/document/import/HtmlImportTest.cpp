@@ -91,6 +91,16 @@ TEST_F(HtmlImportTest, PagesBecomeTheirWordsAndParagraphs)
     }
 }
 
+TEST_F(HtmlImportTest, ChaptersFollowEachOtherInOneDocument)
+{
+    // The ePub reader hands one chapter at a time; a chapter's first tag
+    // must not take the paragraph end of the chapter before, nor its
+    // leading punctuation join that chapter's last word.
+    Import(u"<body><p>中文</p></body>"_s);
+    Doc().ImportHtml(u"<body><h1>”学生</h1></body>"_s, wdAutomatic, false, 0, 100, nullptr, false, Unknown);
+    EXPECT_EQ(Render(), u"[中文]¶ []” [学生]¶"_s);
+}
+
 TEST_F(HtmlImportTest, EscapedMarkupStaysText)
 {
     Import(u"<p>&amp;lt;b&amp;gt;&lt;i&gt;中文</p>"_s);
