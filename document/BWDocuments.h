@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "document/BWDocumentWords.h"
@@ -462,6 +463,50 @@ public:
     // Removes every later word whose key (the chosen texts) repeats an
     // earlier one, after the user agrees when Confirm; how many went.
     int DeleteDuplicateWords(bool BySimplified, bool ByTraditional, bool ByMandarin, bool ByCantonese, bool Confirm);
+
+    // ---- Internal clipboard (document/clipboard) ----
+    // The clipboard document's words become copies of words First..Last;
+    // false, nothing changed, for a bad range.
+    bool CopyWords(int First, int Last);
+    // Moves words First..Last (the same objects) into the clipboard
+    // document; false for a bad range.
+    bool CutWords(int First, int Last);
+    // Inserts copies of the clipboard document's words at Index (appends
+    // when Index is not a word). Option (poAutomatic ...) says whether they
+    // are the internal words or the system clipboard's text imported anew.
+    // False, nothing changed, when there is nothing to paste.
+    bool PasteFromClipboard(int Index, quint8 Option, bool AutoFormat);
+    // The same paste under the name the editor's services use.
+    bool PasteWordsAt(int Index, quint8 Source, bool AutoFormat) { return PasteFromClipboard(Index, Source, AutoFormat); }
+    // Pastes before, after or in place of the selection and selects the
+    // pasted words; false, nothing changed, when there is nothing to paste.
+    bool PasteBefore(quint8 Option, bool AutoFormat);
+    bool PasteAfter(quint8 Option, bool AutoFormat);
+    bool PasteOver(quint8 Option, bool AutoFormat);
+    // The selected words take the format of the clipboard's first word.
+    void PasteFormat();
+
+private:
+    // Fills the clipboard document for a paste; true when it has words.
+    bool PreparePaste(quint8 Option, bool AutoFormat, bool& Imported);
+    // Inserts the prepared words at Index (or appends); how many.
+    int InsertClipboardWords(int Index, bool Imported);
+    int PastePreparedBefore(bool Imported);
+
+public:
+    // ---- HTML and ePub chapter import (document/import) ----
+    // Imports one XHTML chapter or HTML page (see document/import/HtmlImport.cpp);
+    // false when ProgressCancelled stopped it.
+    bool ImportHtml(const QString& Html, TWordDivisionMode Mode, bool AutoFormat, int ProgressBase,
+                    int ProgressSpan, const std::function<void(int)>& Progress, bool IncludeAltText,
+                    QStringList& UnknownTags);
+    // The named styles an import gives to its paragraphs, each -1 when the
+    // document has none of the kind.
+    void FindImportStyles(int& Heading, int& Subheading, int& Normal, int& Indent, int& Paranote, int& Footnote,
+                          int& Caption) const;
+    // The first style of ParagraphType whose name contains Part (both
+    // lower-cased); -1 when none.
+    int FindStyleByNamePart(const QString& Part, int ParagraphType) const;
 
     // ---- Passes after segmentation (word indexes) ----
     // Last -1 or beyond the end: the last word; First below 0: the first.

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <random>
 
+#include "bench/import/ImportBench.h"
 #include "bench/segmentation/CedictCorpus.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharDataModule.h"
@@ -28,34 +29,13 @@ namespace {
 
 QString Corpus;   // the first 1 MB, cut at a line end
 
-qint64 CountCjk(const QString& Text)
-{
-    qint64 count = 0;
-    for (QChar ch : Text)
-        count += IsCjkIdeograph(ch) ? 1 : 0;
-    return count;
-}
 
-// A new document as the figures ask: simplified with traditional, Pinyin
-// with tone marks and Jyutping, English definitions.
-TBWDocument& NewDocument()
-{
-    FreeDocuments();
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetChineseMain(1);
-    doc.SetChineseSub(2);
-    doc.SetRomanization1(rsPinyinMarks);
-    doc.SetRomanization2(rsJyutping);
-    doc.DefLanguages = {};
-    doc.AddDefLanguage(QStringLiteral("English"));
-    return doc;
-}
 
 void BM_ImportEndToEnd(benchmark::State& state)
 {
-    const qint64 cjk = CountCjk(Corpus);
+    const qint64 cjk = bench::CountCjk(Corpus);
     for (auto _ : state) {
-        TBWDocument& doc = NewDocument();
+        TBWDocument& doc = bench::NewImportDocument();
         doc.ImportText(Corpus, wdIgnoreAuto);
         doc.RefreshAllWordFields();
         benchmark::DoNotOptimize(doc.Words.Count());
@@ -71,7 +51,7 @@ void BM_ImportStages(benchmark::State& state)
     const int stage = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        TBWDocument& doc = NewDocument();
+        TBWDocument& doc = bench::NewImportDocument();
         QString text = Corpus;
         state.ResumeTiming();
         NormalizeImportText(doc, text, wdIgnoreAuto);
@@ -114,7 +94,7 @@ void BM_LongRun(benchmark::State& state)
 {
     const QString run = LongRun(int(state.range(0)));
     for (auto _ : state) {
-        TBWDocument& doc = NewDocument();
+        TBWDocument& doc = bench::NewImportDocument();
         SegmentText(doc, run, wdIgnoreAuto);
         benchmark::DoNotOptimize(doc.Words.Count());
     }
@@ -131,7 +111,7 @@ void BM_HardRun(benchmark::State& state)
     const QString& run = runs[state.range(0)];
     for (auto _ : state) {
         state.PauseTiming();
-        TBWDocument& doc = NewDocument();
+        TBWDocument& doc = bench::NewImportDocument();
         auto* word = new TBWWord(&doc.Words, nullptr);
         word->SetMainText(run);
         doc.Words.Add(word);
@@ -148,30 +128,15 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir user;
-    UserFolder = user.path() + "/";
-    SharedFolder = bench::BuildFolder() + "/share/Brushwell/";
-    GetOptions()->UserFolderAllowed = true;
-    const QString corpusPath =
-        bench::PathFromEnvironment("BW_BENCH_CORPUS", bench::BuildFolder() + "/bench-corpus/corpus.txt");
-    const QByteArray bytes = bench::ReadRequiredFile(corpusPath, "the manual-page corpus (tools/make-bench-corpus.sh)");
-    const qsizetype end = bytes.lastIndexOf('\n', 1 << 20);
-    Corpus = QString::fromUtf8(bytes.left(end < 0 ? 1 << 20 : end + 1));
-    if (!GetDictionary()->LoadDictionary() || GetDictionary()->GetEntryCount() < 1000) {
-        std::fprintf(stderr, "The shipped dictionary %sMainDict.bw1 is missing: run tools/make-data.sh\n",
-                     qPrintable(SharedFolder));
+    Corpus = bench::CorpusMegabyte();
+    if (!bench::LoadShippedData(user.path()))
         return 1;
-    }
-    GetCharData();
-    GetChinesePatterns();
     std::fprintf(stderr, "%d entries, corpus of %lld characters (%lld CJK)\n", GetDictionary()->GetEntryCount(),
-                 qint64(Corpus.size()), CountCjk(Corpus));
+                 qint64(Corpus.size()), bench::CountCjk(Corpus));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    FreeDocuments();
-    FreeChinesePatterns();
-    FreeCharData();
-    FreeDictionary();
+    bench::FreeShippedData();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
+#include "bench/import/ImportBench.h"
 #include "bench/segmentation/CedictCorpus.h"
 #include "dictionary/chardata/CharDataModule.h"
 #include "dictionary/patterns/ChinesePatterns.h"
@@ -103,13 +104,7 @@ void FillDocument(TBWDocument& Doc)
 
 TBWDocument& BenchDocument()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetChineseMain(1);
-    doc.SetChineseSub(2);
-    doc.SetRomanization1(rsPinyinMarks);
-    doc.SetRomanization2(rsJyutping);
-    doc.DefLanguages = {};
-    doc.AddDefLanguage(QStringLiteral("English"));
+    TBWDocument& doc = bench::NewImportDocument();
     doc.YiBuAdjustments = 1;
     return doc;
 }

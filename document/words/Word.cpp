@@ -23,20 +23,30 @@ bool TDocRange::HasBookmark() const
     return !BookmarkName.isEmpty() && BookmarkName != QLatin1String("-");
 }
 
-TBWWord::TBWWord(TBWWordList* List, const TBWWord* Template) : Owner(List)
+namespace {
+
+// The data of a new word: the defaults, with the font overrides unset.
+const TBWWordData& NewWordData()
 {
-    // Data starts at its defaults but for the unset font overrides.
-    for (TBWFont* font : {&Data.FontSimp, &Data.FontTrad, &Data.FontRom, &Data.FontDef})
-        SetFontUnset(*font);
+    static const TBWWordData data = [] {
+        TBWWordData d;
+        InitWordData(d);
+        return d;
+    }();
+    return data;
+}
+
+} // namespace
+
+// A copy is built from the template's data directly: a paste copies whole
+// documents word by word.
+TBWWord::TBWWord(TBWWordList* List, const TBWWord* Template)
+    : Data(Template ? Template->Data : NewWordData()), Owner(List), Range(Template ? Template->Range : TDocRange())
+{
     // Reset(true, false) of a word at its defaults changes no field but
     // YiBuPending; what remains of it are its marks.
     YiBuPending = true;
     MarkUnsaved();
-    Data.ParOverride = -1;
-    if (Template) {
-        Data = Template->Data;
-        Range = Template->Range;
-    }
     MarkChanged(true);
 }
 

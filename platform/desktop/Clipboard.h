@@ -14,6 +14,21 @@ public:
     virtual bool HasText() = 0;
 };
 
+// A clipboard that holds one text in memory: for tests and benchmarks,
+// which must not depend on the desktop's clipboard.
+class TMemoryClipboard : public TClipboardBackend {
+public:
+    QString Held;
+    bool SetText(const QString& text) override
+    {
+        Held = text;
+        return true;
+    }
+    bool SetTextAndRtf(const QString& text, const QByteArray&) override { return SetText(text); }
+    QString Text() override { return Held; }
+    bool HasText() override { return !Held.isEmpty(); }
+};
+
 // Installs backend (not owned); nullptr restores the QClipboard one.
 void SetClipboardBackend(TClipboardBackend* backend);
 TClipboardBackend& Clipboard();

@@ -3,35 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "dictionary/chardata/CharDataModule.h"
-#include "dictionary/patterns/ChinesePatterns.h"
 #include "foundation/text/CharClasses.h"
-#include "tests/document/DocumentFixture.h"
+#include "tests/document/import/ShippedDataFixture.h"
 
 namespace {
 
-class TextImportIntegrationTest : public DocumentTest {
-protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        m_savedShared = SharedFolder;
-        SharedFolder = QStringLiteral(BW_BUILT_SHARED_DATA) + u'/';
-        FreeDictionary();
-        FreeCharData();
-        FreeChinesePatterns();
-    }
-    void TearDown() override
-    {
-        FreeDocuments();
-        FreeChinesePatterns();
-        FreeCharData();
-        FreeDictionary();
-        SharedFolder = m_savedShared;
-        DocumentTest::TearDown();
-    }
-    QString m_savedShared;
-};
+using TextImportIntegrationTest = ShippedDataTest;
 
 bool IsChineseOnly(const QString& Text)
 {

@@ -1,0 +1,78 @@
+#pragma once
+// What the import benchmarks share: the count of CJK characters they
+// report speeds in, and the document they import into.
+#include <QString>
+#include <cstdio>
+
+#include "bench/segmentation/CedictCorpus.h"
+#include "dictionary/DictionaryClass.h"
+#include "dictionary/chardata/CharDataModule.h"
+#include "dictionary/patterns/ChinesePatterns.h"
+#include "document/BWDocuments.h"
+#include "foundation/Global.h"
+#include "foundation/settings/Options.h"
+#include "foundation/romanization/RomanizationSchemes.h"
+#include "foundation/text/CharClasses.h"
+
+namespace bench {
+
+inline qint64 CountCjk(const QString& Text)
+{
+    qint64 count = 0;
+    for (QChar ch : Text)
+        count += IsCjkIdeograph(ch) ? 1 : 0;
+    return count;
+}
+
+// A new current document as the figures ask: simplified with traditional,
+// Pinyin with tone marks and Jyutping, English definitions.
+inline TBWDocument& NewImportDocument()
+{
+    FreeDocuments();
+    TBWDocument& doc = *GetCurrentDocument();
+    doc.SetChineseMain(1);
+    doc.SetChineseSub(2);
+    doc.SetRomanization1(rsPinyinMarks);
+    doc.SetRomanization2(rsJyutping);
+    doc.DefLanguages = {};
+    doc.AddDefLanguage(QStringLiteral("English"));
+    return doc;
+}
+
+// The first megabyte of the manual-page corpus (tools/make-bench-corpus.sh,
+// or the file BW_BENCH_CORPUS names), cut at a line end.
+inline QString CorpusMegabyte()
+{
+    const QString path = PathFromEnvironment("BW_BENCH_CORPUS", BuildFolder() + "/bench-corpus/corpus.txt");
+    const QByteArray bytes = ReadRequiredFile(path, "the manual-page corpus (tools/make-bench-corpus.sh)");
+    const qsizetype end = bytes.lastIndexOf('\n', 1 << 20);
+    return QString::fromUtf8(bytes.left(end < 0 ? 1 << 20 : end + 1));
+}
+
+// Points the data folders at a scratch user folder and the shipped data
+// and loads the dictionary, character and pattern data; false, after a
+// message, when the dictionary is not there.
+inline bool LoadShippedData(const QString& UserPath)
+{
+    UserFolder = UserPath + "/";
+    SharedFolder = BuildFolder() + "/share/Brushwell/";
+    GetOptions()->UserFolderAllowed = true;
+    if (!GetDictionary()->LoadDictionary() || GetDictionary()->GetEntryCount() < 1000) {
+        std::fprintf(stderr, "The shipped dictionary %sMainDict.bw1 is missing: run tools/make-data.sh\n",
+                     qPrintable(SharedFolder));
+        return false;
+    }
+    GetCharData();
+    GetChinesePatterns();
+    return true;
+}
+
+inline void FreeShippedData()
+{
+    FreeDocuments();
+    FreeChinesePatterns();
+    FreeCharData();
+    FreeDictionary();
+}
+
+} // namespace bench

@@ -1,0 +1,90 @@
+// Turning the system clipboard's text into words of the clipboard document.
+#include "document/clipboard/ClipboardImport.h"
+
+#include "dictionary/chardata/CharTypes.h"
+#include "dictionary/chardata/WordAnalysis.h"
+#include "document/BWDocuments.h"
+#include "document/clipboard/LastCopiedText.h"
+#include "document/clipboard/PasteOptions.h"
+#include "document/clipboard/WordDividedText.h"
+#include "foundation/text/TextCleanup.h"
+#include "foundation/text/TextConvert.h"
+
+namespace {
+
+void TakeTargetSetup(TBWDocument& Clipboard, const TBWDocument& Target)
+{
+    Clipboard.SetChineseMain(Target.ChineseMain);
+    Clipboard.SetChineseSub(Target.ChineseSub);
+    Clipboard.Romanization1 = Target.Romanization1;
+    Clipboard.SetRomanization2(Target.Romanization2);
+    Clipboard.DefLanguages = Target.DefLanguages;
+    Clipboard.ParStyles = Target.ParStyles;
+    Clipboard.ParOverrides = Target.ParOverrides;
+}
+
+// A text written mostly in the other script keeps it (the words get that
+// main script); otherwise its few characters of the other script are
+// converted.
+void MatchScript(TBWDocument& Clipboard, QString& Text)
+{
+    int chinese = 0, simplifiedOnly = 0, traditionalOnly = 0, other = 0, spaces = 0;
+    CountCharTypes(Text, chinese, simplifiedOnly, traditionalOnly, other, spaces, true);
+    if (Clipboard.ChineseMain == 1) {
+        if (simplifiedOnly < traditionalOnly) {
+            Clipboard.SetChineseMain(2);
+            Clipboard.SetChineseSub(1);
+        } else if (traditionalOnly > 0) {
+            ReplaceTraditionalOnlyChars(Text);
+        }
+    } else {
+        if (traditionalOnly < simplifiedOnly) {
+            Clipboard.SetChineseMain(1);
+            Clipboard.SetChineseSub(2);
+        } else if (simplifiedOnly > 0) {
+            ReplaceSimplifiedOnlyChars(Text);
+        }
+    }
+}
+
+TWordDivisionMode DivisionModeFor(QString& Text, quint8 Option)
+{
+    switch (Option) {
+    case poPlainSegmented: return wdKeepAuto;
+    case poPlainUnsegmented: return wdIgnoreAuto;
+    case poPlainIgnoreSegments:
+        RemoveSpaceChars(Text);
+        return wdIgnoreAuto;
+    default:
+        if (IsWordDividedText(Text))
+            return wdKeepAuto;
+        DeleteChar(QChar(0x200B), Text);
+        return wdIgnoreAuto;
+    }
+}
+
+} // namespace
+
+void ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
+                         bool AutoFormat)
+{
+    LastCopiedText = Text;
+    Clipboard.Words.Clear();
+    TakeTargetSetup(Clipboard, Target);
+    MatchScript(Clipboard, Text);
+    // The variant-character correction of the settings is part of
+    // ImportText's clean-up, for the script chosen above.
+    const TWordDivisionMode mode = DivisionModeFor(Text, Option);
+    Clipboard.ImportText(Text, mode);
+    Clipboard.RefreshAllWordFields();
+    if (AutoFormat)
+        Clipboard.AutoFormat(0);
+
+    // A text of one paragraph pastes into the paragraph at the caret.
+    const int last = Clipboard.Words.Count() - 1;
+    for (int i = 0; i < last; ++i)
+        if (Clipboard.Words[i]->Data.EndParagraph)
+            return;
+    if (last >= 0)
+        Clipboard.Words[last]->SetEndParagraph(false);
+}

@@ -1,0 +1,119 @@
+// Copy, cut and paste through the internal clipboard document.
+#include "document/BWDocuments.h"
+#include "document/clipboard/ClipboardImport.h"
+#include "document/clipboard/LastCopiedText.h"
+#include "document/clipboard/PasteOptions.h"
+#include "platform/desktop/Clipboard.h"
+
+namespace {
+
+bool IsWordRange(const TBWDocument& Doc, int First, int Last)
+{
+    return First >= 0 && First <= Last && Last < Doc.Words.Count();
+}
+
+// Copies of Words, owned by List.
+QList<TBWWord*> CopiesFor(TBWWordList& List, const TBWWordList& Words, int First, int Last)
+{
+    QList<TBWWord*> copies;
+    copies.reserve(Last - First + 1);
+    for (int i = First; i <= Last; ++i)
+        copies.append(new TBWWord(&List, Words[i]));
+    return copies;
+}
+
+// Replaces the clipboard's words; putting them into its list makes the
+// list their owner, so no word points at the document it came from.
+void FillClipboard(TBWClipboard& Clipboard, const QList<TBWWord*>& Words)
+{
+    Clipboard.Words.Clear();
+    Clipboard.Words.InsertWordsAfter(-1, Words);
+}
+
+} // namespace
+
+bool TBWDocument::CopyWords(int First, int Last)
+{
+    if (!IsWordRange(*this, First, Last))
+        return false;
+    TBWClipboard& clipboard = *GetClipboardDocument();
+    // The copies are made before the clipboard is emptied, which is also
+    // right when this is the clipboard document itself.
+    FillClipboard(clipboard, CopiesFor(clipboard.Words, Words, First, Last));
+    return true;
+}
+
+bool TBWDocument::CutWords(int First, int Last)
+{
+    if (!IsWordRange(*this, First, Last))
+        return false;
+    const QList<TBWWord*> moved = Words.ExtractWords(First, Last);
+    FillClipboard(*GetClipboardDocument(), moved);
+    LayoutDirty = true;
+    Saved = false;
+    return true;
+}
+
+bool TBWDocument::PreparePaste(quint8 Option, bool AutoFormat, bool& Imported)
+{
+    TBWClipboard& clipboard = *GetClipboardDocument();
+    Imported = false;
+    if (Option == poInternal)
+        return clipboard.Words.Count() > 0;
+    const QString text = Clipboard().Text();
+    if (Option == poAutomatic && clipboard.Words.Count() > 0 && IsLastCopiedText(text))
+        return true;
+    // Nothing to import: the clipboard document and LastCopiedText stay.
+    if (text.trimmed().isEmpty())
+        return false;
+    ImportClipboardText(clipboard, *this, text, Option, AutoFormat);
+    Imported = true;
+    if (clipboard.Words.Count() > 0)
+        return true;
+    LastCopiedText.clear();
+    return false;
+}
+
+int TBWDocument::InsertClipboardWords(int Index, bool Imported)
+{
+    TBWClipboard& clipboard = *GetClipboardDocument();
+    const int count = clipboard.Words.Count();
+    if (Imported) {
+        ParStyles = clipboard.ParStyles;
+        ParOverrides = clipboard.ParOverrides;
+    }
+    const int after = Index >= 0 && Index < Words.Count() ? Index - 1 : Words.Count() - 1;
+    // Imported words would be copied and then freed with the clipboard
+    // emptied: they move instead, into the target's list, which becomes
+    // their owner.
+    Words.InsertWordsAfter(after, Imported ? clipboard.Words.ExtractWords(0, count - 1)
+                                           : CopiesFor(Words, clipboard.Words, 0, count - 1));
+    LayoutDirty = true;
+    Saved = false;
+    if (Imported)
+        LastCopiedText.clear();
+    ResolveLinks(true);
+    AssignLinkRuns(false);
+    return count;
+}
+
+bool TBWDocument::PasteFromClipboard(int Index, quint8 Option, bool AutoFormat)
+{
+    bool imported = false;
+    if (!PreparePaste(Option, AutoFormat, imported))
+        return false;
+    InsertClipboardWords(Index, imported);
+    return true;
+}
+
+void TBWDocument::PasteFormat()
+{
+    TBWClipboard& clipboard = *GetClipboardDocument();
+    if (clipboard.Words.Count() == 0 || !HasSelection() || &clipboard == this)
+        return;
+    const TBWWord& source = *clipboard.Words[0];
+    for (int i = GetSelFirstWord(); i <= GetSelLastWord(); ++i)
+        Words[i]->AssignFormat(source);
+    LayoutDirty = true;
+    Saved = false;
+}
