@@ -1,6 +1,7 @@
 // Readings of the characters with several readings, fixed by their
 // neighbours within the clause.
 #include <QHash>
+#include <algorithm>
 #include <span>
 
 #include "dictionary/DictionaryClass.h"
@@ -23,8 +24,11 @@ struct TRuleContext {
     bool WeiBeforeInClause;   // a word from the clause start up to P ends in 以称稱立视視任
 };
 
-bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && Set.contains(Text.front()); }
-bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && Set.contains(Text.back()); }
+// A plain scan: QStringView::contains(QChar) runs a substring search, and
+// these tests run for nearly every word of a text.
+bool InSet(QStringView Set, QChar Ch) { return std::find(Set.cbegin(), Set.cend(), Ch) != Set.cend(); }
+bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.front()); }
+bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.back()); }
 const QString& MainOf(const TBWWord* Word) { return Word->GetMainText(); }
 
 bool DiFires(const TRuleContext& c)
@@ -115,7 +119,7 @@ const TReadingRule* RuleOf(const TBWWord& Word)
     if (main.size() != 1)
         return nullptr;
     for (const TReadingRule& rule : std::span(Rules).subspan(2))
-        if (rule.Texts.contains(main.front()))
+        if (InSet(rule.Texts, main.front()))
             return &rule;
     return nullptr;
 }
