@@ -38,6 +38,8 @@ void TBWDocument::InsertDictionaryWord(int EntryNo, const QString& Definition, c
     // A word without an entry would be an empty locked word.
     if (!GetDictionary()->IsValidEntry(EntryNo))
         return;
+    // The new word takes only the format of the word it is made from: that
+    // word's bookmark, links and source map stay its own.
     auto* word = new TBWWord(&Words, nullptr);
     TTakenOver taken;
     int at = Words.Count();

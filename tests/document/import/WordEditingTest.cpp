@@ -193,7 +193,9 @@ TEST_F(WordEditingTest, InsertDictionaryWordInEachCaretMode)
     for (const TInsertCase& c : cases) {
         Doc().Words.Clear();
         Add(u"("_s, u"甲"_s, u""_s)->SetBold(true);
-        Add(u""_s, u"乙"_s, u"，"_s)->SetNewLine(true);
+        TBWWord* second = Add(u""_s, u"乙"_s, u"，"_s);
+        second->SetNewLine(true);
+        second->Range.BookmarkName = u"here"_s;
         Add(u""_s, u"丙"_s, u")"_s)->SetEndParagraph(true);
         Doc().SelFirstWord = c.First;
         Doc().SelLastWord = c.Last;
@@ -210,8 +212,10 @@ TEST_F(WordEditingTest, InsertDictionaryWordInEachCaretMode)
         EXPECT_TRUE(w->Data.Locked);
         EXPECT_EQ(w->Data.MandarinReading, u"zhong1 wen2"_s);
         EXPECT_EQ(w->GetDefinition(1), u"the Chinese language"_s);
-        // The format of the word it was made from (the first selected word).
+        // The format of the word it was made from (the first selected
+        // word), but not its bookmark: a name stays with one word.
         EXPECT_EQ(w->Data.Bold, c.First == 0);
+        EXPECT_TRUE(w->Range.BookmarkName.isEmpty()) << label;
     }
     // An empty document; an entry the dictionary does not have adds nothing.
     Doc().Words.Clear();
