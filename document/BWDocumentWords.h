@@ -52,10 +52,6 @@ struct TBWWordData {
     qint32 DistinctRow = -1;
     qint32 Frequency = 0;
     qint32 SizePercent = 100;
-    TBWFont FontSimp;
-    TBWFont FontTrad;
-    TBWFont FontRom;
-    TBWFont FontDef;
     quint8 Capitalization = capAutomatic;
     bool Bold = false;
     bool Italic = false;
@@ -85,8 +81,14 @@ struct TBWWordData {
     QString MandarinAlt;       // kept only to be written back
     QString CantoneseReading;  // numbered Yale
     QString CantoneseAlt;
-    TWordDefArray Definitions;
     QString SourceMap;         // digits of the source text's word divisions
+    TWordDefArray Definitions;
+    // The fonts last: the walks over all words read the flags and texts,
+    // which then share a few cache lines.
+    TBWFont FontSimp;
+    TBWFont FontTrad;
+    TBWFont FontRom;
+    TBWFont FontDef;
 };
 
 // Sets the record to the defaults of a new word (font overrides unset).
@@ -121,8 +123,8 @@ public:
     // the list.
     TBWWord(TBWWordList* List, const TBWWord* Template);
 
-    // Read directly; changed only through the setters below.
-    TBWWordData Data;
+    // Read directly; changed only through the setters below. The owner and
+    // the marks stand before the stored fields, beside their flags and texts.
     TBWWordList* Owner;
     bool Changed = false;
     bool YiBuPending = false;
@@ -131,6 +133,7 @@ public:
     qint32 CharPos = 0;
     quint8 WordClass = 0;      // 3 = measure word
     quint8 ReadingFixed = 0;
+    TBWWordData Data;
     TDocRange Range;
     TBWWordMetrics LayoutMetrics;   // set 1
     TBWWordMetrics DrawMetrics;     // set 2

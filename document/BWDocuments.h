@@ -450,6 +450,12 @@ public:
     // Appends the words of a plain text and runs the passes after
     // segmentation over the whole document.
     void ImportText(const QString& Text, TWordDivisionMode Mode);
+    // A locked word of entry EntryNo at the caret: replacing the selected
+    // words (caret mode 0, keeping their outer punctuation), before (1) or
+    // after (2) the first selected word, or appended without a selection.
+    // Definition goes into the slot of LanguageName. The new word is left
+    // selected with the caret after it; an invalid entry inserts nothing.
+    void InsertDictionaryWord(int EntryNo, const QString& Definition, const QString& LanguageName);
     // Position counts over leading, main and trailing text; false unless
     // 0 < Position < their total length.
     bool SplitWord(int Index, int Position, bool Reannotate, bool CopyFromTwins);

@@ -7,9 +7,11 @@
 // - long runs of shipped headwords without punctuation, 10,000 to 1,000,000
 //   characters: segmentation alone, linear in the length;
 // - hard runs: single runs that offer many tilings.
+// With BW_IMPORT_DUMP set it writes the words of the whole corpus instead.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
@@ -35,7 +37,10 @@ void BM_ImportEndToEnd(benchmark::State& state)
 {
     const qint64 cjk = bench::CountCjk(Corpus);
     for (auto _ : state) {
+        // Freeing the words of the last repetition is no part of the import.
+        state.PauseTiming();
         TBWDocument& doc = bench::NewImportDocument();
+        state.ResumeTiming();
         doc.ImportText(Corpus, wdIgnoreAuto);
         doc.RefreshAllWordFields();
         benchmark::DoNotOptimize(doc.Words.Count());
@@ -121,6 +126,40 @@ void BM_HardRun(benchmark::State& state)
 }
 BENCHMARK(BM_HardRun)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// Every field the import and the annotation set, one line per word, for
+// comparing the results of two builds.
+QString DescribeWord(const TBWWord& w)
+{
+    const TBWWordData& d = w.Data;
+    QStringList fields = {d.LeadingText, d.Simplified, d.Traditional, d.TrailingText, d.MandarinReading,
+                          d.CantoneseReading, d.SourceMap};
+    fields += QList<QString>(d.Definitions.cbegin(), d.Definitions.cend());
+    for (int value : {d.EntryID, d.SuffixEntryID, d.SuffixLength, d.TabsBefore, int(d.Capitalization),
+                      int(d.NewLine), int(d.EndParagraph), int(d.InvisibleStop), int(d.NoSpaceAfter),
+                      int(d.IsReference), int(d.IsSymbol), int(d.Segmented), int(d.Locked), int(d.SourceDivision),
+                      int(w.WordClass), int(w.ReadingFixed), int(w.YiBuPending)})
+        fields.append(QString::number(value));
+    return fields.join(u'|');
+}
+
+// BW_IMPORT_DUMP names a file: the whole corpus is imported in three modes
+// and described word by word into it instead of running the benchmarks.
+void DumpImports(const QString& Text, const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(Path));
+        std::exit(1);
+    }
+    for (TWordDivisionMode mode : {wdIgnoreAuto, wdIgnoreStrict, wdKeepAuto}) {
+        TBWDocument& doc = bench::NewImportDocument();
+        doc.ImportText(Text, mode);
+        doc.RefreshAllWordFields();
+        for (const TBWWord* w : doc.Words)
+            file.write((DescribeWord(*w) + u'\n').toUtf8());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,9 +173,16 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "%d entries, corpus of %lld characters (%lld CJK)\n", GetDictionary()->GetEntryCount(),
                  qint64(Corpus.size()), bench::CountCjk(Corpus));
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const QString dump = qEnvironmentVariable("BW_IMPORT_DUMP");
+    if (!dump.isEmpty()) {
+        const QString path =
+            bench::PathFromEnvironment("BW_BENCH_CORPUS", bench::BuildFolder() + "/bench-corpus/corpus.txt");
+        DumpImports(QString::fromUtf8(bench::ReadRequiredFile(path, "the manual-page corpus")), dump);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
     bench::FreeShippedData();
     return 0;
 }

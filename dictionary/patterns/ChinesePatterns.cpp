@@ -60,6 +60,8 @@ void TdmChinesePatterns::LoadTable(TMemTable& Table, const QString& FileName, bo
 {
     Table.EmptyTable();
     Table.SetFiltered(false);
+    for (auto& rows : ContextRows)
+        rows.clear();
     const QString path = SharedFolder + FileName;
     LoadEncryptedTable(path, DataFileKey(FileName), &Table);
     Table.SetIndexName(QStringLiteral("idxSimp"));
@@ -79,11 +81,17 @@ bool TdmChinesePatterns::MatchPatternContext(const QString& TextBefore, const QS
         return false;
     const qsizetype masked = qBound<qsizetype>(0, Candidate.size() - KeepCount, Candidate.size());
     const QString key = QString(masked, u'^') + Candidate.mid(masked);
-    tblRomPatterns.SetIndexName(IndexOfScript(Simplified));
-    if (!tblRomPatterns.FindKey({key}))
-        return false;
-    return IsPatternMatch(TextBefore, tblRomPatterns.AsString(QStringLiteral("ropPunctBefore")))
-           && IsPatternMatch(TextAfter, tblRomPatterns.AsString(QStringLiteral("ropPunctAfter")));
+    QHash<QString, TContextRow>& rows = ContextRows[Simplified ? 0 : 1];
+    auto it = rows.constFind(key);
+    if (it == rows.cend()) {
+        TContextRow row;
+        tblRomPatterns.SetIndexName(IndexOfScript(Simplified));
+        if (tblRomPatterns.FindKey({key}))
+            row = {true, tblRomPatterns.AsString(QStringLiteral("ropPunctBefore")),
+                   tblRomPatterns.AsString(QStringLiteral("ropPunctAfter"))};
+        it = rows.insert(key, row);
+    }
+    return it->Found && IsPatternMatch(TextBefore, it->Before) && IsPatternMatch(TextAfter, it->After);
 }
 
 void TdmChinesePatterns::FindCustomSegmentPattern(const QString& Text, bool Simplified, QString& Pattern)

@@ -10,7 +10,9 @@
 // Pattern texts use the wildcards of MatchPattern: '^' any one character,
 // '#' one number character, '*' a run of characters. Queries move the
 // tables' cursors, so they must not interleave.
+#include <QHash>
 #include <QString>
+#include <array>
 
 #include "dictionary/patterns/PatternCut.h"
 #include "platform/tables/MemTable.h"
@@ -62,6 +64,15 @@ public:
 
 private:
     void LoadTable(TMemTable& Table, const QString& FileName, bool& Loaded);
+
+    // The context patterns of the first row of a masked candidate, by
+    // script (simplified first): segmentation asks for the same few keys at
+    // every suffix it tries, and the tables do not change once loaded.
+    struct TContextRow {
+        bool Found = false;
+        QString Before, After;
+    };
+    std::array<QHash<QString, TContextRow>, 2> ContextRows;
 };
 
 // The one pattern module of the process, created and loaded on first use.

@@ -27,24 +27,24 @@ int SourceDivisionLength(const QChar* SourceMap, int Remaining)
     return length;
 }
 
-// The entry for a headword found at Row: the first of the equal headwords,
-// or the next one when only that one has definitions.
-int PreferEntryWithDefinitions(const THeadwordTable& Table, const THeadwordPrefixSearch& Search, int Row)
+// The row of the entry for a headword found at Row: the first of the equal
+// headwords, or the next one when only that one has definitions.
+int PreferRowWithDefinitions(const THeadwordTable& Table, const THeadwordPrefixSearch& Search, int Row)
 {
     const int next = Search.NextEqualRow(Row);
     if (next >= 0 && !Table.HasDefinitions(Row) && Table.HasDefinitions(next))
-        return Table.Entry(next);
-    return Table.Entry(Row);
+        return next;
+    return Row;
 }
 
-// The word of Length characters with the next character as its suffix,
-// when the word may take one and a pattern context accepts it.
-void AddSuffixCandidate(TDictionary& Dict, const QString& TextBefore, const QChar* Text, int Length, int Entry,
-                        TSegCandidates& Candidates, int Order, int Remaining, const QString& TextAfter,
-                        int& MaxLength)
+// The word of Length characters (the entry of row Row) with the next
+// character as its suffix, when the word may take one and a pattern
+// context accepts it.
+void AddSuffixCandidate(TDictionary& Dict, const THeadwordTable& Table, const QString& TextBefore, const QChar* Text,
+                        int Length, int Row, TSegCandidates& Candidates, int Order, int Remaining,
+                        const QString& TextAfter, int& MaxLength)
 {
-    // The plural test first: it reads no store memory.
-    if (Length >= Remaining || (!IsPluralSuffixChar(Text[Length]) && Dict.GetSegType(Entry) != segCanSuffix))
+    if (Length >= Remaining || (!IsPluralSuffixChar(Text[Length]) && Table.SegType(Row) != segCanSuffix))
         return;
     const bool simplified = Order == soSimplified;
     const QString after = Length + 1 == Remaining ? TextAfter : QString();
@@ -53,7 +53,7 @@ void AddSuffixCandidate(TDictionary& Dict, const QString& TextBefore, const QCha
     const int suffix = Dict.FindEntryByForms(QString(Text[Length]), QString(), QString(), simplified, true,
                                             QStringLiteral("suff"), false);
     Candidates.Selected = -1;
-    if (AppendCandidate(Candidates, MakeCandidate(Entry, Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
+    if (AppendCandidate(Candidates, MakeCandidate(Table.Entry(Row), Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
         MaxLength = qMax(MaxLength, Length + 1);
 }
 
@@ -115,7 +115,8 @@ bool TDictionary::CollectSegCandidates(const QString& TextBefore, const QChar* T
         const int row = search.ExactRow(length);
         if (row < 0)
             continue;
-        const int entry = PreferEntryWithDefinitions(*table, search, row);
+        const int entryRow = PreferRowWithDefinitions(*table, search, row);
+        const int entry = table->Entry(entryRow);
         MaxLength = qMax(MaxLength, length);
         found = true;
         const int listed = FindCandidateOfLength(Candidates, length, true);
@@ -125,7 +126,8 @@ bool TDictionary::CollectSegCandidates(const QString& TextBefore, const QChar* T
             Candidates.Selected = -1;
             AppendCandidate(Candidates, MakeCandidate(entry, length, 0, -1, 0));
         }
-        AddSuffixCandidate(*this, TextBefore, Text, length, entry, Candidates, Order, Remaining, TextAfter, MaxLength);
+        AddSuffixCandidate(*this, *table, TextBefore, Text, length, entryRow, Candidates, Order, Remaining, TextAfter,
+                           MaxLength);
     }
 
     const int division = Mode == wdIgnoreStrict ? 0 : SourceDivisionLength(SourceMap, Remaining);

@@ -18,6 +18,7 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
     ChangeCount = Dict.ChangeCount;
     Entries.clear();
     Lengths.clear();
+    SegTypes.clear();
     Chars.clear();
     const int last = qMin(EntryCount, int(Source.size()) - 1);
     for (int p = 1; p <= last; ++p) {
@@ -29,6 +30,7 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
         std::copy(headword.utf16(), headword.utf16() + headword.size(), chars.begin());
         Entries.push_back(entry);
         Lengths.push_back(quint8(headword.size()));
+        SegTypes.push_back(Dict.GetSegType(entry));
         Chars.push_back(chars);
     }
     MarkEntriesWithDefinitions(Dict);

@@ -37,6 +37,9 @@ public:
     // Known for the rows of headwords held by more than one entry (where
     // the search prefers an entry with definitions); true for the others.
     bool HasDefinitions(int Row) const { return Defined[Row]; }
+    // The entry's segmentation type, held here so that the suffix test at
+    // every headword found does not read the store.
+    quint8 SegType(int Row) const { return SegTypes[Row]; }
     char16_t CharAt(int Row, int Index) const { return Chars[Row][Index]; }
     // Rows [First, End) are the headwords that begin with Ch.
     int FirstRowOf(char16_t Ch) const { return FirstRows[Ch]; }
@@ -49,6 +52,7 @@ private:
     std::vector<qint32> Entries;
     std::vector<quint8> Lengths;
     std::vector<bool> Defined;
+    std::vector<quint8> SegTypes;
     std::vector<std::array<char16_t, MaxLength>> Chars;
     std::vector<qint32> FirstRows;   // 65,536 rows, one per first character
 };

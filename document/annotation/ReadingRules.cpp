@@ -1,6 +1,7 @@
 // Readings of the characters with several readings, fixed by their
 // neighbours within the clause.
 #include <QHash>
+#include <algorithm>
 #include <span>
 
 #include "dictionary/DictionaryClass.h"
@@ -23,8 +24,11 @@ struct TRuleContext {
     bool WeiBeforeInClause;   // a word from the clause start up to P ends in 以称稱立视視任
 };
 
-bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && Set.contains(Text.front()); }
-bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && Set.contains(Text.back()); }
+// A plain scan: QStringView::contains(QChar) runs a substring search, and
+// these tests run for nearly every word of a text.
+bool InSet(QStringView Set, QChar Ch) { return std::find(Set.cbegin(), Set.cend(), Ch) != Set.cend(); }
+bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.front()); }
+bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.back()); }
 const QString& MainOf(const TBWWord* Word) { return Word->GetMainText(); }
 
 bool DiFires(const TRuleContext& c)
@@ -115,27 +119,32 @@ const TReadingRule* RuleOf(const TBWWord& Word)
     if (main.size() != 1)
         return nullptr;
     for (const TReadingRule& rule : std::span(Rules).subspan(2))
-        if (rule.Texts.contains(main.front()))
+        if (InSet(rule.Texts, main.front()))
             return &rule;
     return nullptr;
 }
 
 // Word class 1 (noun) for capitalised headwords, asked once per text.
-void MarkNouns(TBWDocument& Document, int First, int Last)
-{
-    TDictionary& dict = *GetDictionary();
-    QHash<QString, bool> capitalized;
-    for (int i = First; i <= Last; ++i) {
-        TBWWord* word = Document.Words.GetItem(i);
-        word->ClearRuleMarks();
-        const QString& main = word->GetMainText();
-        auto it = capitalized.constFind(main);
-        if (it == capitalized.cend())
-            it = capitalized.insert(main, dict.IsCapitalizedWord(main, Document.ChineseMain));
+class TNounMarks {
+public:
+    TNounMarks(TDictionary& Dict, quint8 Script) : Dict(Dict), Script(Script) {}
+
+    void Mark(TBWWord& Word)
+    {
+        Word.ClearRuleMarks();
+        const QString& main = Word.GetMainText();
+        auto it = Capitalized.constFind(main);
+        if (it == Capitalized.cend())
+            it = Capitalized.insert(main, Dict.IsCapitalizedWord(main, Script));
         if (*it)
-            word->WordClass = 1;
+            Word.WordClass = 1;
     }
-}
+
+private:
+    TDictionary& Dict;
+    quint8 Script;
+    QHash<QString, bool> Capitalized;
+};
 
 }  // namespace
 
@@ -144,12 +153,18 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last)
     const int count = Document.Words.Count();
     if (First < 0 || First > Last || Last >= count)
         return;
-    MarkNouns(Document, First, Last);
     TDictionary& dict = *GetDictionary();
+    // The nouns are marked one word ahead of the rules, which read the
+    // marks of the word before and the word after: one walk over the words
+    // instead of two. A rule changes only its own word.
+    TNounMarks nouns(dict, Document.ChineseMain);
+    nouns.Mark(*Document.Words.GetItem(First));
     bool clauseStart = true;
     bool weiSeen = false;
     for (int i = First; i <= Last; ++i) {
         TBWWord* word = Document.Words.GetItem(i);
+        if (i < Last)
+            nouns.Mark(*Document.Words.GetItem(i + 1));
         if (clauseStart)
             weiSeen = false;
         const bool endsClause = word->EndsClause();

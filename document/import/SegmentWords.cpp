@@ -62,6 +62,9 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
     int index = First;
     THeldRun held;
     for (TBWWord* word : pending) {
+        // 本书 ("this book") stays one word.
+        if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
+            word->SetSegmented(true);
         held.Take(*word);
         words.InsertWordsAfter(words.Count() - 1, {word});
         while (index < words.Count()) {
@@ -91,14 +94,19 @@ void MarkOneChapterVerses(TBWDocument& Document, int First)
     }
 }
 
-// The word before a reference number is its book name.
-void MarkBookNames(TBWDocument& Document, int First)
+// The word before a reference number is its book name; a word whose
+// trailing text ends in a double dash takes no space after it. One walk
+// for both.
+void MarkBookNamesAndDashes(TBWDocument& Document, int First)
 {
-    for (int k = First; k + 1 < Document.Words.Count(); ++k) {
+    const int count = Document.Words.Count();
+    for (int k = First; k < count; ++k) {
         TBWWord* w = Document.Words.GetItem(k);
-        if (!w->Data.IsReference && w->Data.TrailingText.isEmpty() &&
+        if (k + 1 < count && !w->Data.IsReference && w->Data.TrailingText.isEmpty() &&
             Document.Words.GetItem(k + 1)->IsReferenceNumber())
             w->SetIsReference(!HasDecimalDigit(w->GetMainText()));
+        if (!w->Data.NoSpaceAfter && EndsWithDoubleDash(w->Data.TrailingText))
+            w->SetNoSpaceAfter(true);
     }
 }
 
@@ -142,22 +150,11 @@ bool EndsWithDoubleDash(const QString& Text)
 
 void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode)
 {
-    TBWWordList& words = Document.Words;
     First = qMax(First, 0);
-    for (int k = First; k < words.Count(); ++k) {
-        TBWWord* w = words.GetItem(k);
-        if (w->Simplified() == u"本书" || w->Traditional() == u"本書")
-            w->SetSegmented(true);
-    }
-    if (First >= words.Count())
+    if (First >= Document.Words.Count())
         return;
     SegmentRuns(Document, First, Mode);
     MarkOneChapterVerses(Document, First);
-    MarkBookNames(Document, First);
-    for (int k = First; k < words.Count(); ++k) {
-        TBWWord* w = words.GetItem(k);
-        if (!w->Data.NoSpaceAfter && EndsWithDoubleDash(w->Data.TrailingText))
-            w->SetNoSpaceAfter(true);
-    }
+    MarkBookNamesAndDashes(Document, First);
     MarkReferenceStops(Document, First);
 }

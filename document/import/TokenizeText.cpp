@@ -32,7 +32,7 @@ void MarkJoiners(const QString& Text, TCharRecords& Records)
         const bool betweenDigits = IsHalfOrFullWidthDigit(before) && IsHalfOrFullWidthDigit(after);
         const bool betweenAlnum = IsAsciiLetterOrDigit(before) && IsAsciiLetterOrDigit(after);
         if (((ch == u'/' || ch == QChar(0xFF0F)) && betweenDigits) ||
-            (ContainsCharAnyWidth(ch, QStringLiteral(".")) && betweenAlnum) ||
+            (betweenAlnum && ContainsCharAnyWidth(ch, QStringLiteral("."))) ||
             ((ch == QChar(0x00B7) || ch == QChar(0x2032)) && IsAsciiLetter(before) && IsAsciiLetter(after)))
             Records[i].CharKind = 2;
     }

@@ -1,5 +1,7 @@
 #include "document/segmentation/CandidateScores.h"
 
+#include <algorithm>
+
 #include "dictionary/DictionaryClass.h"
 #include "foundation/text/NumberChars.h"
 #include "platform/values/Rounding.h"
@@ -47,7 +49,10 @@ void AddDictionaryPart(TDictionary& Dict, TCandidateScore& Score, int Length, in
     AddFrequencyClass(sums, Length, type, frequency);
 
     const QStringView simplified = Dict.GetSimplifiedView(Entry);
-    if (MainPart && Length >= 2 && IsNumberCharText(simplified.toString()))
+    // Read in place: a copy of the headword per candidate costs more than
+    // the rest of its score.
+    if (MainPart && Length >= 2 && !simplified.isEmpty()
+        && std::all_of(simplified.cbegin(), simplified.cend(), IsNumberChar))
         sums.NumberChars += Length;
     if (Length >= 3 && type != segNever && frequency != sfRare && Dict.HasPartSeparators(Entry))
         sums.PartedChars += Length;
@@ -121,11 +126,12 @@ TCandidateScore ScoreCandidate(const TSegCandidate& Candidate)
 
 TRunScores::TRunScores(const TWordSegCandidates& Candidates)
 {
-    Scores.resize(Candidates.size());
+    First.resize(Candidates.size());
     for (int p = 0; p < Candidates.size(); ++p) {
+        First[p] = qint32(Scores.size());
         const int count = qBound(0, int(Candidates[p].Count), MaxSegCandidates);
         for (int k = 0; k < count; ++k)
-            Scores[p][k] = ScoreCandidate(Candidates[p].Items[k]);
+            Scores.append(ScoreCandidate(Candidates[p].Items[k]));
     }
 }
 

@@ -8,6 +8,7 @@
 // (the suffix's length and entry). A part is a dictionary word when its
 // entry number is 0 or more.
 #include <QList>
+#include <QVarLengthArray>
 #include <array>
 
 #include "dictionary/segmentation/SegCandidates.h"
@@ -25,14 +26,20 @@ struct TCandidateScore {
 // Looks the candidate's parts up in the process dictionary.
 TCandidateScore ScoreCandidate(const TSegCandidate& Candidate);
 
+// A run of more positions is held on the heap.
+constexpr int MaxSegRunPositions = 32;
+
 // The scores of every candidate of a run, by position and 1-based index.
 class TRunScores {
 public:
     explicit TRunScores(const TWordSegCandidates& Candidates);
-    const TCandidateScore& At(int Position, int Candidate) const { return Scores[Position][Candidate - 1]; }
+    const TCandidateScore& At(int Position, int Candidate) const { return Scores[First[Position] + Candidate - 1]; }
 
 private:
-    QList<std::array<TCandidateScore, MaxSegCandidates>> Scores;
+    // One entry per candidate that exists, position after position: a run
+    // has few, and a full table per position would be mostly empty.
+    QVarLengthArray<TCandidateScore, 48> Scores;
+    QVarLengthArray<qint32, MaxSegRunPositions> First;   // index of each position's first candidate
 };
 
 // The sums of a tiling's words so far.

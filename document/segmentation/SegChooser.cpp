@@ -1,6 +1,7 @@
 #include "document/segmentation/SegChooser.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <string>
 
@@ -62,6 +63,52 @@ QString DecodeTiling(const TWordSegCandidates& Candidates, quint64 Code, int Wor
     return tiling;
 }
 
+struct TFewest {
+    qint32 PartCount;
+    quint64 Code;
+    qint32 Words;
+};
+
+// The first tiling with the fewest words per length pattern. Most runs
+// have a handful of patterns: those are searched in place, without the
+// allocation a hash makes; a run with many goes over to a hash.
+class TFewestByPattern {
+public:
+    // Keeps Path unless the pattern has one with no more words.
+    void Offer(qint32 Pattern, const TFewest& Path)
+    {
+        if (TFewest* held = Find(Pattern)) {
+            if (Path.PartCount < held->PartCount)
+                *held = Path;
+        } else if (Large.isEmpty() && Small.size() < SmallCount) {
+            Small.append({Pattern, Path});
+        } else {
+            if (Large.isEmpty())
+                for (const auto& [pattern, path] : Small)
+                    Large.insert(pattern, path);
+            Small.clear();
+            Large.insert(Pattern, Path);
+        }
+    }
+
+    TFewest* Find(qint32 Pattern)
+    {
+        if (!Large.isEmpty()) {
+            const auto it = Large.find(Pattern);
+            return it == Large.end() ? nullptr : &*it;
+        }
+        for (auto& [pattern, path] : Small)
+            if (pattern == Pattern)
+                return &path;
+        return nullptr;
+    }
+
+private:
+    static constexpr int SmallCount = 16;
+    QVarLengthArray<std::pair<qint32, TFewest>, SmallCount> Small;
+    QHash<qint32, TFewest> Large;
+};
+
 // The streamed choice: each tiling is held back one step, since the last
 // one is treated apart in wdKeepAuto; for the final pass the first tiling
 // with the fewest words is kept per length pattern.
@@ -74,13 +121,8 @@ public:
     void Add(QStringView Tiling, const TPathSums& Path)
     {
         const TCombInfo info = Path.Sums.Finish();
-        if (info.LengthPattern != 0) {
-            const auto it = FewestWords.find(info.LengthPattern);
-            if (it == FewestWords.end())
-                FewestWords.insert(info.LengthPattern, {info.PartCount, Path.Code, Path.Words});
-            else if (info.PartCount < it->PartCount)
-                *it = {info.PartCount, Path.Code, Path.Words};
-        }
+        if (info.LengthPattern != 0)
+            FewestWords.Offer(info.LengthPattern, {info.PartCount, Path.Code, Path.Words});
         if (HaveHeld)
             Compare(HeldTiling, Held);
         HeldTiling.assign(Tiling.utf16(), Tiling.size());
@@ -96,9 +138,9 @@ public:
             DropDivisionCredits(Held);
         Compare(HeldTiling, Held);
         if (Mode != wdKeepStrict && Best.LengthPattern != 0) {
-            const auto it = FewestWords.constFind(Best.LengthPattern);
-            if (it != FewestWords.cend() && it->PartCount < Best.PartCount)
-                return DecodeTiling(Candidates, it->Code, it->Words);
+            const TFewest* fewest = FewestWords.Find(Best.LengthPattern);
+            if (fewest && fewest->PartCount < Best.PartCount)
+                return DecodeTiling(Candidates, fewest->Code, fewest->Words);
         }
         return QString::fromStdU16String(BestTiling);
     }
@@ -114,11 +156,6 @@ private:
         GoodEarlier = GoodEarlier || Info.GoodWords > 1;
     }
 
-    struct TFewest {
-        qint32 PartCount;
-        quint64 Code;
-        qint32 Words;
-    };
 
     const TWordSegCandidates& Candidates;
     TWordDivisionMode Mode;
@@ -129,7 +166,7 @@ private:
     TCombInfo Held;
     std::u16string BestTiling;
     TCombInfo Best;
-    QHash<qint32, TFewest> FewestWords;
+    TFewestByPattern FewestWords;
 };
 
 }  // namespace

@@ -95,6 +95,9 @@ void TBWWordList::InsertWordsAfter(int Index, const QList<TBWWord*>& Words)
 
 int TBWWordList::DeleteWords(const QList<int>& Indexes)
 {
+    // The passes sweep after every search, and most find nothing.
+    if (Indexes.isEmpty())
+        return 0;
     QList<bool> doomed(Count(), false);
     for (int i : Indexes)
         if (i >= 0 && i < Count())

@@ -30,6 +30,13 @@ QLocale UserNumberLocale()
 
 int FoldedStrToIntDef(const QString& text, int defaultValue)
 {
+    // A number starts with a sign, '$' or a digit. Most texts asked are
+    // words, which the first character settles without a folded copy.
+    if (text.isEmpty())
+        return defaultValue;
+    const char16_t first = FullWidthToAsciiChar(text.front()).unicode();
+    if (first != u'-' && first != u'+' && first != u'$' && (first < u'0' || first > u'9'))
+        return defaultValue;
     int value = 0;
     return TryStrToInt(FullWidthToAsciiCopy(text), value) ? value : defaultValue;
 }

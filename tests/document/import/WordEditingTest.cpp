@@ -1,4 +1,5 @@
-// Merging words, the merge test and the selection test.
+// Merging words, the merge test, the selection test, paragraph breaks,
+// duplicate words and inserting dictionary words.
 #include "tests/document/annotation/AnnotationFixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ protected:
         QStringList parts;
         for (const TBWWord* w : GetCurrentDocument()->Words)
             parts.append(w->Data.LeadingText + u'[' + w->GetMainText() + u']' + w->Data.TrailingText +
-                         (w->Data.EndParagraph ? u"¶"_s : QString()));
+                         (w->Data.NewLine ? u"↵"_s : QString()) + (w->Data.EndParagraph ? u"¶"_s : QString()));
         return parts.join(u' ');
     }
 };
@@ -161,6 +162,95 @@ TEST_F(WordEditingTest, InsertParagraphBreakInEachCase)
     }
     SetDocEditorServices(nullptr);
     EXPECT_EQ(recorder.shown, QList<int>(std::size(cases), -1));
+}
+
+}   // namespace
+
+namespace {
+
+struct TInsertCase {
+    int First, Last;   // First -1: no selection
+    quint8 Caret;
+    const char16_t* Words;
+    int Selected;
+};
+
+TEST_F(WordEditingTest, InsertDictionaryWordInEachCaretMode)
+{
+    FillDictionary({{u"中文"_s, u"中文"_s, u"zhong1 wen2"_s, u""_s, {Def(u"Chinese"_s)}}});
+    const TInsertCase cases[] = {
+        // Whole words: replaced, their outer punctuation and line break kept.
+        {0, 1, 0, u"([中文]，↵ [丙])¶", 0},
+        {2, 2, 0, u"([甲] [乙]，↵ [中文])¶", 2},
+        // Before a word.
+        {1, 1, 1, u"([甲] [中文] [乙]，↵ [丙])¶", 1},
+        // After a word: its line break or paragraph end moves to the new word.
+        {1, 1, 2, u"([甲] [乙]， [中文]↵ [丙])¶", 2},
+        {2, 2, 2, u"([甲] [乙]，↵ [丙]) [中文]¶", 3},
+        // No selection: appended.
+        {-1, -1, 0, u"([甲] [乙]，↵ [丙])¶ [中文]", 3},
+    };
+    for (const TInsertCase& c : cases) {
+        Doc().Words.Clear();
+        Add(u"("_s, u"甲"_s, u""_s)->SetBold(true);
+        TBWWord* second = Add(u""_s, u"乙"_s, u"，"_s);
+        second->SetNewLine(true);
+        second->Range.BookmarkName = u"here"_s;
+        Add(u""_s, u"丙"_s, u")"_s)->SetEndParagraph(true);
+        Doc().SelFirstWord = c.First;
+        Doc().SelLastWord = c.Last;
+        Doc().CaretMode = c.Caret;
+        Doc().InsertDictionaryWord(1, u"the Chinese language"_s, u"English"_s);
+        const std::string label = Render().toStdString();
+        EXPECT_EQ(Render(), QString::fromUtf16(c.Words)) << c.First << " " << int(c.Caret);
+        EXPECT_EQ(Doc().SelFirstWord, c.Selected) << label;
+        EXPECT_EQ(Doc().SelLastWord, c.Selected) << label;
+        EXPECT_EQ(Doc().CaretMode, 2);
+        const TBWWord* w = W(c.Selected);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Data.EntryID, 1);
+        EXPECT_TRUE(w->Data.Locked);
+        EXPECT_EQ(w->Data.MandarinReading, u"zhong1 wen2"_s);
+        EXPECT_EQ(w->GetDefinition(1), u"the Chinese language"_s);
+        // The format of the word it was made from (the first selected
+        // word), but not its bookmark: a name stays with one word.
+        EXPECT_EQ(w->Data.Bold, c.First == 0);
+        EXPECT_TRUE(w->Range.BookmarkName.isEmpty()) << label;
+    }
+    // An empty document; an entry the dictionary does not have adds nothing.
+    Doc().Words.Clear();
+    Doc().InsertDictionaryWord(7, u"x"_s, u"English"_s);
+    EXPECT_EQ(Doc().Words.Count(), 0);
+    Doc().InsertDictionaryWord(1, QString(), u"English"_s);
+    EXPECT_EQ(Render(), u"[中文]"_s);
+    EXPECT_EQ(W(0)->GetDefinition(1), u"Chinese"_s);
+    EXPECT_TRUE(Doc().IsWordSelected(0));
+}
+
+TEST_F(WordEditingTest, InsertDictionaryWordFillsTheSlotOfItsLanguage)
+{
+    FillDictionary({{u"中文"_s, u"中文"_s, u"zhong1 wen2"_s, u""_s, {Def(u"Chinese"_s), Def(u"Chinesisch"_s, 2)}}});
+    struct TSlotCase {
+        TDefLangArray Languages;
+        const char16_t* Language;
+        QStringList Definitions;   // slots 1..3
+    };
+    const TSlotCase cases[] = {
+        {{u"English"_s, u"German"_s}, u"German", {u"Chinese"_s, u"given"_s, QString()}},
+        {{u"English"_s, u"German"_s}, u"French", {u"Chinese"_s, u"Chinesisch"_s, QString()}},
+        // One language: it takes the definition whatever the name, in its own slot.
+        {{u"English"_s}, u"French", {u"given"_s, QString(), QString()}},
+        {{QString(), QString(), u"English"_s}, u"French", {QString(), QString(), u"given"_s}},
+    };
+    for (const TSlotCase& c : cases) {
+        Doc().Words.Clear();
+        Doc().DefLanguages = c.Languages;
+        Doc().InsertDictionaryWord(1, u"given"_s, QString::fromUtf16(c.Language));
+        ASSERT_EQ(Doc().Words.Count(), 1);
+        EXPECT_EQ((QStringList{W(0)->GetDefinition(1), W(0)->GetDefinition(2), W(0)->GetDefinition(3)}),
+                  c.Definitions)
+            << QString::fromUtf16(c.Language).toStdString();
+    }
 }
 
 }   // namespace
