@@ -12,6 +12,7 @@
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "dictionary/progress/ProgressForm.h"
 #include "document/BWDocuments.h"
+#include "foundation/TextMeasure.h"
 #include "foundation/settings/Options.h"
 #include "shell/windows/AboutForm.h"
 #include "shell/windows/SplashForm.h"
@@ -31,6 +32,7 @@ void FreeSingleObjects()
     FreeAboutForm();
     FinalizeProgressForm();
     FreeDocuments();
+    FreeTextMeasureCanvas();
     FreeChinesePatterns();
     FreeCharData();
     FreeDictionary();
