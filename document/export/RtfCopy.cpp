@@ -4,7 +4,7 @@
 #include "document/export/RtfCopy.h"
 
 #include "document/BWDocuments.h"
-#include "document/export/LastCopiedText.h"
+#include "document/clipboard/LastCopiedText.h"
 #include "document/layout/PageTextParts.h"
 #include "platform/values/Rounding.h"
 
@@ -95,8 +95,7 @@ bool TBWDocument::CopyToClipboard(int First, int Last, int Kind)
 {
     if (First < 0 || First > Last || Last >= Words.Count() || Kind < 0 || Kind > KindCantonese)
         return false;
-    // The internal clipboard document takes its copy of the words here
-    // (CopyWords) once it exists.
+    CopyWords(First, Last);
     LastCopiedText.clear();
     RtfBuilder.Policy = TRtfPolicy();
     RtfBuilder.Policy.ToneMaps = true;

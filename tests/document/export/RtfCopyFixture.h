@@ -1,7 +1,7 @@
 #pragma once
 // Copies words of the current document through a capturing clipboard and
 // reads the RTF back.
-#include "document/export/LastCopiedText.h"
+#include "document/clipboard/LastCopiedText.h"
 #include "document/export/RtfCopy.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/support/CapturingClipboard.h"

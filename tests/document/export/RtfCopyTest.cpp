@@ -301,3 +301,17 @@ TEST_F(RtfCopyTest, EveryScriptAndReadingKindGivesTheSameTextInRtfAndPlain)
         EXPECT_EQ(read.Text, plain) << kind;
     }
 }
+
+TEST_F(RtfCopyTest, TheCopyFillsTheInternalClipboardSoAPasteReusesItsWords)
+{
+    TwoParagraphs();
+    ShowLines(1, 1);
+    Copy(0, 1, 0);
+    ASSERT_EQ(GetClipboardDocument()->Words.Count(), 2);
+    EXPECT_EQ(GetClipboardDocument()->Words[1]->Data.Simplified, u"世界"_s);
+    // The clipboard still holds the copied text: the words themselves come
+    // back, not a new import of the text.
+    ASSERT_TRUE(Doc().PasteFromClipboard(4, 0, false));
+    ASSERT_EQ(Doc().Words.Count(), 6);
+    EXPECT_EQ(Doc().Words[5]->Data.MandarinReading, u"shi4 jie4"_s);
+}

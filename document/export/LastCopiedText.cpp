@@ -1,3 +1,0 @@
-#include "document/export/LastCopiedText.h"
-
-QString LastCopiedText;
