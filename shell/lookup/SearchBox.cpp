@@ -9,13 +9,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/ui/MessageHelpers.h"
 #include "shell/Main.h"
+#include "shell/results/ResultListModel.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/lookup/CharacterPicking.h"
 #include "targets/AppInterface.h"
@@ -110,7 +111,7 @@ void TMainForm::edtSearchTextChange(QObject* Sender)
 void TMainForm::edtSearchTextButtonClick(QObject*)
 {
     ShowStatusMessage(QString(), 0);
-    sgChinWords->setRowCount(0);
+    ResultRows->Clear();
     RunSearch();
     if (MiniView)
         ExpandMiniView();
@@ -153,7 +154,7 @@ bool TMainForm::edtSearchTextKeyDown(QKeyEvent* key)
     if (key->modifiers() & Qt::ControlModifier) {
         const int page = pgcWordLists->currentIndex();
         view = page == pgRom ? sgRomList : (page == pgChar ? sgCharList : static_cast<QAbstractItemView*>(sgDefList));
-    } else if (sgChinWords->rowCount() == 0) {
+    } else if (ResultCount() == 0) {
         return false;
     }
     bool handled = false;
