@@ -3,6 +3,7 @@
 // definition to its entry.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,85 @@ void SortByKeyWords(TKeyed* First, TKeyed* Last, int Depth, const TKeyTails& Tai
     }
 }
 
+bool IsAsciiText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Puts a run of definitions whose primary keys are equal in the order of
+// their full keys, equal keys by definition number: the order the run
+// comes in. Most such runs are one text under several entries ("taiwan
+// pr", "subject"), so the run is first checked for keys that must be
+// equal, which is cheaper than making them: keys lowered in A-Z and made of
+// ASCII characters, when the collation has no finer difference between
+// them than their primary keys show; then the same definition text, or
+// the same key.
+class TTieOrder {
+public:
+    TTieOrder(const TCollationKeys& Collation, quint8 Kind, const std::vector<bool>& AsciiKeys,
+              std::function<QByteArrayView(int)> TextOf)
+        : m_collation(Collation), m_kind(Kind), m_asciiKeys(AsciiKeys), m_textOf(std::move(TextOf))
+    {
+    }
+
+    void operator()(TKeyed* first, TKeyed* last)
+    {
+        if (!m_collation.PrimaryKeysAreFull() && !KeysAreEqual(first, last))
+            SortByFullKeys(first, last);
+    }
+
+private:
+    bool KeysAreEqual(const TKeyed* first, const TKeyed* last)
+    {
+        if (m_collation.LoweredAsciiPrimaryKeysAreFull()
+            && std::all_of(first, last, [&](const TKeyed& item) { return m_asciiKeys[size_t(item.Def)]; }))
+            return true;
+        const QByteArrayView firstText = m_textOf(first->Def);
+        bool firstKeyMade = false;
+        for (const TKeyed* other = first + 1; other != last; ++other) {
+            if (m_textOf(other->Def) == firstText)
+                continue;
+            if (!firstKeyMade)
+                KeyBytes(first->Def, m_firstKey);
+            firstKeyMade = true;
+            KeyBytes(other->Def, m_otherKey);
+            if (m_otherKey != m_firstKey)
+                return false;
+        }
+        return true;
+    }
+
+    // The order key of a definition as bytes.
+    void KeyBytes(int def, QByteArray& bytes) const
+    {
+        const QByteArrayView text = m_textOf(def);
+        if (!AsciiDefinitionSortKey(text, m_kind, ' ', bytes))
+            bytes = DefinitionSortKey(text, true, m_kind, u' ').toUtf8();
+    }
+
+    void SortByFullKeys(TKeyed* first, TKeyed* last) const
+    {
+        QByteArray keys;
+        std::vector<std::pair<qsizetype, qint32>> run;   // where the key starts, the definition
+        for (TKeyed* item = first; item != last; ++item) {
+            run.push_back({keys.size(), item->Def});
+            m_collation.AppendKey(DefinitionSortKey(m_textOf(item->Def), true, m_kind, u' '), keys);
+        }
+        std::stable_sort(run.begin(), run.end(), [&](const auto& a, const auto& b) {
+            return std::strcmp(keys.constData() + a.first, keys.constData() + b.first) < 0;
+        });
+        for (size_t i = 0; i < run.size(); ++i)
+            first[i].Def = run[i].second;
+    }
+
+    const TCollationKeys& m_collation;
+    quint8 m_kind;
+    const std::vector<bool>& m_asciiKeys;
+    std::function<QByteArrayView(int)> m_textOf;
+    QByteArray m_firstKey;
+    QByteArray m_otherKey;
+};
+
 bool IsDefOrder(int order, int language)
 {
     return order >= dsoStored && order <= dsoRank && language >= 1 && language <= DefinitionLanguageCount;
@@ -160,10 +240,10 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
 // words in lower case, in the user's locale order. Equal keys keep store
 // order. The definitions are sorted by the primary keys of their sort keys
 // (see TPrimaryKeys), cut out of ASCII definitions without converting
-// them; only definitions whose primary keys tie get their full collation
-// keys. The first eight bytes of each primary key are held beside its
-// definition, the rest is kept in chunks and read eight bytes at a time
-// where the bytes before are equal.
+// them; only definitions whose primary keys tie may need their full
+// collation keys (see TTieOrder). The first eight bytes of each primary
+// key are held beside its definition, the rest is kept in chunks and read
+// eight bytes at a time where the bytes before are equal.
 void TDictionary::SortDefinitionsByKey(int Language)
 {
     EnsureCurrentDefinitionIndex();
@@ -176,6 +256,7 @@ void TDictionary::SortDefinitionsByKey(int Language)
         // The keys live only as long as the sort.
         TCollationKeys collation(false);
         TKeyTails tails;
+        std::vector<bool> asciiKeys(size_t(Definitions.Count) + 1);
         keyed.reserve(size_t(GetDefinitionCount(Language)));
         QByteArray text;
         QByteArray key;
@@ -184,30 +265,21 @@ void TDictionary::SortDefinitionsByKey(int Language)
                 continue;
             key.resize(0);
             const QByteArrayView def = DefTextView(d);
-            const int length = AsciiDefinitionSortKey(def, kind, ' ', text)
-                                   ? collation.AppendPrimaryKey(QLatin1String(text), key)
-                                   : collation.AppendPrimaryKey(DefinitionSortKey(def, true, kind, u' '), key);
+            bool ascii = AsciiDefinitionSortKey(def, kind, ' ', text);
+            int length = 0;
+            if (ascii) {
+                length = collation.AppendPrimaryKey(QLatin1String(text), key);
+            } else {
+                const QString orderKey = DefinitionSortKey(def, true, kind, u' ');
+                ascii = IsAsciiText(orderKey);
+                length = collation.AppendPrimaryKey(orderKey, key);
+            }
+            asciiKeys[size_t(d)] = ascii;
             const quint64 prefix = KeyPrefix(key.constData());
             const quint32 tail = PrefixEndsKey(prefix) ? 0 : tails.Add(key.constData() + 8, length - 8);
             keyed.push_back({prefix, tail, d});
         }
-        // Equal primary keys: the full keys decide, then the definition
-        // number (the run is in that order).
-        const auto sortTies = [&](TKeyed* first, TKeyed* last) {
-            if (collation.PrimaryKeysAreFull())
-                return;
-            QByteArray keys;
-            std::vector<std::pair<qsizetype, qint32>> run;   // where the key starts, the definition
-            for (TKeyed* item = first; item != last; ++item) {
-                run.push_back({keys.size(), item->Def});
-                collation.AppendKey(DefinitionSortKey(DefTextView(item->Def), true, kind, u' '), keys);
-            }
-            std::stable_sort(run.begin(), run.end(), [&](const auto& a, const auto& b) {
-                return std::strcmp(keys.constData() + a.first, keys.constData() + b.first) < 0;
-            });
-            for (size_t i = 0; i < run.size(); ++i)
-                first[i].Def = run[i].second;
-        };
+        TTieOrder sortTies(collation, kind, asciiKeys, [this](int def) { return DefTextView(def); });
         SortByKeyWords(keyed.data(), keyed.data() + keyed.size(), 0, tails, sortTies);
     }
     // The keys' memory goes back to the system at once.

@@ -41,6 +41,11 @@ public:
     // Whether equal primary keys are equal keys: else texts whose primary
     // keys are equal are ordered by their full keys.
     bool PrimaryKeysAreFull() const { return !m_primaryKeys; }
+    // Whether equal primary keys of texts made only of ASCII characters
+    // other than the capitals A-Z are always equal keys, so that texts
+    // lowered in A-Z need no full key to settle a tie. True in the C
+    // locale.
+    bool LoweredAsciiPrimaryKeysAreFull() const { return m_loweredAsciiFull; }
 
 private:
     UCollator* m_collator = nullptr;   // none in the C locale
@@ -49,4 +54,7 @@ private:
     // are the same, made faster.
     UCollator* m_asciiCollator = nullptr;
     std::unique_ptr<TPrimaryKeys> m_primaryKeys;
+    bool m_loweredAsciiFull = true;
+
+    bool CheckLoweredAsciiPrimaryKeys();
 };
