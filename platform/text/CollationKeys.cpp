@@ -38,8 +38,16 @@ TCollationKeys::TCollationKeys(bool IgnoreCase, const QLocale& Locale)
     if (m_collator) {
         m_asciiCollator = OpenCollator(name, IgnoreCase, false);
         m_primaryKeys = TPrimaryKeys::Create(m_collator);
-        m_loweredAsciiFull = !m_primaryKeys || CheckLoweredAsciiPrimaryKeys();
     }
+}
+
+bool TCollationKeys::LoweredAsciiPrimaryKeysAreFull() const
+{
+    if (!m_primaryKeys)
+        return true;
+    if (!m_loweredAsciiFull)
+        m_loweredAsciiFull = CheckLoweredAsciiPrimaryKeys();
+    return *m_loweredAsciiFull;
 }
 
 // A text of ASCII characters is coded character by character (when the
@@ -49,7 +57,7 @@ TCollationKeys::TCollationKeys(bool IgnoreCase, const QLocale& Locale)
 // and characters of the same code have the same key, the texts have the
 // same weights at every level, and so equal keys. The capitals A-Z are left
 // out of the check: they share their codes with the small letters.
-bool TCollationKeys::CheckLoweredAsciiPrimaryKeys()
+bool TCollationKeys::CheckLoweredAsciiPrimaryKeys() const
 {
     if (!m_primaryKeys->AsciiCodedByTable())
         return false;
