@@ -1,19 +1,13 @@
 // The orders of the definitions of one language, the sort key by which the
 // definition index is listed and searched, and the way back from a
 // definition to its entry.
-#include <algorithm>
-#include <cstring>
-#include <memory>
-#include <vector>
-
+#include "dictionary/orders/DefinitionKeySort.h"
 #include "dictionary/orders/DefinitionSortKey.h"
 #include "dictionary/orders/OrderSettings.h"
-#include "dictionary/orders/OrderSorting.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/store/RecordLayout.h"
 #include "foundation/text/NumberHelpers.h"
 #include "platform/memory/FreedMemory.h"
-#include "platform/text/CollationKeys.h"
 
 namespace {
 
@@ -21,67 +15,6 @@ namespace {
 int LanguageNumberOf(const QString& line)
 {
     return StrToByteDef(line.mid(line.indexOf(u'=') + 1).trimmed());
-}
-
-// Zero-ended byte strings in chunks that never move or get copied as they
-// fill: the memory of a sort of 300,000 keys stays near what the keys take.
-class TKeyTails {
-public:
-    // Returns a reference for At.
-    quint32 Add(const char* Text, int Length)
-    {
-        const int size = qBound(0, Length, ChunkSize - 1) + 1;
-        if (m_chunks.empty() || m_used + size > ChunkSize) {
-            m_chunks.emplace_back(new char[ChunkSize]);
-            m_used = 0;
-        }
-        char* at = m_chunks.back().get() + m_used;
-        std::memcpy(at, Text, size_t(size - 1));
-        at[size - 1] = '\0';
-        const quint32 ref = (quint32(m_chunks.size() - 1) << ChunkBits) | quint32(m_used);
-        m_used += size;
-        return ref;
-    }
-    const char* At(quint32 Ref) const { return m_chunks[Ref >> ChunkBits].get() + (Ref & (ChunkSize - 1)); }
-
-private:
-    static constexpr int ChunkBits = 20;
-    static constexpr int ChunkSize = 1 << ChunkBits;
-    std::vector<std::unique_ptr<char[]>> m_chunks;
-    int m_used = 0;
-};
-
-struct TKeyed {
-    quint64 Word;   // eight bytes of the key (at first its first eight), the first most significant
-    quint32 Tail;   // the bytes after its first eight, in the tails
-    qint32 Def;
-};
-
-// Sorts keyed items that share the key bytes before Word (eight at each
-// depth) by the rest of their keys, as strcmp orders keys, equal keys by
-// definition number: by Word first, then each run of equal Words that has
-// not reached the end of its keys by the next eight bytes. Each step
-// compares whole numbers; no key is compared twice from its start. Runs of
-// equal keys go to sortTies.
-template <typename TSortTies>
-void SortByKeyWords(TKeyed* First, TKeyed* Last, int Depth, const TKeyTails& Tails, TSortTies& sortTies)
-{
-    std::sort(First, Last, [](const TKeyed& a, const TKeyed& b) {
-        return a.Word != b.Word ? a.Word < b.Word : a.Def < b.Def;
-    });
-    for (TKeyed* run = First; run != Last;) {
-        TKeyed* end = run + 1;
-        while (end != Last && end->Word == run->Word)
-            ++end;
-        if (end - run > 1 && !PrefixEndsKey(run->Word)) {
-            for (TKeyed* item = run; item != end; ++item)
-                item->Word = KeyPrefix(Tails.At(item->Tail) + 8 * Depth);
-            SortByKeyWords(run, end, Depth + 1, Tails, sortTies);
-        } else if (end - run > 1) {
-            sortTies(run, end);
-        }
-        run = end;
-    }
 }
 
 bool IsDefOrder(int order, int language)
@@ -157,65 +90,26 @@ int TDictionary::DefinitionAtSortPosition(int Position, int Language, int Order)
 }
 
 // Lower-cased keys with capitalised definitions marked to follow the same
-// words in lower case, in the user's locale order. Equal keys keep store
-// order. The definitions are sorted by the primary keys of their sort keys
-// (see TPrimaryKeys), cut out of ASCII definitions without converting
-// them; only definitions whose primary keys tie get their full collation
-// keys. The first eight bytes of each primary key are held beside its
-// definition, the rest is kept in chunks and read eight bytes at a time
-// where the bytes before are equal.
+// words in lower case, in the user's locale order (see
+// TDefinitionKeySort). Equal keys keep store order.
 void TDictionary::SortDefinitionsByKey(int Language)
 {
     EnsureCurrentDefinitionIndex();
     // The largest of the sorts starts from the memory actually in use, not
     // on top of what earlier sorts freed.
     ReleaseFreedMemory();
-    const quint8 kind = LanguageKind(Language);
-    std::vector<TKeyed> keyed;
+    TDefIDArray ids;
     {
         // The keys live only as long as the sort.
-        TCollationKeys collation(false);
-        TKeyTails tails;
-        keyed.reserve(size_t(GetDefinitionCount(Language)));
-        QByteArray text;
-        QByteArray key;
-        for (int d = 1; d <= Definitions.Count; ++d) {
-            if (GetDefinitionLanguage(d) != Language)
-                continue;
-            key.resize(0);
-            const QByteArrayView def = DefTextView(d);
-            const int length = AsciiDefinitionSortKey(def, kind, ' ', text)
-                                   ? collation.AppendPrimaryKey(QLatin1String(text), key)
-                                   : collation.AppendPrimaryKey(DefinitionSortKey(def, true, kind, u' '), key);
-            const quint64 prefix = KeyPrefix(key.constData());
-            const quint32 tail = PrefixEndsKey(prefix) ? 0 : tails.Add(key.constData() + 8, length - 8);
-            keyed.push_back({prefix, tail, d});
-        }
-        // Equal primary keys: the full keys decide, then the definition
-        // number (the run is in that order).
-        const auto sortTies = [&](TKeyed* first, TKeyed* last) {
-            if (collation.PrimaryKeysAreFull())
-                return;
-            QByteArray keys;
-            std::vector<std::pair<qsizetype, qint32>> run;   // where the key starts, the definition
-            for (TKeyed* item = first; item != last; ++item) {
-                run.push_back({keys.size(), item->Def});
-                collation.AppendKey(DefinitionSortKey(DefTextView(item->Def), true, kind, u' '), keys);
-            }
-            std::stable_sort(run.begin(), run.end(), [&](const auto& a, const auto& b) {
-                return std::strcmp(keys.constData() + a.first, keys.constData() + b.first) < 0;
-            });
-            for (size_t i = 0; i < run.size(); ++i)
-                first[i].Def = run[i].second;
-        };
-        SortByKeyWords(keyed.data(), keyed.data() + keyed.size(), 0, tails, sortTies);
+        TDefinitionKeySort sort(LanguageKind(Language), Definitions.Count, [this](int def) { return DefTextView(def); });
+        sort.Reserve(GetDefinitionCount(Language));
+        for (int d = 1; d <= Definitions.Count; ++d)
+            if (GetDefinitionLanguage(d) == Language)
+                sort.Add(d);
+        ids = sort.Sorted();
     }
     // The keys' memory goes back to the system at once.
     ReleaseFreedMemory();
-    TDefIDArray ids(qsizetype(keyed.size()) + 1);
-    ids[0] = 0;
-    for (size_t i = 0; i < keyed.size(); ++i)
-        ids[qsizetype(i) + 1] = keyed[i].Def;
     DefSortIndexes[Language][dsoSortKey].IDs = std::move(ids);
     DefSortIndexes[Language][dsoSortKey].Built = true;
 }

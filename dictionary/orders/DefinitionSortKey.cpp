@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <array>
+
 #include "foundation/text/CharClasses.h"
 
 // The steps that cut the key out of a definition only ever take a part of
@@ -24,7 +26,15 @@ bool IsWhiteSpace(QChar ch)
 
 bool IsSkippable(QChar ch)
 {
-    return IsWhiteSpace(ch) || IsUnicodePunctuation(ch);
+    // The scans meet mostly ASCII characters: those are looked up.
+    static const std::array<bool, 0x80> ascii = [] {
+        std::array<bool, 0x80> table{};
+        for (char16_t c = 0; c < 0x80; ++c)
+            table[c] = IsWhiteSpace(QChar(c)) || IsUnicodePunctuation(QChar(c));
+        return table;
+    }();
+    const ushort u = ch.unicode();
+    return u < 0x80 ? ascii[u] : IsWhiteSpace(ch) || IsUnicodePunctuation(ch);
 }
 
 // The text without spaces and control characters at either end.
@@ -44,10 +54,12 @@ TView TrimBlanks(TView text)
 // direction, U+0000 for any other character.
 QChar GroupPartner(QChar ch, bool backward)
 {
-    static const QString opening = QStringLiteral("(<[{");
-    static const QString closing = QStringLiteral(")>]}");
-    const int i = (backward ? closing : opening).indexOf(ch);
-    return i < 0 ? QChar() : (backward ? opening : closing)[i];
+    constexpr char16_t opening[] = u"(<[{";
+    constexpr char16_t closing[] = u")>]}";
+    for (int i = 0; i < 4; ++i)
+        if (ch == (backward ? closing : opening)[i])
+            return QChar((backward ? opening : closing)[i]);
+    return QChar();
 }
 
 // Scans from one end over white space, punctuation and whole bracket

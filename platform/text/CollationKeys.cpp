@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QHash>
+
 #include <unicode/ucol.h>
 
 namespace {
@@ -37,6 +39,46 @@ TCollationKeys::TCollationKeys(bool IgnoreCase, const QLocale& Locale)
         m_asciiCollator = OpenCollator(name, IgnoreCase, false);
         m_primaryKeys = TPrimaryKeys::Create(m_collator);
     }
+}
+
+bool TCollationKeys::LoweredAsciiPrimaryKeysAreFull() const
+{
+    if (!m_primaryKeys)
+        return true;
+    if (!m_loweredAsciiFull)
+        m_loweredAsciiFull = CheckLoweredAsciiPrimaryKeys();
+    return *m_loweredAsciiFull;
+}
+
+// A text of ASCII characters is coded character by character (when the
+// table is used), so two such texts have equal primary keys when their
+// characters have, one by one, the same one-byte code, or no code and are
+// left out. If every character without a code weighs nothing at any level
+// and characters of the same code have the same key, the texts have the
+// same weights at every level, and so equal keys. The capitals A-Z are left
+// out of the check: they share their codes with the small letters.
+bool TCollationKeys::CheckLoweredAsciiPrimaryKeys() const
+{
+    if (!m_primaryKeys->AsciiCodedByTable())
+        return false;
+    QByteArray emptyKey;
+    AppendKey(QStringView(), emptyKey);
+    QHash<QByteArray, QByteArray> keyOfCode;
+    for (char16_t c = 0; c < 0x80; ++c) {
+        if (c >= u'A' && c <= u'Z')
+            continue;
+        const QStringView text(&c, 1);
+        QByteArray code;
+        QByteArray key;
+        const int codeLength = m_primaryKeys->AppendKey(text, code);
+        AppendKey(text, key);
+        if (codeLength > 1 || (codeLength == 0 && key != emptyKey))
+            return false;
+        if (codeLength == 1 && keyOfCode.value(code, key) != key)
+            return false;
+        keyOfCode.insert(code, key);
+    }
+    return true;
 }
 
 TCollationKeys::~TCollationKeys()

@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 
 #include "platform/text/PrimaryKeys.h"
 
@@ -41,6 +42,11 @@ public:
     // Whether equal primary keys are equal keys: else texts whose primary
     // keys are equal are ordered by their full keys.
     bool PrimaryKeysAreFull() const { return !m_primaryKeys; }
+    // Whether equal primary keys of texts made only of ASCII characters
+    // other than the capitals A-Z are always equal keys, so that texts
+    // lowered in A-Z need no full key to settle a tie. True in the C
+    // locale. Worked out on the first call.
+    bool LoweredAsciiPrimaryKeysAreFull() const;
 
 private:
     UCollator* m_collator = nullptr;   // none in the C locale
@@ -49,4 +55,7 @@ private:
     // are the same, made faster.
     UCollator* m_asciiCollator = nullptr;
     std::unique_ptr<TPrimaryKeys> m_primaryKeys;
+    mutable std::optional<bool> m_loweredAsciiFull;
+
+    bool CheckLoweredAsciiPrimaryKeys() const;
 };

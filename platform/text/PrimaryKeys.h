@@ -36,6 +36,9 @@ public:
     // length without the zero byte.
     int AppendKey(QStringView Text, QByteArray& Keys);
     int AppendKey(QLatin1String Text, QByteArray& Keys);
+    // Whether texts of ASCII characters are coded character by character,
+    // each character's code the same wherever it stands.
+    bool AsciiCodedByTable() const { return m_asciiByTable; }
 
 private:
     explicit TPrimaryKeys(UCollationElements* Elements);

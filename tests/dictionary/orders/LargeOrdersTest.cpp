@@ -65,10 +65,10 @@ QString RandomHeadword(std::mt19937& random)
 QString RandomDefinition(std::mt19937& random)
 {
     static const char* const words[] = {"to be", "the", "a", "(coll.)", "House", "house", "tired", "Paris",
-                                        "\u00e4pfel", "zebra", "to", "[n.]", "a-b", "ab"};
+                                        "\u00e4pfel", "zebra", "to", "[n.]", "a-b", "ab", "apfel"};
     QString text;
     for (int k = 0, n = 1 + int(random() % 3); k < n; ++k)
-        text += QString::fromUtf8(words[random() % 14]) + (k + 1 < n ? QStringLiteral(" ") : QString());
+        text += QString::fromUtf8(words[random() % std::size(words)]) + (k + 1 < n ? QStringLiteral(" ") : QString());
     return text;
 }
 

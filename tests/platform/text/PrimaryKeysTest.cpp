@@ -84,4 +84,42 @@ TEST(PrimaryKeys, LeaveCaseAndAccentsToTheFullKey)
     EXPECT_TRUE(TCollationKeys(false, QLocale::c()).PrimaryKeysAreFull());
 }
 
+// Where the collation says so, texts of ASCII characters without the
+// capitals A-Z that tie on their primary keys have equal full keys: a sort
+// may then leave such a tie as it stands. Czech ("ch") and Danish ("aa")
+// have contractions of ASCII letters and do not say so.
+TEST(PrimaryKeys, LoweredAsciiTiesAreEqualKeysWhereTheCollationSaysSo)
+{
+    static const char* const pieces[] = {"a", "b", "c", "h", "ch", "aa", "l", " ", "-", "1", "(", ".", "'",
+                                         "\x01", "\t", "\x7f", "z", "o"};
+    std::mt19937 random(11);
+    QStringList texts = {QString()};
+    for (int i = 0; i < 600; ++i) {
+        QString text;
+        for (int k = 0, n = int(random() % 5); k < n; ++k)
+            text += QLatin1String(pieces[random() % std::size(pieces)]);
+        texts.append(text);
+    }
+    for (const char* name : {"en_US", "sv_SE", "cs_CZ", "da_DK", "de_DE", "C"}) {
+        TCollationKeys collation(false, QLocale(QString::fromLatin1(name)));
+        if (!collation.LoweredAsciiPrimaryKeysAreFull())
+            continue;
+        QList<QByteArray> full;
+        QList<QByteArray> primary;
+        for (const QString& text : texts) {
+            full.append(QByteArray());
+            collation.AppendKey(text, full.back());
+            primary.append(QByteArray());
+            collation.AppendPrimaryKey(QLatin1String(text.toLatin1()), primary.back());
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            for (int j = i + 1; j < texts.size(); ++j)
+                if (primary[i] == primary[j])
+                    EXPECT_EQ(full[i], full[j]) << name << ": " << texts[i].toStdString() << " / " << texts[j].toStdString();
+    }
+    EXPECT_TRUE(TCollationKeys(false, QLocale(QLocale::English, QLocale::UnitedStates)).LoweredAsciiPrimaryKeysAreFull());
+    EXPECT_FALSE(TCollationKeys(false, QLocale(QLocale::Czech, QLocale::Czechia)).LoweredAsciiPrimaryKeysAreFull());
+    EXPECT_TRUE(TCollationKeys(false, QLocale::c()).LoweredAsciiPrimaryKeysAreFull());
+}
+
 } // namespace
