@@ -131,6 +131,7 @@ void TMainForm::SetUpLookup()
 
     RegisterLookupActions();
     RegisterDisplayActions();
+    RegisterInsertActions();
 }
 
 TIndexListModel* TMainForm::IndexModel(QListView* list) const

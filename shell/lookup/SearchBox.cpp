@@ -17,6 +17,7 @@
 #include "foundation/ui/MessageHelpers.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
+#include "shell/insert/InsertTexts.h"
 #include "shell/lookup/CharacterPicking.h"
 #include "targets/AppInterface.h"
 
@@ -39,11 +40,6 @@ bool HasWildcardChar(const QString& text)
 bool IsWildcardModeText(const QString& text)
 {
     return text.size() >= 2 && HasWildcardChar(text);
-}
-
-const TBWFont& InsertionFont(const TBWFontArray& fonts)
-{
-    return fonts[size_t(qBound(0, GetOptions()->InsertFontStyle, int(fonts.size()) - 1))];
 }
 
 }  // namespace
@@ -97,7 +93,7 @@ void TMainForm::edtSearchTextChange(QObject* Sender)
             const bool fullStop = text == u"." || text == QStringView(u"．");
             TargetApp->InsertText(fullStop ? QStringLiteral("。") : text, InsertionFont(options->ChineseFonts));
         } else {
-            TargetApp->InsertReading(text, InsertionFont(options->RomFonts));
+            TargetApp->InsertReading(text, InsertionFont(options->RomFonts), true);
         }
         edtSearchText->clear();
     } else if (btnSearch->isHidden()) {

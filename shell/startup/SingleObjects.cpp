@@ -13,7 +13,9 @@
 #include "dictionary/progress/ProgressForm.h"
 #include "document/BWDocuments.h"
 #include "foundation/settings/Options.h"
+#include "shell/insert/CustomizeFieldForm.h"
 #include "shell/windows/AboutForm.h"
+#include "targets/OleArgs.h"
 #include "shell/windows/SplashForm.h"
 #include "shell/windows/WelcomeForm.h"
 
@@ -29,10 +31,12 @@ void FreeSingleObjects()
     FreeSplashForm();
     FreeWelcomeForm();
     FreeAboutForm();
+    FreeCustomizeFieldForm();
     FinalizeProgressForm();
     FreeDocuments();
     FreeChinesePatterns();
     FreeCharData();
     FreeDictionary();
+    ClearOleArgSlots();
     FreeOptions();
 }

@@ -167,3 +167,33 @@ TEST(DataMigration, TheSettingsFileMovesFromTheProgramFolderUnlessTheUserHasOne)
         UserFolder = saved[1];
     }
 }
+
+TEST_F(ShellTest, AStoredKindWithoutItsClassGivesADummyAndStaysStored)
+{
+    SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
+                  QStringLiteral("Application=2")});
+    TMainForm& form = Start();
+    ASSERT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
+    form.SetTargetApp(2);
+    EXPECT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
+    EXPECT_EQ(GetOptions()->TargetApplication, 2);
+    form.SetTargetApp(1);
+    EXPECT_EQ(GetOptions()->TargetApplication, 1);
+}
+
+// The old target is freed only after the field no longer names it, so that
+// nothing reaches a target being destroyed.
+TEST_F(ShellTest, SetTargetAppClearsTheFieldBeforeFreeingTheOldTarget)
+{
+    struct TWatchedTarget : TRecordingTarget {
+        using TRecordingTarget::TRecordingTarget;
+        ~TWatchedTarget() override { FieldAtFree = MainForm ? MainForm->TargetApp.get() : this; }
+        static inline TTargetApp* FieldAtFree = nullptr;
+    };
+    SetTargetAppFactory([](int kind) { return std::make_unique<TWatchedTarget>(kind); });
+    TMainForm& form = Start();
+    TWatchedTarget::FieldAtFree = form.TargetApp.get();
+    form.SetTargetApp(tkMSWord);
+    EXPECT_EQ(TWatchedTarget::FieldAtFree, nullptr);
+    EXPECT_EQ(form.TargetApp->TargetKind(), tkMSWord);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The main window with a recording target and one selected result row
+// 打［打］ / da3, whose first of two definitions is chosen.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+
+#include "shell/results/ResultColumns.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/RecordingTarget.h"
+
+class InsertTest : public ShellTest {
+protected:
+    TMainForm& StartWithTarget(int setting)
+    {
+        m_target = new TRecordingTarget(setting);
+        m_target->Connected = true;
+        SetTargetAppFactory([this](int) { return std::unique_ptr<TTargetApp>(m_target); });
+        SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
+                      QStringLiteral("Application=%1").arg(setting)});
+        TMainForm& form = Start();
+        // Words arrive with plain faces so that the calls read simply.
+        TBWOptions* options = GetOptions();
+        for (int v = 0; v < 3; ++v) {
+            options->ChineseFonts[std::size_t(v)].Name = QStringLiteral("Chin%1").arg(v);
+            options->RomFonts[std::size_t(v)].Name = QStringLiteral("Rom%1").arg(v);
+            options->Def1Fonts[std::size_t(v)].Name = QStringLiteral("Def%1").arg(v);
+        }
+        return form;
+    }
+
+    void SelectRow(TMainForm& form, const QString& chars = u"打［打］"_qs, const QString& reading = QStringLiteral("da3"),
+                   const QString& rendered = QStringLiteral("<b><a href=\"1\">to hit</a>/<a href=\"2\">to beat</a>"),
+                   int entry = 1)
+    {
+        QTableWidget* table = form.sgChinWords;
+        table->setRowCount(1);
+        auto* id = new QTableWidgetItem;
+        id->setData(Qt::DisplayRole, entry);
+        table->setItem(0, col_ID, id);
+        table->setItem(0, col_Chars, new QTableWidgetItem(chars));
+        table->setItem(0, col_Rom, new QTableWidgetItem(reading));
+        table->setItem(0, col_Main, new QTableWidgetItem(rendered));
+        table->setCurrentCell(0, col_Main);
+    }
+
+    void SetParts(bool chinese, bool romanization, bool definitions)
+    {
+        TBWOptions* options = GetOptions();
+        options->SetInsertChinese(true);
+        options->SetInsertRomanization(romanization);
+        options->SetInsertChinese(chinese);
+        options->SetInsertDef1(definitions);
+    }
+
+    QStringList Inserts() const { return m_target->CallsTo(QStringLiteral("Insert")); }
+
+    static QAction* InitCap(TMainForm& form)
+    {
+        return form.findChild<QAction*>(QStringLiteral("actDocFmtInitCap"));
+    }
+
+    static bool Run(TMainForm& form, QAction* action) { return form.lstMainActions.lstMainActionsExecute(action); }
+
+    TRecordingTarget* m_target = nullptr;
+};
