@@ -21,3 +21,5 @@
 #include "foundation/datafiles/TableLoader.h"
 #include "foundation/datafiles/TableWriter.h"
 #include "foundation/settings/ToneColors.h"
+#include "foundation/RtfBuilder.h"
+#include "foundation/TextMeasure.h"
