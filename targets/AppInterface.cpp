@@ -116,21 +116,6 @@ void TTargetApp::CollapseSelection(bool) {}
 
 void TTargetApp::SpaceSelectedText() {}
 
-// ---- The buffer and the insertions ----
-
-bool TTargetApp::CommitBuffer()
-{
-    ResetBuffer();
-    return false;
-}
-
-void TTargetApp::InsertText(const QString& text, const TBWFont& font)
-{
-    ResetBuffer();
-    AppendRun(text, font);
-    CommitBuffer();
-}
-
 std::unique_ptr<TTargetApp> CreateTargetApp(int kind)
 {
     if (Factory())

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/RtfBuilder.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/vocabulary/DocFormat.h"
 #include "targets/WordTypes.h"
@@ -29,10 +30,10 @@ constexpr int tkMSWord = 1;
 constexpr int tkWriter = 2;
 constexpr int tkOwnEditor = 3;
 
-// The tone digits "0".."6" parallel to a text; empty means no tone colours.
-using TToneDigitText = QString;
-
-class TTargetApp {
+// Each target owns one RTF builder, whose buffer holds the text being
+// inserted, and is the builder's insert target: the builder asks it
+// whether a space goes first and hands it the buffer to commit.
+class TTargetApp : public TRtfInsertTarget {
 public:
     // Slot 17, the virtual constructor, is the factory CreateTargetApp.
     TTargetApp() = default;
@@ -43,7 +44,7 @@ public:
     // ---- The forty operations, in slot order ----
     // 0: whether text beginning with first needs a space before it at the
     // cursor; QChar(0) stands for an annotated word.
-    virtual bool NeedsSpaceBefore(QChar first);
+    bool NeedsSpaceBefore(QChar first) override;
     // 1, 2: the target's redrawing, switched off around a series of edits.
     virtual bool GetScreenUpdating();
     virtual void SetScreenUpdating(bool on);
@@ -60,9 +61,9 @@ public:
     virtual void InsertFormattedText(const QString& text, const TBWFont& font);
     // 7: puts the buffer into the target and empties it; true when
     // something was put. The base has nowhere to put it.
-    virtual bool CommitBuffer();
+    bool CommitBuffer() override;
     // 8: one text run as an RTF group.
-    virtual void FormatRun(const QString& text, const TBWFont& font, bool pageFields, const TToneDigitText& tones,
+    virtual void FormatRun(const QString& text, const TBWFont& font, bool pageFields, const TToneDigits& tones,
                            QByteArray& rtf);
     // 9, 10: RTF font and colour numbers within one build.
     virtual quint8 FontIndex(const QString& name);
@@ -80,7 +81,7 @@ public:
     // 15: the kind code.
     virtual int TargetKind();
     // 16: text to RTF characters.
-    virtual void EncodeRtfText(const QString& text, bool escapeAll, const TToneDigitText& tones, QByteArray& rtf);
+    virtual void EncodeRtfText(const QString& text, bool escapeAll, const TToneDigits& tones, QByteArray& rtf);
     // 18: makes sure the target runs and has a document open, asking the
     // user only with askUser; true when commands can proceed.
     virtual bool ConnectTarget(bool askUser);
@@ -140,10 +141,11 @@ public:
     void ResetBuffer();
     void AppendRtf(const QByteArray& rtf);
     void AppendRun(const QString& text, const TBWFont& font, bool pageFields = false,
-                   const TToneDigitText& tones = {});
+                   const TToneDigits& tones = {});
 
-    QByteArray RtfBody;
-    QString PlainText;
+    // The builder and its buffer. A kind sets its policy when it is made:
+    // the base class and TDummyApp keep the plain forms.
+    TRtfBuilder Builder;
 };
 
 // Stands for "no target": it overrides nothing, so every operation keeps

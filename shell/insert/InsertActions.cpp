@@ -192,8 +192,12 @@ void TMainForm::BuildInsertMenus()
                                      actDocInsChinOnly, actDocInsRomOnly,  actDocInsChinPlusRom, nullptr,
                                      actDocInsNewPar,   actDocInsChinFullStop, actDocInsDunHao};
     for (auto [menu, punct] : {std::pair{mmiDocInsert, mmiInsertPunct}, std::pair{pmInsertOptions, pmiInsertPunct}}) {
-        for (QAction* action : inserts)
-            action ? menu->addAction(action) : menu->addSeparator();
+        for (QAction* action : inserts) {
+            if (action)
+                menu->addAction(action);
+            else
+                menu->addSeparator();
+        }
         menu->addMenu(punct);
         connect(punct, &QMenu::aboutToShow, this, [this, punct] { PopulatePunctMenuItem(punct); });
     }

@@ -55,15 +55,15 @@ public:
     bool CommitBuffer() override
     {
         Record("CommitBuffer", {});
-        const bool put = !RtfBody.isEmpty();
+        const bool put = !Builder.RtfBody.isEmpty();
         if (put) {
-            Committed.append(RtfBody);
-            CommittedText.append(PlainText);
+            Committed.append(Builder.RtfBody);
+            CommittedText.append(Builder.PlainText);
         }
         ResetBuffer();
         return put;
     }
-    void FormatRun(const QString& text, const TBWFont& font, bool pageFields, const TToneDigitText& tones,
+    void FormatRun(const QString& text, const TBWFont& font, bool pageFields, const TToneDigits& tones,
                    QByteArray& rtf) override
     {
         Record("FormatRun", {text, font.Name, Bool(pageFields), tones});
@@ -98,7 +98,7 @@ public:
         Record("TargetKind", {});
         return Kind;
     }
-    void EncodeRtfText(const QString& text, bool escapeAll, const TToneDigitText& tones, QByteArray& rtf) override
+    void EncodeRtfText(const QString& text, bool escapeAll, const TToneDigits& tones, QByteArray& rtf) override
     {
         Record("EncodeRtfText", {text, Bool(escapeAll), tones});
         TTargetApp::EncodeRtfText(text, escapeAll, tones, rtf);

@@ -47,6 +47,9 @@ TEST(DummyApp, AnswersAsNoTarget)
 TEST(DummyApp, InsertionsLeaveTheBufferEmpty)
 {
     TDummyApp t;
+    // The dummy keeps the builder's plain forms.
+    EXPECT_FALSE(t.Builder.Policy.WordForms);
+    EXPECT_FALSE(t.Builder.Policy.ToneMaps);
     TBWFont font;
     font.Name = QStringLiteral("Arial");
     font.Size = 10;
@@ -65,16 +68,16 @@ TEST(DummyApp, InsertionsLeaveTheBufferEmpty)
     t.ReplacePunctuationForReadings();
     t.SetWindowBounds(0, 0, 10, 10, true);
     t.InsertFormattedText(QStringLiteral("x"), font);
-    EXPECT_TRUE(t.RtfBody.isEmpty());
+    EXPECT_TRUE(t.Builder.RtfBody.isEmpty());
     t.InsertText(QStringLiteral("你"), font);
-    EXPECT_TRUE(t.RtfBody.isEmpty());
-    EXPECT_TRUE(t.PlainText.isEmpty());
+    EXPECT_TRUE(t.Builder.RtfBody.isEmpty());
+    EXPECT_TRUE(t.Builder.PlainText.isEmpty());
     t.InsertReading(QStringLiteral("ni3"), font, true);
-    EXPECT_TRUE(t.PlainText.isEmpty());
+    EXPECT_TRUE(t.Builder.PlainText.isEmpty());
     t.InsertAnnotatedWord(true, true, false, QStringLiteral("你"), QStringLiteral("ni3"), QString(), font, font,
                           font, false, true);
-    EXPECT_TRUE(t.RtfBody.isEmpty());
-    EXPECT_TRUE(t.PlainText.isEmpty());
+    EXPECT_TRUE(t.Builder.RtfBody.isEmpty());
+    EXPECT_TRUE(t.Builder.PlainText.isEmpty());
 }
 
 TEST(TargetFactory, EveryCodeGivesADummyUntilTheKindsExistAndTheHookReplacesIt)

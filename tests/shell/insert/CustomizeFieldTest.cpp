@@ -9,6 +9,7 @@
 
 #include "shell/insert/CustomizeFieldForm.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/insert/CustomizeFieldAnswer.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ TEST_F(ShellTest, CustomizeFieldDialogOkWritesBackAndCancelChangesNothing)
         QString chars = u"打"_qs;
         QString reading = QStringLiteral("da3");
         QString definition = QStringLiteral("hidden");
-        QTimer::singleShot(0, [c] {
-            TfrmCustomizeField* form = GetCustomizeFieldForm();
+        WhenCustomizeFieldShown([c](TfrmCustomizeField* form) {
             form->edtRom->setText(QStringLiteral("Da3"));
             form->edtDefs->setText(QStringLiteral("changed but hidden"));
             if (!c.Accept)

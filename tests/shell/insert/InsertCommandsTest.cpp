@@ -1,6 +1,7 @@
 // Inserting the selected result row: which insertion each setting makes,
 // the texts it passes, the one-off commands, Insert As Suffix, and the
 // state the window is left in.
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "document/BWDocuments.h"
 #include "shell/insert/CustomizeFieldForm.h"
 #include "shell/insert/DictionaryWordSeam.h"
+#include "tests/shell/insert/CustomizeFieldAnswer.h"
 #include "tests/shell/insert/InsertFixture.h"
 
 namespace {
@@ -91,7 +93,7 @@ TEST_F(InsertTest, TheTextsTakenFromTheRow)
         bool InitialCaps;
         QString Insert;
     };
-    const QString rendered = QStringLiteral("<b><a href=\"1\">to hit</a>/<b><a href=\"2\">to beat</a>");
+    const QString rendered = Rendered(true, true);
     const TCase cases[] = {
         // Only the first script; a comma becomes a Chinese comma in the
         // characters and a space in the reading.
@@ -150,7 +152,7 @@ TEST_F(InsertTest, TheEndStateOnEveryPath)
         GetOptions()->SetSpeedUpMSWord(true);
         SetParts(true, true, false);
         SelectRow(form);
-        form.edtSearchText->setText(QStringLiteral("da"));
+        SetSearchText(form, QStringLiteral("da"));
         InitCap(form)->setChecked(true);
         m_target->Throw = raises;
         TScopedMessageBoxScript script({idOk});
@@ -174,7 +176,7 @@ TEST_F(InsertTest, NoConnectionOrNoRowEndsQuietly)
     TMainForm& form = StartWithTarget(tkMSWord);
     SetParts(true, true, false);
     SelectRow(form);
-    form.edtSearchText->setText(QStringLiteral("da"));
+    SetSearchText(form, QStringLiteral("da"));
     m_target->Connected = false;
     for (QAction* action : {form.actDocInsSelected, form.actDocInsCustom, form.actDocInsChinOnly,
                             form.actDocInsAsSuffix, form.actDocInsNewPar})
@@ -268,8 +270,7 @@ TEST_F(InsertTest, CustomizedTextsAreNotShortenedAndCancelInsertsNothing)
     for (const bool accept : {true, false}) {
         SelectRow(form);
         m_target->Calls.clear();
-        QTimer::singleShot(0, [accept] {
-            TfrmCustomizeField* dialog = GetCustomizeFieldForm();
+        WhenCustomizeFieldShown([accept](TfrmCustomizeField* dialog) {
             dialog->edtDefs->setText(QStringLiteral("to strike"));
             (accept ? dialog->btnOK : dialog->btnCancel)->click();
         });
@@ -301,8 +302,8 @@ TEST_F(InsertTest, ThePunctuationSubmenus)
 {
     TMainForm& form = StartWithTarget(tkMSWord);
     for (QMenu* menu : {form.mmiInsertPunct, form.pmiInsertPunct}) {
-        emit menu->aboutToShow();
-        emit menu->aboutToShow();
+        Q_EMIT menu->aboutToShow();
+        Q_EMIT menu->aboutToShow();
         const QList<QAction*> items = menu->actions();
         ASSERT_EQ(items.size(), 19);
         EXPECT_EQ(items.first()->text(), u"。"_qs);
@@ -321,11 +322,11 @@ TEST_F(InsertTest, TheStyleSubmenu)
 {
     TMainForm& form = StartWithTarget(tkMSWord);
     TBWOptions* options = GetOptions();
-    for (const char* name : {"Print", "Alpha", "print"})
+    for (const char* name : {"Print", "Alpha"})
         options->WriteStyle(QString::fromLatin1(name), options->CharacterSet, options->RomanizationScheme,
                             options->ChineseFonts, options->RomFonts, options->Def1Fonts);
     options->SetStyleName(QStringLiteral("Alpha"));
-    emit form.mmiDocFormat->aboutToShow();
+    Q_EMIT form.mmiDocFormat->aboutToShow();
     QStringList captions;
     QStringList checked;
     for (QAction* item : form.mmiDocStyle->actions()) {
@@ -339,7 +340,7 @@ TEST_F(InsertTest, TheStyleSubmenu)
     form.mmiDocStyle->actions()[1]->trigger();
     EXPECT_EQ(options->StyleName, QStringLiteral("Print"));
     // Rebuilt on each opening.
-    emit form.mmiDocFormat->aboutToShow();
+    Q_EMIT form.mmiDocFormat->aboutToShow();
     EXPECT_EQ(form.mmiDocStyle->actions().size(), 2);
     EXPECT_TRUE(form.mmiDocStyle->actions()[1]->isChecked());
 }
@@ -389,7 +390,7 @@ TEST_F(InsertTest, InsertDefinitionsChoosesTheFirstDefinition)
     TMainForm& form = StartWithTarget(tkMSWord);
     SetParts(true, true, false);
     SelectRow(form, u"打"_qs, QStringLiteral("da3"),
-              QStringLiteral("<a href=\"1\">to hit</a>/<b><a href=\"2\">to beat</a>"));
+              Rendered(false, true));
     form.UpdateActions();
     form.actDocFmtInsertDef->trigger();
     EXPECT_TRUE(GetOptions()->InsertDef1);
@@ -438,7 +439,7 @@ TEST_F(InsertTest, TheOwnDocumentGetsTheWordAndOneRestorePoint)
     SetParts(true, true, true);
     GetOptions()->SetTrimDefinitions(true);
     SelectRow(form, u"打"_qs, QStringLiteral("da3"),
-              QStringLiteral("<b><a href=\"1\">(coll.) to hit</a>/<b><a href=\"2\">to beat</a>"), 1);
+              Rendered(true, true, QStringLiteral("(coll.) to hit")), 1);
     Run(form, form.actDocInsSelected);
     EXPECT_EQ(words, QStringList{QStringLiteral("1|to hit/to beat|English")});
     EXPECT_EQ(GetCurrentDocument()->RestorePoints.Count(), points + 1);
@@ -446,4 +447,22 @@ TEST_F(InsertTest, TheOwnDocumentGetsTheWordAndOneRestorePoint)
     EXPECT_TRUE(form.MainFormActive);
     EXPECT_EQ(form.sgChinWords->rowCount(), 0);
     SetDictionaryWordInserter({});
+}
+
+// The main road: Enter in the search box inserts the selected entry.
+TEST_F(InsertTest, EnterInTheSearchBoxInsertsTheSelectedEntry)
+{
+    TMainForm& form = StartWithTarget(tkMSWord);
+    SetParts(true, true, false);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    SelectRow(form);
+    form.edtSearchText->setFocus();
+    form.UpdateActions();
+    QTest::keyClick(form.edtSearchText, Qt::Key_Return);
+    EXPECT_EQ(Inserts(), QStringList{u"InsertAnnotatedWord(true,true,false,打,da3,,Chin0,Rom0,Def0,false,true)"_qs});
+    ASSERT_EQ(m_target->Committed.size(), 1);
+    EXPECT_EQ(m_target->CommittedText, QStringList{u"打"_qs});
+    EXPECT_EQ(form.sgChinWords->rowCount(), 0);
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "shell/results/ResultColumns.h"
@@ -12,6 +13,13 @@
 
 class InsertTest : public ShellTest {
 protected:
+    // A rendered row of two definitions as the result list marks them.
+    static QString Rendered(bool first, bool second, const QString& firstText = QStringLiteral("to hit"))
+    {
+        return QStringLiteral("%1<a href=\"1\">%2</a></b>/ %3<a href=\"2\">to beat</a></b>")
+            .arg(first ? "<b>" : "", firstText, second ? "<b>" : "");
+    }
+
     TMainForm& StartWithTarget(int setting)
     {
         m_target = new TRecordingTarget(setting);
@@ -31,7 +39,7 @@ protected:
     }
 
     void SelectRow(TMainForm& form, const QString& chars = u"打［打］"_qs, const QString& reading = QStringLiteral("da3"),
-                   const QString& rendered = QStringLiteral("<b><a href=\"1\">to hit</a>/<a href=\"2\">to beat</a>"),
+                   const QString& rendered = Rendered(true, false),
                    int entry = 1)
     {
         QTableWidget* table = form.sgChinWords;
@@ -43,6 +51,13 @@ protected:
         table->setItem(0, col_Rom, new QTableWidgetItem(reading));
         table->setItem(0, col_Main, new QTableWidgetItem(rendered));
         table->setCurrentCell(0, col_Main);
+    }
+
+    // Text in the search box without a search.
+    static void SetSearchText(TMainForm& form, const QString& text)
+    {
+        const QSignalBlocker blocker(form.edtSearchText);
+        form.edtSearchText->setText(text);
     }
 
     void SetParts(bool chinese, bool romanization, bool definitions)

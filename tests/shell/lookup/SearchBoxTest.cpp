@@ -164,6 +164,9 @@ TEST_F(LookupTest, ActionShortcutsWinOverTheBox)
     form.edtSearchText->setFocus();
     QTest::keyClicks(form.edtSearchText, QStringLiteral("abc"));
     QAction* initCap = Action(form, "actDocFmtInitCap");
+    // Initial Capitals serves word processors only.
+    GetOptions()->SetTargetApplication(tkMSWord);
+    form.UpdateActions();
     initCap->setChecked(false);
     QTest::keyClick(form.edtSearchText, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(initCap->isChecked());

@@ -141,7 +141,7 @@ TEST(TargetApp, TheDummyTargetIsNoTarget)
     EXPECT_EQ(target->TargetKind(), tkNone);
     EXPECT_FALSE(target->ConnectTarget(true));
     target->InsertText(QStringLiteral("abc"), TBWFont());
-    EXPECT_TRUE(target->PlainText.isEmpty());   // committed nowhere, buffer emptied
+    EXPECT_TRUE(target->Builder.PlainText.isEmpty());   // committed nowhere, buffer emptied
 }
 
 TEST(DataMigration, TheSettingsFileMovesFromTheProgramFolderUnlessTheUserHasOne)
@@ -181,15 +181,21 @@ TEST_F(ShellTest, AStoredKindWithoutItsClassGivesADummyAndStaysStored)
     EXPECT_EQ(GetOptions()->TargetApplication, 1);
 }
 
+namespace {
+
+// Notes what the main window's field named when it was freed.
+struct TWatchedTarget : TRecordingTarget {
+    using TRecordingTarget::TRecordingTarget;
+    ~TWatchedTarget() override { FieldAtFree = MainForm ? MainForm->TargetApp.get() : this; }
+    static inline TTargetApp* FieldAtFree = nullptr;
+};
+
+}  // namespace
+
 // The old target is freed only after the field no longer names it, so that
 // nothing reaches a target being destroyed.
 TEST_F(ShellTest, SetTargetAppClearsTheFieldBeforeFreeingTheOldTarget)
 {
-    struct TWatchedTarget : TRecordingTarget {
-        using TRecordingTarget::TRecordingTarget;
-        ~TWatchedTarget() override { FieldAtFree = MainForm ? MainForm->TargetApp.get() : this; }
-        static inline TTargetApp* FieldAtFree = nullptr;
-    };
     SetTargetAppFactory([](int kind) { return std::make_unique<TWatchedTarget>(kind); });
     TMainForm& form = Start();
     TWatchedTarget::FieldAtFree = form.TargetApp.get();
