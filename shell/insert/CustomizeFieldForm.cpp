@@ -74,12 +74,14 @@ void TfrmCustomizeField::FitToTexts()
         if (!box->isHidden())
             widest = qMax(widest, QFontMetrics(box->font()).horizontalAdvance(box->text()));
     const int width = qMax(widest + TextMargin, MinimumFormWidth);
-    // The layout counts only the visible boxes; its height becomes the
-    // dialog's minimum, and the dialog opens at that height.
+    // The layout counts only the visible boxes; its height at that width
+    // (the prompt wraps when the dialog is narrow) becomes the dialog's
+    // minimum, and the dialog opens at that height.
     setMinimumSize(0, 0);
     layout()->invalidate();
     layout()->activate();
-    const int height = layout()->minimumSize().height();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->minimumSize().height();
     setMinimumSize(MinimumFormWidth, height);
     resize(width, height);
     // Centred on its owner, the main window.
