@@ -116,11 +116,11 @@ void TMainForm::ShowSearchButton(bool visible)
 {
     btnSearch->setVisible(visible);
     // While the button shows, Enter searches instead of inserting.
-    if (QAction* insert = findChild<QAction*>(QStringLiteral("actDocInsSelected"))) {
+    if (actDocInsSelected) {
         if (visible)
-            insert->setShortcuts({});
+            actDocInsSelected->setShortcuts({});
         else
-            insert->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+            actDocInsSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     }
 }
 

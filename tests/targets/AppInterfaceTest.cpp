@@ -156,3 +156,26 @@ TEST(DocFormat, ADescriptorStartsAsSixZeroBytes)
     for (std::size_t i = 0; i < sizeof format; ++i)
         EXPECT_EQ(bytes[i], 0) << i;
 }
+
+// The buffer slots answer from the target's builder; numbers beyond a byte
+// answer 255 while the tables go on growing.
+TEST(TargetBuffer, TheSlotsAnswerFromTheBuilder)
+{
+    TDummyApp t;
+    EXPECT_EQ(t.FontIndex(QStringLiteral("SimSun")), 0);
+    EXPECT_EQ(t.FontIndex(QStringLiteral("Arial")), 1);
+    EXPECT_EQ(t.FontIndex(QStringLiteral("SimSun")), 0);
+    EXPECT_EQ(t.Builder.FontTable, (QStringList{QStringLiteral("SimSun"), QStringLiteral("Arial")}));
+    EXPECT_EQ(t.ColorIndex(AutomaticColor), 0);
+    EXPECT_EQ(t.ColorIndex(0x0000FF), 1);
+    EXPECT_EQ(t.ColorIndex(0x0000FF), 1);
+    for (int i = 0; i < 300; ++i)
+        t.FontIndex(QStringLiteral("Face %1").arg(i));
+    EXPECT_EQ(t.FontIndex(QStringLiteral("Face 299")), 255);
+    EXPECT_EQ(t.Builder.FontTable.size(), 302);
+    t.ResetBuffer();
+    EXPECT_TRUE(t.Builder.FontTable.isEmpty());
+    EXPECT_TRUE(t.Builder.ColorTable.isEmpty());
+    t.AppendRtf("\\par ");
+    EXPECT_EQ(t.Builder.RtfBody, QByteArray("\\par "));
+}
