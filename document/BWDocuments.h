@@ -19,6 +19,7 @@
 #include "document/layout/MeasureCache.h"
 #include "platform/canvas/Canvas.h"
 #include "foundation/DocumentRecords.h"
+#include "foundation/RtfBuilder.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/settings/ToneColors.h"
 #include "foundation/vocabulary/DocFormat.h"
@@ -381,6 +382,28 @@ public:
     // invalid range (nothing written) or, after a message, a failed write.
     bool ExportHtml(const QString& FileName, int FirstWord, TColor MonoColour, int LastWord);
 
+    // ---- RTF and text copy (document/export) ----
+    // The buffer the copy writes into: plain forms, tone maps in the
+    // document's active tone colours.
+    TRtfBuilder RtfBuilder;
+    // Puts words First..Last on the clipboard as RTF and as text in a copy
+    // kind (0 as shown, 1/2 simplified/traditional, 3/4 the same segmented,
+    // 5 Mandarin, 6 Cantonese); LastCopiedText becomes the text. False, with
+    // the clipboard and LastCopiedText untouched, for an invalid range or
+    // kind; false, with LastCopiedText empty, when the clipboard could not
+    // be written.
+    bool CopyToClipboard(int First, int Last, int Kind);
+    // Appends one word in a copy kind to RtfBuilder.
+    void WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool WithParagraph);
+    // Appends one header or footer group (Destination "\\header" ...).
+    void WriteHeaderFooterRtf(const QString& Text, const QByteArray& Destination, const TBWFont& Font);
+
+private:
+    void WritePageSetupRtf();
+    // The copy's first paragraph opens without a paragraph mark before it.
+    bool m_rtfFirstParagraph = false;
+
+public:
     // ---- Word frequencies ----
     void CountWordFrequencies();
 

@@ -271,7 +271,7 @@ void TDocxBodyWriter::WriteRubyField(int Index, const TBWFont& Main)
         m_doc.GetWordOutputChinese(Index, base);
     else
         m_doc.GetWordOutputReading(Index, base);
-    const int raiseOfUpper = upperFont.VerticalOffset == VerticalOffsetUnset ? 0 : upperFont.VerticalOffset;
+    const int raiseOfUpper = RaiseOf(upperFont);
     const int raise = RoundHalfEven(Main.Size) - 1 + raiseOfUpper;
     const QString format = QStringLiteral("EQ \\* jc0 \\* \"Font:%1\" \\* hps%2 \\o(\\s\\up %3")
                                .arg(upperFont.Name)

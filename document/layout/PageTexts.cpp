@@ -1,6 +1,7 @@
 // Header and footer texts and fonts of a page, the placeholders they and
 // the exports use, and the print job title.
 #include "document/BWDocuments.h"
+#include "document/layout/PageTextParts.h"
 
 namespace {
 
@@ -134,4 +135,20 @@ bool TBWDocument::HasHeaderText() const
 bool TBWDocument::HasFooterText() const
 {
     return AnyNonEmpty(PageLayout.FooterText);
+}
+
+QStringList SplitPageTextParts(const QString& Text)
+{
+    QStringList parts(1);
+    for (int i = 0; i < Text.size(); ++i) {
+        if (Text[i] == QLatin1Char('%') && i + 1 < Text.size() && Text[i + 1] == QLatin1Char('|')) {
+            parts.last() += QLatin1Char('|');
+            ++i;
+        } else if (Text[i] == QLatin1Char('|')) {
+            parts.append(QString());
+        } else {
+            parts.last() += Text[i];
+        }
+    }
+    return parts;
 }

@@ -11,12 +11,6 @@ struct TWordFonts {
     TBWFont Chinese, Rom, Def;
 };
 
-// The raise of an effective font in points; unset raises nothing.
-int RaiseOf(const TBWFont& Font)
-{
-    return Font.VerticalOffset == VerticalOffsetUnset ? 0 : Font.VerticalOffset;
-}
-
 } // namespace
 
 void TBWDocument::MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float Scale, bool KeepNonChinesePlain)

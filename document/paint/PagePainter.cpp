@@ -1,30 +1,10 @@
 // Painting a whole page for printing and PDF: its header, its lines and its
 // footer, at the canvas's own resolution.
 #include "document/BWDocuments.h"
+#include "document/layout/PageTextParts.h"
 #include "document/paint/PaintGeometry.h"
 #include "platform/values/Rounding.h"
 
-namespace {
-
-// The parts of a header or footer text: "|" separates them, "%|" stands
-// for a bar.
-QStringList SplitParts(const QString& Text)
-{
-    QStringList parts(1);
-    for (int i = 0; i < Text.size(); ++i) {
-        if (Text[i] == QLatin1Char('%') && i + 1 < Text.size() && Text[i + 1] == QLatin1Char('|')) {
-            parts.last() += QLatin1Char('|');
-            ++i;
-        } else if (Text[i] == QLatin1Char('|')) {
-            parts.append(QString());
-        } else {
-            parts.last() += Text[i];
-        }
-    }
-    return parts;
-}
-
-} // namespace
 
 void TBWDocument::DrawPage(TCanvas& Canvas, int OffsetX, int PageOffset, bool ShowMarks, TColor MonoColour, int Page,
                            int OffsetY)
@@ -70,7 +50,7 @@ void TBWDocument::DrawHeaderFooter(int Page, bool IsHeader, int PageOffset, floa
     if (text.isEmpty())
         return;
     ApplyFontToCanvas(font, Canvas, OutputMonoColor, false, Scale);
-    const QStringList parts = SplitParts(text);
+    const QStringList parts = SplitPageTextParts(text);
     const TCanvasTextAlign aligns[] = {ctaLeft, ctaCentre, ctaRight};
     const TCanvasTextFlow flow = IsHeader ? ctfWrapFromTop : ctfSingleLineBottom;
     for (int n = 0; n < qMin(3, int(parts.size())); ++n)

@@ -79,12 +79,6 @@ void BuildWordFont(const TBWDocument& Doc, int Index, int Group, TFontLine Line,
     ApplyWordFont(word->Data.*WordFonts[Group], Line, Font);
 }
 
-// The raise in points; an unset raise lifts nothing.
-int RaiseOf(const TBWFont& Font)
-{
-    return Font.VerticalOffset == VerticalOffsetUnset ? 0 : Font.VerticalOffset;
-}
-
 } // namespace
 
 void TBWDocument::GetWordChineseFont(int Index, bool Simplified, TBWFont& Font) const

@@ -39,6 +39,12 @@ struct TBWFont {
     bool operator==(const TBWFont&) const = default;
 };
 
+// The raise in points; an unset raise counts as none.
+inline qint32 RaiseOf(const TBWFont& font)
+{
+    return font.VerticalOffset == VerticalOffsetUnset ? 0 : font.VerticalOffset;
+}
+
 // Normal, bold and italic font of one kind of text.
 using TBWFontArray = std::array<TBWFont, 3>;
 

@@ -32,7 +32,57 @@ void EnumFontsByCharset(QStringList& list, quint8 charset)
     list = FamilySource() ? FamilySource()(charset) : SystemFamilies(charset);
 }
 
+namespace {
+
+struct TLocalizedFace {
+    const char* Localized;   // UTF-8
+    const char* English;
+};
+
+// The Chinese names Windows gives its Chinese faces, simplified and
+// traditional spellings both.
+constexpr TLocalizedFace LocalizedFaces[] = {
+    {"\u5b8b\u4f53", "SimSun"},
+    {"\u65b0\u5b8b\u4f53", "NSimSun"},
+    {"\u9ed1\u4f53", "SimHei"},
+    {"\u6977\u4f53", "KaiTi"},
+    {"\u4eff\u5b8b", "FangSong"},
+    {"\u5fae\u8f6f\u96c5\u9ed1", "Microsoft YaHei"},
+    {"\u7d30\u660e\u9ad4", "MingLiU"},
+    {"\u65b0\u7d30\u660e\u9ad4", "PMingLiU"},
+    {"\u7ec6\u660e\u4f53", "MingLiU"},
+    {"\u65b0\u7ec6\u660e\u4f53", "PMingLiU"},
+    {"\u6a19\u6977\u9ad4", "DFKai-SB"},
+    {"\u5fae\u8edf\u6b63\u9ed1\u9ad4", "Microsoft JhengHei"},
+};
+
+bool IsAscii(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 127)
+            return false;
+    return true;
+}
+
+} // namespace
+
 void AsciiFontName(const QString& faceName, QByteArray& asciiName)
 {
-    asciiName = faceName.toLocal8Bit();
+    if (IsAscii(faceName)) {
+        asciiName = faceName.toLatin1();
+        return;
+    }
+    for (const TLocalizedFace& face : LocalizedFaces) {
+        if (faceName == QString::fromUtf8(face.Localized)) {
+            asciiName = face.English;
+            return;
+        }
+    }
+    asciiName.clear();
+    for (QChar c : faceName) {
+        if (c.unicode() > 127)
+            asciiName += "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+        else
+            asciiName += char(c.unicode());
+    }
 }

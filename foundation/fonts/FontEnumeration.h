@@ -21,7 +21,8 @@ void EnumFontsByCharset(QStringList& list, quint8 charset);
 using TFontFamilySource = std::function<QStringList(quint8 charset)>;
 void SetFontFamilySource(TFontFamilySource source);
 
-// The face name as 8-bit text for a word processor's font table. The
-// desktop's families carry no separate ASCII alias, so the name itself is
-// given, in the local 8-bit encoding.
+// The face name as ASCII for a word processor's font table: the name itself
+// when it is ASCII, else the English name of a known Chinese face (宋体 is
+// SimSun), else the name as RTF Unicode escapes (\uN?), never as bytes of a
+// local code page that a reader elsewhere would misread.
 void AsciiFontName(const QString& faceName, QByteArray& asciiName);

@@ -6,8 +6,9 @@
 
 namespace {
 
-// The MIME type other programs on the desktop use for rich text.
-const char* const kRtfMime = "text/rtf";
+// The names under which programs on the desktop look for rich text
+// (LibreOffice asks for text/rtf and text/richtext).
+const char* const kRtfMimes[] = {"text/rtf", "text/richtext", "application/rtf"};
 
 class TQtClipboard : public TClipboardBackend {
 public:
@@ -28,8 +29,8 @@ public:
         auto* data = new QMimeData;
         if (!text.isEmpty())
             data->setText(text);
-        data->setData(kRtfMime, rtf);
-        data->setData("application/rtf", rtf);
+        for (const char* mime : kRtfMimes)
+            data->setData(mime, rtf);
         cb->setMimeData(data);
         return true;
     }

@@ -12,6 +12,7 @@
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "dictionary/progress/ProgressForm.h"
 #include "document/BWDocuments.h"
+#include "foundation/TextMeasure.h"
 #include "foundation/settings/Options.h"
 #include "shell/insert/CustomizeFieldForm.h"
 #include "shell/windows/AboutForm.h"
@@ -34,6 +35,7 @@ void FreeSingleObjects()
     FreeCustomizeFieldForm();
     FinalizeProgressForm();
     FreeDocuments();
+    FreeTextMeasureCanvas();
     FreeChinesePatterns();
     FreeCharData();
     FreeDictionary();

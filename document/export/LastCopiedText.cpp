@@ -1,0 +1,3 @@
+#include "document/export/LastCopiedText.h"
+
+QString LastCopiedText;

@@ -1,0 +1,226 @@
+// The annotated word as an equation field, definition cleaning and
+// truncation, and the insertions of the main window.
+#include "foundation/RtfBuilder.h"
+
+#include "foundation/TextMeasure.h"
+#include "foundation/settings/Options.h"
+#include "platform/values/Rounding.h"
+
+namespace {
+
+// Stands for the list separator inside a text that enters a field.
+constexpr QChar SeparatorStandIn = QChar(0x201A);
+
+// Characters and readings must not end a field argument or the field.
+QString SafeForField(QString text)
+{
+    text.replace(u'(', u'[').replace(u')', u']').replace(QChar(RtfListSeparator), SeparatorStandIn);
+    return text;
+}
+
+// Tones of a text put in parentheses: the first and last digit repeated.
+QString ParenthesisedTones(const TToneDigits& tones)
+{
+    return tones.isEmpty() ? tones : tones.front() + tones + tones.back();
+}
+
+bool IsBelowOrSpace(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+QString TrimmedControls(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && IsBelowOrSpace(text[first]))
+        ++first;
+    while (last > first && IsBelowOrSpace(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QByteArray RaisedPiece(int pos, const QByteArray& run)
+{
+    return "\\\\s\\\\up " + QByteArray::number(pos) + run + RtfListSeparator;
+}
+
+} // namespace
+
+void TRtfBuilder::CleanDefinitionForField(QString& Definition)
+{
+    Definition.replace(u'(', u'[').replace(u'{', u'[').replace(u')', u']').replace(u'}', u']');
+    Definition.replace(QStringLiteral("[["), QStringLiteral("["));
+    Definition.replace(QStringLiteral("]]"), QStringLiteral("]"));
+    // The separator is a comma: commas become semicolons.
+    Definition.replace(QChar(RtfListSeparator), u';');
+}
+
+bool TRtfBuilder::TruncateDefinition(QString& Definition, const TBWFont& DefinitionFont, int Width)
+{
+    if (Definition.size() <= 5)
+        return false;
+    const TBWOptions& options = *GetOptions();
+    int limit = Width * options.TruncationRatio / 100;
+    if (limit < options.TruncationThreshold)
+        limit = options.TruncationThreshold;
+    const int dots = MeasureTextWidth(QStringLiteral(".."), DefinitionFont);
+    // Cutting the last five characters or fewer saves too little.
+    if (MeasureTextWidth(Definition.left(Definition.size() - 5), DefinitionFont) < dots + limit)
+        return false;
+
+    QString s = Definition;
+    while (!s.isEmpty() && MeasureTextWidth(s, DefinitionFont) > limit)
+        s.chop(1);
+    for (qsizetype i = s.size() - 1; i >= 1; --i) {
+        if (s[i] == u';' || s[i] == u'/' || s[i] == u' ') {
+            s.truncate(i);
+            break;
+        }
+    }
+    while (!s.isEmpty() && QStringLiteral("[{;/ ").contains(s.back()))
+        s.chop(1);
+    if (Definition.size() - s.size() < 5)
+        return false;
+
+    const qsizetype open = s.count(u'[') - s.count(u']');
+    Definition = TrimmedControls(s) + QStringLiteral("..") + QString(qMax<qsizetype>(open, 0), u']');
+    return true;
+}
+
+void TRtfBuilder::BuildAnnotationField(bool HasChars, bool HasReading, bool WithDefinition, const QString& Chars,
+                                       const QString& Reading, const QString& Definition,
+                                       const TBWFont& CharsFont, const TBWFont& ReadingFont,
+                                       const TBWFont& DefinitionFont, bool UseRuby, bool Truncate, bool Invert,
+                                       const TToneDigits& CharsTones, const TToneDigits& ReadingTones,
+                                       const TToneDigits& DefinitionTones)
+{
+    QString definition = Definition;
+    if ((HasChars || HasReading) && WithDefinition) {
+        CleanDefinitionForField(definition);
+        if (Truncate) {
+            int w = HasChars ? MeasureTextWidth(Chars, CharsFont) : 0;
+            if (HasReading)
+                w = qMax(w, MeasureTextWidth(Reading, ReadingFont));
+            TruncateDefinition(definition, DefinitionFont, w);
+        }
+    }
+    const QString chars = SafeForField(Chars);
+    const QString reading = SafeForField(Reading);
+    QByteArray run;
+
+    if (UseRuby && HasChars && HasReading && !WithDefinition) {
+        // Phonetic guide: the reading run first, so in a fresh buffer its
+        // font and colour take the lower numbers.
+        QByteArray face;
+        EncodeRtfText(ReadingFont.Name, false, TToneDigits(), face);
+        QByteArray s = "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:" + face + "\" \\\\* hps" +
+                       QByteArray::number(RoundHalfEven(double(ReadingFont.Size) * 2.0)) + " \\\\o\\\\ac(\\\\s\\\\up " +
+                       QByteArray::number(RoundHalfEven(double(CharsFont.Size) - 1.0 + RaiseOf(ReadingFont)));
+        FormatRun('(' + reading + ')', ReadingFont, false, ParenthesisedTones(ReadingTones), run);
+        s += run + RtfListSeparator;
+        FormatRun(chars, CharsFont, false, CharsTones, run);
+        s += run + ")}{\\fldrslt }}";
+        RtfBody += s;
+    } else {
+        TBWFont charsFont = CharsFont;
+        TBWFont readingFont = ReadingFont;
+        TBWFont definitionFont = DefinitionFont;
+        QByteArray s = "{\\field{\\*\\fldinst EQ \\\\o(";
+        int pos = 0;
+        bool placed = false;
+        if (HasChars) {
+            charsFont.VerticalOffset = Invert ? -RaiseOf(charsFont) : RaiseOf(charsFont);
+            FormatRun(chars, charsFont, false, CharsTones, run);
+            s += run + RtfListSeparator;
+            pos = RoundHalfEven(charsFont.Size) - 1 + charsFont.VerticalOffset;
+            placed = true;
+        }
+        if (HasReading) {
+            if (placed) {
+                if (Invert)
+                    pos = charsFont.VerticalOffset - RoundHalfEven(readingFont.Size) + 1 - RaiseOf(readingFont);
+                else
+                    pos += RaiseOf(readingFont);
+                // The field carries the raise, not the run.
+                readingFont.VerticalOffset = 0;
+                FormatRun('(' + reading + ')', readingFont, false, ParenthesisedTones(ReadingTones), run);
+                s += RaisedPiece(pos, run);
+            } else {
+                FormatRun(reading, readingFont, false, ReadingTones, run);
+                s += run + RtfListSeparator;
+            }
+            if (!Invert)
+                pos = RoundHalfEven(readingFont.Size) + pos - 1;
+            placed = true;
+        }
+        if (WithDefinition && placed) {
+            if (Invert)
+                pos = pos - RoundHalfEven(definitionFont.Size) + 1 - RaiseOf(definitionFont);
+            else
+                pos += RaiseOf(definitionFont);
+            definitionFont.VerticalOffset = 0;
+            FormatRun('(' + definition + ')', definitionFont, false, DefinitionTones, run);
+            s += RaisedPiece(pos, run);
+        }
+        if (s.endsWith(RtfListSeparator))
+            s.chop(1);
+        s += ")}{\\fldrslt }}";
+        RtfBody += s;
+    }
+
+    if (HasChars)
+        PlainText += Chars;
+    else if (HasReading)
+        PlainText += Reading;
+}
+
+void TRtfBuilder::WriteWordInfoField(const TWordInfo& Info, const TBWDocFormat& Format, const TBWFont& CharsFont,
+                                     const TBWFont& ReadingFont, const TBWFont& DefinitionFont, bool UseRuby)
+{
+    const bool hasChars = Format.Script == 1 || Format.Script == 2;
+    const QString& chars = Info.Items[Format.Script == 2 ? wiTraditional : wiSimplified].Text;
+    const bool mandarin = IsMandarinScheme(Format.RomanizationScheme);
+    const bool hasReading = mandarin || IsCantoneseScheme(Format.RomanizationScheme);
+    const QString reading = hasReading ? Info.Items[mandarin ? wiMandarin : wiCantonese].Text : QString();
+    BuildAnnotationField(hasChars, hasReading, Format.DefinitionLanguage != 0, chars, reading,
+                         Info.Items[wiDefinition].Text, CharsFont, ReadingFont, DefinitionFont, UseRuby, true,
+                         false, TToneDigits(), TToneDigits(), TToneDigits());
+}
+
+bool TRtfBuilder::InsertText(TRtfInsertTarget& Target, const QString& Text, const TBWFont& Font)
+{
+    ResetBuffer();
+    AppendRun(Text, Font, false, TToneDigits());
+    return Target.CommitBuffer();
+}
+
+bool TRtfBuilder::InsertReading(TRtfInsertTarget& Target, const QString& Text, const TBWFont& Font,
+                                bool LeadingSpace)
+{
+    ResetBuffer();
+    if (Text.isEmpty())
+        return false;
+    if (LeadingSpace && Target.NeedsSpaceBefore(Text.front()))
+        AppendRun(QStringLiteral(" "), Font, false, TToneDigits());
+    AppendRun(Text, Font, false, TToneDigits());
+    return Target.CommitBuffer();
+}
+
+bool TRtfBuilder::InsertAnnotatedWord(TRtfInsertTarget& Target, bool HasChars, bool HasReading,
+                                      bool WithDefinition, const QString& Chars, const QString& Reading,
+                                      const QString& Definition, const TBWFont& CharsFont,
+                                      const TBWFont& ReadingFont, const TBWFont& DefinitionFont, bool UseRuby,
+                                      bool Truncate)
+{
+    ResetBuffer();
+    if (Target.NeedsSpaceBefore(QChar(0))) {
+        TBWFont space = HasChars ? CharsFont : ReadingFont;
+        if (HasChars && HasReading)
+            space.Name = ReadingFont.Name;
+        AppendRun(QStringLiteral(" "), space, false, TToneDigits());
+    }
+    BuildAnnotationField(HasChars, HasReading, WithDefinition, Chars, Reading, Definition, CharsFont, ReadingFont,
+                         DefinitionFont, UseRuby, Truncate, false, TToneDigits(), TToneDigits(), TToneDigits());
+    return Target.CommitBuffer();
+}

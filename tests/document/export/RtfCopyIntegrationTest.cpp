@@ -1,0 +1,163 @@
+// LibreOffice reads what the copy writes: the RTF placed on the clipboard
+// is converted to ODT and the converted document is read back.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "foundation/fonts/FontText.h"
+#include "platform/files/ZipArchive.h"
+#include "tests/document/export/RtfCopyFixture.h"
+#include "tests/support/LibreOfficeRun.h"
+
+namespace {
+
+struct TOdt {
+    QString Content;
+    QString Styles;
+};
+
+// A length attribute of an ODF element ("8.2681in", "21.001cm", "12pt")
+// in points; -1 when absent.
+double LengthInPoints(const QString& xml, const QString& attribute)
+{
+    const QRegularExpression re(QRegularExpression::escape(attribute) + u"=\"(-?[0-9.]+)(in|cm|mm|pt)\""_s);
+    const QRegularExpressionMatch m = re.match(xml);
+    if (!m.hasMatch())
+        return -1;
+    const double value = m.captured(1).toDouble();
+    const QString unit = m.captured(2);
+    return unit == u"in"_s ? value * 72 : unit == u"cm"_s ? value * 72 / 2.54 : unit == u"mm"_s ? value * 72 / 25.4
+                                                                                               : value;
+}
+
+// The body text's paragraphs.
+int ParagraphCount(const QString& content)
+{
+    const QString text = content.mid(content.indexOf(u"<office:text"_s));
+    return int(text.count(QRegularExpression(u"<text:p[ >/]"_s)));
+}
+
+} // namespace
+
+class RtfCopyIntegrationTest : public RtfCopyTest {
+protected:
+    // Writes the RTF of the last copy into the scratch folder.
+    QString SaveCopy(const QString& name)
+    {
+        const QString path = Dir.filePath(name + u".rtf"_s);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Clipboard.Board.PlacedRtf) > 0);
+        return path;
+    }
+
+    // Converts the files in one run and reads each document's parts.
+    QList<TOdt> Convert(const QStringList& files)
+    {
+        QString error;
+        EXPECT_TRUE(ConvertWithLibreOffice(files, u"odt"_s, Dir.path(), error)) << error.toStdString();
+        QList<TOdt> documents;
+        for (const QString& file : files) {
+            TZipReader zip;
+            TOdt odt;
+            const QString odtPath = file.chopped(4) + u".odt"_s;
+            EXPECT_TRUE(zip.Open(odtPath)) << odtPath.toStdString();
+            QByteArray data;
+            EXPECT_TRUE(zip.ReadMember(zip.FindMember(u"content.xml"_s), data, 1 << 24));
+            odt.Content = QString::fromUtf8(data);
+            EXPECT_TRUE(zip.ReadMember(zip.FindMember(u"styles.xml"_s), data, 1 << 24));
+            odt.Styles = QString::fromUtf8(data);
+            documents.append(odt);
+        }
+        return documents;
+    }
+
+    QTemporaryDir Dir;
+};
+
+TEST_F(RtfCopyIntegrationTest, AnnotatedWordsArriveAsRubyOrKeepTheTextAroundThem)
+{
+    AddWord(u"ABC"_s, u"ABC"_s);
+    AddWord(u"你好"_s, u"你好"_s, u"ni3 hao3"_s);
+    AddWord(u"DEF"_s, u"DEF"_s);
+    Doc().Words[1]->SetDefinition(1, u"hello (greeting), hi"_s);
+    ShowLines(1, rsPinyinDigits);
+    QString reading;
+    Doc().GetWordOutputReading(1, reading);
+
+    GetOptions()->UseRubyFields = true;
+    Copy(0, 2, 0);
+    const QString ruby = SaveCopy(u"ruby"_s);
+    GetOptions()->UseRubyFields = false;
+    ShowLines(1, rsPinyinDigits, 1);
+    Copy(0, 2, 0);
+    const QString overstrike = SaveCopy(u"overstrike"_s);
+
+    const QList<TOdt> odt = Convert({ruby, overstrike});
+    ASSERT_EQ(odt.size(), 2);
+    // Base the characters, ruby text the reading without its parentheses.
+    EXPECT_TRUE(odt[0].Content.contains(u"<text:ruby-base>你好</text:ruby-base>"_s)) << odt[0].Content.toStdString();
+    EXPECT_TRUE(odt[0].Content.contains(QRegularExpression(u"<text:ruby-text[^>]*>"_s +
+                                                           QRegularExpression::escape(reading) +
+                                                           u"</text:ruby-text>"_s)))
+        << reading.toStdString();
+    // The stacked form is no ruby for LibreOffice; the text around it stays.
+    for (const QString& text : {u"ABC"_s, u"DEF"_s})
+        EXPECT_TRUE(odt[1].Content.contains(text)) << text.toStdString() << "\n" << odt[1].Content.toStdString();
+}
+
+TEST_F(RtfCopyIntegrationTest, AWholeParagraphCopyBringsItsPageAndParagraphs)
+{
+    TwoParagraphs();
+    ShowLines(1, 0);
+    Doc().Words[3]->SetSimplified(u"A{B}\\C"_s);
+    TBWFont face;
+    SetFontUnset(face);
+    face.Name = u"思源宋体"_s;
+    face.InUse = true;
+    Doc().Words[3]->Data.FontSimp = face;
+    TBWPageLayout& page = Doc().PageLayout;
+    page.PaperSize = 0;
+    page.PaperWidth = 595;
+    page.PaperHeight = 842;
+    page.Portrait = true;
+    page.MarginLeft = 36;
+    page.MarginRight = 54;
+    page.MarginTop = 72;
+    page.MarginBottom = 60;
+    page.HeaderFromEdge = 20;
+    page.HeaderText = {};
+    page.FooterText = {};
+    page.HeaderText[pkOdd] = u"Left {x} a\\b|{PageNum}|{PageCount}"_s;
+    Doc().EnsureParOverride(2);
+    TBWParStyle& second = Doc().ParOverrides[Doc().Words[2]->Data.ParOverride];
+    second.Alignment = 1;
+    second.IndentLeft = 18;
+
+    Copy(0, 3, 0);
+    const QList<TOdt> odt = Convert({SaveCopy(u"paragraphs"_s)});
+    ASSERT_EQ(odt.size(), 1);
+    const QString& styles = odt[0].Styles;
+    const QString& content = odt[0].Content;
+    // The page layout with a page size (the other layouts have none).
+    const QRegularExpressionMatch layout =
+        QRegularExpression(u"<style:page-layout-properties [^>]*fo:page-width[^>]*>"_s).match(styles);
+    ASSERT_TRUE(layout.hasMatch()) << styles.toStdString();
+    const QString pageProperties = layout.captured(0);
+    EXPECT_NEAR(LengthInPoints(pageProperties, u"fo:page-width"_s), 595, 1);
+    EXPECT_NEAR(LengthInPoints(pageProperties, u"fo:page-height"_s), 842, 1);
+    EXPECT_NEAR(LengthInPoints(pageProperties, u"fo:margin-left"_s), 36, 1);
+    EXPECT_NEAR(LengthInPoints(pageProperties, u"fo:margin-right"_s), 54, 1);
+    EXPECT_NEAR(LengthInPoints(pageProperties, u"fo:margin-bottom"_s), 60, 1);
+    const QString header = styles.mid(styles.indexOf(u"<style:header>"_s));
+    EXPECT_TRUE(header.contains(u"Left {x} a\\b"_s)) << header.toStdString();
+    EXPECT_TRUE(header.contains(u"<text:page-number"_s) && header.contains(u"<text:page-count"_s))
+        << header.toStdString();
+
+    EXPECT_EQ(ParagraphCount(content), 2) << content.toStdString();
+    EXPECT_TRUE(content.contains(u"fo:text-align=\"center\""_s));
+    EXPECT_NEAR(LengthInPoints(content, u"fo:margin-left"_s), 18, 0.5);
+    EXPECT_TRUE(content.contains(u"A{B}\\C"_s));
+    EXPECT_TRUE(content.contains(u"svg:font-family=\"思源宋体\""_s));
+}

@@ -1,0 +1,285 @@
+// Copying words as RTF and text: kinds, fragments and paragraphs, page
+// setup, headers and footers, spacing, raises, and the failures.
+#include <gtest/gtest.h>
+
+#include "tests/document/export/RtfCopyFixture.h"
+
+TEST_F(RtfCopyTest, InvalidRangesAndKindsLeaveEverythingAlone)
+{
+    TwoParagraphs();
+    LastCopiedText = u"before"_s;
+    const int cases[][3] = {{-1, 0, 0}, {1, 0, 0}, {0, 4, 0}, {4, 4, 0}, {0, 1, 7}, {0, 1, -1}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Doc().CopyToClipboard(c[0], c[1], c[2])) << c[0] << ".." << c[1] << " kind " << c[2];
+        EXPECT_EQ(Clipboard.Board.Writes, 0);
+        EXPECT_EQ(LastCopiedText, u"before"_s);
+    }
+    EXPECT_EQ(CountParagraphEnds(Doc(), 1, 0), 0);
+    EXPECT_EQ(CountParagraphEnds(Doc(), 0, 9), 0);
+}
+
+TEST_F(RtfCopyTest, AFailingClipboardLeavesNoCopiedText)
+{
+    TwoParagraphs();
+    ShowLines(1, 0);
+    LastCopiedText = u"before"_s;
+    Clipboard.Board.Fails = true;
+    EXPECT_FALSE(Doc().CopyToClipboard(0, 1, 0));
+    EXPECT_TRUE(LastCopiedText.isEmpty());
+}
+
+TEST_F(RtfCopyTest, CountParagraphEndsSkipsTheEndOfAParagraphBegunBefore)
+{
+    AddPlainWords(6, {1, 3, 5});
+    const int cases[][3] = {{0, 5, 3}, {0, 0, 0}, {0, 1, 1}, {1, 1, 1}, {1, 3, 2}, {2, 3, 1},
+                            {3, 5, 2}, {4, 5, 1}, {2, 2, 0}, {1, 2, 1}, {4, 4, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CountParagraphEnds(Doc(), c[0], c[1]), c[2]) << c[0] << ".." << c[1];
+    // A range that starts inside a paragraph and holds only its end.
+    Doc().Words[3]->SetEndParagraph(false);
+    EXPECT_EQ(CountParagraphEnds(Doc(), 3, 5), 0);
+}
+
+TEST_F(RtfCopyTest, KindsGiveTheirTextsAndSpaces)
+{
+    TwoParagraphs();
+    ShowLines(1, 2);
+    Doc().Romanization1 = rsPinyinDigits;
+    struct TCase {
+        int Kind;
+        QString Text;
+    } cases[] = {
+        {1, u"你好世界。\r\n中文ABC\r\n"_s},
+        {2, u"你好世界。\r\n中文ABC\r\n"_s},
+        {3, u"你好 世界。\r\n中文 ABC\r\n"_s},
+        {5, u"ni3-hao3 shi4-jie4.\r\nzhong1-wen2 ABC\r\n"_s},
+    };
+    for (const TCase& c : cases) {
+        const TRtfReadDocument read = Copy(0, 3, c.Kind);
+        EXPECT_EQ(LastCopiedText, c.Text) << c.Kind;
+        for (const QString& instruction : read.FieldInstructions)
+            EXPECT_FALSE(instruction.startsWith(u"EQ"_s)) << c.Kind;
+    }
+    // The RTF text: a space between every two words of a paragraph in the
+    // segmented kind, also after punctuation; none at a paragraph start.
+    EXPECT_EQ(Copy(0, 3, 1).Text, u"你好世界。\n中文ABC\n"_s);
+    EXPECT_EQ(Copy(0, 3, 3).Text, u"你好 世界。\n中文 ABC\n"_s);
+    EXPECT_EQ(Copy(0, 3, 5).Text, u"ni3-hao3 shi4-jie4.\nzhong1-wen2 ABC\n"_s);
+}
+
+TEST_F(RtfCopyTest, KindZeroOfOneCharacterLineIsThatScriptsCopy)
+{
+    TwoParagraphs();
+    ShowLines(1, 0);
+    Copy(0, 3, 0);
+    EXPECT_EQ(LastCopiedText, u"你好世界。\r\n中文ABC\r\n"_s);
+    Doc().SegmentChinOnlyText = true;
+    Copy(0, 3, 0);
+    EXPECT_EQ(LastCopiedText, u"你好 世界。\r\n中文 ABC\r\n"_s);
+}
+
+TEST_F(RtfCopyTest, KindZeroWritesAnnotatedWordsAsFields)
+{
+    GetOptions()->UseRubyFields = false;
+    GetOptions()->TargetApplication = 0;
+    TwoParagraphs();
+    ShowLines(1, 2, 1);
+    Doc().Words[0]->SetDefinition(1, u"hello (greeting), hi"_s);
+    TBWFont chars, rom, def;
+    Doc().GetWordChineseFont(0, true, chars);
+    Doc().GetWordRomFont(0, rom);
+    Doc().GetWordDefFont(0, def);
+    const int readingRaise = RoundHalfEven(chars.Size) - 1 + RaiseOf(chars) + RaiseOf(rom);
+    const int definitionRaise = readingRaise + RoundHalfEven(rom.Size) - 1 + RaiseOf(def);
+
+    TRtfReadDocument read = Copy(0, 0, 0);
+    EXPECT_EQ(read.FieldInstructions,
+              QStringList{u"EQ \\o(你好,\\s\\up %1(ni3-hao3),\\s\\up %2(hello [greeting]; hi))"_s.arg(readingRaise)
+                              .arg(definitionRaise)});
+    EXPECT_EQ(LastCopiedText, u"你好"_s);
+
+    // Without a definition line the reading alone; the characters' raise
+    // is negated and the lines go below with inverted lines.
+    ShowLines(1, 2);
+    Doc().OutputInvertLines = true;
+    read = Copy(0, 0, 0);
+    EXPECT_EQ(read.FieldInstructions,
+              QStringList{u"EQ \\o(你好,\\s\\up %1(ni3-hao3))"_s.arg(-RaiseOf(chars) - RoundHalfEven(rom.Size) + 1 -
+                                                                   RaiseOf(rom))});
+
+    // The phonetic guide when the settings ask for ruby fields.
+    Doc().OutputInvertLines = false;
+    GetOptions()->UseRubyFields = true;
+    read = Copy(0, 0, 0);
+    ASSERT_EQ(read.FieldInstructions.size(), 1);
+    EXPECT_TRUE(read.FieldInstructions[0].startsWith(u"EQ \\* jc0 \\* \"Font:"_s)) << read.FieldInstructions[0].toStdString();
+    EXPECT_TRUE(read.FieldInstructions[0].endsWith(u"\\o\\ac(\\s\\up %1(ni3-hao3),你好)"_s.arg(readingRaise)));
+
+    // A word without characters or reading is a plain run.
+    read = Copy(3, 3, 0);
+    EXPECT_TRUE(read.FieldInstructions.isEmpty());
+    EXPECT_EQ(read.Text, u"ABC"_s);
+}
+
+TEST_F(RtfCopyTest, FragmentsHaveNoPageSetupAndNoParagraphMarks)
+{
+    TwoParagraphs();
+    ShowLines(1, 0);
+    for (const auto& range : {std::pair{0, 0}, std::pair{2, 3}}) {   // inside a paragraph; the document's end
+        const TRtfReadDocument read = Copy(range.first, range.second, 1);
+        for (const QString& control : read.Controls)
+            EXPECT_TRUE(!control.startsWith(u"paper"_s) && !control.startsWith(u"par"_s)) << control.toStdString();
+    }
+}
+
+TEST_F(RtfCopyTest, WholeParagraphsBringPageSetupAndTheirProperties)
+{
+    TwoParagraphs();
+    ShowLines(1, 0);
+    TBWPageLayout& page = Doc().PageLayout;
+    page.PaperSize = 0;
+    page.PaperWidth = 595;
+    page.PaperHeight = 842;
+    page.Portrait = true;
+    page.MarginLeft = 36;
+    page.MarginRight = 36;
+    page.MarginTop = 72;
+    page.MarginBottom = 54;
+    page.HeaderFromEdge = 20;
+    page.FooterFromEdge = 10;
+    Doc().EnsureParOverride(2);
+    Doc().ParOverrides[Doc().Words[2]->Data.ParOverride].Alignment = 1;
+    page.HeaderText = {};
+    page.FooterText = {};
+
+    const TRtfReadDocument read = Copy(0, 3, 1);
+    EXPECT_TRUE(Body().startsWith("\\paperw11900\\paperh16840\\margl720\\margr720\\margt1440\\margb1080\\headery400"
+                                  "\\footery200\\pard\\q"))
+        << Body().constData();
+    EXPECT_EQ(read.Controls.count(u"pard"_s), 2);
+    EXPECT_EQ(read.Controls.count(u"par"_s), 2);   // before the second paragraph, and the closing one
+    EXPECT_TRUE(Body().contains("\\par\\pard\\qc")) << Body().constData();
+    EXPECT_TRUE(Body().endsWith("\\par}"));
+    EXPECT_EQ(read.Text, u"你好世界。\n中文ABC\n"_s);
+}
+
+TEST_F(RtfCopyTest, ParagraphPropertiesOfAStyle)
+{
+    struct TCase {
+        quint8 Alignment;
+        float Left, Right, First, Above, Below;
+        bool KeepNext, KeepLines, BreakBefore;
+        QByteArray Expected;
+    } cases[] = {
+        {0, 0, 0, 0, 0, 0, false, false, false, "\\par\\pard\\ql\\sbauto0\\sb0\\saauto0\\sa0 "},
+        {1, 18, 0.4f, -9, 6, -1, false, false, false, "\\par\\pard\\qc\\li360\\fi-180\\sbauto0\\sb120\\saauto1 "},
+        {2, 0, 12.5f, 0, -1, 3, true, true, true,
+         "\\par\\pard\\qr\\ri250\\sbauto1\\saauto0\\sa60\\keepn\\keep\\pagebb "},
+        {3, 0, 0, 0, 0, 0, false, false, false, "\\par\\pard\\qj\\sbauto0\\sb0\\saauto0\\sa0 "},
+    };
+    for (const TCase& c : cases) {
+        TBWParStyle style;
+        style.Alignment = c.Alignment;
+        style.IndentLeft = c.Left;
+        style.IndentRight = c.Right;
+        style.IndentFirstLine = c.First;
+        style.SpaceAbove = c.Above;
+        style.SpaceBelow = c.Below;
+        style.KeepWithNext = c.KeepNext;
+        style.KeepLinesTogether = c.KeepLines;
+        style.PageBreakBefore = c.BreakBefore;
+        QByteArray rtf;
+        WriteParStyleRtf(style, rtf);
+        EXPECT_EQ(rtf, c.Expected);
+    }
+}
+
+TEST_F(RtfCopyTest, TabsSpacesRaisesAndNotes)
+{
+    TwoParagraphs();
+    ShowLines(1, 0);
+    Doc().Words[1]->SetTabsBefore(3);
+    Copy(0, 2, 3);
+    EXPECT_EQ(LastCopiedText, u"你好\t\t\t世界。\r\n中文"_s);
+    EXPECT_TRUE(Body().contains("}\\tab \\tab \\tab {")) << Body().constData();
+    Doc().Words[1]->SetTabsBefore(0);
+
+    // A plain word closes no raise.
+    Copy(0, 1, 3);
+    EXPECT_FALSE(Body().contains("\\super") || Body().contains("\\nosupersub")) << Body().constData();
+
+    Doc().Words[0]->SetSuperscript(true);
+    Doc().Words[1]->SetFootnoteSource(true);
+    Doc().Words[2]->SetParanote(true);
+    const TRtfReadDocument read = Copy(0, 3, 3);
+    EXPECT_EQ(read.Controls.count(u"super"_s), 3);
+    EXPECT_EQ(read.Controls.count(u"nosupersub"_s), 3);
+    EXPECT_EQ(read.Text, u"你好 世界。*\n*中文 ABC\n"_s);
+    const QByteArray body = Body();
+    EXPECT_LT(body.indexOf("\\super "), body.indexOf("\\u20320?"));
+    EXPECT_LT(body.indexOf("\\u22909?"), body.indexOf("\\nosupersub "));
+}
+
+TEST_F(RtfCopyTest, HeaderAndFooterGroupsWithPageFields)
+{
+    TwoParagraphs();
+    ShowLines(1, 0);
+    TBWPageLayout& page = Doc().PageLayout;
+    page.PaperSize = 0;
+    page.PaperWidth = 595;
+    page.Portrait = true;
+    page.MarginLeft = 36;
+    page.MarginRight = 36;
+    TBWFont font;
+    font.Name = u"Arial"_s;
+    font.Size = 9;
+    font.Color = AutomaticColor;
+    page.HeaderText = {};
+    page.FooterText = {};
+    page.HeaderText[pkOdd] = u"Left|{PageNum}|{PageCount}"_s;
+    page.HeaderFont[pkOdd] = font;
+    page.FooterText[pkOdd] = u"|{x} a\\b %| c|"_s;
+    page.FooterFont[pkOdd] = font;
+
+    TRtfReadDocument read = Copy(0, 1, 1);
+    EXPECT_EQ(read.Parts.value(u"header"_s), u"Left\t1\t1\n"_s);
+    EXPECT_EQ(read.Parts.value(u"footer"_s), u"{x} a\\b | c\n"_s);
+    EXPECT_EQ(read.FieldInstructions, (QStringList{u"PAGE "_s, u"NUMPAGES "_s}));   // none in the footer
+    EXPECT_TRUE(Rtf.contains("{\\header\\pard\\plain\\tqc\\tx5230\\tqr\\tx10460\\ql {")) << Rtf.constData();
+    EXPECT_TRUE(Rtf.contains("}\\tab {")) << Rtf.constData();
+    EXPECT_TRUE(Rtf.contains("{\\footer\\pard\\plain\\tqc\\tx5230\\tqr\\tx10460\\qc {")) << Rtf.constData();
+
+    // First page and facing pages: their own destinations, no second page.
+    page.HeadFootDiffFirst = true;
+    page.HeadFootDiffOddEven = true;
+    page.HeadFootDiffSecond = true;
+    page.HeaderText[pkFirst] = u"First"_s;
+    page.HeaderText[pkSecond] = u"Second"_s;
+    page.HeaderText[pkEven] = u"||Even"_s;
+    page.FooterText = {};
+    read = Copy(0, 1, 1);
+    EXPECT_EQ(read.Parts.keys(), (QStringList{u"headerf"_s, u"headerl"_s, u"headerr"_s}));
+    EXPECT_EQ(read.Parts.value(u"headerf"_s), u"First\n"_s);
+    EXPECT_EQ(read.Parts.value(u"headerl"_s), u"Even\n"_s);
+    EXPECT_TRUE(read.Controls.contains(u"titlepg"_s) && read.Controls.contains(u"facingp"_s));
+    EXPECT_TRUE(Rtf.contains("\\qr {")) << Rtf.constData();
+}
+
+TEST_F(RtfCopyTest, ColoursOfTheCopy)
+{
+    TwoParagraphs();
+    ShowLines(1, 0);
+    Doc().OutputMonoColor = 0x0000FF;
+    Doc().PageLayout.FooterText = {};   // header and footer fonts keep their colours
+    TRtfReadDocument read = Copy(0, 1, 1);
+    EXPECT_EQ(read.Colors, QList<quint32>{0x0000FF});
+
+    // Tone colours of the characters: each character in its tone's colour.
+    Doc().OutputMonoColor = ColorUnset;
+    Doc().OutputToneColorsChin = true;
+    read = Copy(0, 0, 1);
+    const TToneColors tones = Doc().GetActiveToneColors();
+    EXPECT_TRUE(read.Colors.contains(tones[3])) << Body().constData();
+    EXPECT_EQ(Body().count("{\\cf"), 2);
+    EXPECT_EQ(read.Text, u"你好"_s);
+}
