@@ -20,12 +20,14 @@ class QListView;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
+class TResultListModel;
+class TResultRowDelegate;
+struct TResultRow;
 class QTimer;
 class QToolButton;
 class TIndexListModel;
 class TTargetApp;
-struct TSelectedResult;
 
 namespace Ui {
 class TMainForm;
@@ -170,22 +172,84 @@ public:
     // The model of an index list.
     TIndexListModel* IndexModel(QListView* list) const;
 
-    // ---- From index rows to the result list (shell/results/) ----
-    QTableWidget* sgChinWords = nullptr;
+    // ---- The result list (shell/results/) ----
+    QTableView* sgChinWords = nullptr;
+    TResultListModel* ResultRows = nullptr;
+    TResultRowDelegate* ResultDelegate = nullptr;
+    // 255 none, 2 rising, 4 falling: the final tone of 一 or 不 in the
+    // reading of the row being rendered.
+    quint8 FinalToneOverride = 255;
+    // The row about to be selected differs from the selected one.
+    bool ResultRowChanged = false;
+    // The modifiers held at the last mouse press on the result list.
+    Qt::KeyboardModifiers ResultMouseShift;
+    QMenu* pmDictTable = nullptr;
+    QMenu* pmiCopy = nullptr;
+    QMenu* pmiSearch = nullptr;
+    QMenu* pmiDefinitions = nullptr;
+    QAction* pmiFinalToneSeparator = nullptr;
+    QAction* actSearchNextDef = nullptr;
+    QAction* actSearchNextDefX = nullptr;
+    QAction* actSearchPrevDef = nullptr;
+    QAction* actSearchPrevDefX = nullptr;
+    QAction* actDocFinalToneRising = nullptr;
+    QAction* actDocFinalToneFalling = nullptr;
+    QAction* actCopyEntry = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actCopyEntryAppend = nullptr;
+    QAction* actCopyChin = nullptr;
+    QAction* actCopyRom = nullptr;
+    QAction* actCopyDefs = nullptr;
+    QAction* actSearchChinStarting = nullptr;
+    QAction* actSearchChinEnding = nullptr;
+    QAction* actSearchChinContaining = nullptr;
+    // "Insert Definitions": whether definitions are rendered as links that
+    // can be chosen for insertion.
+    QAction* actDocFmtInsertDef = nullptr;
+
+    // The selected result row (0-based), -1 when none; its row data (entry
+    // number col_ID, definition number col_DefID, headword, reading and
+    // rendered HTML with the chosen definitions marked), nullptr when none.
+    int SelectedResultRow() const;
+    const TResultRow* SelectedResult() const;
+    int ResultCount() const;
+    // Selects the row (and makes it current) as a click would.
+    void SelectResultRow(int row);
+    // The tick of "Insert Definitions": definitions in effect with Word as
+    // the target, or the own editor with a document that has a definition
+    // language.
+    bool InsertDefinitionsTicked() const;
+    // Definitions go into the target (the Word setting, or the own editor).
+    bool DefinitionsInserted() const;
+
     QList<int> CollectSelectedIndexIds(QListView* list, int total);
     void ShowRomSelection();
     void ShowCharSelection();
     void ShowDefSelection();
-    // Keeps the entry and definition numbers of the rows; definitionIds may
-    // be empty.
+    // definitionIds may be empty.
     void FillResults(const QList<int>& ids, const QList<int>& definitionIds, bool append);
+    void RenderResultRow(int row);
+    // Replaces a row's HTML (its definition marks) and repaints it.
+    void SetResultHtml(int row, const QString& html);
     void RenderAllResultRows(bool repaint);
+    void RenumberResultIds(int oldEntry, int newEntry);
     void ClearResults();
-    // The selected row's entry, texts and rendered definitions; false when
-    // no row is selected.
-    bool GetSelectedResult(TSelectedResult& result) const;
-    // Replaces the rendered text of the selected row.
-    void SetSelectedRendered(const QString& rendered);
+    void CopyEntryText(int row, bool append);
+    // Puts a non-empty text on the clipboard, the watch paused.
+    void CopyResultText(const QString& text);
+    void PopulateDefinitionsMenu(const QString& html, QMenu* parent);
+    void DefSelected(QAction* item);
+    void SelectNextDefinition(bool keepOthers);
+    void SelectPrevDefinition(bool keepOthers);
+    void sgChinWordsBeforeSelect(int newRow, int selectedRow);
+    void sgChinWordsSelectCell(int row);
+    void sgChinWordsDeselectCell(int row);
+    void sgChinWordsMouseDown(Qt::KeyboardModifiers shift);
+    void col_MainClick(int row, const QString& link);
+    QString sgChinWordsCellHint(int row) const;
+    QString colDef1GetText(int row) const;
+    void pmDictTablePopup();
+    void pmiSearchClick();
 
     // ---- Insertion commands (shell/insert/) ----
     QAction* actDocInsSelected = nullptr;
@@ -202,7 +266,6 @@ public:
     QAction* actDocFmtItalic = nullptr;
     QAction* actDocFmtInsertChin = nullptr;
     QAction* actDocFmtInsertRom = nullptr;
-    QAction* actDocFmtInsertDef = nullptr;
     QMenu* mmiDocInsert = nullptr;
     QMenu* mmiDocFormat = nullptr;
     QMenu* mmiDocStyle = nullptr;
@@ -292,14 +355,20 @@ private:
     void SearchTextPaste();
     void SetLanguageAndDisplay(quint8 characterSet, quint8 scheme, bool bothScripts);
     void SetRomanizationSchemeAndDisplay(quint8 scheme);
+    // The result list (shell/results/).
+    void SetUpResultList();
+    void RegisterResultActions();
+    void BuildResultPopup();
+    void ResultCurrentRowChanged(int current, int previous);
+    void ShowFirstResult();
+    void SetFinalToneOverride(quint8 value);
     // Insertion commands (shell/insert/).
     void RegisterInsertActions();
     void BuildInsertMenus();
-    void InsertIntoOwnDocument(const TSelectedResult& row);
-    void InsertIntoTarget(const TSelectedResult& row, bool leadingSpace);
+    void InsertIntoOwnDocument(const TResultRow& row);
+    void InsertIntoTarget(const TResultRow& row, bool leadingSpace);
     void FinishInsertion();
     void RunOneOffInsertion(bool chinese, bool romanization);
-    void actDocFmtInsertDefExecute();
     // Set while a search changes an index selection: the selection handler
     // then stands back, and the search shows its results once.
     bool m_searchSelecting = false;

@@ -12,7 +12,6 @@
 #include "shell/insert/ScreenUpdatingPause.h"
 #include "shell/startup/DataMigration.h"
 #include "shell/startup/MainWindowIcon.h"
-#include "shell/results/SelectedResult.h"
 #include "shell/startup/SingleObjects.h"
 #include "shell/window/StatusMessages.h"
 #include "shell/windows/AboutForm.h"

@@ -6,7 +6,6 @@
 //   document's own AddRestorePoint, which the insertion calls once.
 // Counters: us per insertion.
 #include <QApplication>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,7 +18,7 @@
 #include "foundation/settings/Options.h"
 #include "platform/files/TextFile.h"
 #include "shell/Main.h"
-#include "shell/results/ResultColumns.h"
+#include "shell/results/ResultListModel.h"
 #include "shell/startup/SingleObjects.h"
 #include "tests/support/DictionaryFixture.h"
 #include "tests/support/RecordingTarget.h"
@@ -59,16 +58,15 @@ struct TInsertWindow {
 
     void SelectRow()
     {
-        QTableWidget* table = Form->sgChinWords;
-        table->setRowCount(1);
-        auto* id = new QTableWidgetItem;
-        id->setData(Qt::DisplayRole, 1);
-        table->setItem(0, col_ID, id);
-        table->setItem(0, col_Chars, new QTableWidgetItem(u"你好［你好］"_qs));
-        table->setItem(0, col_Rom, new QTableWidgetItem(QStringLiteral("ni3 hao3")));
-        table->setItem(0, col_Main, new QTableWidgetItem(QStringLiteral(
-                                        "<b><a href=\"1\">hello; how do you do; greetings to you all</a>")));
-        table->setCurrentCell(0, col_Main);
+        Form->ClearResults();
+        TResultRow row;
+        row.Id = 1;
+        row.Chars = u"你好［你好］"_qs;
+        row.Rom = QStringLiteral("ni3 hao3");
+        row.Main = QStringLiteral("<b><a href=\"1\">hello; how do you do; greetings to you all</a></b>");
+        Form->ResultRows->AppendRows({row});
+        Form->SelectResultRow(0);
+        Form->SetResultHtml(0, row.Main);
     }
 
     QTemporaryDir User;

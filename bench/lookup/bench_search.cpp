@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "bench/chardata/BuiltCharData.h"
+#include "bench/lookup/BenchSearchWindow.h"
 #include "bench/dictionary/BenchDictionary.h"
 #include "dictionary/DictionaryClass.h"
 #include "foundation/settings/Options.h"
@@ -32,56 +33,6 @@
 #include "shell/startup/SingleObjects.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
-
-// The main window over the dictionary; made once for all benchmarks.
-struct TSearchWindow {
-    TSearchWindow()
-    {
-        const QString shared = BuiltFile("BRUSHWELL_SHARED_DATA", QStringLiteral("share/Brushwell"));
-        qputenv("BRUSHWELL_DATA_HOME", User.path().toUtf8());
-        if (QFile::exists(shared + QStringLiteral("/MainDict.bw1"))) {
-            Label = "shipped dictionary";
-            qputenv("BRUSHWELL_SHARED_DATA", QDir(shared).absolutePath().toUtf8());
-        } else {
-            Label = "synthetic dictionary";
-            qputenv("BRUSHWELL_SHARED_DATA", User.path().toUtf8());
-            UserFolder = User.path() + '/';
-            GetOptions()->UserFolderAllowed = true;
-            std::unique_ptr<TDictionary> dict(BenchDictionary::BuildDictionary());
-            dict->SaveDictionary(false);
-            dict.reset();
-            FreeSingleObjects();
-        }
-        WriteTextFileLines(User.filePath(QStringLiteral("Brushwell.ini")),
-                           {QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
-                            QStringLiteral("Application=3"), QStringLiteral("[Help]"),
-                            QStringLiteral("ShowWelcomeScreen=0")});
-        Form = std::make_unique<TMainForm>();
-        // Every list built once, as the pages would build them.
-        for (int page : {pgRom, pgDef, pgChar})
-            Form->pgcWordLists->setCurrentIndex(page);
-        Label += ", " + BenchDictionary::CollationLabel();
-    }
-
-    QTemporaryDir User;
-    std::string Label;
-    std::unique_ptr<TMainForm> Form;
-};
-
-TSearchWindow& Window()
-{
-    static TSearchWindow window;
-    return window;
-}
 
 // Types the texts one after the other into the box on page, then clears.
 // keystroke_ms is the mean of all keystrokes, slowest_ms the mean of the
@@ -99,7 +50,7 @@ void TypeKeystrokes(benchmark::State& state, int page, const QStringList& texts)
             form.edtSearchText->setText(texts[i]);
             sums[i] += MillisecondsSince(start);
         }
-        results = form.sgChinWords->rowCount();
+        results = form.ResultCount();
         form.actSearchClearExecute(nullptr);
     }
     const double runs = double(qMax<qint64>(state.iterations(), 1));
@@ -200,16 +151,5 @@ BENCHMARK(BM_WildcardScan)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TPrintedMessageBox boxes;
-    SetMessageBoxHandler(&boxes);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Window().Form.reset();
-    FreeSingleObjects();
-    SetMessageBoxHandler(nullptr);
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

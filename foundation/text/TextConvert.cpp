@@ -89,15 +89,30 @@ QString RemoveControlChars(const QString& text)
     return result;
 }
 
-void TrimControlChars(QString& text)
+namespace {
+
+// The text without its leading and trailing characters of code up to last.
+QString TrimCodesUpTo(const QString& text, char16_t last)
 {
     qsizetype first = 0;
-    qsizetype last = text.size() - 1;
-    while (first <= last && text[first].unicode() <= 0x1F)
+    qsizetype end = text.size();
+    while (first < end && text[first].unicode() <= last)
         ++first;
-    while (last >= first && text[last].unicode() <= 0x1F)
-        --last;
-    text = text.mid(first, last - first + 1);
+    while (end > first && text[end - 1].unicode() <= last)
+        --end;
+    return text.mid(first, end - first);
+}
+
+}  // namespace
+
+void TrimControlChars(QString& text)
+{
+    text = TrimCodesUpTo(text, 0x1F);
+}
+
+QString TrimBlanksAndControls(const QString& text)
+{
+    return TrimCodesUpTo(text, 0x20);
 }
 
 QString TrimNonAlphanumeric(const QString& text)

@@ -14,6 +14,8 @@ QString KeepCjkAndControlChars(const QString& text);
 QString FilterCjkIdeographs(const QString& text, bool stopAtGap, QChar replacement);
 QString RemoveControlChars(const QString& text);
 void TrimControlChars(QString& text);
+// Leading and trailing characters of code 32 or less removed.
+QString TrimBlanksAndControls(const QString& text);
 QString TrimNonAlphanumeric(const QString& text);
 bool CollapseUtf8Sequences(QString& text, QChar replacement);
 

@@ -1,22 +1,35 @@
 #include "platform/text/MiniHtml.h"
 
 #include <QRegularExpression>
+#include <functional>
+
+#include "platform/fonts/FontSubstitutes.h"
 
 namespace {
+
+// The text with every match of pattern replaced by what replace makes of
+// it, in order.
+QString ReplaceMatches(const QString& html, const QRegularExpression& pattern,
+                       const std::function<QString(const QRegularExpressionMatch&)>& replace)
+{
+    QString result;
+    qsizetype last = 0;
+    for (auto it = pattern.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result += html.mid(last, m.capturedStart() - last);
+        result += replace(m);
+        last = m.capturedEnd();
+    }
+    return result + html.mid(last);
+}
 
 // Tag names to lower case; attributes and text stay as written.
 QString LowerTagNames(const QString& html)
 {
     static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z]+)"));
-    QString result;
-    qsizetype last = 0;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        result += html.mid(last, m.capturedStart() - last);
-        result += QLatin1Char('<') + m.captured(1) + m.captured(2).toLower();
-        last = m.capturedEnd();
-    }
-    return result + html.mid(last);
+    return ReplaceMatches(html, tag, [](const QRegularExpressionMatch& m) {
+        return QLatin1Char('<') + m.captured(1) + m.captured(2).toLower();
+    });
 }
 
 // Qt takes the bullet style from the list, not from the item: the style
@@ -36,9 +49,71 @@ QString MoveBulletStyles(QString html)
     return html;
 }
 
+// An attribute's value, quoted or not; empty when absent.
+QString Attribute(const QString& attributes, const char* name)
+{
+    const QRegularExpression pattern(
+        QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(QLatin1String(name)),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = pattern.match(attributes);
+    if (!m.hasMatch())
+        return {};
+    for (int i = 1; i <= 3; ++i)
+        if (m.capturedStart(i) >= 0)
+            return m.captured(i);
+    return {};
+}
+
+// <font name= size= color=> names a face (drawn through its substitute)
+// and a size in points, which Qt's own <font> does not know: it becomes a
+// span. An unclosed one stays open, so the next one nests in it and keeps
+// what it does not set, which gives successive runs.
+QString FontTagsToSpans(const QString& html)
+{
+    static const QRegularExpression tag(QStringLiteral("<font\\b([^>]*)>|</font\\s*>"));
+    return ReplaceMatches(html, tag, [](const QRegularExpressionMatch& m) {
+        if (m.capturedStart(1) < 0)
+            return QStringLiteral("</span>");
+        const QString attributes = m.captured(1);
+        QString face = Attribute(attributes, "name");
+        if (face.isEmpty())
+            face = Attribute(attributes, "face");
+        const QString size = Attribute(attributes, "size");
+        const QString color = Attribute(attributes, "color");
+        QString style;
+        if (!face.isEmpty())
+            style += QStringLiteral("font-family:'%1';").arg(SubstituteFaceName(face).toHtmlEscaped());
+        bool isNumber = false;
+        const double points = size.toDouble(&isNumber);
+        if (isNumber && points > 0)
+            style += QStringLiteral("font-size:%1pt;").arg(points);
+        if (!color.isEmpty())
+            style += QStringLiteral("color:%1;").arg(color.toHtmlEscaped());
+        return QStringLiteral("<span style=\"%1\">").arg(style);
+    });
+}
+
+// A </b> with no <b> open is dropped (definition links close a bold
+// that only a chosen link opens).
+QString DropStrayBoldEnds(const QString& html)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)b>"));
+    int open = 0;
+    return ReplaceMatches(html, tag, [&open](const QRegularExpressionMatch& m) {
+        if (m.capturedLength(1) == 0) {
+            ++open;
+            return m.captured(0);
+        }
+        if (open == 0)
+            return QString();
+        --open;
+        return m.captured(0);
+    });
+}
+
 }  // namespace
 
 QString MiniHtmlToRichText(const QString& html)
 {
-    return QStringLiteral("<html><body>") + MoveBulletStyles(LowerTagNames(html)) + QStringLiteral("</body></html>");
+    return QStringLiteral("<html><body>") + MoveBulletStyles(DropStrayBoldEnds(FontTagsToSpans(LowerTagNames(html)))) + QStringLiteral("</body></html>");
 }

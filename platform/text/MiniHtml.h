@@ -5,6 +5,9 @@
 #include <QString>
 
 // The text as a Qt rich-text document: tag names in lower case, list items
-// with a "type" attribute give their bullet style to their list, and the
-// whole is wrapped so that Qt never takes it for plain text.
+// with a "type" attribute give their bullet style to their list,
+// <font name="face" size=points color="#rrggbb"> tags (closed or not) become
+// spans whose face goes through its installed substitute, a </b> without an
+// open <b> is dropped, and the whole is wrapped so that Qt never takes it
+// for plain text.
 QString MiniHtmlToRichText(const QString& html);

@@ -6,14 +6,11 @@
 #include <QMenu>
 #include <QSet>
 
-#include "document/BWDocuments.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
-#include "foundation/text/DefLinkMarkup.h"
 #include "platform/text/Translation.h"
 #include "shell/Main.h"
 #include "shell/insert/InsertImages.h"
-#include "shell/results/SelectedResult.h"
 #include "targets/AppInterface.h"
 #include "ui_TMainForm.h"
 
@@ -89,13 +86,8 @@ void TMainForm::RegisterInsertActions()
                                      {K(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)}, true);
     actDocFmtInsertRom = MakeAction(this, "actDocFmtInsertRom", _("Insert Pinyin"),
                                     {K(Qt::SHIFT | Qt::CTRL | Qt::Key_P), K(Qt::CTRL | Qt::Key_R)}, true);
-    actDocFmtInsertDef = MakeAction(this, "actDocFmtInsertDef", _("Insert Definitions"),
-                                    {K(Qt::SHIFT | Qt::CTRL | Qt::Key_E)}, true);
 
-    auto rowSelected = [this] {
-        TSelectedResult row;
-        return GetSelectedResult(row);
-    };
+    auto rowSelected = [this] { return SelectedResultRow() >= 0; };
     lstMainActions.Add(actDocInsSelected, [this] { InsertSelectedWord(); }, [this, rowSelected](QAction* a) {
         a->setEnabled(rowSelected());
         a->setProperty("ImageIndex", InsertSelectedImageIndex(GetOptions()->TargetApplication));
@@ -146,31 +138,10 @@ void TMainForm::RegisterInsertActions()
                            a->setEnabled(!OwnEditorTarget());
                            a->setProperty("ImageIndex", InsertRomImageIndex(GetOptions()->RomanizationScheme));
                        });
-    lstMainActions.Add(actDocFmtInsertDef, [this] { actDocFmtInsertDefExecute(); }, [](QAction* a) {
-        TBWOptions* options = GetOptions();
-        const int target = options->TargetApplication;
-        a->setChecked((options->InsertDefinitionEffective() && target == tkMSWord)
-                      || (target == tkOwnEditor && GetCurrentDocument()->GetDefLanguageCount() > 0));
-        a->setEnabled(target == tkMSWord);
-    });
     // Initial Capitals only holds its check state.
     lstMainActions.Add(ui->actDocFmtInitCap, [] {}, [this](QAction* a) { DisabledForBWDoc(a); });
 
     BuildInsertMenus();
-}
-
-void TMainForm::actDocFmtInsertDefExecute()
-{
-    const bool on = actDocFmtInsertDef->isChecked();
-    GetOptions()->SetInsertDef1(on);
-    RenderAllResultRows(true);
-    TSelectedResult row;
-    if (on && GetSelectedResult(row)) {
-        // The first definition becomes the one chosen, alone.
-        QString marked;
-        SetNthDefLinkBold(row.Rendered, 1, TDefLinkBoldMode{false, false, true}, marked);
-        SetSelectedRendered(marked);
-    }
 }
 
 void TMainForm::DisabledForBWDoc(QAction* action)

@@ -17,7 +17,7 @@
 #include "shell/insert/DictionaryWordSeam.h"
 #include "shell/insert/InsertTexts.h"
 #include "shell/insert/ScreenUpdatingPause.h"
-#include "shell/results/SelectedResult.h"
+#include "shell/results/ResultListModel.h"
 #include "targets/AppInterface.h"
 #include "ui_TMainForm.h"
 
@@ -42,9 +42,11 @@ void TMainForm::InsertSelectedWord(bool leadingSpace)
 {
     if (!TargetApp || !TargetApp->ConnectTarget(true))
         return;
-    TSelectedResult row;
-    if (!GetSelectedResult(row))
+    const TResultRow* selected = SelectedResult();
+    if (!selected)
         return;
+    // The row is copied: clearing the results at the end frees it.
+    const TResultRow row = *selected;
     // From here the window ends cleared and ready for the next word, also
     // when the target raised: the error box then follows at the command.
     TClipboardWatchPause pause;
@@ -53,10 +55,10 @@ void TMainForm::InsertSelectedWord(bool leadingSpace)
         InsertIntoOwnDocument(row);
     else
         InsertIntoTarget(row, leadingSpace);
-    RaiseFrequency(row.Entry);
+    RaiseFrequency(row.Id);
 }
 
-void TMainForm::InsertIntoOwnDocument(const TSelectedResult& row)
+void TMainForm::InsertIntoOwnDocument(const TResultRow& row)
 {
     TDocEditorServices& editor = DocEditorServices();
     if (editor.DocEditorExists() && editor.DocEditorMinimized())
@@ -66,19 +68,19 @@ void TMainForm::InsertIntoOwnDocument(const TSelectedResult& row)
     activateWindow();
     ActivateMainForm();
 
-    QString definition = ChosenDefinitions(row.Rendered);
+    QString definition = ChosenDefinitions(row.Main);
     if (GetOptions()->TrimDefinitions) {
         QString shortened;
         ShortenDefinition(definition, false, shortened);
         definition = shortened;
     }
     TBWDocument* document = GetCurrentDocument();
-    InsertDictionaryWordIntoDocument(*document, row.Entry, definition, FirstDefinitionLanguageName());
+    InsertDictionaryWordIntoDocument(*document, row.Id, definition, FirstDefinitionLanguageName());
     document->AddRestorePoint();
     editor.RefreshViews(-1, false, false);
 }
 
-void TMainForm::InsertIntoTarget(const TSelectedResult& row, bool leadingSpace)
+void TMainForm::InsertIntoTarget(const TResultRow& row, bool leadingSpace)
 {
     TBWOptions* options = GetOptions();
     TTargetApp* target = TargetApp.get();
@@ -88,7 +90,7 @@ void TMainForm::InsertIntoTarget(const TSelectedResult& row, bool leadingSpace)
     if (options->InsertChinese && !options->InsertRomanization && !definitions) {
         target->InsertText(FirstScriptChars(row.Chars), InsertionFont(options->ChineseFonts));
     } else if (options->InsertRomanization && !options->InsertChinese && !definitions) {
-        const QString reading = ui->actDocFmtInitCap->isChecked() ? CapitalizeFirst(row.Reading) : row.Reading;
+        const QString reading = ui->actDocFmtInitCap->isChecked() ? CapitalizeFirst(row.Rom) : row.Rom;
         target->InsertReading(reading, InsertionFont(options->RomFonts), leadingSpace);
     } else {
         InsertWordFields(false);
@@ -97,14 +99,14 @@ void TMainForm::InsertIntoTarget(const TSelectedResult& row, bool leadingSpace)
 
 bool TMainForm::InsertWordFields(bool customize)
 {
-    TSelectedResult row;
-    if (!TargetApp || !GetSelectedResult(row))
+    const TResultRow* row = SelectedResult();
+    if (!TargetApp || !row)
         return false;
     TBWOptions* options = GetOptions();
     const bool chars = options->InsertChinese;
     const bool reading = options->InsertRomanization;
     const bool definitions = options->InsertDefinitionEffective();
-    TFieldTexts texts = BuildFieldTexts(row.Chars, row.Reading, row.Rendered, chars, reading, definitions,
+    TFieldTexts texts = BuildFieldTexts(row->Chars, row->Rom, row->Main, chars, reading, definitions,
                                         ui->actDocFmtInitCap->isChecked());
     TClipboardWatchPause pause;
     if (customize && !CustomizeFields(texts.Chars, texts.Reading, texts.Definition, chars, reading, definitions))
@@ -135,17 +137,17 @@ void TMainForm::InsertSelCustomized()
 {
     if (!TargetApp || !TargetApp->ConnectTarget(true))
         return;
-    TSelectedResult row;
     TBWOptions* options = GetOptions();
     const bool annotated = (options->InsertChinese && options->InsertRomanization)
         || options->InsertDefinitionEffective();
-    if (!GetSelectedResult(row) || !annotated)
+    if (!SelectedResult() || !annotated)
         return;
+    const int entry = SelectedResult()->Id;
     TClipboardWatchPause pause;
     TScreenUpdatingPause frozen(TargetApp.get(), options->SpeedUpMSWord);
     TargetApp->ApplyLineBreakRules();
     if (InsertWordFields(true)) {
-        RaiseFrequency(row.Entry);
+        RaiseFrequency(entry);
         FinishInsertion();
     }
 }

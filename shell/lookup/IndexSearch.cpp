@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/DefinitionSortKey.h"
@@ -15,6 +15,7 @@
 #include "foundation/text/TextConvert.h"
 #include "foundation/text/Wildcards.h"
 #include "shell/Main.h"
+#include "shell/results/ResultListModel.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/lookup/RomSearchKey.h"
 #include "ui_TMainForm.h"
@@ -126,7 +127,7 @@ void TMainForm::LocateRomPrefix(const QString& text)
 void TMainForm::LocateChars(const QString& text)
 {
     ClearIndexSelection(sgCharList);
-    sgChinWords->setRowCount(0);
+    ResultRows->Clear();
     if (text.isEmpty())
         return;
     const TIndexListModel& model = *IndexModel(sgCharList);
@@ -180,7 +181,7 @@ void TMainForm::WildcardSearchDefs(const QString& text)
 void TMainForm::WildcardScan(QListView* list, const QString& text, bool lowerCase)
 {
     ClearIndexSelection(list);
-    sgChinWords->setRowCount(0);
+    ResultRows->Clear();
     if (text.isEmpty())
         return;
     QString pattern = text;
@@ -209,7 +210,7 @@ void TMainForm::WildcardScan(QListView* list, const QString& text, bool lowerCas
 void TMainForm::WildcardSearchRom(const QString& text)
 {
     ClearIndexSelection(sgRomList);
-    sgChinWords->setRowCount(0);
+    ResultRows->Clear();
     const TTypedRomKey typed = TypedRomSearchKey(text, GetOptions()->RomanizationScheme);
     QString pattern = typed.Key;
     if (pattern.endsWith(u'-'))

@@ -10,14 +10,14 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "platform/fonts/FontSubstitutes.h"
 #include "shell/Main.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/lookup/SearchBoxKeys.h"
-#include "shell/results/ResultColumns.h"
+
 #include "ui_TMainForm.h"
 
 namespace {
@@ -89,13 +89,7 @@ void TMainForm::SetUpLookup()
                 [this, list] { IndexSelectionChanged(list); });
     }
 
-    // The result list: its columns as the result rendering uses them; only
-    // the rendered one is shown.
-    sgChinWords->setColumnCount(ResultColumnCount);
-    for (int column = 0; column < ResultColumnCount; ++column)
-        sgChinWords->setColumnHidden(column, column != col_Main);
-    sgChinWords->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgChinWords->verticalHeader()->setDefaultSectionSize(38);
+    SetUpResultList();
 
     auto* keys = new TSearchBoxKeys(*this);
     edtSearchText->installEventFilter(keys);

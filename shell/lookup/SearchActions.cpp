@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "foundation/ui/MessageHelpers.h"
 #include "shell/Main.h"
@@ -48,7 +48,7 @@ void TMainForm::RegisterLookupActions()
     });
     lstMainActions.Add(ui->actSearchClear, [this] { actSearchClearExecute(ui->actSearchClear); },
                        [this](QAction* a) {
-                           a->setEnabled(!edtSearchText->text().isEmpty() || sgChinWords->rowCount() > 0);
+                           a->setEnabled(!edtSearchText->text().isEmpty() || ResultCount() > 0);
                        });
 
     // Shortcuts of actions that no menu of the window holds.

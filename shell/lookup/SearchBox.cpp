@@ -9,13 +9,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/ui/MessageHelpers.h"
 #include "shell/Main.h"
+#include "shell/results/ResultListModel.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/insert/InsertTexts.h"
 #include "shell/lookup/CharacterPicking.h"
@@ -106,7 +107,7 @@ void TMainForm::edtSearchTextChange(QObject* Sender)
 void TMainForm::edtSearchTextButtonClick(QObject*)
 {
     ShowStatusMessage(QString(), 0);
-    sgChinWords->setRowCount(0);
+    ResultRows->Clear();
     RunSearch();
     if (MiniView)
         ExpandMiniView();
@@ -149,7 +150,7 @@ bool TMainForm::edtSearchTextKeyDown(QKeyEvent* key)
     if (key->modifiers() & Qt::ControlModifier) {
         const int page = pgcWordLists->currentIndex();
         view = page == pgRom ? sgRomList : (page == pgChar ? sgCharList : static_cast<QAbstractItemView*>(sgDefList));
-    } else if (sgChinWords->rowCount() == 0) {
+    } else if (ResultCount() == 0) {
         return false;
     }
     bool handled = false;

@@ -1,26 +1,22 @@
 // From the selected index rows to the rows of the result list: the entry
-// and definition numbers each row stands for. Rendering the rows comes with
-// the result list itself.
+// and definition numbers each row stands for, the fill with its cap, the
+// rendering of the rows, their sort and the first row's selection.
 #include <QListView>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "dictionary/DictionaryClass.h"
 #include "foundation/settings/Options.h"
+#include "foundation/text/DefLinkMarkup.h"
 #include "shell/Main.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/results/ResultColumns.h"
+#include "shell/results/ResultListModel.h"
+#include "shell/results/ResultRowRender.h"
 
 namespace {
 
 constexpr int MaxResultRows = 1000;
-
-QTableWidgetItem* NumberItem(int value)
-{
-    auto* item = new QTableWidgetItem;
-    item->setData(Qt::DisplayRole, value);
-    return item;
-}
 
 }  // namespace
 
@@ -60,11 +56,13 @@ QList<int> TMainForm::SelectedIndexItems(QListView* list)
 void TMainForm::ShowRomSelection()
 {
     FillResults(SelectedIndexItems(sgRomList), {}, false);
+    ShowFirstResult();
 }
 
 void TMainForm::ShowCharSelection()
 {
     FillResults(SelectedIndexItems(sgCharList), {}, false);
+    ShowFirstResult();
 }
 
 void TMainForm::ShowDefSelection()
@@ -83,43 +81,87 @@ void TMainForm::ShowDefSelection()
         definitions.append(definition);
     }
     FillResults(entries, definitions, false);
+    ShowFirstResult();
+}
+
+// The rows by rank, the first selected with its first definition marked.
+void TMainForm::ShowFirstResult()
+{
+    ResultRows->SortBySortValue();
+    if (ResultRows->Count() == 0)
+        return;
+    SelectResultRow(0);
+    QString marked;
+    SetNthDefLinkBold(ResultRows->Row(0)->Main, 1, {false, false, true}, marked);
+    SetResultHtml(0, marked);
+    sgChinWords->scrollToTop();
 }
 
 void TMainForm::FillResults(const QList<int>& ids, const QList<int>& definitionIds, bool append)
 {
     CopiedEntry = -1;
     const int n = int(qMin<qsizetype>(ids.size(), MaxResultRows));
+    // A search that finds nothing leaves no rows of the last one.
     if (!append)
-        sgChinWords->setRowCount(0);
+        ResultRows->Clear();
     if (n == 0)
         return;
     const int entryCount = GetDictionary()->GetEntryCount();
-    sgChinWords->setUpdatesEnabled(false);
-    int row = sgChinWords->rowCount();
-    const int end = row + n;
-    sgChinWords->setRowCount(end);
-    for (qsizetype i = 0; i < ids.size() && row < end; ++i) {
+    QList<TResultRow> rows;
+    rows.reserve(n);
+    for (qsizetype i = 0; i < ids.size() && rows.size() < n; ++i) {
         const int id = ids[i];
-        if (!((id >= 1 && id <= entryCount) || (id >= -65535 && id <= -33)))
+        if (!((id >= 1 && id <= entryCount) || IsCharacterId(id)))
             continue;
-        sgChinWords->setItem(row, col_ID, NumberItem(id));
-        sgChinWords->setItem(row, col_DefID, NumberItem(i < definitionIds.size() ? definitionIds[i] : 0));
-        ++row;
+        TResultRow row;
+        row.Id = id;
+        row.DefId = i < definitionIds.size() ? definitionIds[i] : 0;
+        rows.append(row);
     }
-    sgChinWords->setRowCount(row);
-    sgChinWords->setUpdatesEnabled(true);
+    // One change of the model: the view lays out and paints once.
+    ResultRows->AppendRows(rows);
     RenderAllResultRows(true);
     if (ids.size() > MaxResultRows)
         ShowStatusMessage(QStringLiteral("Search results have been truncated. (Too many rows.)"), 10000);
 }
 
-void TMainForm::RenderAllResultRows(bool)
+void TMainForm::RenderResultRow(int row)
 {
-    // The rows are rendered by the result list, which is still to come.
+    TResultRow* r = ResultRows->MutableRow(row);
+    if (!r)
+        return;
+    RenderResultRowHtml(*r, FinalToneOverride, InsertDefinitionsTicked());
+    ResultRows->RowsChanged(row, row);
+}
+
+void TMainForm::RenderAllResultRows(bool repaint)
+{
+    FinalToneOverride = NoFinalToneOverride;
+    const bool links = InsertDefinitionsTicked();
+    for (int row = 0; row < ResultRows->Count(); ++row)
+        RenderResultRowHtml(*ResultRows->MutableRow(row), FinalToneOverride, links);
+    ResultRows->RowsChanged(0, ResultRows->Count() - 1);
+    if (repaint)
+        sgChinWords->viewport()->update();
+}
+
+void TMainForm::RenumberResultIds(int oldEntry, int newEntry)
+{
+    if (oldEntry == newEntry)
+        return;
+    for (int row = 0; row < ResultRows->Count(); ++row) {
+        int& d = ResultRows->MutableRow(row)->Id;
+        if (d == oldEntry)
+            d = newEntry;
+        else if ((oldEntry >= 0 && oldEntry <= d && d <= newEntry) || (newEntry == -1 && d > oldEntry))
+            --d;
+    }
+    ResultRows->RowsChanged(0, ResultRows->Count() - 1);
 }
 
 void TMainForm::ClearResults()
 {
-    sgChinWords->setRowCount(0);
+    ResultRows->Clear();
     ShowStatusMessage(QString(), 0);
+    FinalToneOverride = NoFinalToneOverride;
 }

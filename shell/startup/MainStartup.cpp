@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <exception>
 
 #include "dictionary/DictionaryClass.h"

@@ -5,17 +5,12 @@
 #include <QTimer>
 
 #include "foundation/Global.h"
+#include "foundation/text/TextConvert.h"
 #include "shell/Main.h"
 
 QString StatusBarText(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return QLatin1Char(' ') + text.mid(first, last - first);
+    return QLatin1Char(' ') + TrimBlanksAndControls(text);
 }
 
 void TMainForm::ShowStatusMessage(const QString& text, int timeout)

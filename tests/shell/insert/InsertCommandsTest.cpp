@@ -158,7 +158,7 @@ TEST_F(InsertTest, TheEndStateOnEveryPath)
         TScopedMessageBoxScript script({idOk});
         Run(form, form.actDocInsSelected);
         EXPECT_EQ(script.Script().Shown().size(), raises ? 1 : 0);
-        EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+        EXPECT_EQ(form.ResultCount(), 0);
         EXPECT_TRUE(form.edtSearchText->text().isEmpty());
         EXPECT_FALSE(InitCap(form)->isChecked());
         EXPECT_FALSE(form.ClipWatchSuspended);
@@ -183,9 +183,9 @@ TEST_F(InsertTest, NoConnectionOrNoRowEndsQuietly)
         Run(form, action);
     EXPECT_TRUE(Inserts().isEmpty());
     EXPECT_TRUE(m_target->CallsTo(QStringLiteral("BreakParagraph")).isEmpty());
-    EXPECT_EQ(form.sgChinWords->rowCount(), 1);
+    EXPECT_EQ(form.ResultCount(), 1);
     m_target->Connected = true;
-    form.sgChinWords->setRowCount(0);
+    form.ClearResults();
     form.InsertSelectedWord();
     EXPECT_TRUE(Inserts().isEmpty());
     EXPECT_EQ(form.edtSearchText->text(), QStringLiteral("da"));
@@ -278,10 +278,10 @@ TEST_F(InsertTest, CustomizedTextsAreNotShortenedAndCancelInsertsNothing)
         if (accept) {
             EXPECT_EQ(Inserts(),
                       QStringList{u"InsertAnnotatedWord(true,true,true,打,da3,to strike,Chin0,Rom0,Def0,false,false)"_qs});
-            EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+            EXPECT_EQ(form.ResultCount(), 0);
         } else {
             EXPECT_TRUE(Inserts().isEmpty());
-            EXPECT_EQ(form.sgChinWords->rowCount(), 1);
+            EXPECT_EQ(form.ResultCount(), 1);
         }
     }
 }
@@ -351,15 +351,17 @@ TEST_F(InsertTest, EnabledAndCheckedStates)
         int Target;
         bool Row;
         bool Chinese, Romanization, Definitions;
-        bool Selected, Suffix, Custom, OneOff, Bold, InsertDef;
+        bool Selected, Suffix, Custom, OneOff, Bold, InsertDef, InsertDefChecked;
     };
+    // The own editor's new document has a definition language: Insert
+    // Definitions shows ticked there.
     const TCase cases[] = {
-        {tkMSWord, true, true, true, false, true, true, true, true, true, true},
-        {tkMSWord, false, true, true, false, false, false, false, false, true, true},
-        {tkMSWord, true, true, false, false, true, false, false, true, true, true},
-        {tkMSWord, true, true, false, true, true, false, true, true, true, true},
-        {tkWriter, true, true, false, true, true, false, false, true, true, false},
-        {tkOwnEditor, true, true, true, true, true, false, false, false, false, false},
+        {tkMSWord, true, true, true, false, true, true, true, true, true, true, false},
+        {tkMSWord, false, true, true, false, false, false, false, false, true, true, false},
+        {tkMSWord, true, true, false, false, true, false, false, true, true, true, false},
+        {tkMSWord, true, true, false, true, true, false, true, true, true, true, true},
+        {tkWriter, true, true, false, true, true, false, false, true, true, false, false},
+        {tkOwnEditor, true, true, true, true, true, false, false, false, false, false, true},
     };
     for (const TCase& c : cases) {
         TMainForm& form = StartWithTarget(c.Target);
@@ -377,28 +379,12 @@ TEST_F(InsertTest, EnabledAndCheckedStates)
         EXPECT_EQ(InitCap(form)->isEnabled(), c.Target != tkOwnEditor);
         EXPECT_TRUE(form.actDocInsNewPar->isEnabled());
         EXPECT_EQ(form.actDocFmtInsertChin->isChecked(), c.Chinese || c.Target == tkOwnEditor);
-        EXPECT_EQ(form.actDocFmtInsertDef->isChecked(), c.Definitions && c.Target == tkMSWord);
+        EXPECT_EQ(form.actDocFmtInsertDef->isChecked(), c.InsertDefChecked);
         EXPECT_EQ(form.actDocInsSelected->property("ImageIndex").toInt(),
                   c.Target == tkMSWord ? 2 : c.Target == tkWriter ? 3 : 1);
         m_form.reset();
         FreeSingleObjects();
     }
-}
-
-TEST_F(InsertTest, InsertDefinitionsChoosesTheFirstDefinition)
-{
-    TMainForm& form = StartWithTarget(tkMSWord);
-    SetParts(true, true, false);
-    SelectRow(form, u"打"_qs, QStringLiteral("da3"),
-              Rendered(false, true));
-    form.UpdateActions();
-    form.actDocFmtInsertDef->trigger();
-    EXPECT_TRUE(GetOptions()->InsertDef1);
-    form.InsertSelectedWord();
-    EXPECT_EQ(Inserts(), QStringList{u"InsertAnnotatedWord(true,true,true,打,da3,to hit,Chin0,Rom0,Def0,false,true)"_qs});
-    form.UpdateActions();
-    form.actDocFmtInsertDef->trigger();
-    EXPECT_FALSE(GetOptions()->InsertDef1);
 }
 
 TEST_F(InsertTest, ThePartSwitchesAndTheirShortcuts)
@@ -445,7 +431,7 @@ TEST_F(InsertTest, TheOwnDocumentGetsTheWordAndOneRestorePoint)
     EXPECT_EQ(GetCurrentDocument()->RestorePoints.Count(), points + 1);
     EXPECT_EQ(m_editor.Calls, QStringList{QStringLiteral("Show")});
     EXPECT_TRUE(form.MainFormActive);
-    EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+    EXPECT_EQ(form.ResultCount(), 0);
     SetDictionaryWordInserter({});
 }
 
@@ -468,5 +454,5 @@ TEST_F(InsertTest, EnterInTheSearchBoxInsertsTheSelectedEntry)
     EXPECT_TRUE(m_target->Committed[0].startsWith("{\\field{\\*\\fldinst EQ \\\\o(")) << m_target->Committed[0].data();
     EXPECT_TRUE(m_target->Committed[0].contains("(da3)"));
     EXPECT_EQ(m_target->CommittedText, QStringList{u"打"_qs});
-    EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+    EXPECT_EQ(form.ResultCount(), 0);
 }

@@ -5,9 +5,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
-#include "shell/results/ResultColumns.h"
+#include "shell/results/ResultListModel.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/RecordingTarget.h"
 
@@ -38,19 +37,20 @@ protected:
         return form;
     }
 
+    // One result row, selected, with the rendered definitions given (the
+    // selection may move the marks; the row's own marks are put back).
     void SelectRow(TMainForm& form, const QString& chars = u"打［打］"_qs, const QString& reading = QStringLiteral("da3"),
-                   const QString& rendered = Rendered(true, false),
-                   int entry = 1)
+                   const QString& rendered = Rendered(true, false), int entry = 1)
     {
-        QTableWidget* table = form.sgChinWords;
-        table->setRowCount(1);
-        auto* id = new QTableWidgetItem;
-        id->setData(Qt::DisplayRole, entry);
-        table->setItem(0, col_ID, id);
-        table->setItem(0, col_Chars, new QTableWidgetItem(chars));
-        table->setItem(0, col_Rom, new QTableWidgetItem(reading));
-        table->setItem(0, col_Main, new QTableWidgetItem(rendered));
-        table->setCurrentCell(0, col_Main);
+        form.ClearResults();
+        TResultRow row;
+        row.Id = entry;
+        row.Chars = chars;
+        row.Rom = reading;
+        row.Main = rendered;
+        form.ResultRows->AppendRows({row});
+        form.SelectResultRow(0);
+        form.SetResultHtml(0, rendered);
     }
 
     // Text in the search box without a search.

@@ -7,7 +7,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "shell/Main.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/results/ResultColumns.h"
+#include "shell/results/ResultListModel.h"
 #include "shell/startup/SingleObjects.h"
 #include "tests/shell/integration/ShippedData.h"
 
@@ -122,8 +123,8 @@ TEST_P(ShippedLookup, TypingSwitchesPagesAndPositionsTheLists)
     };
     const auto resultHeadwords = [&] {
         QStringList words;
-        for (int row = 0; row < form.sgChinWords->rowCount(); ++row)
-            words << GetDictionary()->GetSimplified(form.sgChinWords->item(row, col_ID)->data(Qt::DisplayRole).toInt());
+        for (int row = 0; row < form.ResultCount(); ++row)
+            words << GetDictionary()->GetSimplified(form.ResultRows->Value(row, col_ID).toInt());
         return words;
     };
     QString typed;

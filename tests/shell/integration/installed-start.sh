@@ -23,33 +23,18 @@ printf '[Target Application]\r\nTargetAppPrompted=1\r\n[Help]\r\nShowWelcomeScre
 
 cat >"$work/run.sh" <<'SCRIPT'
 #!/bin/sh
+. "$2"
 "$1/prefix/bin/brushwell" &
 pid=$!
-# The splash window has the same caption and is 212 pixels wide; the main
-# window is the wider one.
-window=""
-for attempt in $(seq 1 60); do
-  for candidate in $(xdotool search --onlyvisible --name '^Brushwell$' 2>/dev/null); do
-    width="$(xdotool getwindowgeometry "$candidate" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
-    [ "${width:-0}" -gt 300 ] && window="$candidate"
-  done
-  [ -n "$window" ] && break
-  sleep 0.5
-done
+window="$(find_main_window)"
 [ -n "$window" ] || { echo "no main window"; kill "$pid"; exit 2; }
 # No window manager runs under xvfb-run: focus the window, then press the
 # keys through XTEST.
 xdotool windowfocus --sync "$window"
 sleep 0.5
-xdotool key alt+F4
-for attempt in $(seq 1 40); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.25
-done
-if kill -0 "$pid" 2>/dev/null; then echo "still running after Alt+F4"; kill "$pid"; exit 3; fi
-wait "$pid"
+end_with_alt_f4 "$pid"
 SCRIPT
-BRUSHWELL_DATA_HOME="$work/user" xvfb-run -a sh "$work/run.sh" "$work"
+BRUSHWELL_DATA_HOME="$work/user" xvfb-run -a sh "$work/run.sh" "$work" "$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "installed-start: the program ended with $status" >&2

@@ -63,7 +63,7 @@ TEST_F(LookupTest, AManualSelectionFirstClearsTheSearchSelection)
     const QRect second = form.sgRomList->visualRect(form.sgRomList->model()->index(1, 0));
     QTest::mouseClick(form.sgRomList->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
     EXPECT_EQ(SelectedTexts(form.sgRomList).size(), 2);
-    EXPECT_EQ(form.sgChinWords->rowCount(), 2);
+    EXPECT_EQ(form.ResultCount(), 2);
 }
 
 TEST_F(LookupTest, UnknownReadingsCannotBeSelectedAndTheLastIsHidden)
@@ -135,9 +135,9 @@ TEST_F(LookupTest, AnEmptyDictionaryGivesEmptyLists)
     for (int page : {pgRom, pgChar, pgDef}) {
         form.pgcWordLists->setCurrentIndex(page);
         form.edtSearchText->setText(page == pgChar ? u"中"_qs : QStringLiteral("zhong"));
-        EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+        EXPECT_EQ(form.ResultCount(), 0);
     }
     form.edtSearchText->setText(QStringLiteral("zh*"));
     form.edtSearchTextButtonClick(form.btnSearch);
-    EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+    EXPECT_EQ(form.ResultCount(), 0);
 }

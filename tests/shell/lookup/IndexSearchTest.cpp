@@ -51,7 +51,8 @@ TEST_F(LookupTest, RomanizationSearchFindsEachKeyFormAndItsRange)
     }
     // The selected rows' entries are the results.
     form.edtSearchText->setText(QStringLiteral("lv"));
-    EXPECT_EQ(ResultHeadwords(form), (QStringList{u"旅"_qs, u"绿"_qs}));
+    // The selected rows' entries are listed by rank.
+    EXPECT_EQ(ResultHeadwords(form), (QStringList{u"绿"_qs, u"旅"_qs}));
     // A capital ticks Initial Capitals.
     form.edtSearchText->setText(QStringLiteral("Ba"));
     EXPECT_TRUE(Action(form, "actDocFmtInitCap")->isChecked());
@@ -167,8 +168,8 @@ TEST_F(LookupTest, DefinitionSearchIsExactWithoutRegardToCase)
         // it was found through.
         form.edtSearchText->setText(QStringLiteral("china"));
         EXPECT_EQ(ResultHeadwords(form), (QStringList{u"中国"_qs, u"中"_qs}));
-        for (int row = 0; row < form.sgChinWords->rowCount(); ++row) {
-            const int definition = form.sgChinWords->item(row, col_DefID)->data(Qt::DisplayRole).toInt();
+        for (int row = 0; row < form.ResultCount(); ++row) {
+            const int definition = form.ResultRows->Value(row, col_DefID).toInt();
             EXPECT_EQ(GetDictionary()->SortKeyOfDefinition(definition), QStringLiteral("China"));
         }
         form.edtSearchText->setText(QStringLiteral("P?ris"));

@@ -7,11 +7,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "shell/lookup/IndexListModel.h"
 #include "shell/results/ResultColumns.h"
+#include "shell/results/ResultListModel.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/QtPrinters.h"
 
@@ -67,8 +68,8 @@ protected:
     static QStringList ResultHeadwords(TMainForm& form)
     {
         QStringList words;
-        for (int row = 0; row < form.sgChinWords->rowCount(); ++row)
-            words << GetDictionary()->GetSimplified(form.sgChinWords->item(row, col_ID)->data(Qt::DisplayRole).toInt());
+        for (int row = 0; row < form.ResultCount(); ++row)
+            words << GetDictionary()->GetSimplified(form.ResultRows->Value(row, col_ID).toInt());
         return words;
     }
 

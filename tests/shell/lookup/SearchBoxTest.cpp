@@ -141,16 +141,16 @@ TEST_F(LookupTest, CtrlArrowsMoveTheIndexListAndArrowsTheResults)
 
     // Plain arrows move in the results.
     form.edtSearchText->setText(QStringLiteral("nihao"));
-    ASSERT_EQ(form.sgChinWords->rowCount(), 2);
+    ASSERT_EQ(form.ResultCount(), 2);
     QTest::keyClick(form.edtSearchText, Qt::Key_Down);
-    EXPECT_EQ(form.sgChinWords->currentRow(), 1);
+    EXPECT_EQ(form.sgChinWords->currentIndex().row(), 1);
     QTest::keyClick(form.edtSearchText, Qt::Key_Home);
-    EXPECT_EQ(form.sgChinWords->currentRow(), 0);
+    EXPECT_EQ(form.sgChinWords->currentIndex().row(), 0);
     EXPECT_EQ(SelectedTexts(form.sgRomList), (QStringList{QStringLiteral("ni3-hao3"), QStringLiteral("ni3-hao4")}));
     // Without results the box keeps its keys.
     form.actSearchClearExecute(nullptr);
     QTest::keyClicks(form.edtSearchText, QStringLiteral("zz"));
-    form.sgChinWords->setRowCount(0);
+    form.ResultRows->Clear();
     QTest::keyClick(form.edtSearchText, Qt::Key_Home);
     EXPECT_EQ(form.edtSearchText->cursorPosition(), 0);
 }
@@ -185,12 +185,12 @@ TEST_F(LookupTest, ClearAndTheTextCommands)
 {
     TMainForm& form = StartLookup();
     form.edtSearchText->setText(u"中国"_qs);
-    ASSERT_EQ(form.sgChinWords->rowCount(), 1);
+    ASSERT_EQ(form.ResultCount(), 1);
     form.UpdateActions();
     EXPECT_TRUE(Action(form, "actSearchClear")->isEnabled());
     Action(form, "actSearchClear")->trigger();
     EXPECT_EQ(form.edtSearchText->text(), QString());
-    EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+    EXPECT_EQ(form.ResultCount(), 0);
     EXPECT_TRUE(SelectedTexts(form.sgCharList).isEmpty());
     form.UpdateActions();
     EXPECT_FALSE(Action(form, "actSearchClear")->isEnabled());
@@ -217,7 +217,7 @@ TEST_F(LookupTest, ClearAndTheTextCommands)
     EXPECT_EQ(form.edtSearchText->text(), u"你好"_qs);
     EXPECT_EQ(SelectedTexts(form.sgCharList), QStringList{u"你好"_qs});
     Action(form, "actSearchTextClear")->trigger();
-    EXPECT_EQ(form.sgChinWords->rowCount(), 0);
+    EXPECT_EQ(form.ResultCount(), 0);
     // At most 255 characters.
     form.edtSearchText->setText(QString(300, u'a'));
     EXPECT_EQ(form.edtSearchText->text().size(), 255);

@@ -1,0 +1,126 @@
+// The result list on the shipped dictionary (else the synthetic one of
+// 120,000 entries): filling 1000 rows with their rendering and the sort,
+// laying out and painting one screen of rows into an image (offscreen),
+// and a whole keystroke from the search to the painted rows.
+// Counters: ms per step.
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+#include "bench/lookup/BenchSearchWindow.h"
+#include "platform/fonts/FontSubstitutes.h"
+#include "shell/results/ResultListModel.h"
+
+namespace {
+
+// 1000 entries spread over the dictionary; shift moves them, so that a
+// second set has rows (and layouts) of its own.
+QList<int> SpreadEntries(int shift)
+{
+    const int count = GetDictionary()->GetEntryCount();
+    QList<int> ids;
+    for (int i = 0; i < 1000; ++i)
+        ids << 1 + (i * (count / 1000) + shift) % count;
+    return ids;
+}
+
+// The window at a usual size, its result list painted into an image as
+// the screen would show it.
+QImage& Screen()
+{
+    static QImage image;
+    TMainForm& form = *Window().Form;
+    if (image.isNull()) {
+        form.resize(1100, 700);
+        form.show();
+        QApplication::processEvents();
+        image = QImage(form.sgChinWords->size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    return image;
+}
+
+void PaintResults()
+{
+    QImage& image = Screen();
+    Window().Form->sgChinWords->render(&image);
+}
+
+void BM_FillThousandRows(benchmark::State& state)
+{
+    TMainForm& form = *Window().Form;
+    const QList<int> ids = SpreadEntries(0);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        form.FillResults(ids, {}, false);
+        form.ResultRows->SortBySortValue();
+        total += MillisecondsSince(start);
+    }
+    state.counters["fill_ms"] = total / double(qMax<qint64>(state.iterations(), 1));
+    state.counters["rows"] = form.ResultCount();
+    state.SetLabel(Window().Label);
+}
+BENCHMARK(BM_FillThousandRows)->Unit(benchmark::kMillisecond);
+
+// range 0: rows never painted before (every visible row laid out);
+// range 1: the same rows again (the layouts cached).
+void BM_PaintScreenOfRows(benchmark::State& state)
+{
+    TMainForm& form = *Window().Form;
+    const bool fresh = state.range(0) == 0;
+    Screen();
+    int shift = 1;
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.FillResults(SpreadEntries(fresh ? ++shift : 0), {}, false);
+        if (!fresh)
+            PaintResults();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        PaintResults();
+        total += MillisecondsSince(start);
+    }
+    state.counters["paint_ms"] = total / double(qMax<qint64>(state.iterations(), 1));
+    state.SetLabel(Window().Label + (fresh ? " (new rows)" : " (rows painted before)"));
+}
+BENCHMARK(BM_PaintScreenOfRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Romanizations of more than 1000 entries each, typed in turn: the search,
+// the index selection, the fill, the sort, the first row's selection and
+// the painted screen.
+void BM_KeystrokeToPaintedRows(benchmark::State& state)
+{
+    TMainForm& form = *Window().Form;
+    Screen();
+    form.actSearchClearExecute(nullptr);
+    form.pgcWordLists->setCurrentIndex(pgRom);
+    const QStringList texts = {QStringLiteral("shi"), QStringLiteral("yi")};
+    double total = 0;
+    int rows = 0;
+    qint64 strokes = 0;
+    for (auto _ : state) {
+        for (const QString& text : texts) {
+            const auto start = Clock::now();
+            form.edtSearchText->setText(text);
+            PaintResults();
+            total += MillisecondsSince(start);
+            rows = qMin(rows == 0 ? form.ResultCount() : rows, form.ResultCount());
+            ++strokes;
+        }
+    }
+    state.counters["keystroke_ms"] = total / double(qMax<qint64>(strokes, 1));
+    state.counters["fewest_rows"] = rows;
+    state.SetLabel(Window().Label);
+}
+BENCHMARK(BM_KeystrokeToPaintedRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWindowBenchmarks(argc, argv);
+}

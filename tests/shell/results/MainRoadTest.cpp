@@ -1,0 +1,102 @@
+// The main road through the window, as a user takes it: type a reading,
+// Chinese and a definition key into the box and find the entry listed;
+// move in the index and the result list with the keys; clear with Esc.
+// Any message box fails the test (the script has no answers).
+#include <QListView>
+#include <QTabWidget>
+#include <QTest>
+
+#include "tests/shell/results/ResultsFixture.h"
+
+namespace {
+
+template <typename T>
+T* Named(QWidget& form, const char* name)
+{
+    T* widget = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+QList<int> SelectedRows(QListView* list)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(ResultsTest, MainRoad)
+{
+    TScopedMessageBoxScript noBoxes;
+    TMainForm& form = StartResults();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* box = Named<QLineEdit>(form, "edtSearchText");
+    auto* pages = Named<QTabWidget>(form, "pgcWordLists");
+    auto* romList = Named<QListView>(form, "sgRomList");
+    auto* charList = Named<QListView>(form, "sgCharList");
+    auto* defList = Named<QListView>(form, "sgDefList");
+    auto* results = Named<QTableView>(form, "sgChinWords");
+    ASSERT_TRUE(box && pages && romList && charList && defList && results);
+    QAbstractItemModel* rows = results->model();
+    const auto resultId = [&](int row) { return rows->index(row, col_ID).data().toInt(); };
+    const auto resultChars = [&](int row) { return rows->index(row, col_Chars).data().toString(); };
+    const int nihao = EntryOf(u"你好"_qs);
+    const int zhongguo = EntryOf(u"中国"_qs);
+    box->setFocus();
+
+    // A reading.
+    QTest::keyClicks(box, QStringLiteral("nihao"));
+    QTRY_COMPARE(pages->currentIndex(), 0);
+    QTRY_VERIFY(!SelectedRows(romList).isEmpty());
+    QTRY_VERIFY(rows->rowCount() > 0);
+    EXPECT_EQ(resultId(0), nihao);
+    EXPECT_EQ(resultChars(0), u"你好"_qs);
+    EXPECT_EQ(form.SelectedResultRow(), 0);
+
+    // Chinese, as an input method hands it over.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_COMPARE(box->text(), QString());
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, u"中国"_qs, Qt::NoModifier);
+    QTRY_COMPARE(pages->currentIndex(), 1);
+    QTRY_VERIFY(!SelectedRows(charList).isEmpty());
+    QTRY_VERIFY(rows->rowCount() > 0);
+    EXPECT_EQ(resultId(0), zhongguo);
+    EXPECT_EQ(resultChars(0), u"中国"_qs);
+
+    // A definition key.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_COMPARE(box->text(), QString());
+    QTest::keyClicks(box, QStringLiteral("hello"));
+    QTRY_COMPARE(pages->currentIndex(), 2);
+    QTRY_VERIFY(!SelectedRows(defList).isEmpty());
+    QTRY_COMPARE(rows->rowCount(), 1);
+    EXPECT_EQ(resultId(0), nihao);
+
+    // The keys: Ctrl+Down in the index list, Down in the results, Esc.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClicks(box, QStringLiteral("zhong"));
+    QTRY_COMPARE(pages->currentIndex(), 0);
+    QTRY_VERIFY(rows->rowCount() > 0);
+    const QList<int> indexRows = SelectedRows(romList);
+    ASSERT_EQ(indexRows.size(), 1);
+    QTest::keyClick(box, Qt::Key_Down, Qt::ControlModifier);
+    QTRY_COMPARE(SelectedRows(romList), QList<int>{indexRows.first() + 1});
+    QTRY_COMPARE(resultChars(0), u"中国"_qs);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_COMPARE(rows->rowCount(), 0);
+    QTest::keyClicks(box, QStringLiteral("centre"));
+    QTRY_COMPARE(rows->rowCount(), 2);
+    ASSERT_EQ(form.SelectedResultRow(), 0);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTRY_COMPARE(form.SelectedResultRow(), 1);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_COMPARE(box->text(), QString());
+    QTRY_COMPARE(rows->rowCount(), 0);
+    EXPECT_TRUE(noBoxes.Script().Shown().isEmpty());
+}
