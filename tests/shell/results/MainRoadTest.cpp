@@ -128,6 +128,8 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
         options->SetInsertChinese(true);
         options->SetInsertRomanization(true);
         options->SetInsertDef1(true);
+        options->SetUpdateWordFrequencies(true);
+        const int frequency = GetDictionary()->GetFrequency(EntryOf(u"你好"_qs));
         GetCurrentDocument()->RestorePoints.SetEnabled(true);
         const int restorePoints = GetCurrentDocument()->RestorePoints.Count();
         form.show();
@@ -156,6 +158,7 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
             EXPECT_EQ(documentWords, QStringList{nihao + QStringLiteral("|hello|English")});
             EXPECT_EQ(GetCurrentDocument()->RestorePoints.Count(), restorePoints + 1);
         }
+        EXPECT_EQ(GetDictionary()->GetFrequency(EntryOf(u"你好"_qs)), frequency + 1);
         EXPECT_EQ(form.ResultCount(), 0);
         EXPECT_TRUE(box->text().isEmpty());
         EXPECT_TRUE(box->hasFocus());
