@@ -1,6 +1,7 @@
 #include "foundation/RtfBuilder.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "foundation/fonts/FontEnumeration.h"
@@ -13,12 +14,20 @@ const QString PageCountToken = QStringLiteral("{PageCount}");
 const QByteArray PageNumField = "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}";
 const QByteArray PageCountField = "{\\field{\\*\\fldinst NUMPAGES }{\\fldrslt 1}}";
 
+// Appends a decimal number without a temporary.
+void AppendInt(QByteArray& out, int value)
+{
+    char buffer[12];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end - buffer);
+}
+
 // The RTF form of one UTF-16 unit.
 void AppendRtfChar(char16_t unit, bool escapeAll, QByteArray& rtf)
 {
     if (escapeAll || unit < 32 || unit > 127) {
         rtf += "\\u";
-        rtf += QByteArray::number(qint16(unit));
+        AppendInt(rtf, qint16(unit));
         rtf += '?';
     } else if (unit == '\\' || unit == '{' || unit == '}') {
         // Braces too: a brace in a reading or a header must never open or
@@ -77,10 +86,15 @@ void TRtfBuilder::AppendRtf(const QByteArray& Rtf)
 
 void TRtfBuilder::AppendRun(const QString& Text, const TBWFont& Font, bool PageFields, const TToneDigits& Tones)
 {
-    QByteArray run;
-    FormatRun(Text, Font, PageFields, Tones, run);
-    RtfBody += run;
+    FormatRun(Text, Font, PageFields, Tones, m_run);
+    RtfBody += m_run;
     PlainText += Text;
+}
+
+void TRtfBuilder::AppendFormattedRun(const QString& Text, const TBWFont& Font, const TToneDigits& Tones)
+{
+    FormatRun(Text, Font, false, Tones, m_run);
+    RtfBody += m_run;
 }
 
 int TRtfBuilder::FontIndex(const QString& Name)
@@ -108,42 +122,41 @@ int TRtfBuilder::ColorIndex(TColor Colour)
 
 void TRtfBuilder::EncodeRtfText(const QString& Text, bool EscapeAll, const TToneDigits& Tones, QByteArray& Rtf)
 {
-    Rtf.clear();
-    Rtf.reserve(Text.size() * 2);
+    Rtf.resize(0);
+    Rtf.reserve(Text.size() * (Policy.ToneMaps ? 12 : 8));
     if (!Policy.ToneMaps) {
         for (QChar c : Text)
             AppendRtfChar(c.unicode(), EscapeAll, Rtf);
         return;
     }
     // Each character in the colour of its digit; a position without a
-    // valid digit keeps the last colour.
-    QByteArray prefix;
-    QByteArray suffix;
+    // valid digit keeps the last colour (-1: none, the run's colour).
+    int colour = -1;
     for (qsizetype i = 0; i < Text.size(); ++i) {
         if (i < Tones.size() && IsToneDigitChar(Tones[i])) {
-            const TColor colour = Policy.ToneColors[Tones[i].unicode() - u'0'];
-            if (colour == ColorUnset) {
-                prefix.clear();
-                suffix.clear();
-            } else {
-                prefix = "{\\cf" + QByteArray::number(ColorIndex(colour)) + ' ';
-                suffix = "}";
-            }
+            const TColor tone = Policy.ToneColors[Tones[i].unicode() - u'0'];
+            colour = tone == ColorUnset ? -1 : ColorIndex(tone);
         }
-        Rtf += prefix;
+        if (colour >= 0) {
+            Rtf += "{\\cf";
+            AppendInt(Rtf, colour);
+            Rtf += ' ';
+        }
         AppendRtfChar(Text[i].unicode(), EscapeAll, Rtf);
         // A surrogate pair stays in one group.
         if (Text[i].isHighSurrogate() && i + 1 < Text.size() && Text[i + 1].isLowSurrogate())
             AppendRtfChar(Text[++i].unicode(), EscapeAll, Rtf);
-        Rtf += suffix;
+        if (colour >= 0)
+            Rtf += '}';
     }
 }
 
 void TRtfBuilder::FormatRun(const QString& Text, const TBWFont& Font, bool PageFields, const TToneDigits& Tones,
                             QByteArray& Rtf)
 {
-    Rtf.clear();
-    QByteArray r;
+    Rtf.resize(0);
+    QByteArray& r = m_encoded;
+    r.resize(0);
     if (PageFields && !Policy.WordForms) {
         // The placeholders are found in the text before it is encoded, so
         // that an escaped brace can never form one.
@@ -168,28 +181,31 @@ void TRtfBuilder::FormatRun(const QString& Text, const TBWFont& Font, bool PageF
     if (r.isEmpty())
         return;
 
-    QByteArray attributes;
-    if (Font.Style & fsBold)
-        attributes += "\\b";
-    if (Font.Style & fsItalic)
-        attributes += "\\i";
-    const int raise = Policy.WordForms ? 0 : RaiseOf(Font);
-    if (raise > 0)
-        attributes += "\\up" + QByteArray::number(2 * raise);
-    else if (raise < 0)
-        attributes += "\\dn" + QByteArray::number(-2 * raise);
-
     if (Font.ToneNumsRaised || (Font.ToneNumsColoured && Font.ToneColor != Font.Color)) {
-        QByteArray toned;
-        FormatToneNumbers(r, Font.ToneColor, Font.ToneNumsRaised, toned);
-        r = toned;
+        FormatToneNumbers(r, Font.ToneColor, Font.ToneNumsRaised, m_toned);
+        r.swap(m_toned);
     }
     const int font = FontIndex(Font.Name);
-    const int size = int(std::ceil(double(Font.Size) * 2.0));
     const int colour = ColorIndex(Font.Color);
-    Rtf.reserve(r.size() + 32);
-    Rtf += "{\\f" + QByteArray::number(font) + "\\fs" + QByteArray::number(size) + attributes + "\\cf" +
-           QByteArray::number(colour) + ' ' + r + '}';
+    Rtf.reserve(r.size() + 40);
+    Rtf += "{\\f";
+    AppendInt(Rtf, font);
+    Rtf += "\\fs";
+    AppendInt(Rtf, int(std::ceil(double(Font.Size) * 2.0)));
+    if (Font.Style & fsBold)
+        Rtf += "\\b";
+    if (Font.Style & fsItalic)
+        Rtf += "\\i";
+    const int raise = Policy.WordForms ? 0 : RaiseOf(Font);
+    if (raise != 0) {
+        Rtf += raise > 0 ? "\\up" : "\\dn";
+        AppendInt(Rtf, 2 * qAbs(raise));
+    }
+    Rtf += "\\cf";
+    AppendInt(Rtf, colour);
+    Rtf += ' ';
+    Rtf += r;
+    Rtf += '}';
 }
 
 void TRtfBuilder::FormatToneNumbers(const QByteArray& Rtf, TColor Colour, bool Superscript, QByteArray& Result)
@@ -201,7 +217,7 @@ void TRtfBuilder::FormatToneNumbers(const QByteArray& Rtf, TColor Colour, bool S
     open += ' ';
     const bool changes = Superscript || Colour != ColorUnset;
 
-    Result.clear();
+    Result.resize(0);
     Result.reserve(Rtf.size() + Rtf.size() / 2);
     const qsizetype n = Rtf.size();
     for (qsizetype i = 0; i < n;) {

@@ -120,4 +120,14 @@ public:
                              const QString& Chars, const QString& Reading, const QString& Definition,
                              const TBWFont& CharsFont, const TBWFont& ReadingFont, const TBWFont& DefinitionFont,
                              bool UseRuby, bool Truncate);
+
+private:
+    // Appends FormatRun of the text to RtfBody through a reused buffer.
+    void AppendFormattedRun(const QString& Text, const TBWFont& Font, const TToneDigits& Tones);
+
+    // Working buffers kept between runs, so that a long copy does not
+    // allocate for every run.
+    QByteArray m_encoded;
+    QByteArray m_toned;
+    QByteArray m_run;
 };

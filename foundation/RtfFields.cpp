@@ -14,6 +14,9 @@ constexpr QChar SeparatorStandIn = QChar(0x201A);
 // Characters and readings must not end a field argument or the field.
 QString SafeForField(QString text)
 {
+    // Most texts hold none of them: they stay shared, unchanged.
+    if (!text.contains(u'(') && !text.contains(u')') && !text.contains(QChar(RtfListSeparator)))
+        return text;
     text.replace(u'(', u'[').replace(u')', u']').replace(QChar(RtfListSeparator), SeparatorStandIn);
     return text;
 }
@@ -40,9 +43,11 @@ QString TrimmedControls(const QString& text)
     return text.mid(first, last - first);
 }
 
-QByteArray RaisedPiece(int pos, const QByteArray& run)
+// The field's raise of the next piece, in points.
+void AppendRaise(QByteArray& rtf, int pos)
 {
-    return "\\\\s\\\\up " + QByteArray::number(pos) + run + RtfListSeparator;
+    rtf += "\\\\s\\\\up ";
+    rtf += QByteArray::number(pos);
 }
 
 } // namespace
@@ -107,32 +112,32 @@ void TRtfBuilder::BuildAnnotationField(bool HasChars, bool HasReading, bool With
     }
     const QString chars = SafeForField(Chars);
     const QString reading = SafeForField(Reading);
-    QByteArray run;
+    // Written straight into the body: a long copy builds no field apart.
+    QByteArray& rtf = RtfBody;
 
     if (UseRuby && HasChars && HasReading && !WithDefinition) {
         // Phonetic guide: the reading run first, so in a fresh buffer its
         // font and colour take the lower numbers.
         QByteArray face;
         EncodeRtfText(ReadingFont.Name, false, TToneDigits(), face);
-        QByteArray s = "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:" + face + "\" \\\\* hps" +
-                       QByteArray::number(RoundHalfEven(double(ReadingFont.Size) * 2.0)) + " \\\\o\\\\ac(\\\\s\\\\up " +
-                       QByteArray::number(RoundHalfEven(double(CharsFont.Size) - 1.0 + RaiseOf(ReadingFont)));
-        FormatRun('(' + reading + ')', ReadingFont, false, ParenthesisedTones(ReadingTones), run);
-        s += run + RtfListSeparator;
-        FormatRun(chars, CharsFont, false, CharsTones, run);
-        s += run + ")}{\\fldrslt }}";
-        RtfBody += s;
+        rtf += "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:" + face + "\" \\\\* hps" +
+               QByteArray::number(RoundHalfEven(double(ReadingFont.Size) * 2.0)) + " \\\\o\\\\ac(\\\\s\\\\up " +
+               QByteArray::number(RoundHalfEven(double(CharsFont.Size) - 1.0 + RaiseOf(ReadingFont)));
+        AppendFormattedRun(u'(' + reading + u')', ReadingFont, ParenthesisedTones(ReadingTones));
+        rtf += RtfListSeparator;
+        AppendFormattedRun(chars, CharsFont, CharsTones);
+        rtf += ")}{\\fldrslt }}";
     } else {
         TBWFont charsFont = CharsFont;
         TBWFont readingFont = ReadingFont;
         TBWFont definitionFont = DefinitionFont;
-        QByteArray s = "{\\field{\\*\\fldinst EQ \\\\o(";
+        rtf += "{\\field{\\*\\fldinst EQ \\\\o(";
         int pos = 0;
         bool placed = false;
         if (HasChars) {
             charsFont.VerticalOffset = Invert ? -RaiseOf(charsFont) : RaiseOf(charsFont);
-            FormatRun(chars, charsFont, false, CharsTones, run);
-            s += run + RtfListSeparator;
+            AppendFormattedRun(chars, charsFont, CharsTones);
+            rtf += RtfListSeparator;
             pos = RoundHalfEven(charsFont.Size) - 1 + charsFont.VerticalOffset;
             placed = true;
         }
@@ -144,12 +149,12 @@ void TRtfBuilder::BuildAnnotationField(bool HasChars, bool HasReading, bool With
                     pos += RaiseOf(readingFont);
                 // The field carries the raise, not the run.
                 readingFont.VerticalOffset = 0;
-                FormatRun('(' + reading + ')', readingFont, false, ParenthesisedTones(ReadingTones), run);
-                s += RaisedPiece(pos, run);
+                AppendRaise(rtf, pos);
+                AppendFormattedRun(u'(' + reading + u')', readingFont, ParenthesisedTones(ReadingTones));
             } else {
-                FormatRun(reading, readingFont, false, ReadingTones, run);
-                s += run + RtfListSeparator;
+                AppendFormattedRun(reading, readingFont, ReadingTones);
             }
+            rtf += RtfListSeparator;
             if (!Invert)
                 pos = RoundHalfEven(readingFont.Size) + pos - 1;
             placed = true;
@@ -160,13 +165,13 @@ void TRtfBuilder::BuildAnnotationField(bool HasChars, bool HasReading, bool With
             else
                 pos += RaiseOf(definitionFont);
             definitionFont.VerticalOffset = 0;
-            FormatRun('(' + definition + ')', definitionFont, false, DefinitionTones, run);
-            s += RaisedPiece(pos, run);
+            AppendRaise(rtf, pos);
+            AppendFormattedRun(u'(' + definition + u')', definitionFont, DefinitionTones);
+            rtf += RtfListSeparator;
         }
-        if (s.endsWith(RtfListSeparator))
-            s.chop(1);
-        s += ")}{\\fldrslt }}";
-        RtfBody += s;
+        if (rtf.endsWith(RtfListSeparator))
+            rtf.chop(1);
+        rtf += ")}{\\fldrslt }}";
     }
 
     if (HasChars)

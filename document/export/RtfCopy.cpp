@@ -102,7 +102,7 @@ bool TBWDocument::CopyToClipboard(int First, int Last, int Kind)
     RtfBuilder.Policy.ToneMaps = true;
     RtfBuilder.Policy.ToneColors = GetActiveToneColors();
     RtfBuilder.ResetBuffer();
-    RtfBuilder.RtfBody.reserve((Last - First + 1) * 160);
+    RtfBuilder.RtfBody.reserve((Last - First + 1) * 224);
 
     const int kind = EffectiveKind(*this, Kind);
     const int ends = CountParagraphEnds(*this, First, Last);
@@ -111,6 +111,7 @@ bool TBWDocument::CopyToClipboard(int First, int Last, int Kind)
         WritePageSetupRtf();
 
     QString text;
+    text.reserve((Last - First + 1) * 4);
     bool paragraphStart = !fragment;
     bool spacePending = false;
     m_rtfFirstParagraph = true;

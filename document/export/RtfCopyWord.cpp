@@ -63,15 +63,16 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
         RtfBuilder.AppendRtf(rtf);
     }
 
+    // Only the fonts the kind writes are built.
     TCopyFonts fonts;
     GetWordChineseFont(Index, OutputChars != 2, fonts.Chars);
-    if (OutputRom > 0)
+    ScaleFont(fonts.Chars, f, OutputMonoColor);
+    if (OutputRom > 0 && (Kind == 0 || readingKind)) {
         GetWordRomFont(Index, fonts.Rom);
-    else
+        ScaleFont(fonts.Rom, f, OutputMonoColor);
+    } else {
         fonts.Rom = fonts.Chars;
-    GetWordDefFont(Index, fonts.Def);
-    for (TBWFont* font : {&fonts.Chars, &fonts.Rom, &fonts.Def})
-        ScaleFont(*font, f, OutputMonoColor);
+    }
     fonts.Punct = readingKind ? fonts.Rom : fonts.Chars;
 
     if (word->Data.TabsBefore > 0)
@@ -138,10 +139,13 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
         }
         const bool withDef = GetOutputDefLang() > 0;
         QString definition;
-        if (withDef)
+        if (withDef) {
             GetWordOutputDefinition(Index, definition);
-        else
+            GetWordDefFont(Index, fonts.Def);
+            ScaleFont(fonts.Def, f, OutputMonoColor);
+        } else {
             fonts.Def = fonts.Rom;
+        }
         const TToneDigits romTones =
             OutputToneColorsRom ? word->GetRomToneMap(GetToneColorScheme(), false) : TToneDigits();
         const QChar first = word->GetFirstToneDigit(mandarinTones);

@@ -283,3 +283,21 @@ TEST_F(RtfCopyTest, ColoursOfTheCopy)
     EXPECT_EQ(Body().count("{\\cf"), 2);
     EXPECT_EQ(read.Text, u"你好"_s);
 }
+
+TEST_F(RtfCopyTest, EveryScriptAndReadingKindGivesTheSameTextInRtfAndPlain)
+{
+    TwoParagraphs();
+    ShowLines(1, rsPinyinDigits);
+    Doc().Romanization1 = rsPinyinDigits;
+    Doc().Romanization2 = rsJyutping;
+    Doc().Words[0]->SetNewLine(true);
+    const QString readings[] = {QString(), u"你好"_s, u"你好"_s, u"你好"_s, u"你好"_s, u"ni3"_s, u"nei5"_s};
+    for (int kind = 1; kind <= 6; ++kind) {
+        const TRtfReadDocument read = Copy(0, 3, kind);
+        EXPECT_TRUE(LastCopiedText.startsWith(readings[kind])) << kind << ": " << LastCopiedText.toStdString();
+        // Line and paragraph breaks are written differently, the text alike.
+        QString plain = LastCopiedText;
+        plain.replace(u"\r\n"_s, u"\n"_s).replace(QChar(0x0B), u'\n');
+        EXPECT_EQ(read.Text, plain) << kind;
+    }
+}
