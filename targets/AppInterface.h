@@ -162,5 +162,5 @@ using TTargetAppFactory = std::function<std::unique_ptr<TTargetApp>(int kind)>;
 void SetTargetAppFactory(TTargetAppFactory factory);
 
 // The clipboard's name for RTF. Nothing needs registering on Linux; the
-// clipboard layer offers "text/richtext" beside it.
+// clipboard layer offers "text/richtext" and "application/rtf" beside it.
 inline constexpr char RtfClipboardFormat[] = "text/rtf";

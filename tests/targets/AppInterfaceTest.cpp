@@ -179,3 +179,8 @@ TEST(TargetBuffer, TheSlotsAnswerFromTheBuilder)
     t.AppendRtf("\\par ");
     EXPECT_EQ(t.Builder.RtfBody, QByteArray("\\par "));
 }
+
+TEST(RtfClipboard, TheFormatIsTheRtfMimeType)
+{
+    EXPECT_STREQ(RtfClipboardFormat, "text/rtf");
+}
