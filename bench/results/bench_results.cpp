@@ -1,11 +1,12 @@
 // The result list on the shipped dictionary (else the synthetic one of
 // 120,000 entries): filling 1000 rows with their rendering and the sort,
 // laying out and painting one screen of rows into an image (offscreen),
-// and a whole keystroke from the search to the painted rows.
+// and a whole keystroke from the index selection to the painted rows.
 // Counters: ms per step.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QTableView>
 #include <benchmark/benchmark.h>
@@ -89,27 +90,31 @@ void BM_PaintScreenOfRows(benchmark::State& state)
 }
 BENCHMARK(BM_PaintScreenOfRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Romanizations of more than 1000 entries each, typed in turn: the search,
-// the index selection, the fill, the sort, the first row's selection and
-// the painted screen.
+// No typed text of the shipped dictionary selects index rows of 1000
+// entries, so the keystroke is the one that extends the reading list's
+// selection over 1200 rows (Shift with a page key): the selection's
+// entries, the fill of 1000 rows with their rendering, the sort, the first
+// row's selection and the painted screen. Two ranges in turn.
 void BM_KeystrokeToPaintedRows(benchmark::State& state)
 {
     TMainForm& form = *Window().Form;
     Screen();
     form.actSearchClearExecute(nullptr);
     form.pgcWordLists->setCurrentIndex(pgRom);
-    const QStringList texts = {QStringLiteral("shi"), QStringLiteral("yi")};
+    QListView* list = form.sgRomList;
+    QAbstractItemModel* model = list->model();
+    const int ranges[] = {0, qMax(0, model->rowCount() / 2)};
     double total = 0;
     int rows = 0;
     qint64 strokes = 0;
     for (auto _ : state) {
-        for (const QString& text : texts) {
+        for (const int first : ranges) {
+            const QItemSelection range(model->index(first, 0), model->index(first + 1199, 0));
             const auto start = Clock::now();
-            form.edtSearchText->setText(text);
+            list->selectionModel()->select(range, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             PaintResults();
             total += MillisecondsSince(start);
-            rows = qMin(rows == 0 ? form.ResultCount() : rows, form.ResultCount());
-            ++strokes;
+            rows = strokes++ == 0 ? form.ResultCount() : qMin(rows, form.ResultCount());
         }
     }
     state.counters["keystroke_ms"] = total / double(qMax<qint64>(strokes, 1));

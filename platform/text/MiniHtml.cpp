@@ -1,5 +1,6 @@
 #include "platform/text/MiniHtml.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <functional>
 
@@ -49,19 +50,18 @@ QString MoveBulletStyles(QString html)
     return html;
 }
 
-// An attribute's value, quoted or not; empty when absent.
-QString Attribute(const QString& attributes, const char* name)
+// The attributes of a tag by their lower-case names, values quoted or not.
+QHash<QString, QString> Attributes(const QString& attributes)
 {
-    const QRegularExpression pattern(
-        QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(QLatin1String(name)),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = pattern.match(attributes);
-    if (!m.hasMatch())
-        return {};
-    for (int i = 1; i <= 3; ++i)
-        if (m.capturedStart(i) >= 0)
-            return m.captured(i);
-    return {};
+    static const QRegularExpression attribute(
+        QStringLiteral("([A-Za-z]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"));
+    QHash<QString, QString> values;
+    for (auto it = attribute.globalMatch(attributes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int value = m.capturedStart(2) >= 0 ? 2 : (m.capturedStart(3) >= 0 ? 3 : 4);
+        values.insert(m.captured(1).toLower(), m.captured(value));
+    }
+    return values;
 }
 
 // <font name= size= color=> names a face (drawn through its substitute)
@@ -74,12 +74,12 @@ QString FontTagsToSpans(const QString& html)
     return ReplaceMatches(html, tag, [](const QRegularExpressionMatch& m) {
         if (m.capturedStart(1) < 0)
             return QStringLiteral("</span>");
-        const QString attributes = m.captured(1);
-        QString face = Attribute(attributes, "name");
+        const QHash<QString, QString> attributes = Attributes(m.captured(1));
+        QString face = attributes.value(QStringLiteral("name"));
         if (face.isEmpty())
-            face = Attribute(attributes, "face");
-        const QString size = Attribute(attributes, "size");
-        const QString color = Attribute(attributes, "color");
+            face = attributes.value(QStringLiteral("face"));
+        const QString size = attributes.value(QStringLiteral("size"));
+        const QString color = attributes.value(QStringLiteral("color"));
         QString style;
         if (!face.isEmpty())
             style += QStringLiteral("font-family:'%1';").arg(SubstituteFaceName(face).toHtmlEscaped());

@@ -1,5 +1,7 @@
 #include "shell/results/ResultRowRender.h"
 
+#include <QHash>
+
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharReadings.h"
 #include "dictionary/chardata/CharTypes.h"
@@ -109,10 +111,14 @@ void RenderMissingRow(TResultRow& row)
 
 QString ResultSegment(const QString& face, int size, quint32 color, const QString& text)
 {
-    QString colour;
-    ColorToHtml(color, colour);
-    return QStringLiteral("<font name=\"%1\" size=%2 color=\"%3\">%4")
-        .arg(face.toHtmlEscaped(), QString::number(size), colour, text.toHtmlEscaped());
+    // The few colours of the rows, each formatted once; concatenation, not
+    // arg(): a fill renders thousands of segments.
+    static QHash<quint32, QString> colours;
+    QString& colour = colours[color];
+    if (colour.isEmpty())
+        ColorToHtml(color, colour);
+    return QStringLiteral("<font name=\"") + face.toHtmlEscaped() + QStringLiteral("\" size=") + QString::number(size)
+           + QStringLiteral(" color=\"") + colour + QStringLiteral("\">") + text.toHtmlEscaped();
 }
 
 QString AmendFinalTone(const QString& chars, const QString& reading, quint8 scheme, quint8 finalToneOverride)

@@ -65,6 +65,9 @@ TEST_F(ResultsTest, RowHtmlOfEachKind)
          Seg(chinese, 24, "#008000", u"中国"_qs) + Seg(rom, 14, "#000000", u" Zhong1-guo2 "_qs)
              + Seg(def, 13, "#0000ff", u"China/Middle Kingdom"_qs)
              + Seg(def, 12, "#404040", u" // <b><i>German:</b></i> Reich der Mitte"_qs)},
+        {"markup in a definition", simplified, u"小于"_qs, u"小于"_qs,
+         Seg(chinese, 24, "#008000", u"小于"_qs) + Seg(rom, 14, "#000000", u" xiao3-yu2 "_qs)
+             + Seg(def, 13, "#0000ff", u"less than &lt;b"_qs)},
         {"no definitions", simplified, u"好"_qs, u"好"_qs,
          Seg(chinese, 24, "#008000", u"好"_qs) + Seg(rom, 14, "#000000", u" hao3"_qs)},
     };

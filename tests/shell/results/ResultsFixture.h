@@ -2,8 +2,9 @@
 // The main window over a dictionary that shows the faults of the result
 // rows: a word with two definitions and a second-language one, a word
 // whose traditional form equals the simplified one, headwords ending in
-// 一 and 不, a word without definitions, and a definition key shared by
-// three definitions of one entry and one of another; the sample character
+// 一 and 不, a word without definitions, a definition that looks like
+// markup, and a definition key shared by three definitions of one entry
+// and one of another; the sample character
 // data for characters without an entry. Readings in Pinyin with digits.
 #include <QAction>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ protected:
             {u"中"_qs, u"中"_qs, QStringLiteral("zhong1"), QStringLiteral("jung1"),
              {Def("centre"), Def("centre point"), Def("centre"), Def("centre")}},
             {u"中心"_qs, u"中心"_qs, QStringLiteral("zhong1 xin1"), QStringLiteral("jung1 sam1"), {Def("centre")}},
+            {u"小于"_qs, u"小於"_qs, QStringLiteral("xiao3 yu2"), QStringLiteral("siu2 jyu1"), {Def("less than <b")}},
         });
         QString error;
         ASSERT_TRUE(WriteCharDataFixture(m_shared, SampleCharDataSources(), error)) << error.toStdString();
