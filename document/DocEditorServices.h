@@ -18,6 +18,10 @@ public:
     virtual bool DocEditorExists() { return false; }
     // Shows the editor window, creating it when needed.
     virtual void ShowDocEditor() {}
+    // Whether the editor window is minimized, and bringing it back to its
+    // normal size.
+    virtual bool DocEditorMinimized() { return false; }
+    virtual void RestoreDocEditor() {}
     // Closes the editor window, which may ask its own questions; true when
     // the window no longer exists afterwards.
     virtual bool CloseDocEditor() { return true; }

@@ -251,6 +251,50 @@ public:
     void pmDictTablePopup();
     void pmiSearchClick();
 
+    // ---- Insertion commands (shell/insert/) ----
+    QAction* actDocInsSelected = nullptr;
+    QAction* actDocInsAsSuffix = nullptr;
+    QAction* actDocInsCustom = nullptr;
+    QAction* actDocInsChinOnly = nullptr;
+    QAction* actDocInsRomOnly = nullptr;
+    QAction* actDocInsChinPlusRom = nullptr;
+    QAction* actDocInsNewPar = nullptr;
+    QAction* actDocInsChinFullStop = nullptr;
+    QAction* actDocInsDunHao = nullptr;
+    QAction* actDocFmtNormal = nullptr;
+    QAction* actDocFmtBold = nullptr;
+    QAction* actDocFmtItalic = nullptr;
+    QAction* actDocFmtInsertChin = nullptr;
+    QAction* actDocFmtInsertRom = nullptr;
+    QMenu* mmiDocInsert = nullptr;
+    QMenu* mmiDocFormat = nullptr;
+    QMenu* mmiDocStyle = nullptr;
+    QMenu* pmInsertOptions = nullptr;
+    // "Insert Punctuation" in the Insert submenu and in pmInsertOptions.
+    QMenu* mmiInsertPunct = nullptr;
+    QMenu* pmiInsertPunct = nullptr;
+    // Inserts the selected row as the settings say; leadingSpace false
+    // (Insert As Suffix) joins a reading to the text before it.
+    void InsertSelectedWord(bool leadingSpace = true);
+    void InsertSelCustomized();
+    void InsertChineseOnly();
+    void InsertRomOnly();
+    void InsertChinRom();
+    void InsertAsSuffix();
+    void InsertParagraph();
+    void InsertChinesePunct(QChar ch, bool askUser);
+    void InsertPunctuation(QAction* item);
+    void PopulatePunctMenuItem(QMenu* menu);
+    void mmiDocInsertClick();
+    void pmInsertOptionsPopup();
+    void pmInsertDefsPopup();
+    void mmiDocFormatClick();
+    void ApplyStyleClick(QAction* item);
+    void DisabledForBWDoc(QAction* action);
+    // The annotated word of the selected row; customize shows the
+    // Customize Field Details dialog first. False when it was cancelled.
+    bool InsertWordFields(bool customize);
+
     // ---- Mini view (none yet) ----
     void ExpandMiniView();
     void CollapseMiniView();
@@ -318,6 +362,13 @@ private:
     void ResultCurrentRowChanged(int current, int previous);
     void ShowFirstResult();
     void SetFinalToneOverride(quint8 value);
+    // Insertion commands (shell/insert/).
+    void RegisterInsertActions();
+    void BuildInsertMenus();
+    void InsertIntoOwnDocument(const TResultRow& row);
+    void InsertIntoTarget(const TResultRow& row, bool leadingSpace);
+    void FinishInsertion();
+    void RunOneOffInsertion(bool chinese, bool romanization);
     // Set while a search changes an index selection: the selection handler
     // then stands back, and the search shows its results once.
     bool m_searchSelecting = false;

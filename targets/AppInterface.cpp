@@ -10,6 +10,46 @@ TTargetAppFactory& Factory()
 
 }  // namespace
 
+// ---- Base answers: no target ----
+
+bool TTargetApp::NeedsSpaceBefore(QChar)
+{
+    return false;
+}
+
+bool TTargetApp::GetScreenUpdating()
+{
+    return false;
+}
+
+void TTargetApp::SetScreenUpdating(bool) {}
+
+int TTargetApp::SelectNextChineseRun(bool, bool, QString&, IWordRange*&)
+{
+    return 0;
+}
+
+int TTargetApp::SelectNextOtherRun(bool, bool, bool&, QString&, IWordRange*&, int, bool)
+{
+    return 0;
+}
+
+void TTargetApp::WriteConvertedWords(TWordInfo*, int, bool, bool, bool, const TBWDocFormat&, const TBWDocFormat&,
+                                     const QString&, const QString&, IWordRange*)
+{
+}
+
+void TTargetApp::InsertFormattedText(const QString&, const TBWFont&) {}
+
+void TTargetApp::ReplaceFullWidthAscii() {}
+
+void TTargetApp::ReplacePunctuationForReadings() {}
+
+quint8 TTargetApp::ReadAnnotationField(IWordField*, TWordInfo&, int, int, int, bool)
+{
+    return 255;
+}
+
 int TTargetApp::TargetKind()
 {
     return tkNone;
@@ -20,34 +60,61 @@ bool TTargetApp::ConnectTarget(bool)
     return false;
 }
 
-void TTargetApp::InsertText(const QString& text, const TBWFont& font)
+int TTargetApp::ListDocuments(QStringList&)
 {
-    ResetBuffer();
-    AppendRun(text, font);
-    CommitBuffer();
+    return -1;
 }
 
-void TTargetApp::InsertReading(const QString& reading, const TBWFont& font)
-{
-    InsertText(reading, font);
-}
+void TTargetApp::SetWindowBounds(int, int, int, int, bool) {}
 
-void TTargetApp::ResetBuffer()
+bool TTargetApp::DetectDocumentFormat(TBWDocFormat&, const QString&, bool)
 {
-    RtfBody.clear();
-    PlainText.clear();
-}
-
-void TTargetApp::AppendRun(const QString& text, const TBWFont&)
-{
-    PlainText += text;
-}
-
-bool TTargetApp::CommitBuffer()
-{
-    ResetBuffer();
     return false;
 }
+
+quint8 TTargetApp::DetectScript(quint8 defaultScript)
+{
+    return defaultScript;
+}
+
+void TTargetApp::ApplyLineBreakRules() {}
+
+int TTargetApp::ConvertSelection(const TBWDocFormat&, const TBWDocFormat&, const QString&, bool, bool, quint8, bool)
+{
+    return 0;
+}
+
+int TTargetApp::ConvertReadingsOnly(IWordRange*, quint8, bool, quint8)
+{
+    return 0;
+}
+
+bool TTargetApp::ExtendSelectionToParagraphs()
+{
+    return false;
+}
+
+void TTargetApp::DeleteSelection() {}
+void TTargetApp::MergeAnnotatedWords(bool) {}
+void TTargetApp::SplitAnnotatedWord() {}
+void TTargetApp::MergeSuffix() {}
+void TTargetApp::BreakParagraph() {}
+void TTargetApp::GotoNextWord() {}
+void TTargetApp::GotoPreviousWord() {}
+
+bool TTargetApp::GetCurrentWord(TWordInfo&)
+{
+    return false;
+}
+
+bool TTargetApp::PickFormat(TBWFont&, TBWFont&, TBWFont&)
+{
+    return false;
+}
+
+void TTargetApp::CollapseSelection(bool) {}
+
+void TTargetApp::SpaceSelectedText() {}
 
 std::unique_ptr<TTargetApp> CreateTargetApp(int kind)
 {

@@ -1,3 +1,6 @@
 #pragma once
 // Umbrella header of the target applications.
 #include "targets/AppInterface.h"
+#include "targets/OleArgs.h"
+#include "targets/WordInfoClear.h"
+#include "targets/WordTypes.h"

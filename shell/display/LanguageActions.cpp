@@ -120,16 +120,24 @@ void TMainForm::RegisterDisplayActions()
         lstMainActions.Add(popupItems[i], [this, click] { (this->*click)(); });
     }
     connect(ui->mmiLangDefID, &QMenu::aboutToShow, this, &TMainForm::mmiLangDefIDClick);
-    connect(pmInsertDefs, &QMenu::aboutToShow, this, [this, menuItems, popupItems] {
-        mmiLangDefIDClick();
-        for (int i = 0; i < 4; ++i) {
-            popupItems[i]->setText(menuItems[i]->text());
-            popupItems[i]->setVisible(menuItems[i]->isVisible());
-            popupItems[i]->setChecked(menuItems[i]->isChecked());
-        }
-    });
+    connect(pmInsertDefs, &QMenu::aboutToShow, this, &TMainForm::pmInsertDefsPopup);
     // Its command (the dictionary's language settings) is not built yet.
     ui->actLangDefAdvanced->setEnabled(false);
 
     addAction(ui->actLangToggleCharset);
+}
+
+void TMainForm::pmInsertDefsPopup()
+{
+    // The popup repeats the Language menu's items, as that menu shows them.
+    mmiLangDefIDClick();
+    QAction* menuItems[] = {ui->mmiLangDefLang1, ui->mmiLangDefLang2, ui->mmiLangDefLang3, ui->mmiLangDefLang4};
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = pmInsertDefs->findChild<QAction*>(QStringLiteral("pmiLangDefLang%1").arg(i + 1));
+        if (!item)
+            continue;
+        item->setText(menuItems[i]->text());
+        item->setVisible(menuItems[i]->isVisible());
+        item->setChecked(menuItems[i]->isChecked());
+    }
 }

@@ -125,6 +125,7 @@ void TMainForm::SetUpLookup()
 
     RegisterLookupActions();
     RegisterDisplayActions();
+    RegisterInsertActions();
 }
 
 TIndexListModel* TMainForm::IndexModel(QListView* list) const

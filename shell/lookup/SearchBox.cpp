@@ -18,6 +18,7 @@
 #include "shell/Main.h"
 #include "shell/results/ResultListModel.h"
 #include "shell/clipboard/ClipboardWatch.h"
+#include "shell/insert/InsertTexts.h"
 #include "shell/lookup/CharacterPicking.h"
 #include "targets/AppInterface.h"
 
@@ -40,11 +41,6 @@ bool HasWildcardChar(const QString& text)
 bool IsWildcardModeText(const QString& text)
 {
     return text.size() >= 2 && HasWildcardChar(text);
-}
-
-const TBWFont& InsertionFont(const TBWFontArray& fonts)
-{
-    return fonts[size_t(qBound(0, GetOptions()->InsertFontStyle, int(fonts.size()) - 1))];
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ void TMainForm::edtSearchTextChange(QObject* Sender)
             const bool fullStop = text == u"." || text == QStringView(u"．");
             TargetApp->InsertText(fullStop ? QStringLiteral("。") : text, InsertionFont(options->ChineseFonts));
         } else {
-            TargetApp->InsertReading(text, InsertionFont(options->RomFonts));
+            TargetApp->InsertReading(text, InsertionFont(options->RomFonts), true);
         }
         edtSearchText->clear();
     } else if (btnSearch->isHidden()) {
@@ -121,11 +117,11 @@ void TMainForm::ShowSearchButton(bool visible)
 {
     btnSearch->setVisible(visible);
     // While the button shows, Enter searches instead of inserting.
-    if (QAction* insert = findChild<QAction*>(QStringLiteral("actDocInsSelected"))) {
+    if (actDocInsSelected) {
         if (visible)
-            insert->setShortcuts({});
+            actDocInsSelected->setShortcuts({});
         else
-            insert->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+            actDocInsSelected->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     }
 }
 

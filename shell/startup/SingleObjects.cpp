@@ -14,7 +14,9 @@
 #include "document/BWDocuments.h"
 #include "foundation/TextMeasure.h"
 #include "foundation/settings/Options.h"
+#include "shell/insert/CustomizeFieldForm.h"
 #include "shell/windows/AboutForm.h"
+#include "targets/OleArgs.h"
 #include "shell/windows/SplashForm.h"
 #include "shell/windows/WelcomeForm.h"
 
@@ -30,11 +32,13 @@ void FreeSingleObjects()
     FreeSplashForm();
     FreeWelcomeForm();
     FreeAboutForm();
+    FreeCustomizeFieldForm();
     FinalizeProgressForm();
     FreeDocuments();
     FreeTextMeasureCanvas();
     FreeChinesePatterns();
     FreeCharData();
     FreeDictionary();
+    ClearOleArgSlots();
     FreeOptions();
 }

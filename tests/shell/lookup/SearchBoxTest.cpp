@@ -98,7 +98,7 @@ TEST_F(LookupTest, LonePunctuationGoesToTheTarget)
         {QStringLiteral("."), true, true, QStringLiteral("InsertText(。,%1)").arg(chinese), QString()},
         {u"．"_qs, true, true, QStringLiteral("InsertText(。,%1)").arg(chinese), QString()},
         {QStringLiteral(","), true, true, QStringLiteral("InsertText(,,%1)").arg(chinese), QString()},
-        {QStringLiteral("."), true, false, QStringLiteral("InsertReading(.,%1)").arg(roman), QString()},
+        {QStringLiteral("."), true, false, QStringLiteral("InsertReading(.,%1,true)").arg(roman), QString()},
         {QStringLiteral("."), false, true, QString(), QStringLiteral(".")},
         {QStringLiteral("*"), true, true, QString(), QStringLiteral("*")},
         {u"？"_qs, true, true, QString(), u"？"_qs},
@@ -164,6 +164,9 @@ TEST_F(LookupTest, ActionShortcutsWinOverTheBox)
     form.edtSearchText->setFocus();
     QTest::keyClicks(form.edtSearchText, QStringLiteral("abc"));
     QAction* initCap = Action(form, "actDocFmtInitCap");
+    // Initial Capitals serves word processors only.
+    GetOptions()->SetTargetApplication(tkMSWord);
+    form.UpdateActions();
     initCap->setChecked(false);
     QTest::keyClick(form.edtSearchText, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(initCap->isChecked());

@@ -6,7 +6,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "document/BWDocuments.h"
+#include "shell/insert/DictionaryWordSeam.h"
 #include "tests/shell/results/ResultsFixture.h"
+#include "tests/support/RecordingTarget.h"
 
 namespace {
 
@@ -99,4 +102,69 @@ TEST_F(ResultsTest, MainRoad)
     QTRY_COMPARE(box->text(), QString());
     QTRY_COMPARE(rows->rowCount(), 0);
     EXPECT_TRUE(noBoxes.Script().Shown().isEmpty());
+}
+
+// The main road goes on: Enter in the box inserts the selected entry, into
+// a word processor as one annotated word with its chosen definition, into
+// the own document as one new word with one restore point; the window is
+// then ready for the next word.
+TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
+{
+    for (const int setting : {tkMSWord, tkOwnEditor}) {
+        SCOPED_TRACE(setting);
+        auto* target = new TRecordingTarget(setting);
+        target->Connected = true;
+        SetTargetAppFactory([target](int) { return std::unique_ptr<TTargetApp>(target); });
+        SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
+                      QStringLiteral("Application=%1").arg(setting)});
+        QStringList documentWords;
+        SetDictionaryWordInserter([&documentWords](TBWDocument&, int entry, const QString& definition,
+                                                   const QString& language) {
+            documentWords.append(QStringLiteral("%1|%2|%3").arg(entry).arg(definition, language));
+        });
+        TScopedMessageBoxScript noBoxes;
+        TMainForm& form = StartResults();
+        TBWOptions* options = GetOptions();
+        options->SetInsertChinese(true);
+        options->SetInsertRomanization(true);
+        options->SetInsertDef1(true);
+        options->SetUpdateWordFrequencies(true);
+        const int frequency = GetDictionary()->GetFrequency(EntryOf(u"你好"_qs));
+        GetCurrentDocument()->RestorePoints.SetEnabled(true);
+        const int restorePoints = GetCurrentDocument()->RestorePoints.Count();
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* box = Named<QLineEdit>(form, "edtSearchText");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("hello"));
+        QTRY_COMPARE(form.ResultCount(), 1);
+        ASSERT_EQ(form.SelectedResultRow(), 0);
+        const QString reading = form.SelectedResult()->Rom;   // as the row shows it
+        target->Calls.clear();
+        QTest::keyClick(box, Qt::Key_Return);
+
+        const QString nihao = QString::number(EntryOf(u"你好"_qs));
+        const QStringList inserts = target->CallsTo(QStringLiteral("Insert"));
+        if (setting == tkMSWord) {
+            ASSERT_EQ(inserts.size(), 1);
+            EXPECT_TRUE(inserts[0].startsWith(u"InsertAnnotatedWord(true,true,true,你好,%1,hello,"_qs.arg(reading)))
+                << inserts[0].toStdString();
+            ASSERT_EQ(target->Committed.size(), 1);
+            EXPECT_TRUE(target->Committed[0].contains("(hello)"));
+            EXPECT_TRUE(documentWords.isEmpty());
+        } else {
+            EXPECT_TRUE(inserts.isEmpty());
+            EXPECT_EQ(documentWords, QStringList{nihao + QStringLiteral("|hello|English")});
+            EXPECT_EQ(GetCurrentDocument()->RestorePoints.Count(), restorePoints + 1);
+        }
+        EXPECT_EQ(GetDictionary()->GetFrequency(EntryOf(u"你好"_qs)), frequency + 1);
+        EXPECT_EQ(form.ResultCount(), 0);
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_TRUE(noBoxes.Script().Shown().isEmpty());
+        m_form.reset();
+        FreeSingleObjects();
+        SetDictionaryWordInserter({});
+    }
 }

@@ -141,7 +141,7 @@ TEST(TargetApp, TheDummyTargetIsNoTarget)
     EXPECT_EQ(target->TargetKind(), tkNone);
     EXPECT_FALSE(target->ConnectTarget(true));
     target->InsertText(QStringLiteral("abc"), TBWFont());
-    EXPECT_TRUE(target->PlainText.isEmpty());   // committed nowhere, buffer emptied
+    EXPECT_TRUE(target->Builder.PlainText.isEmpty());   // committed nowhere, buffer emptied
 }
 
 TEST(DataMigration, TheSettingsFileMovesFromTheProgramFolderUnlessTheUserHasOne)
@@ -166,4 +166,40 @@ TEST(DataMigration, TheSettingsFileMovesFromTheProgramFolderUnlessTheUserHasOne)
         ProgramFolder = saved[0];
         UserFolder = saved[1];
     }
+}
+
+TEST_F(ShellTest, AStoredKindWithoutItsClassGivesADummyAndStaysStored)
+{
+    SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
+                  QStringLiteral("Application=2")});
+    TMainForm& form = Start();
+    ASSERT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
+    form.SetTargetApp(2);
+    EXPECT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
+    EXPECT_EQ(GetOptions()->TargetApplication, 2);
+    form.SetTargetApp(1);
+    EXPECT_EQ(GetOptions()->TargetApplication, 1);
+}
+
+namespace {
+
+// Notes what the main window's field named when it was freed.
+struct TWatchedTarget : TRecordingTarget {
+    using TRecordingTarget::TRecordingTarget;
+    ~TWatchedTarget() override { FieldAtFree = MainForm ? MainForm->TargetApp.get() : this; }
+    static inline TTargetApp* FieldAtFree = nullptr;
+};
+
+}  // namespace
+
+// The old target is freed only after the field no longer names it, so that
+// nothing reaches a target being destroyed.
+TEST_F(ShellTest, SetTargetAppClearsTheFieldBeforeFreeingTheOldTarget)
+{
+    SetTargetAppFactory([](int kind) { return std::make_unique<TWatchedTarget>(kind); });
+    TMainForm& form = Start();
+    TWatchedTarget::FieldAtFree = form.TargetApp.get();
+    form.SetTargetApp(tkMSWord);
+    EXPECT_EQ(TWatchedTarget::FieldAtFree, nullptr);
+    EXPECT_EQ(form.TargetApp->TargetKind(), tkMSWord);
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The texts an insertion takes from the selected result row.
+#include <QString>
+
+#include "foundation/fonts/BWFont.h"
+
+// The characters up to the first "［": only the first script.
+QString FirstScriptChars(const QString& shownChars);
+// The definitions chosen in the rendered row (the bold links), joined by
+// "/".
+QString ChosenDefinitions(const QString& rendered);
+// The first character upper-cased.
+QString CapitalizeFirst(const QString& text);
+
+// The three texts of an annotated word; a part not inserted stays empty.
+struct TFieldTexts {
+    QString Chars;
+    QString Reading;
+    QString Definition;
+};
+// Characters with "," made "，"; the reading with "," made a space;
+// initialCaps capitalises the reading and the definition.
+TFieldTexts BuildFieldTexts(const QString& shownChars, const QString& reading, const QString& rendered,
+                            bool withChars, bool withReading, bool withDefinition, bool initialCaps);
+
+// The font of the current insertion variant (normal, bold or italic).
+const TBWFont& InsertionFont(const TBWFontArray& fonts);
