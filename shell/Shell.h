@@ -6,7 +6,6 @@
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/help/DesktopOpener.h"
 #include "shell/insert/CustomizeFieldForm.h"
-#include "shell/insert/DictionaryWordSeam.h"
 #include "shell/insert/InsertImages.h"
 #include "shell/insert/InsertTexts.h"
 #include "shell/insert/ScreenUpdatingPause.h"

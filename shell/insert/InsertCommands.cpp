@@ -14,7 +14,6 @@
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/insert/CustomizeFieldForm.h"
-#include "shell/insert/DictionaryWordSeam.h"
 #include "shell/insert/InsertTexts.h"
 #include "shell/insert/ScreenUpdatingPause.h"
 #include "shell/results/ResultListModel.h"
@@ -75,7 +74,7 @@ void TMainForm::InsertIntoOwnDocument(const TResultRow& row)
         definition = shortened;
     }
     TBWDocument* document = GetCurrentDocument();
-    InsertDictionaryWordIntoDocument(*document, row.Id, definition, FirstDefinitionLanguageName());
+    document->InsertDictionaryWord(row.Id, definition, FirstDefinitionLanguageName());
     document->AddRestorePoint();
     editor.RefreshViews(-1, false, false);
 }

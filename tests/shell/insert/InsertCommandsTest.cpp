@@ -8,7 +8,6 @@
 
 #include "document/BWDocuments.h"
 #include "shell/insert/CustomizeFieldForm.h"
-#include "shell/insert/DictionaryWordSeam.h"
 #include "tests/shell/insert/CustomizeFieldAnswer.h"
 #include "tests/shell/insert/InsertFixture.h"
 
@@ -62,26 +61,23 @@ TEST_F(InsertTest, TheSettingMatrix)
     for (const TCase& c : cases) {
         SCOPED_TRACE(QStringLiteral("target %1 parts %2 definitions %3").arg(c.Target).arg(c.Parts).arg(c.Definitions)
                          .toStdString());
-        QList<int> inserted;
-        SetDictionaryWordInserter([&inserted](TBWDocument&, int entry, const QString&, const QString&) {
-            inserted.append(entry);
-        });
         TMainForm& form = StartWithTarget(c.Target);
+        const int words = GetCurrentDocument()->Words.Count();
         SetParts(c.Parts != ReadingOnly, c.Parts != CharsOnly, c.Definitions);
         SelectRow(form);
         form.InsertSelectedWord();
         if (c.Insert.isEmpty()) {
             EXPECT_TRUE(Inserts().isEmpty());
-            EXPECT_EQ(inserted, QList<int>{1});
+            ASSERT_EQ(GetCurrentDocument()->Words.Count(), words + 1);
+            EXPECT_EQ(GetCurrentDocument()->Words[words]->Data.EntryID, 1);
         } else {
             EXPECT_EQ(Inserts(), QStringList{c.Insert});
-            EXPECT_TRUE(inserted.isEmpty());
+            EXPECT_EQ(GetCurrentDocument()->Words.Count(), words);
             EXPECT_EQ(m_target->CallsTo(QStringLiteral("ApplyLineBreakRules")).size(), 1);
         }
         m_form.reset();
         FreeSingleObjects();
     }
-    SetDictionaryWordInserter({});
 }
 
 TEST_F(InsertTest, TheTextsTakenFromTheRow)
@@ -415,11 +411,11 @@ TEST_F(InsertTest, ThePartSwitchesAndTheirShortcuts)
 // the active one.
 TEST_F(InsertTest, TheOwnDocumentGetsTheWordAndOneRestorePoint)
 {
-    QStringList words;
-    SetDictionaryWordInserter([&words](TBWDocument&, int entry, const QString& definition, const QString& language) {
-        words.append(QStringLiteral("%1|%2|%3").arg(entry).arg(definition, language));
-    });
     TMainForm& form = StartWithTarget(tkOwnEditor);
+    TBWDocument& document = *GetCurrentDocument();
+    document.DefLanguages = {};
+    document.AddDefLanguage(QStringLiteral("English"));
+    const int words = document.Words.Count();
     GetCurrentDocument()->RestorePoints.SetEnabled(true);
     const int points = GetCurrentDocument()->RestorePoints.Count();
     SetParts(true, true, true);
@@ -427,12 +423,13 @@ TEST_F(InsertTest, TheOwnDocumentGetsTheWordAndOneRestorePoint)
     SelectRow(form, u"打"_qs, QStringLiteral("da3"),
               Rendered(true, true, QStringLiteral("(coll.) to hit")), 1);
     Run(form, form.actDocInsSelected);
-    EXPECT_EQ(words, QStringList{QStringLiteral("1|to hit/to beat|English")});
+    ASSERT_EQ(document.Words.Count(), words + 1);
+    EXPECT_EQ(document.Words[words]->Data.EntryID, 1);
+    EXPECT_EQ(document.Words[words]->GetDefinition(document.GetFirstDefLanguage()), QStringLiteral("to hit/to beat"));
     EXPECT_EQ(GetCurrentDocument()->RestorePoints.Count(), points + 1);
     EXPECT_EQ(m_editor.Calls, QStringList{QStringLiteral("Show")});
     EXPECT_TRUE(form.MainFormActive);
     EXPECT_EQ(form.ResultCount(), 0);
-    SetDictionaryWordInserter({});
 }
 
 // The main road: Enter in the search box inserts the selected entry.

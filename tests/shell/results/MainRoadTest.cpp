@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "document/BWDocuments.h"
-#include "shell/insert/DictionaryWordSeam.h"
 #include "tests/shell/results/ResultsFixture.h"
 #include "tests/support/RecordingTarget.h"
 
@@ -117,11 +116,6 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
         SetTargetAppFactory([target](int) { return std::unique_ptr<TTargetApp>(target); });
         SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
                       QStringLiteral("Application=%1").arg(setting)});
-        QStringList documentWords;
-        SetDictionaryWordInserter([&documentWords](TBWDocument&, int entry, const QString& definition,
-                                                   const QString& language) {
-            documentWords.append(QStringLiteral("%1|%2|%3").arg(entry).arg(definition, language));
-        });
         TScopedMessageBoxScript noBoxes;
         TMainForm& form = StartResults();
         TBWOptions* options = GetOptions();
@@ -132,6 +126,7 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
         const int frequency = GetDictionary()->GetFrequency(EntryOf(u"你好"_qs));
         GetCurrentDocument()->RestorePoints.SetEnabled(true);
         const int restorePoints = GetCurrentDocument()->RestorePoints.Count();
+        const int documentWords = GetCurrentDocument()->Words.Count();
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -152,10 +147,11 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
                 << inserts[0].toStdString();
             ASSERT_EQ(target->Committed.size(), 1);
             EXPECT_TRUE(target->Committed[0].contains("(hello)"));
-            EXPECT_TRUE(documentWords.isEmpty());
+            EXPECT_EQ(GetCurrentDocument()->Words.Count(), documentWords);
         } else {
             EXPECT_TRUE(inserts.isEmpty());
-            EXPECT_EQ(documentWords, QStringList{nihao + QStringLiteral("|hello|English")});
+            ASSERT_EQ(GetCurrentDocument()->Words.Count(), documentWords + 1);
+            EXPECT_EQ(GetCurrentDocument()->Words[documentWords]->Data.EntryID, nihao.toInt());
             EXPECT_EQ(GetCurrentDocument()->RestorePoints.Count(), restorePoints + 1);
         }
         EXPECT_EQ(GetDictionary()->GetFrequency(EntryOf(u"你好"_qs)), frequency + 1);
@@ -165,6 +161,5 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
         EXPECT_TRUE(noBoxes.Script().Shown().isEmpty());
         m_form.reset();
         FreeSingleObjects();
-        SetDictionaryWordInserter({});
     }
 }
