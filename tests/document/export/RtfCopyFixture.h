@@ -5,6 +5,7 @@
 #include "document/export/RtfCopy.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/support/CapturingClipboard.h"
+#include "tests/support/PageGeometry.h"
 #include "tests/support/RtfReader.h"
 
 class RtfCopyTest : public DocumentTest {

@@ -118,15 +118,8 @@ TEST_F(RtfCopyIntegrationTest, AWholeParagraphCopyBringsItsPageAndParagraphs)
     face.InUse = true;
     Doc().Words[3]->Data.FontSimp = face;
     TBWPageLayout& page = Doc().PageLayout;
-    page.PaperSize = 0;
-    page.PaperWidth = 595;
-    page.PaperHeight = 842;
-    page.Portrait = true;
-    page.MarginLeft = 36;
-    page.MarginRight = 54;
-    page.MarginTop = 72;
-    page.MarginBottom = 60;
-    page.HeaderFromEdge = 20;
+    SetPageGeometry(page, {.Width = 595, .Height = 842, .Top = 72, .Bottom = 60, .Left = 36, .Right = 54,
+                           .Header = 20, .Footer = page.FooterFromEdge});
     page.HeaderText = {};
     page.FooterText = {};
     page.HeaderText[pkOdd] = u"Left {x} a\\b|{PageNum}|{PageCount}"_s;

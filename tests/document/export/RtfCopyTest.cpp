@@ -137,16 +137,8 @@ TEST_F(RtfCopyTest, WholeParagraphsBringPageSetupAndTheirProperties)
     TwoParagraphs();
     ShowLines(1, 0);
     TBWPageLayout& page = Doc().PageLayout;
-    page.PaperSize = 0;
-    page.PaperWidth = 595;
-    page.PaperHeight = 842;
-    page.Portrait = true;
-    page.MarginLeft = 36;
-    page.MarginRight = 36;
-    page.MarginTop = 72;
-    page.MarginBottom = 54;
-    page.HeaderFromEdge = 20;
-    page.FooterFromEdge = 10;
+    SetPageGeometry(page, {.Width = 595, .Height = 842, .Top = 72, .Bottom = 54, .Left = 36, .Right = 36,
+                           .Header = 20, .Footer = 10});
     Doc().EnsureParOverride(2);
     Doc().ParOverrides[Doc().Words[2]->Data.ParOverride].Alignment = 1;
     page.HeaderText = {};

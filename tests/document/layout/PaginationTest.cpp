@@ -4,6 +4,7 @@
 
 #include "document/layout/LayoutUnits.h"
 #include "tests/document/layout/LayoutFixture.h"
+#include "tests/support/PageGeometry.h"
 
 namespace {
 
@@ -16,16 +17,8 @@ protected:
     {
         LayoutTest::SetUp();
         CharsOnly();
-        TBWPageLayout& page = Doc().PageLayout;
-        page.PaperWidth = 300;
-        page.PaperHeight = 300;
-        page.Portrait = true;
-        page.MarginTop = 30;
-        page.MarginBottom = 30;
-        page.MarginLeft = 0;
-        page.MarginRight = 0;
-        page.HeaderFromEdge = 15;
-        page.FooterFromEdge = 15;
+        SetPageGeometry(Doc().PageLayout, {.Width = 300, .Height = 300, .Top = 30, .Bottom = 30, .Header = 15,
+                                           .Footer = 15});
         for (TBWParStyle& style : Doc().ParStyles) {
             style.SpaceAbove = 0;
             style.SpaceBelow = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/canvas/QtCanvas.h"
 #include "tests/document/paint/PaintFixture.h"
+#include "tests/support/PageGeometry.h"
 
 namespace {
 
@@ -19,15 +20,8 @@ protected:
         PaintTest::SetUp();
         CharsOnly();
         TBWPageLayout& page = Doc().PageLayout;
-        page.PaperWidth = 300;
-        page.PaperHeight = 300;
-        page.Portrait = true;
-        page.MarginTop = 30;
-        page.MarginBottom = 30;
-        page.MarginLeft = 15;
-        page.MarginRight = 15;
-        page.HeaderFromEdge = 15;
-        page.FooterFromEdge = 15;
+        SetPageGeometry(page, {.Width = 300, .Height = 300, .Top = 30, .Bottom = 30, .Left = 15, .Right = 15,
+                               .Header = 15, .Footer = 15});
         for (TBWParStyle& style : Doc().ParStyles) {
             style.SpaceAbove = 0;
             style.SpaceBelow = 0;
