@@ -14,6 +14,8 @@
 
 #include "dictionary/chardata/DocWordTexts.h"
 #include "document/layout/WordMetrics.h"
+#include "document/words/WordDefinitions.h"
+#include "document/words/WordPool.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 
@@ -23,11 +25,6 @@ class TBWIniFile;
 struct TBWParStyle;
 struct TParStyleLineCache;
 
-// Definition-language slots are numbered 1..10; the arrays hold slot N at
-// element N - 1.
-constexpr int DefSlotCount = 10;
-using TWordDefArray = std::array<QString, DefSlotCount>;
-inline bool IsValidDefSlot(int Slot) { return Slot >= 1 && Slot <= DefSlotCount; }
 
 // Capitalisation codes of a word.
 enum : quint8 {
@@ -122,6 +119,10 @@ public:
     // stored fields and the link data of Template. The caller puts it into
     // the list.
     TBWWord(TBWWordList* List, const TBWWord* Template);
+
+    // Words live in the word pool.
+    static void* operator new(std::size_t Size) { return WordPool::Allocate(Size); }
+    static void operator delete(void* Block, std::size_t Size) noexcept { WordPool::Free(Block, Size); }
 
     // Read directly; changed only through the setters below. The owner and
     // the marks stand before the stored fields, beside their flags and texts.

@@ -267,8 +267,11 @@ void TBWWord::SetCantoneseReading(const QString& Text) { StoreText(Data.Cantones
 
 void TBWWord::SetDefinition(int Slot, const QString& Text)
 {
-    if (IsValidDefSlot(Slot))
-        StoreText(Data.Definitions[Slot - 1], Text);
+    if (!IsValidDefSlot(Slot))
+        return;
+    Data.Definitions.Set(Slot - 1, Text);
+    MarkChanged(true);
+    MarkUnsaved();
 }
 
 void TBWWord::SetMainText(const QString& Text)

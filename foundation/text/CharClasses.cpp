@@ -89,6 +89,11 @@ bool AnyChar(const Text& text, Pred pred)
     return std::any_of(text.cbegin(), text.cend(), pred);
 }
 
+// A test function as its own type, so that each AnyChar over it is compiled
+// with the test inlined rather than called through a pointer per character.
+template <bool (*Test)(QChar)>
+constexpr auto Inline = [](QChar c) { return Test(c); };
+
 // The whole code unit, without sign: a byte of 0x80 or more, like a
 // character above U+007F, is not ASCII.
 ushort CodeUnit(QChar ch) { return ch.unicode(); }
@@ -160,15 +165,15 @@ bool IsPlaceNameChar(QChar ch, bool simplified)
     return simplified ? kPlaceNameSimplified.Contains(ch) : kPlaceNameTraditional.Contains(ch);
 }
 
-bool HasCjkIdeograph(const QString& text) { return AnyChar(text, IsCjkIdeograph); }
+bool HasCjkIdeograph(const QString& text) { return AnyChar(text, Inline<IsCjkIdeograph>); }
 bool HasNonCjkChar(const QString& text) { return AnyChar(text, [](QChar c) { return !IsCjkIdeograph(c); }); }
-bool HasClausePunctuation(const QString& text) { return AnyChar(text, IsClausePunctuation); }
-bool HasSentenceEndPunctuation(const QString& text) { return AnyChar(text, IsSentenceEndPunctuation); }
-bool HasOpeningBracket(const QString& text) { return AnyChar(text, IsOpeningBracket); }
-bool HasClosingBracket(const QString& text) { return AnyChar(text, IsClosingBracket); }
+bool HasClausePunctuation(const QString& text) { return AnyChar(text, Inline<IsClausePunctuation>); }
+bool HasSentenceEndPunctuation(const QString& text) { return AnyChar(text, Inline<IsSentenceEndPunctuation>); }
+bool HasOpeningBracket(const QString& text) { return AnyChar(text, Inline<IsOpeningBracket>); }
+bool HasClosingBracket(const QString& text) { return AnyChar(text, Inline<IsClosingBracket>); }
 bool HasDecimalDigit(const QString& text) { return AnyChar(text, [](QChar c) { return c.isDigit(); }); }
-bool HasPatternChar(const QString& text) { return AnyChar(text, IsPatternChar); }
-bool HasExcludedWordChar(const QString& text) { return AnyChar(text, IsExcludedWordChar); }
+bool HasPatternChar(const QString& text) { return AnyChar(text, Inline<IsPatternChar>); }
+bool HasExcludedWordChar(const QString& text) { return AnyChar(text, Inline<IsExcludedWordChar>); }
 
 bool HasAsciiUpperCase(const QString& text)
 {
