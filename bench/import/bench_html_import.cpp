@@ -8,6 +8,7 @@
 // - CopyWords and then PasteBefore of 100,000 words;
 // - a paste that imports 1 MB of plain text (the manual-page corpus of
 //   tools/make-bench-corpus.sh), beside ImportText of the same text.
+// With BW_IMPORT_DUMP set it writes the words of every chapter instead.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 #include "bench/BenchDocument.h"
 #include "bench/import/ImportBench.h"
@@ -151,6 +153,34 @@ BENCHMARK(BM_PlainText)
     ->Iterations(1)
     ->Repetitions(3);
 
+// BW_IMPORT_DUMP names a file: every chapter is imported with and without
+// AutoFormat and alt texts and described word by word into it, with the
+// formats the HTML import sets and the unknown tags, instead of running
+// the benchmarks.
+void DumpImports(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(Path));
+        std::exit(1);
+    }
+    for (const bool withFormats : {true, false}) {
+        TBWDocument& doc = bench::NewImportDocument();
+        QStringList unknown;
+        for (const QString& chapter : Chapters)
+            doc.ImportHtml(chapter, wdAutomatic, withFormats, 0, 100, nullptr, withFormats, unknown);
+        for (const TBWWord* w : doc.Words) {
+            const TBWWordData& d = w->Data;
+            const QStringList formats = {QString::number(d.Bold), QString::number(d.Italic),
+                                         QString::number(d.Superscript), QString::number(w->GetParStyleIndex()),
+                                         QString::number(d.ParOverride), d.FontSimp.Name, d.FontTrad.Name,
+                                         QString::number(d.FontSimp.InUse)};
+            file.write((bench::DescribeWord(*w) + u'|' + formats.join(u'|') + u'\n').toUtf8());
+        }
+        file.write((unknown.join(u' ') + u'\n').toUtf8());
+    }
+}
+
 QStringList ChapterFiles(const QString& package)
 {
     QProcess dpkg;
@@ -186,9 +216,14 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "%d entries; %lld chapters, %lld bytes; plain text of %lld characters\n",
                  GetDictionary()->GetEntryCount(), qint64(Chapters.size()), ChapterBytes, qint64(PlainText.size()));
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const QString dump = qEnvironmentVariable("BW_IMPORT_DUMP");
+    if (!dump.isEmpty()) {
+        DumpImports(dump);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
     SetClipboardBackend(nullptr);
     bench::FreeShippedData();
     return 0;
