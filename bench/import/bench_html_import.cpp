@@ -49,11 +49,21 @@ qint64 CountWordCjk(const TBWDocument& Doc)
 }
 
 
+// A new import document, made with the timing paused: freeing the words
+// of the previous repetition is no part of what is measured.
+TBWDocument& NewTimedDocument(benchmark::State& State)
+{
+    State.PauseTiming();
+    TBWDocument& doc = bench::NewImportDocument();
+    State.ResumeTiming();
+    return doc;
+}
+
 void BM_ImportHtmlChapters(benchmark::State& state)
 {
     qint64 cjk = 0;
     for (auto _ : state) {
-        TBWDocument& doc = bench::NewImportDocument();
+        TBWDocument& doc = NewTimedDocument(state);
         QStringList unknown;
         for (const QString& chapter : Chapters)
             doc.ImportHtml(chapter, wdAutomatic, true, 0, 100, nullptr, false, unknown);
@@ -81,7 +91,7 @@ void BM_ImportChapterTextAsPlainText(benchmark::State& state)
     }
     qint64 cjk = 0;
     for (auto _ : state) {
-        TBWDocument& doc = bench::NewImportDocument();
+        TBWDocument& doc = NewTimedDocument(state);
         doc.ImportText(text, wdIgnoreStrict);
         state.PauseTiming();
         cjk = CountWordCjk(doc);
@@ -133,7 +143,7 @@ void BM_PlainText(benchmark::State& state)
     const bool paste = state.range(0) == 1;
     const qint64 cjk = bench::CountCjk(PlainText);
     for (auto _ : state) {
-        TBWDocument& doc = bench::NewImportDocument();
+        TBWDocument& doc = NewTimedDocument(state);
         if (paste) {
             LastCopiedText.clear();
             HeldClipboard.Held = PlainText;
