@@ -336,6 +336,9 @@ public:
 
     // Inserts the words after Index (-1: at the start) in one move; no marks.
     void InsertWordsAfter(int Index, const QList<TBWWord*>& Words);
+    // Inserts copies of Source's words First..Last (Source may be this
+    // list) after Index in one move; returns how many.
+    int InsertCopiesAfter(int Index, const TBWWordList& Source, int First, int Last);
     // Frees the words at the given indexes (any order, repeats ignored) in
     // one pass; sets LayoutDirty when any was removed. Returns how many.
     int DeleteWords(const QList<int>& Indexes);

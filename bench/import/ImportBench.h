@@ -2,6 +2,7 @@
 // What the import benchmarks share: the count of CJK characters they
 // report speeds in, and the document they import into.
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 
 #include "bench/segmentation/CedictCorpus.h"
@@ -22,6 +23,22 @@ inline qint64 CountCjk(const QString& Text)
     for (QChar ch : Text)
         count += IsCjkIdeograph(ch) ? 1 : 0;
     return count;
+}
+
+// Every field the import and the annotation set, one line per word, for
+// comparing the results of two builds.
+inline QString DescribeWord(const TBWWord& w)
+{
+    const TBWWordData& d = w.Data;
+    QStringList fields = {d.LeadingText, d.Simplified, d.Traditional, d.TrailingText, d.MandarinReading,
+                          d.CantoneseReading, d.SourceMap};
+    fields += QList<QString>(d.Definitions.cbegin(), d.Definitions.cend());
+    for (int value : {d.EntryID, d.SuffixEntryID, d.SuffixLength, d.TabsBefore, int(d.Capitalization),
+                      int(d.NewLine), int(d.EndParagraph), int(d.InvisibleStop), int(d.NoSpaceAfter),
+                      int(d.IsReference), int(d.IsSymbol), int(d.Segmented), int(d.Locked), int(d.SourceDivision),
+                      int(w.WordClass), int(w.ReadingFixed), int(w.YiBuPending)})
+        fields.append(QString::number(value));
+    return fields.join(u'|');
 }
 
 // A new current document as the figures ask: simplified with traditional,

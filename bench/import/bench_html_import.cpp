@@ -8,6 +8,7 @@
 // - CopyWords and then PasteBefore of 100,000 words;
 // - a paste that imports 1 MB of plain text (the manual-page corpus of
 //   tools/make-bench-corpus.sh), beside ImportText of the same text.
+// With BW_IMPORT_DUMP set it writes the words of every chapter instead.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 #include "bench/BenchDocument.h"
 #include "bench/import/ImportBench.h"
@@ -47,11 +49,21 @@ qint64 CountWordCjk(const TBWDocument& Doc)
 }
 
 
+// A new import document, made with the timing paused: freeing the words
+// of the previous repetition is no part of what is measured.
+TBWDocument& NewTimedDocument(benchmark::State& State)
+{
+    State.PauseTiming();
+    TBWDocument& doc = bench::NewImportDocument();
+    State.ResumeTiming();
+    return doc;
+}
+
 void BM_ImportHtmlChapters(benchmark::State& state)
 {
     qint64 cjk = 0;
     for (auto _ : state) {
-        TBWDocument& doc = bench::NewImportDocument();
+        TBWDocument& doc = NewTimedDocument(state);
         QStringList unknown;
         for (const QString& chapter : Chapters)
             doc.ImportHtml(chapter, wdAutomatic, true, 0, 100, nullptr, false, unknown);
@@ -79,7 +91,7 @@ void BM_ImportChapterTextAsPlainText(benchmark::State& state)
     }
     qint64 cjk = 0;
     for (auto _ : state) {
-        TBWDocument& doc = bench::NewImportDocument();
+        TBWDocument& doc = NewTimedDocument(state);
         doc.ImportText(text, wdIgnoreStrict);
         state.PauseTiming();
         cjk = CountWordCjk(doc);
@@ -131,7 +143,7 @@ void BM_PlainText(benchmark::State& state)
     const bool paste = state.range(0) == 1;
     const qint64 cjk = bench::CountCjk(PlainText);
     for (auto _ : state) {
-        TBWDocument& doc = bench::NewImportDocument();
+        TBWDocument& doc = NewTimedDocument(state);
         if (paste) {
             LastCopiedText.clear();
             HeldClipboard.Held = PlainText;
@@ -150,6 +162,34 @@ BENCHMARK(BM_PlainText)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3);
+
+// BW_IMPORT_DUMP names a file: every chapter is imported with and without
+// AutoFormat and alt texts and described word by word into it, with the
+// formats the HTML import sets and the unknown tags, instead of running
+// the benchmarks.
+void DumpImports(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(Path));
+        std::exit(1);
+    }
+    for (const bool withFormats : {true, false}) {
+        TBWDocument& doc = bench::NewImportDocument();
+        QStringList unknown;
+        for (const QString& chapter : Chapters)
+            doc.ImportHtml(chapter, wdAutomatic, withFormats, 0, 100, nullptr, withFormats, unknown);
+        for (const TBWWord* w : doc.Words) {
+            const TBWWordData& d = w->Data;
+            const QStringList formats = {QString::number(d.Bold), QString::number(d.Italic),
+                                         QString::number(d.Superscript), QString::number(w->GetParStyleIndex()),
+                                         QString::number(d.ParOverride), d.FontSimp.Name, d.FontTrad.Name,
+                                         QString::number(d.FontSimp.InUse)};
+            file.write((bench::DescribeWord(*w) + u'|' + formats.join(u'|') + u'\n').toUtf8());
+        }
+        file.write((unknown.join(u' ') + u'\n').toUtf8());
+    }
+}
 
 QStringList ChapterFiles(const QString& package)
 {
@@ -186,9 +226,14 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "%d entries; %lld chapters, %lld bytes; plain text of %lld characters\n",
                  GetDictionary()->GetEntryCount(), qint64(Chapters.size()), ChapterBytes, qint64(PlainText.size()));
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const QString dump = qEnvironmentVariable("BW_IMPORT_DUMP");
+    if (!dump.isEmpty()) {
+        DumpImports(dump);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
     SetClipboardBackend(nullptr);
     bench::FreeShippedData();
     return 0;

@@ -126,22 +126,6 @@ void BM_HardRun(benchmark::State& state)
 }
 BENCHMARK(BM_HardRun)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-// Every field the import and the annotation set, one line per word, for
-// comparing the results of two builds.
-QString DescribeWord(const TBWWord& w)
-{
-    const TBWWordData& d = w.Data;
-    QStringList fields = {d.LeadingText, d.Simplified, d.Traditional, d.TrailingText, d.MandarinReading,
-                          d.CantoneseReading, d.SourceMap};
-    fields += QList<QString>(d.Definitions.cbegin(), d.Definitions.cend());
-    for (int value : {d.EntryID, d.SuffixEntryID, d.SuffixLength, d.TabsBefore, int(d.Capitalization),
-                      int(d.NewLine), int(d.EndParagraph), int(d.InvisibleStop), int(d.NoSpaceAfter),
-                      int(d.IsReference), int(d.IsSymbol), int(d.Segmented), int(d.Locked), int(d.SourceDivision),
-                      int(w.WordClass), int(w.ReadingFixed), int(w.YiBuPending)})
-        fields.append(QString::number(value));
-    return fields.join(u'|');
-}
-
 // BW_IMPORT_DUMP names a file: the whole corpus is imported in three modes
 // and described word by word into it instead of running the benchmarks.
 void DumpImports(const QString& Text, const QString& Path)
@@ -156,7 +140,7 @@ void DumpImports(const QString& Text, const QString& Path)
         doc.ImportText(Text, mode);
         doc.RefreshAllWordFields();
         for (const TBWWord* w : doc.Words)
-            file.write((DescribeWord(*w) + u'\n').toUtf8());
+            file.write((bench::DescribeWord(*w) + u'\n').toUtf8());
     }
 }
 

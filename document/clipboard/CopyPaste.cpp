@@ -12,16 +12,6 @@ bool IsWordRange(const TBWDocument& Doc, int First, int Last)
     return First >= 0 && First <= Last && Last < Doc.Words.Count();
 }
 
-// Copies of Words, owned by List.
-QList<TBWWord*> CopiesFor(TBWWordList& List, const TBWWordList& Words, int First, int Last)
-{
-    QList<TBWWord*> copies;
-    copies.reserve(Last - First + 1);
-    for (int i = First; i <= Last; ++i)
-        copies.append(new TBWWord(&List, Words[i]));
-    return copies;
-}
-
 // Replaces the clipboard's words; putting them into its list makes the
 // list their owner, so no word points at the document it came from.
 void FillClipboard(TBWClipboard& Clipboard, const QList<TBWWord*>& Words)
@@ -37,9 +27,16 @@ bool TBWDocument::CopyWords(int First, int Last)
     if (!IsWordRange(*this, First, Last))
         return false;
     TBWClipboard& clipboard = *GetClipboardDocument();
-    // The copies are made before the clipboard is emptied, which is also
-    // right when this is the clipboard document itself.
-    FillClipboard(clipboard, CopiesFor(clipboard.Words, Words, First, Last));
+    if (&clipboard != this) {
+        // The old words go first, so that their memory can serve the copies.
+        clipboard.Words.Clear();
+        clipboard.Words.InsertCopiesAfter(-1, Words, First, Last);
+    } else {
+        // The copies are made before the words they come from go.
+        const int held = clipboard.Words.Count();
+        clipboard.Words.InsertCopiesAfter(held - 1, Words, First, Last);
+        qDeleteAll(clipboard.Words.ExtractWords(0, held - 1));
+    }
     return true;
 }
 
@@ -86,8 +83,10 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
     // Imported words would be copied and then freed with the clipboard
     // emptied: they move instead, into the target's list, which becomes
     // their owner.
-    Words.InsertWordsAfter(after, Imported ? clipboard.Words.ExtractWords(0, count - 1)
-                                           : CopiesFor(Words, clipboard.Words, 0, count - 1));
+    if (Imported)
+        Words.InsertWordsAfter(after, clipboard.Words.ExtractWords(0, count - 1));
+    else
+        Words.InsertCopiesAfter(after, clipboard.Words, 0, count - 1);
     LayoutDirty = true;
     Saved = false;
     if (Imported)

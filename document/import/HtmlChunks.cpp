@@ -41,6 +41,8 @@ void PushChunkChar(QChar ch, QString& Chunk)
 
 void AppendChunkText(QStringView Raw, QString& Chunk)
 {
+    // A reference never decodes to more characters than it is written with.
+    Chunk.reserve(Chunk.size() + Raw.size());
     QString decoded;
     for (qsizetype i = 0; i < Raw.size(); ++i) {
         const QChar ch = Raw[i];
@@ -71,8 +73,9 @@ THtmlChunkReader::THtmlChunkReader(const QString& Html, bool IncludeAltText)
 
 bool THtmlChunkReader::NextHtmlChunk(QString& Chunk, QString& Tag)
 {
-    Chunk.clear();
-    Tag.clear();
+    // Emptied, not freed: the buffers serve the next step again.
+    Chunk.resize(0);
+    Tag.resize(0);
     if (m_altPending) {
         m_altPending = false;
         Chunk = QStringLiteral("<img>") + m_altText;
@@ -106,8 +109,11 @@ bool THtmlChunkReader::NextHtmlChunk(QString& Chunk, QString& Tag)
 // or a '<' that is text. Next is where reading goes on.
 THtmlChunkReader::TMarkup THtmlChunkReader::ReadMarkup(qsizetype At, QString& Tag, qsizetype& Next)
 {
-    const QStringView rest = QStringView(m_html).mid(At);
     const qsizetype n = m_html.size();
+    // Only a '!' or '?' after the '<' opens anything but a tag.
+    if (At + 1 >= n || (m_html[At + 1] != u'!' && m_html[At + 1] != u'?'))
+        return ReadTag(At, Tag, Next);
+    const QStringView rest = QStringView(m_html).mid(At);
     auto after = [&](QStringView Close) {
         const qsizetype end = m_html.indexOf(Close, At + 2);
         return end < 0 ? n : end + Close.size();
@@ -143,20 +149,26 @@ THtmlChunkReader::TMarkup THtmlChunkReader::ReadTag(qsizetype At, QString& Tag, 
     qsizetype nameEnd = nameStart;
     while (nameEnd < end && !IsHtmlBlank(m_html[nameEnd]) && m_html[nameEnd] != u'/')
         ++nameEnd;
-    const QString name = m_html.mid(nameStart, nameEnd - nameStart).toLower();
+    // The name is built in Tag itself, which keeps its buffer from step to
+    // step.
+    Tag.resize(0);
+    if (closing)
+        Tag.append(u'/');
+    Tag.append(QStringView(m_html).mid(nameStart, nameEnd - nameStart));
+    Tag = std::move(Tag).toLower();
     Next = end + 1;
-    if (name == u"wbr")
+    const QStringView name = QStringView(Tag).mid(closing ? 1 : 0);
+    if (name == u"wbr") {
+        Tag.resize(0);
         return mkSkipped;
-    if (closing) {
-        Tag = u'/' + name;
-        return mkTag;
     }
-    Tag = name;
+    if (closing)
+        return mkTag;
     const bool selfClosing = m_html[end - 1] == u'/';
     if (name == u"img" && m_includeAltText)
         ReadAltText(nameEnd, end);
     else if ((name == u"script" || name == u"style") && !selfClosing)
-        Next = SkipRawText(name, Next);
+        Next = SkipRawText(Tag, Next);
     if (m_altPending)
         Tag = QStringLiteral("alt_");
     return mkTag;

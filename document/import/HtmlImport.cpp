@@ -5,7 +5,7 @@
 // run over the new words at the end.
 #include "document/import/HtmlImport.h"
 
-#include <QSet>
+#include <QHash>
 
 #include "document/BWDocuments.h"
 #include "document/annotation/PostSegmentation.h"
@@ -23,36 +23,40 @@ namespace {
 
 const QString ImageMark = QStringLiteral("<img>");
 
-const QSet<QString>& BlockOpeningTags()
-{
-    static const QSet<QString> tags{u"p"_s,  u"h1"_s,  u"h2"_s,   u"h3"_s,      u"h4"_s,         u"h5"_s,
-                                    u"h6"_s, u"nav"_s, u"form"_s, u"th"_s,      u"td"_s,         u"caption"_s,
-                                    u"figcaption"_s,    u"alt_"_s, u"li"_s};
-    return tags;
-}
+// What a tag does in the import; a tag missing from the table is unknown.
+enum THtmlTagKind : quint8 { tkBlockOpening, tkBlockClosing, tkIgnored, tkInline, tkLineBreak, tkBodyEnd };
 
-// "/li" ends a paragraph too: every list item is a paragraph of its own,
-// which the bullet lists of the auto-format rely on.
-const QSet<QString>& BlockClosingTags()
+// One look-up per tag instead of a search through several sets.
+const QHash<QString, THtmlTagKind>& HtmlTagKinds()
 {
-    static const QSet<QString> tags{u"/p"_s,  u"/div"_s, u"/header"_s, u"/h1"_s,      u"/h2"_s,
-                                    u"/h3"_s, u"/h4"_s,  u"/h5"_s,     u"/h6"_s,      u"/nav"_s,
-                                    u"/form"_s, u"/th"_s, u"/td"_s,    u"/alt_"_s,    u"/caption"_s,
-                                    u"/figcaption"_s,     u"/li"_s};
-    return tags;
-}
-
-const QSet<QString>& IgnoredTags()
-{
-    static const QSet<QString> tags{
-        u"div"_s,     u"section"_s, u"/section"_s, u"header"_s, u"article"_s, u"/article"_s, u"blockquote"_s,
-        u"/blockquote"_s, u"q"_s,   u"/q"_s,       u"ruby"_s,   u"/ruby"_s,   u"rt"_s,        u"/rt"_s,
-        u"button"_s,  u"/button"_s, u"table"_s,    u"/table"_s, u"thead"_s,   u"/thead"_s,    u"tbody"_s,
-        u"/tbody"_s,  u"trow"_s,    u"/trow"_s,    u"!--"_s,    u"sub"_s,     u"/sub"_s,      u"input"_s,
-        u"span"_s,    u"/span"_s,   u"wbr"_s,      u"/wbr"_s,   u"a"_s,       u"/a"_s,        u"ol"_s,
-        u"/ol"_s,     u"ul"_s,      u"/ul"_s,      u"aside"_s,  u"/aside"_s,  u"figure"_s,    u"/figure"_s,
-        u"img"_s};
-    return tags;
+    static const QHash<QString, THtmlTagKind> kinds = [] {
+        QHash<QString, THtmlTagKind> table;
+        for (const char16_t* tag : {u"p", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"nav", u"form", u"th", u"td",
+                                    u"caption", u"figcaption", u"alt_", u"li"})
+            table.insert(QString::fromUtf16(tag), tkBlockOpening);
+        // "/li" ends a paragraph too: every list item is a paragraph of its
+        // own, which the bullet lists of the auto-format rely on.
+        for (const char16_t* tag : {u"/p", u"/div", u"/header", u"/h1", u"/h2", u"/h3", u"/h4", u"/h5", u"/h6",
+                                    u"/nav", u"/form", u"/th", u"/td", u"/alt_", u"/caption", u"/figcaption",
+                                    u"/li"})
+            table.insert(QString::fromUtf16(tag), tkBlockClosing);
+        for (const char16_t* tag :
+             {u"div",   u"section", u"/section", u"header", u"article", u"/article", u"blockquote", u"/blockquote",
+              u"q",     u"/q",      u"ruby",     u"/ruby",  u"rt",      u"/rt",      u"button",     u"/button",
+              u"table", u"/table",  u"thead",    u"/thead", u"tbody",   u"/tbody",   u"trow",       u"/trow",
+              u"!--",   u"sub",     u"/sub",     u"input",  u"span",    u"/span",    u"wbr",        u"/wbr",
+              u"a",     u"/a",      u"ol",       u"/ol",    u"ul",      u"/ul",      u"aside",      u"/aside",
+              u"figure", u"/figure", u"img"})
+            table.insert(QString::fromUtf16(tag), tkIgnored);
+        for (const char16_t* tag : {u"b", u"strong", u"i", u"em", u"sup"}) {
+            table.insert(QString::fromUtf16(tag), tkInline);
+            table.insert(u'/' + QString::fromUtf16(tag), tkInline);
+        }
+        table.insert(u"br"_s, tkLineBreak);
+        table.insert(u"/body"_s, tkBodyEnd);
+        return table;
+    }();
+    return kinds;
 }
 
 // A text without a body tag is a fragment: all of it is the body.
@@ -171,27 +175,33 @@ private:
         // inline tags.
         if (last > m_lastBlockEnd)
             Word(last)->SetEndParagraph(false);
-        if (BlockClosingTags().contains(Tag))
-            CloseBlock(Tag, last);
-        else if (SwitchFlag(Tag))
+        const auto found = HtmlTagKinds().constFind(Tag);
+        if (found == HtmlTagKinds().constEnd()) {
+            m_unknownTags.append(Tag);
             return;
-        else if (Tag == u"br") {
+        }
+        switch (*found) {
+        case tkBlockClosing: CloseBlock(Tag, last); break;
+        case tkInline: SwitchFlag(Tag); break;
+        case tkLineBreak:
             if (last >= 0)
                 Word(last)->SetNewLine(true);
-        } else if (Tag == u"/body") {
+            break;
+        case tkBodyEnd:
             m_inBody = false;
             m_bold = m_strong = m_italic = m_emphasis = m_superscript = m_listItem = false;
-        } else if (BlockOpeningTags().contains(Tag)) {
+            break;
+        case tkBlockOpening:
             m_blockStart = m_doc.Words.Count();
             if (Tag == u"li")
                 m_listItem = true;
-        } else if (!IgnoredTags().contains(Tag)) {
-            m_unknownTags.append(Tag);
+            break;
+        case tkIgnored: break;
         }
     }
 
-    // The inline tags; false for any other.
-    bool SwitchFlag(const QString& Tag)
+    // One of the inline tags, opening or closing.
+    void SwitchFlag(const QString& Tag)
     {
         const bool on = !Tag.startsWith(u'/');
         const QStringView name = on ? QStringView(Tag) : QStringView(Tag).mid(1);
@@ -205,11 +215,8 @@ private:
             m_emphasis = on;
         else if (name == u"sup")
             m_superscript = on;
-        else
-            return false;
         if (Tag == u"/strong")
             MarkBoldSentenceEnd();
-        return true;
     }
 
     // Bold text ending in a blank after Chinese is a run-in heading.
@@ -342,8 +349,10 @@ bool TBWDocument::ImportHtml(const QString& Html, TWordDivisionMode Mode, bool A
     QString chunk, tag;
     while (!ProgressCancelled && reader.NextHtmlChunk(chunk, tag)) {
         import.Step(chunk, tag);
+        if (!Progress)
+            continue;
         const int value = HtmlImportProgress(ProgressBase, ProgressSpan, html.size(), reader.Remaining());
-        if (Progress && value != reported)
+        if (value != reported)
             Progress(reported = value);
     }
 

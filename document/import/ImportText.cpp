@@ -40,13 +40,14 @@ void CollapseLineBreakRuns(QString& Text)
     Text = out;
 }
 
-void ReplacePhrase(QString& Text, const char16_t* From, const char16_t* To)
+// The HTML import cleans every chunk up on its own: a phrase the text
+// lacks costs only the search.
+void ReplacePhrase(QString& Text, QStringView From, QStringView To)
 {
-    const QString from = QString::fromUtf16(From);
-    if (!Text.contains(from))
+    if (!Text.contains(From))
         return;
     QString result;
-    ReplaceAllExact(Text, from, QString::fromUtf16(To), result);
+    ReplaceAllExact(Text, From.toString(), To.toString(), result);
     Text = result;
 }
 

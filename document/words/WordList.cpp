@@ -3,6 +3,18 @@
 
 #include "document/BWDocuments.h"
 
+namespace {
+
+// Puts Words into List after Index (-1: at the start) in one move.
+void PlaceAfter(QList<TBWWord*>& List, int Index, const QList<TBWWord*>& Words)
+{
+    const qsizetype at = std::clamp<qsizetype>(Index + 1, 0, List.size());
+    List.insert(at, Words.size(), nullptr);
+    std::copy(Words.cbegin(), Words.cend(), List.begin() + at);
+}
+
+} // namespace
+
 TBWWordList::TBWWordList(TBWDocument* Document) : Document(Document) {}
 
 TBWWordList::~TBWWordList()
@@ -88,9 +100,21 @@ void TBWWordList::InsertWordsAfter(int Index, const QList<TBWWord*>& Words)
 {
     for (TBWWord* word : Words)
         word->SetOwner(this);
-    const int at = std::clamp(Index + 1, 0, Count());
-    m_words.insert(at, Words.size(), nullptr);
-    std::copy(Words.begin(), Words.end(), m_words.begin() + at);
+    PlaceAfter(m_words, Index, Words);
+}
+
+int TBWWordList::InsertCopiesAfter(int Index, const TBWWordList& Source, int First, int Last)
+{
+    if (First < 0 || Last < First || Last >= Source.Count())
+        return 0;
+    // The copies are made with this list as their owner, so that they need
+    // no second walk to take it; a paste copies whole documents.
+    QList<TBWWord*> copies;
+    copies.reserve(Last - First + 1);
+    for (int i = First; i <= Last; ++i)
+        copies.append(new TBWWord(this, Source.m_words[i]));
+    PlaceAfter(m_words, Index, copies);
+    return int(copies.size());
 }
 
 int TBWWordList::DeleteWords(const QList<int>& Indexes)

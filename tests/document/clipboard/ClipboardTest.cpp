@@ -263,6 +263,13 @@ TEST_F(ClipboardTest, CutMovesTheWordObjectsAndPasteBringsBackCopies)
     EXPECT_FALSE(Doc().CutWords(3, 4));
     EXPECT_FALSE(Doc().CopyWords(-1, 0));
     EXPECT_FALSE(Doc().CopyWords(2, 1));
+
+    // A copy within the clipboard document replaces its words with copies
+    // of the range.
+    ASSERT_TRUE(Internal().CopyWords(1, 1));
+    EXPECT_EQ(Render(Internal()), u"[w2]"_s);
+    EXPECT_NE(Internal().Words[0], w2);
+    EXPECT_EQ(Internal().Words[0]->Owner, &Internal().Words);
 }
 
 TEST_F(ClipboardTest, PasteFormatGivesTheSelectionTheFirstClipboardWordsFormat)

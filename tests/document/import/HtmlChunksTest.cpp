@@ -37,12 +37,15 @@ TEST(HtmlChunks, StepsAreTextChunksAndTagNames)
         {u"<a title=\"x>y\">t</a>"_s, false, u"|a ; t|/a"_s},
         // HTML white space is a blank, runs shrink, one trailing blank stays.
         {u"\n  <b>\n    中文\t\t学生\r\n  </b>"_s, false, u"|b ; 中文 学生 |/b"_s},
-        // <wbr> continues the chunk.
+        // <wbr> continues the chunk, in any case, up to the next tag.
         {u"中<wbr/>文<wbr>学</wbr>生"_s, false, u"中文学生|"_s},
+        {u"中<WBR>文</B>学</Wbr>生"_s, false, u"中文|/b ; 学生|"_s},
         // A comment ends at "-->" only, whatever it holds.
         {u"<!-- a > b <p> -->x<!---->y"_s, false, u"|!-- ; x|!-- ; y|"_s},
         // Declarations, processing instructions and CDATA are not text.
         {u"<?xml version=\"1.0\"?><!DOCTYPE html>\n<![CDATA[<p>x</p>]]>y"_s, false, u"y|"_s},
+        {u"a<!"_s, false, u"a|"_s},
+        {u"a<?b"_s, false, u"a|"_s},
         // The contents of script and style are skipped.
         {u"<script>if (a<b) x(\"</p>\");</script>z<STYLE>p>b{}</style>"_s, false,
          u"|script ; |/script ; z|style ; |/style"_s},
