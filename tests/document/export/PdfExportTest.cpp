@@ -170,7 +170,8 @@ TEST_F(PdfExportTest, MultiDocumentExportsPrefixTargetsAndKeepUnresolvedLinks)
     Link(3, u"Elsewhere"_s);   // a bookmark of another document
     Doc().ExportLinks = true;
     {
-        const auto& page = ExportPages(3, 2)->Pages()[0];
+        const auto pdf = ExportPages(3, 2);
+        const auto& page = pdf->Pages()[0];
         ASSERT_EQ(page.Destinations.size(), 2);
         EXPECT_EQ(page.Destinations[0].Name, u"2_1"_s);
         EXPECT_EQ(page.Destinations[1].Name, u"全局"_s);
@@ -179,7 +180,8 @@ TEST_F(PdfExportTest, MultiDocumentExportsPrefixTargetsAndKeepUnresolvedLinks)
         EXPECT_EQ(page.Links[1].Destination, u"Elsewhere"_s);
     }
     // One document: no global bookmarks, an unresolved link is no link.
-    const auto& page = ExportPages()->Pages()[0];
+    const auto pdf = ExportPages();
+    const auto& page = pdf->Pages()[0];
     ASSERT_EQ(page.Destinations.size(), 1);
     EXPECT_EQ(page.Destinations[0].Name, u"1"_s);
     ASSERT_EQ(page.Links.size(), 1);
