@@ -2,6 +2,8 @@
 // apart or leaves unmarked: bullets, footnote stars, paragraph numbers,
 // reference heads, section stops, number ranges and periodical citations.
 // A pass that removes words collects them and removes them in one sweep.
+#include <algorithm>
+
 #include "document/BWDocuments.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/text/CharClasses.h"
@@ -21,33 +23,30 @@ public:
     {
         // Every pass starts from a word with a leading text, a reference,
         // a trailing "." or a short Latin citation word; most texts have
-        // none, and one look at the words spares the nine passes over them.
-        // No pass makes such a word where there was none.
-        bool lead = false, reference = false, dot = false, date = false;
+        // few, and one walk over the words collects them for the nine
+        // passes, which look at those words and their neighbours only. No
+        // pass makes such a word where there was none, so the lists stay
+        // complete; each pass tests its words again as they stand.
         for (int i = First; i < Count(); ++i) {
             const TBWWordData& d = W(i).Data;
-            lead = lead || !d.LeadingText.isEmpty();
-            reference = reference || d.IsReference;
-            dot = dot || d.TrailingText == u".";
-            date = date || (d.TrailingText.isEmpty() && IsDateHead(Main(i)));
+            if (!d.LeadingText.isEmpty())
+                Led.append(i);
+            if (d.IsReference)
+                References.append(i);
+            if (d.TrailingText == u".")
+                Dotted.append(i);
+            if (d.TrailingText.isEmpty() && IsDateHead(Main(i)))
+                DateHeads.append(i);
         }
-        if (lead) {
-            MarkBullets();
-            MoveFootnoteStars();
-            MarkParagraphNumbers();
-        }
-        if (reference)
-            MarkReferenceHeads();
-        if (lead)
-            MarkSectionStops();
-        if (dot)
-            JoinNumberRanges();
-        if (lead) {
-            JoinOldCitations();
-            JoinNewCitations();
-        }
-        if (date)
-            JoinCitationDates();
+        MarkBullets();
+        MoveFootnoteStars();
+        MarkParagraphNumbers();
+        MarkReferenceHeads();
+        MarkSectionStops();
+        JoinNumberRanges();
+        JoinOldCitations();
+        JoinNewCitations();
+        JoinCitationDates();
     }
 
 private:
@@ -65,13 +64,36 @@ private:
     }
     void Sweep()
     {
+        if (Doomed.isEmpty())
+            return;
         Doc.Words.DeleteWords(Doomed);
+        std::sort(Doomed.begin(), Doomed.end());
+        Doomed.erase(std::unique(Doomed.begin(), Doomed.end()), Doomed.end());
+        for (QList<int>* list : {&Led, &References, &Dotted, &DateHeads})
+            Renumber(*list);
         Doomed.clear();
+    }
+
+    // The ascending word indexes of List as they are once the words of
+    // Doomed (sorted) are gone; those words drop out.
+    void Renumber(QList<int>& List) const
+    {
+        QList<int> kept;
+        kept.reserve(List.size());
+        auto gone = Doomed.cbegin();
+        for (int i : std::as_const(List)) {
+            while (gone != Doomed.cend() && *gone < i)
+                ++gone;
+            if (gone != Doomed.cend() && *gone == i)
+                continue;
+            kept.append(i - int(gone - Doomed.cbegin()));
+        }
+        List = kept;
     }
 
     void MarkBullets()
     {
-        for (int i = First; i < Count(); ++i) {
+        for (int i : std::as_const(Led)) {
             TBWWord& w = W(i);
             if (Main(i).isEmpty() && Trail(i).isEmpty() && Lead(i).size() == 1 && IsBulletChar(Lead(i).front())) {
                 w.SetIsSymbol(true);
@@ -83,8 +105,8 @@ private:
     // A "*" that leads a word belongs to the note mark of the word before.
     void MoveFootnoteStars()
     {
-        for (int i = qMax(First, 1); i < Count(); ++i) {
-            if (!Lead(i).startsWith(u'*'))
+        for (int i : std::as_const(Led)) {
+            if (i < 1 || !Lead(i).startsWith(u'*'))
                 continue;
             const TBWWordData& p = W(i - 1).Data;
             if (p.EndParagraph || p.TabsBefore > 0 || p.NewLine || p.InvisibleStop || p.PageBreak)
@@ -98,14 +120,16 @@ private:
 
     void MarkParagraphNumbers()
     {
-        for (int i = First; i + 1 < Count(); ++i)
-            if (AtParagraphStart(i) && Lead(i) == u"^" && FoldedStrToIntDef(Main(i), 0) > 0 && Main(i + 1) == u"段")
+        for (int i : std::as_const(Led))
+            if (i + 1 < Count() && AtParagraphStart(i) && Lead(i) == u"^" && FoldedStrToIntDef(Main(i), 0) > 0 && Main(i + 1) == u"段")
                 W(i + 1).SetCapitalization(capSpecial);
     }
 
     void MarkReferenceHeads()
     {
-        for (int i = First; i + 1 < Count(); ++i) {
+        for (int i : std::as_const(References)) {
+            if (i + 1 >= Count())
+                continue;
             const TBWWordData& w = W(i).Data;
             const TBWWordData& n = W(i + 1).Data;
             if (!AtParagraphStart(i) || w.EndParagraph || n.EndParagraph || !w.IsReference || !n.IsReference
@@ -121,23 +145,24 @@ private:
     // 段/页/頁/首 gets the invisible stop.
     void MarkSectionStops()
     {
-        bool watching = false;
-        int last = -1;
-        for (int i = First; i < Count(); ++i) {
-            if (Lead(i).endsWith(u"***")) {
-                watching = true;
-                last = -1;
-            }
-            if (!watching)
+        int walked = First;   // the words before were seen in a watch
+        for (int start : std::as_const(Led)) {
+            if (start < walked || !Lead(start).endsWith(u"***"))
                 continue;
-            if (Main(i) == u"第" && i + 2 < Count() && HasDecimalDigit(Main(i + 1)) && Main(i + 2).size() == 1
-                && QStringView(u"段页頁首").contains(Main(i + 2).front()))
-                last = i + 2;
-            if (W(i).Data.EndParagraph || i == Count() - 1) {
-                if (last >= 0)
-                    W(last).SetInvisibleStop(true);
-                watching = false;
+            int last = -1;
+            int i = start;
+            for (;; ++i) {
+                if (Lead(i).endsWith(u"***"))
+                    last = -1;
+                if (Main(i) == u"第" && i + 2 < Count() && HasDecimalDigit(Main(i + 1)) && Main(i + 2).size() == 1
+                    && QStringView(u"段页頁首").contains(Main(i + 2).front()))
+                    last = i + 2;
+                if (W(i).Data.EndParagraph || i == Count() - 1)
+                    break;
             }
+            if (last >= 0)
+                W(last).SetInvisibleStop(true);
+            walked = i + 1;
         }
     }
 
@@ -151,7 +176,11 @@ private:
     // "3-" "5." become one word "3-5".
     void JoinNumberRanges()
     {
-        for (int i = Count() - 1; i > First; --i) {
+        int below = Count();   // a joined word's neighbour is no candidate
+        for (auto it = Dotted.crbegin(); it != Dotted.crend(); ++it) {
+            const int i = *it;
+            if (i >= below || i <= First)
+                continue;
             const int p = i - 1;
             if (Trail(i) != u"." || Trail(p) != u"-" || !IsNumberCharText(Main(p)) || !IsNumberCharText(Main(i))
                 || !Lead(p).isEmpty() || !Lead(i).isEmpty() || DecimalValue(Main(p)) >= DecimalValue(Main(i)))
@@ -159,7 +188,7 @@ private:
             W(i).SetMainText(Main(p) + u'-' + Main(i));
             W(i).SetIsSymbol(true);
             Doomed.append(p);
-            --i;   // the joined word's main text is no number any more
+            below = p;   // the joined word's main text is no number any more
         }
         Sweep();
     }
@@ -168,8 +197,9 @@ private:
     // matches overlap, so the words removed stay in place until the sweep.
     void JoinOldCitations()
     {
-        for (int i = Count() - 5; i >= First; --i) {
-            if (!IsCitationTitle(i) || (Main(i) != u"守" && Main(i) != u"警"))
+        for (auto it = Led.crbegin(); it != Led.crend(); ++it) {
+            const int i = *it;
+            if (i > Count() - 5 || !IsCitationTitle(i) || (Main(i) != u"守" && Main(i) != u"警"))
                 continue;
             if (!Bare(i + 1) || Main(i + 1).size() != 5 || !Main(i + 1).endsWith(u'/'))
                 continue;
@@ -185,8 +215,9 @@ private:
 
     void JoinNewCitations()
     {
-        for (int i = Count() - 3; i >= First; --i) {
-            if (!IsCitationTitle(i) || (!Main(i).startsWith(u'守') && Main(i) != u"警"))
+        for (auto it = Led.crbegin(); it != Led.crend(); ++it) {
+            const int i = *it;
+            if (i > Count() - 3 || !IsCitationTitle(i) || (!Main(i).startsWith(u'守') && Main(i) != u"警"))
                 continue;
             if (!Bare(i + 1) || Main(i + 1).size() != 5 || !Main(i + 1).endsWith(u'.')
                 || FoldedStrToIntDef(Main(i + 1).left(4), -1) < 2016)
@@ -200,7 +231,10 @@ private:
 
     void JoinCitationDates()
     {
-        for (int i = Count() - 3; i >= First; --i) {
+        for (auto it = DateHeads.crbegin(); it != DateHeads.crend(); ++it) {
+            const int i = *it;
+            if (i > Count() - 3)
+                continue;
             const QString& main = Main(i);
             if (!IsDateHead(main) || FoldedStrToIntDef(main.right(2), -1) < 0 || !Trail(i).isEmpty())
                 continue;
@@ -232,6 +266,8 @@ private:
     int First;
     bool Traditional;   // the main script
     QList<int> Doomed;
+    // The words the passes start from, ascending.
+    QList<int> Led, References, Dotted, DateHeads;
 };
 
 }  // namespace
