@@ -2,6 +2,7 @@
 // definitions of the document's languages) from its dictionary entry, and
 // from the character tables for a word the dictionary does not know.
 #include <QHash>
+#include <vector>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/annotation/DefinitionText.h"
@@ -27,13 +28,16 @@ public:
 
     TDictionary& Dict;
 
+    // Valid until the next call.
     const TEntryTexts& Of(int Entry, int SuffixEntry)
     {
         const quint64 key = (quint64(quint32(Entry)) << 32) | quint32(SuffixEntry);
-        auto it = Texts.find(key);
-        if (it == Texts.end())
-            it = Texts.insert(key, Make(Entry, SuffixEntry));
-        return *it;
+        auto it = Slots.constFind(key);
+        if (it == Slots.cend()) {
+            it = Slots.insert(key, Texts.size());
+            Texts.push_back(Make(Entry, SuffixEntry));
+        }
+        return Texts[*it];
     }
 
     bool UsesSlot(int Slot) const { return Languages[Slot - 1] >= 0; }
@@ -84,16 +88,19 @@ private:
 
     TSlotLanguages Languages;
     bool Trim;
-    QHash<quint64, TEntryTexts> Texts;
+    // The texts in the order made, found by entry pair: a small table to
+    // search, apart from the large records.
+    QHash<quint64, qsizetype> Slots;
+    std::vector<TEntryTexts> Texts;
 };
 
 namespace {
 
-bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word)
+// EntryValid: whether the word's entry is valid, asked once by the caller.
+bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word, bool EntryValid)
 {
-    const int entry = Word.Data.EntryID;
     const int suffixEntry = Word.Data.SuffixEntryID;
-    return (entry != -2 && !Dict.IsValidEntry(entry))
+    return (Word.Data.EntryID != -2 && !EntryValid)
            || (Word.Data.SuffixLength > 0 && suffixEntry != -2 && !Dict.IsValidEntry(suffixEntry));
 }
 
@@ -132,11 +139,14 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         return;
     }
     TDictionary& dict = Cache.Dict;
-    if (Relookup || NeedsLookup(dict, *word))
+    bool valid = dict.IsValidEntry(word->Data.EntryID);
+    if (Relookup || NeedsLookup(dict, *word, valid)) {
         LookupWordEntry(Index, true);
+        valid = dict.IsValidEntry(word->Data.EntryID);
+    }
 
     const int entry = word->Data.EntryID;
-    if (!dict.IsValidEntry(entry)) {
+    if (!valid) {
         if (!locked)
             FillDocWordByChars(*word, ChineseMain, Romanization1, Romanization2);
         word->SetYiBuPending(true);
