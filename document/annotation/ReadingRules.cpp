@@ -7,6 +7,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "document/BWDocuments.h"
+#include "document/annotation/PassStarts.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/text/NumberChars.h"
 
@@ -197,11 +198,14 @@ bool EndsClauseOf(const TBWWord& Word)
 
 }  // namespace
 
-void ApplyReadingRules(TBWDocument& Document, int First, int Last)
+void ApplyReadingRules(TBWDocument& Document, int First, int Last) { ApplyReadingRules(Document, First, Last, nullptr); }
+
+void ApplyReadingRules(TBWDocument& Document, int First, int Last, TPassStarts* Starts)
 {
     const int count = Document.Words.Count();
     if (First < 0 || First > Last || Last >= count)
         return;
+    const bool traditional = Document.ChineseMain == 2;
     TDictionary& dict = *GetDictionary();
     // The nouns are marked one word ahead of the rules, which read the
     // marks of the word before and the word after: one walk over the words
@@ -236,6 +240,8 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last)
             }
         }
         weiSeen = weiSeen || LastIn(word->GetMainText(), WeiHeads);
+        if (Starts)
+            Starts->Note(*word, i, traditional);
         clauseStart = endsClause;
         previous = word;
         word = next;

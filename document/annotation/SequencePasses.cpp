@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/BWDocuments.h"
+#include "document/annotation/PassStarts.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
@@ -14,30 +15,17 @@ namespace {
 
 class TSequencePasses {
 public:
-    TSequencePasses(TBWDocument& Document, int First)
-        : Doc(Document), First(First), Traditional(Document.ChineseMain == 2)
+    TSequencePasses(TBWDocument& Document, int First, TPassStarts& Starts)
+        : Doc(Document), First(First), Traditional(Document.ChineseMain == 2), Starts(Starts)
     {
     }
 
+    // Every pass starts from a word with a leading text, a reference, a
+    // trailing "." or a short Latin citation word, which the starts list.
+    // No pass makes such a word where there was none, so the lists stay
+    // complete; each pass tests its words again as they stand.
     void Run()
     {
-        // Every pass starts from a word with a leading text, a reference,
-        // a trailing "." or a short Latin citation word; most texts have
-        // few, and one walk over the words collects them for the nine
-        // passes, which look at those words and their neighbours only. No
-        // pass makes such a word where there was none, so the lists stay
-        // complete; each pass tests its words again as they stand.
-        for (int i = First; i < Count(); ++i) {
-            const TBWWordData& d = W(i).Data;
-            if (!d.LeadingText.isEmpty())
-                Led.append(i);
-            if (d.IsReference)
-                References.append(i);
-            if (d.TrailingText == u".")
-                Dotted.append(i);
-            if (d.TrailingText.isEmpty() && IsDateHead(Main(i)))
-                DateHeads.append(i);
-        }
         MarkBullets();
         MoveFootnoteStars();
         MarkParagraphNumbers();
@@ -69,31 +57,13 @@ private:
         Doc.Words.DeleteWords(Doomed);
         std::sort(Doomed.begin(), Doomed.end());
         Doomed.erase(std::unique(Doomed.begin(), Doomed.end()), Doomed.end());
-        for (QList<int>* list : {&Led, &References, &Dotted, &DateHeads})
-            Renumber(*list);
+        Starts.Renumber(Doomed);
         Doomed.clear();
-    }
-
-    // The ascending word indexes of List as they are once the words of
-    // Doomed (sorted) are gone; those words drop out.
-    void Renumber(QList<int>& List) const
-    {
-        QList<int> kept;
-        kept.reserve(List.size());
-        auto gone = Doomed.cbegin();
-        for (int i : std::as_const(List)) {
-            while (gone != Doomed.cend() && *gone < i)
-                ++gone;
-            if (gone != Doomed.cend() && *gone == i)
-                continue;
-            kept.append(i - int(gone - Doomed.cbegin()));
-        }
-        List = kept;
     }
 
     void MarkBullets()
     {
-        for (int i : std::as_const(Led)) {
+        for (int i : std::as_const(Starts.Led)) {
             TBWWord& w = W(i);
             if (Main(i).isEmpty() && Trail(i).isEmpty() && Lead(i).size() == 1 && IsBulletChar(Lead(i).front())) {
                 w.SetIsSymbol(true);
@@ -105,7 +75,7 @@ private:
     // A "*" that leads a word belongs to the note mark of the word before.
     void MoveFootnoteStars()
     {
-        for (int i : std::as_const(Led)) {
+        for (int i : std::as_const(Starts.Led)) {
             if (i < 1 || !Lead(i).startsWith(u'*'))
                 continue;
             const TBWWordData& p = W(i - 1).Data;
@@ -120,14 +90,14 @@ private:
 
     void MarkParagraphNumbers()
     {
-        for (int i : std::as_const(Led))
+        for (int i : std::as_const(Starts.Led))
             if (i + 1 < Count() && AtParagraphStart(i) && Lead(i) == u"^" && FoldedStrToIntDef(Main(i), 0) > 0 && Main(i + 1) == u"段")
                 W(i + 1).SetCapitalization(capSpecial);
     }
 
     void MarkReferenceHeads()
     {
-        for (int i : std::as_const(References)) {
+        for (int i : std::as_const(Starts.References)) {
             if (i + 1 >= Count())
                 continue;
             const TBWWordData& w = W(i).Data;
@@ -146,7 +116,7 @@ private:
     void MarkSectionStops()
     {
         int walked = First;   // the words before were seen in a watch
-        for (int start : std::as_const(Led)) {
+        for (int start : std::as_const(Starts.Led)) {
             if (start < walked || !Lead(start).endsWith(u"***"))
                 continue;
             int last = -1;
@@ -177,7 +147,7 @@ private:
     void JoinNumberRanges()
     {
         int below = Count();   // a joined word's neighbour is no candidate
-        for (auto it = Dotted.crbegin(); it != Dotted.crend(); ++it) {
+        for (auto it = Starts.Dotted.crbegin(); it != Starts.Dotted.crend(); ++it) {
             const int i = *it;
             if (i >= below || i <= First)
                 continue;
@@ -197,7 +167,7 @@ private:
     // matches overlap, so the words removed stay in place until the sweep.
     void JoinOldCitations()
     {
-        for (auto it = Led.crbegin(); it != Led.crend(); ++it) {
+        for (auto it = Starts.Led.crbegin(); it != Starts.Led.crend(); ++it) {
             const int i = *it;
             if (i > Count() - 5 || !IsCitationTitle(i) || (Main(i) != u"守" && Main(i) != u"警"))
                 continue;
@@ -215,7 +185,7 @@ private:
 
     void JoinNewCitations()
     {
-        for (auto it = Led.crbegin(); it != Led.crend(); ++it) {
+        for (auto it = Starts.Led.crbegin(); it != Starts.Led.crend(); ++it) {
             const int i = *it;
             if (i > Count() - 3 || !IsCitationTitle(i) || (!Main(i).startsWith(u'守') && Main(i) != u"警"))
                 continue;
@@ -231,7 +201,7 @@ private:
 
     void JoinCitationDates()
     {
-        for (auto it = DateHeads.crbegin(); it != DateHeads.crend(); ++it) {
+        for (auto it = Starts.DateHeads.crbegin(); it != Starts.DateHeads.crend(); ++it) {
             const int i = *it;
             if (i > Count() - 3)
                 continue;
@@ -249,9 +219,6 @@ private:
         Sweep();
     }
 
-    // "w21", "G07": three characters led by w or g.
-    static bool IsDateHead(const QString& Main) { return Main.size() == 3 && QStringView(u"wgWG").contains(Main.front()); }
-
     bool IsCitationTitle(int i) const { return Lead(i).endsWith(u'《') && Trail(i) == u"》"; }
 
     // Word i takes the main and trailing text of the word after it, which goes.
@@ -265,16 +232,24 @@ private:
     TBWDocument& Doc;
     int First;
     bool Traditional;   // the main script
+    TPassStarts& Starts;
     QList<int> Doomed;
-    // The words the passes start from, ascending.
-    QList<int> Led, References, Dotted, DateHeads;
 };
 
 }  // namespace
+
+void MarkSpecialSequences(TBWDocument& Document, int First, TPassStarts& Starts)
+{
+    if (First < 0 || First >= Document.Words.Count())
+        return;
+    TSequencePasses(Document, First, Starts).Run();
+}
 
 void MarkSpecialSequences(TBWDocument& Document, int First)
 {
     if (First < 0 || First >= Document.Words.Count())
         return;
-    TSequencePasses(Document, First).Run();
+    TPassStarts starts;
+    starts.NoteFrom(Document, First);
+    MarkSpecialSequences(Document, First, starts);
 }
