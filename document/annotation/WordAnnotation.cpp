@@ -2,6 +2,7 @@
 // definitions of the document's languages) from its dictionary entry, and
 // from the character tables for a word the dictionary does not know.
 #include <QHash>
+#include <array>
 #include <vector>
 
 #include "dictionary/DictionaryClass.h"
@@ -41,6 +42,34 @@ public:
     }
 
     bool UsesSlot(int Slot) const { return Languages[Slot - 1] >= 0; }
+
+    // LookupWordEntry with suffixes for word Index. A freshly divided word
+    // has only its main text (no other script's form, no reading, no
+    // suffix), and then the outcome rests on that text and the reference
+    // mark alone (its present entries are never compared): it is
+    // remembered, and a repeat of the word gets the same stores.
+    void LookupEntry(TBWDocument& Document, int Index, TBWWord& Word)
+    {
+        const bool bare = Word.Data.SuffixLength == 0 && !Word.GetMainText().isEmpty() && Word.GetSubText().isEmpty()
+                          && Word.GetRom1Text().isEmpty();
+        if (!bare) {
+            Document.LookupWordEntry(Index, true);
+            return;
+        }
+        QHash<QString, TLookup>& known = Lookups[Word.Data.IsReference ? 1 : 0];
+        auto it = known.constFind(Word.GetMainText());
+        if (it == known.cend()) {
+            Document.LookupWordEntry(Index, true);
+            known.insert(Word.GetMainText(), {Word.Data.EntryID, Word.Data.SuffixLength, Word.Data.SuffixEntryID});
+            return;
+        }
+        // The stores LookupWordEntry makes: the entry and suffix length,
+        // and the suffix entry when an entry was found.
+        Word.SetEntryID(it->Entry);
+        Word.SetSuffixLength(it->SuffixLength);
+        if (it->Entry >= 0)
+            Word.SetEntryID2(it->SuffixEntry);
+    }
 
 private:
     // The entry's text followed by the suffix entry's (Separator between).
@@ -86,8 +115,14 @@ private:
         return text;
     }
 
+    struct TLookup {
+        int Entry, SuffixLength, SuffixEntry;
+    };
+
     TSlotLanguages Languages;
     bool Trim;
+    // Outcomes of LookupEntry by main text, apart for reference words.
+    std::array<QHash<QString, TLookup>, 2> Lookups;
     // The texts in the order made, found by entry pair: a small table to
     // search, apart from the large records.
     QHash<quint64, qsizetype> Slots;
@@ -141,7 +176,7 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
     TDictionary& dict = Cache.Dict;
     bool valid = dict.IsValidEntry(word->Data.EntryID);
     if (Relookup || NeedsLookup(dict, *word, valid)) {
-        LookupWordEntry(Index, true);
+        Cache.LookupEntry(*this, Index, *word);
         valid = dict.IsValidEntry(word->Data.EntryID);
     }
 
