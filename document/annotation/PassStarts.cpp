@@ -28,9 +28,10 @@ void TPassStarts::Note(const TBWWord& Word, int Index, bool Traditional)
         Led.append(Index);
     if (d.IsReference)
         References.append(Index);
-    if (d.TrailingText == u".")
+    const QString& trail = d.TrailingText;
+    if (trail.size() == 1 && trail.front() == u'.')
         Dotted.append(Index);
-    if (d.TrailingText.isEmpty() && IsDateHead(Traditional ? d.Traditional : d.Simplified))
+    if (trail.isEmpty() && IsDateHead(Traditional ? d.Traditional : d.Simplified))
         DateHeads.append(Index);
     if (Word.YiBuPending && !d.MandarinReading.isEmpty())
         YiBu.append(Index);
@@ -50,5 +51,3 @@ void TPassStarts::Renumber(const QList<int>& Doomed)
     for (QList<int>* list : {&Led, &References, &Dotted, &DateHeads, &YiBu})
         RenumberList(*list, Doomed);
 }
-
-bool IsDateHead(const QString& Main) { return Main.size() == 3 && QStringView(u"wgWG").contains(Main.front()); }

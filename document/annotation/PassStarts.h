@@ -27,7 +27,10 @@ struct TPassStarts {
 };
 
 // "w21", "G07": three characters led by w or g.
-bool IsDateHead(const QString& Main);
+inline bool IsDateHead(const QString& Main)
+{
+    return Main.size() == 3 && QStringView(u"wgWG").contains(Main.front());
+}
 
 // The passes of PostSegmentation.h and AdjustYiBu, for the words of a walk
 // that noted them in Starts. The reading rules note each word of
