@@ -62,6 +62,8 @@ void TdmChinesePatterns::LoadTable(TMemTable& Table, const QString& FileName, bo
     Table.SetFiltered(false);
     for (auto& rows : ContextRows)
         rows.clear();
+    for (auto& rows : ShortContextRows)
+        rows.clear();
     const QString path = SharedFolder + FileName;
     LoadEncryptedTable(path, DataFileKey(FileName), &Table);
     Table.SetIndexName(QStringLiteral("idxSimp"));
@@ -74,24 +76,58 @@ void TdmChinesePatterns::DataModuleCreate()
     LoadTable(tblRomPatterns, QStringLiteral("RomPatts.bw2"), RomPatternsLoaded);
 }
 
+const TdmChinesePatterns::TContextRow& TdmChinesePatterns::ContextRowOf(const QString& Candidate, qsizetype Masked,
+                                                                         bool Simplified)
+{
+    // A masked key is its '^' count and its kept characters. Up to three
+    // kept characters (nearly every query keeps one) pack into one number,
+    // their count in the top two bits, the '^' count in the next fourteen
+    // and the characters in the low 48: segmentation asks for a key at
+    // every suffix it tries, and this spares building and hashing a string.
+    const QStringView kept = QStringView(Candidate).mid(Masked);
+    if (kept.size() <= 3 && Masked < (1 << 14)) {
+        quint64 units = 0;
+        for (QChar ch : kept)
+            units = (units << 16) | ch.unicode();
+        const quint64 key = (quint64(kept.size()) << 62) | (quint64(Masked) << 48) | units;
+        auto& rows = ShortContextRows[Simplified ? 0 : 1];
+        auto it = rows.constFind(key);
+        if (it == rows.cend())
+            it = rows.insert(key, FindContextRow(Candidate, Masked, Simplified));
+        return *it;
+    }
+    auto& rows = ContextRows[Simplified ? 0 : 1];
+    const QString key = MaskedKey(Candidate, Masked);
+    auto it = rows.constFind(key);
+    if (it == rows.cend())
+        it = rows.insert(key, FindContextRow(Candidate, Masked, Simplified));
+    return *it;
+}
+
+QString TdmChinesePatterns::MaskedKey(const QString& Candidate, qsizetype Masked)
+{
+    return QString(Masked, u'^') + Candidate.mid(Masked);
+}
+
+TdmChinesePatterns::TContextRow TdmChinesePatterns::FindContextRow(const QString& Candidate, qsizetype Masked,
+                                                                   bool Simplified)
+{
+    TContextRow row;
+    tblRomPatterns.SetIndexName(IndexOfScript(Simplified));
+    if (tblRomPatterns.FindKey({MaskedKey(Candidate, Masked)}))
+        row = {true, tblRomPatterns.AsString(QStringLiteral("ropPunctBefore")),
+               tblRomPatterns.AsString(QStringLiteral("ropPunctAfter"))};
+    return row;
+}
+
 bool TdmChinesePatterns::MatchPatternContext(const QString& TextBefore, const QString& Candidate,
                                              const QString& TextAfter, int KeepCount, bool Simplified)
 {
     if (Candidate.size() < 2)
         return false;
     const qsizetype masked = qBound<qsizetype>(0, Candidate.size() - KeepCount, Candidate.size());
-    const QString key = QString(masked, u'^') + Candidate.mid(masked);
-    QHash<QString, TContextRow>& rows = ContextRows[Simplified ? 0 : 1];
-    auto it = rows.constFind(key);
-    if (it == rows.cend()) {
-        TContextRow row;
-        tblRomPatterns.SetIndexName(IndexOfScript(Simplified));
-        if (tblRomPatterns.FindKey({key}))
-            row = {true, tblRomPatterns.AsString(QStringLiteral("ropPunctBefore")),
-                   tblRomPatterns.AsString(QStringLiteral("ropPunctAfter"))};
-        it = rows.insert(key, row);
-    }
-    return it->Found && IsPatternMatch(TextBefore, it->Before) && IsPatternMatch(TextAfter, it->After);
+    const TContextRow& row = ContextRowOf(Candidate, masked, Simplified);
+    return row.Found && IsPatternMatch(TextBefore, row.Before) && IsPatternMatch(TextAfter, row.After);
 }
 
 void TdmChinesePatterns::FindCustomSegmentPattern(const QString& Text, bool Simplified, QString& Pattern)

@@ -72,7 +72,15 @@ private:
         bool Found = false;
         QString Before, After;
     };
+    // Rows by masked key; the short keys packed into numbers (see
+    // ContextRowOf).
     std::array<QHash<QString, TContextRow>, 2> ContextRows;
+    std::array<QHash<quint64, TContextRow>, 2> ShortContextRows;
+
+    // The row of Candidate with its first Masked characters replaced by '^'.
+    const TContextRow& ContextRowOf(const QString& Candidate, qsizetype Masked, bool Simplified);
+    TContextRow FindContextRow(const QString& Candidate, qsizetype Masked, bool Simplified);
+    static QString MaskedKey(const QString& Candidate, qsizetype Masked);
 };
 
 // The one pattern module of the process, created and loaded on first use.

@@ -21,6 +21,12 @@ void MarkSpecialSequences(TBWDocument& Document, int First);
 // get the entry with a capitalised reading, walking from Last to First.
 void ApplyProperNameEntries(TBWDocument& Document, int First, int Last);
 
+// What an import runs over its new words from First on, in this order:
+// the reading rules (when the settings ask for them), the special
+// sequences, the proper-name entries and the yi/bu tones of the words
+// marked for them. One walk over the words notes where the passes start.
+void ApplyImportPasses(TBWDocument& Document, int First);
+
 // The first decimal digit of Text (a reading's first tone digit); a null
 // character when there is none.
 QChar FirstNumberChar(const QString& Text);

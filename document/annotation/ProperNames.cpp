@@ -2,6 +2,7 @@
 // dictionary entry whose reading is capitalised.
 #include "dictionary/DictionaryClass.h"
 #include "document/BWDocuments.h"
+#include "document/annotation/PassStarts.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/text/CharClasses.h"
 
@@ -36,6 +37,28 @@ int CapitalizedEntry(TDictionary& Dict, const TBWWord& Word, quint8 Script)
     return 0;
 }
 
+// Word i's entry, when it is a label, a title or the book name before a
+// reference number (Last: the last word of the pass).
+void ApplyProperNameEntry(TDictionary& Dict, TBWDocument& Document, int i, int Last)
+{
+    TBWWord& word = *Document.Words.GetItem(i);
+    const bool nextIsReference = i < Last && Document.Words.GetItem(i + 1)->IsReferenceNumber();
+    // Labels and titles have a leading text; most words are neither.
+    if (word.Data.LeadingText.isEmpty() && !nextIsReference)
+        return;
+    const bool stem = IsStemLabel(word);
+    if (!stem && !(nextIsReference && !word.Data.EndParagraph) && !IsTitled(word))
+        return;
+    if (Dict.IsValidEntry(word.Data.EntryID) && StartsWithCapital(Dict.GetPinyin(word.Data.EntryID)))
+        return;
+    const int entry = CapitalizedEntry(Dict, word, Document.ChineseMain);
+    if (!entry)
+        return;
+    word.SetEntryID(entry);
+    if (stem)
+        word.SetCapitalization(capUnchanged);
+}
+
 }  // namespace
 
 void ApplyProperNameEntries(TBWDocument& Document, int First, int Last)
@@ -43,22 +66,33 @@ void ApplyProperNameEntries(TBWDocument& Document, int First, int Last)
     TDictionary& dict = *GetDictionary();
     First = qMax(First, 0);
     Last = qMin(Last, Document.Words.Count() - 1);
-    for (int i = Last; i >= First; --i) {
-        TBWWord& word = *Document.Words.GetItem(i);
-        const bool nextIsReference = i < Last && Document.Words.GetItem(i + 1)->IsReferenceNumber();
-        // Labels and titles have a leading text; most words are neither.
-        if (word.Data.LeadingText.isEmpty() && !nextIsReference)
-            continue;
-        const bool stem = IsStemLabel(word);
-        if (!stem && !(nextIsReference && !word.Data.EndParagraph) && !IsTitled(word))
-            continue;
-        if (dict.IsValidEntry(word.Data.EntryID) && StartsWithCapital(dict.GetPinyin(word.Data.EntryID)))
-            continue;
-        const int entry = CapitalizedEntry(dict, word, Document.ChineseMain);
-        if (!entry)
-            continue;
-        word.SetEntryID(entry);
-        if (stem)
-            word.SetCapitalization(capUnchanged);
+    for (int i = Last; i >= First; --i)
+        ApplyProperNameEntry(dict, Document, i, Last);
+}
+
+void ApplyProperNameEntries(TBWDocument& Document, int First, int Last, const TPassStarts& Starts)
+{
+    // Only a word with a leading text or one before a reference can take
+    // an entry: the led words and those before the references, merged
+    // from the end.
+    TDictionary& dict = *GetDictionary();
+    First = qMax(First, 0);
+    Last = qMin(Last, Document.Words.Count() - 1);
+    auto led = Starts.Led.crbegin();
+    auto reference = Starts.References.crbegin();
+    const auto ledEnd = Starts.Led.crend();
+    const auto referenceEnd = Starts.References.crend();
+    while (led != ledEnd || reference != referenceEnd) {
+        const int fromLed = led != ledEnd ? *led : -1;
+        const int fromReference = reference != referenceEnd ? *reference - 1 : -1;
+        const int i = qMax(fromLed, fromReference);
+        if (led != ledEnd && fromLed == i)
+            ++led;
+        if (reference != referenceEnd && fromReference == i)
+            ++reference;
+        if (i < First)
+            break;
+        if (i <= Last)
+            ApplyProperNameEntry(dict, Document, i, Last);
     }
 }

@@ -3,9 +3,11 @@
 #include <QHash>
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "dictionary/DictionaryClass.h"
 #include "document/BWDocuments.h"
+#include "document/annotation/PassStarts.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/text/NumberChars.h"
 
@@ -26,9 +28,9 @@ struct TRuleContext {
 
 // A plain scan: QStringView::contains(QChar) runs a substring search, and
 // these tests run for nearly every word of a text.
-bool InSet(QStringView Set, QChar Ch) { return std::find(Set.cbegin(), Set.cend(), Ch) != Set.cend(); }
-bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.front()); }
-bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.back()); }
+inline bool InSet(QStringView Set, QChar Ch) { return std::find(Set.cbegin(), Set.cend(), Ch) != Set.cend(); }
+inline bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.front()); }
+inline bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.back()); }
 const QString& MainOf(const TBWWord* Word) { return Word->GetMainText(); }
 
 bool DiFires(const TRuleContext& c)
@@ -80,6 +82,9 @@ bool GuoFires(const TRuleContext& c)
     return c.ClauseStart || (c.P && !c.Dict.HasVerbalSuffixMark(MainOf(c.P), c.Script));
 }
 
+// A word ending in one of these makes a later 为 in its clause wei2.
+constexpr QStringView WeiHeads = u"以称稱立视視任";
+
 bool WeiFires(const TRuleContext& c)
 {
     return (c.P && !c.ClauseStart && LastIn(MainOf(c.P), u"分定所更沦立算裂身淪显顯命")) || c.WeiBeforeInClause;
@@ -106,22 +111,40 @@ const TReadingRule Rules[] = {
     {u"为為", WeiFires, "wei2", "wai4", 0},
 };
 
-// The rule for the word, or null. The 只 rule asks for an empty
-// traditional text, which holds only before annotation fills it: a word
-// whose traditional form is set (只 or 衹) was decided already.
-const TReadingRule* RuleOf(const TBWWord& Word)
+// The rules of one character each (all but 地 and 只), sorted by their
+// character: most words are tested, and few hold a rule character.
+class TRuleChars {
+public:
+    TRuleChars()
+    {
+        for (const TReadingRule& rule : std::span(Rules).subspan(2))
+            for (QChar ch : rule.Texts)
+                Chars.push_back({ch.unicode(), &rule});
+        std::sort(Chars.begin(), Chars.end());
+    }
+
+    // The first rule in table order whose texts hold Ch, or null.
+    const TReadingRule* Of(QChar Ch) const
+    {
+        auto it = std::lower_bound(Chars.cbegin(), Chars.cend(), std::pair{Ch.unicode(), (const TReadingRule*)nullptr});
+        return it != Chars.cend() && it->first == Ch.unicode() ? it->second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<char16_t, const TReadingRule*>> Chars;
+};
+
+// The rule for the word whose main text is Main, or null. The 只 rule asks
+// for an empty traditional text, which holds only before annotation fills
+// it: a word whose traditional form is set (只 or 衹) was decided already.
+const TReadingRule* RuleOf(const TBWWord& Word, const QString& Main)
 {
-    const QString& main = Word.GetMainText();
-    if (main == u"地")
+    static const TRuleChars ruleChars;
+    if (Main.size() == 1 && Main.front() == u'地')
         return &Rules[0];
-    if (Word.Data.Simplified == u"只" && Word.Data.Traditional.isEmpty())
+    if (Word.Data.Simplified.size() == 1 && Word.Data.Simplified.front() == u'只' && Word.Data.Traditional.isEmpty())
         return &Rules[1];
-    if (main.size() != 1)
-        return nullptr;
-    for (const TReadingRule& rule : std::span(Rules).subspan(2))
-        if (InSet(rule.Texts, main.front()))
-            return &rule;
-    return nullptr;
+    return Main.size() == 1 ? ruleChars.Of(Main.front()) : nullptr;
 }
 
 // Word class 1 (noun) for capitalised headwords, asked once per text.
@@ -132,27 +155,57 @@ public:
     void Mark(TBWWord& Word)
     {
         Word.ClearRuleMarks();
-        const QString& main = Word.GetMainText();
-        auto it = Capitalized.constFind(main);
-        if (it == Capitalized.cend())
-            it = Capitalized.insert(main, Dict.IsCapitalizedWord(main, Script));
-        if (*it)
+        if (IsCapitalized(Word.GetMainText()))
             Word.WordClass = 1;
     }
 
 private:
+    // Texts of up to three code units (nearly every Chinese word) are
+    // looked up by their units packed into one number behind the length,
+    // which spares hashing a string for every word.
+    bool IsCapitalized(const QString& Main)
+    {
+        if (Main.size() > 3)
+            return Remembered(Long, Main, Main);
+        quint64 key = quint64(Main.size());
+        for (QChar ch : Main)
+            key = (key << 16) | ch.unicode();
+        return Remembered(Short, key, Main);
+    }
+
+    template <typename Key>
+    bool Remembered(QHash<Key, bool>& Known, const Key& K, const QString& Main)
+    {
+        auto it = Known.constFind(K);
+        if (it == Known.cend())
+            it = Known.insert(K, Dict.IsCapitalizedWord(Main, Script));
+        return *it;
+    }
+
     TDictionary& Dict;
     quint8 Script;
-    QHash<QString, bool> Capitalized;
+    QHash<quint64, bool> Short;
+    QHash<QString, bool> Long;
 };
+
+// The word's EndsClause, with the common case (no trailing text, no stop)
+// answered from the flags alone.
+bool EndsClauseOf(const TBWWord& Word)
+{
+    const TBWWordData& d = Word.Data;
+    return (!d.TrailingText.isEmpty() || d.EndParagraph || d.InvisibleStop) && Word.EndsClause();
+}
 
 }  // namespace
 
-void ApplyReadingRules(TBWDocument& Document, int First, int Last)
+void ApplyReadingRules(TBWDocument& Document, int First, int Last) { ApplyReadingRules(Document, First, Last, nullptr); }
+
+void ApplyReadingRules(TBWDocument& Document, int First, int Last, TPassStarts* Starts)
 {
     const int count = Document.Words.Count();
     if (First < 0 || First > Last || Last >= count)
         return;
+    const bool traditional = Document.ChineseMain == 2;
     TDictionary& dict = *GetDictionary();
     // The nouns are marked one word ahead of the rules, which read the
     // marks of the word before and the word after: one walk over the words
@@ -161,24 +214,21 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last)
     nouns.Mark(*Document.Words.GetItem(First));
     bool clauseStart = true;
     bool weiSeen = false;
+    TBWWord* previous = First > 0 ? Document.Words.GetItem(First - 1) : nullptr;
+    TBWWord* word = Document.Words.GetItem(First);
     for (int i = First; i <= Last; ++i) {
-        TBWWord* word = Document.Words.GetItem(i);
-        if (i < Last)
-            nouns.Mark(*Document.Words.GetItem(i + 1));
+        TBWWord* next = i < Last ? Document.Words.GetItem(i + 1) : nullptr;
+        if (next)
+            nouns.Mark(*next);
         if (clauseStart)
             weiSeen = false;
-        const bool endsClause = word->EndsClause();
+        const bool endsClause = EndsClauseOf(*word);
         const bool clauseEnd = endsClause || i == Last;
-        const TReadingRule* rule = RuleOf(*word);
+        const QString& main = word->GetMainText();
+        const TReadingRule* rule = RuleOf(*word, main);
         if (rule && !word->Data.Locked) {
-            const TRuleContext context{dict,
-                                       Document.ChineseMain,
-                                       *word,
-                                       i > 0 ? Document.Words.GetItem(i - 1) : nullptr,
-                                       i < Last ? Document.Words.GetItem(i + 1) : nullptr,
-                                       clauseStart,
-                                       clauseEnd,
-                                       weiSeen};
+            const TRuleContext context{dict, Document.ChineseMain, *word, previous, next,
+                                       clauseStart, clauseEnd, weiSeen};
             if (rule->Fires(context)) {
                 word->SetMandarinReading(QLatin1String(rule->Mandarin));
                 word->SetCantoneseReading(QLatin1String(rule->Cantonese));
@@ -189,7 +239,11 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last)
                 Document.RefreshWordFields(i, false, true);
             }
         }
-        weiSeen = weiSeen || LastIn(word->GetMainText(), u"以称稱立视視任");
+        weiSeen = weiSeen || LastIn(word->GetMainText(), WeiHeads);
+        if (Starts)
+            Starts->Note(*word, i, traditional);
         clauseStart = endsClause;
+        previous = word;
+        word = next;
     }
 }

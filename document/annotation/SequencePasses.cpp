@@ -2,7 +2,10 @@
 // apart or leaves unmarked: bullets, footnote stars, paragraph numbers,
 // reference heads, section stops, number ranges and periodical citations.
 // A pass that removes words collects them and removes them in one sweep.
+#include <algorithm>
+
 #include "document/BWDocuments.h"
+#include "document/annotation/PassStarts.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
@@ -12,42 +15,26 @@ namespace {
 
 class TSequencePasses {
 public:
-    TSequencePasses(TBWDocument& Document, int First)
-        : Doc(Document), First(First), Traditional(Document.ChineseMain == 2)
+    TSequencePasses(TBWDocument& Document, int First, TPassStarts& Starts)
+        : Doc(Document), First(First), Traditional(Document.ChineseMain == 2), Starts(Starts)
     {
     }
 
+    // Every pass starts from a word with a leading text, a reference, a
+    // trailing "." or a short Latin citation word, which the starts list.
+    // No pass makes such a word where there was none, so the lists stay
+    // complete; each pass tests its words again as they stand.
     void Run()
     {
-        // Every pass starts from a word with a leading text, a reference,
-        // a trailing "." or a short Latin citation word; most texts have
-        // none, and one look at the words spares the nine passes over them.
-        // No pass makes such a word where there was none.
-        bool lead = false, reference = false, dot = false, date = false;
-        for (int i = First; i < Count(); ++i) {
-            const TBWWordData& d = W(i).Data;
-            lead = lead || !d.LeadingText.isEmpty();
-            reference = reference || d.IsReference;
-            dot = dot || d.TrailingText == u".";
-            date = date || (d.TrailingText.isEmpty() && IsDateHead(Main(i)));
-        }
-        if (lead) {
-            MarkBullets();
-            MoveFootnoteStars();
-            MarkParagraphNumbers();
-        }
-        if (reference)
-            MarkReferenceHeads();
-        if (lead)
-            MarkSectionStops();
-        if (dot)
-            JoinNumberRanges();
-        if (lead) {
-            JoinOldCitations();
-            JoinNewCitations();
-        }
-        if (date)
-            JoinCitationDates();
+        MarkBullets();
+        MoveFootnoteStars();
+        MarkParagraphNumbers();
+        MarkReferenceHeads();
+        MarkSectionStops();
+        JoinNumberRanges();
+        JoinOldCitations();
+        JoinNewCitations();
+        JoinCitationDates();
     }
 
 private:
@@ -65,13 +52,18 @@ private:
     }
     void Sweep()
     {
+        if (Doomed.isEmpty())
+            return;
         Doc.Words.DeleteWords(Doomed);
+        std::sort(Doomed.begin(), Doomed.end());
+        Doomed.erase(std::unique(Doomed.begin(), Doomed.end()), Doomed.end());
+        Starts.Renumber(Doomed);
         Doomed.clear();
     }
 
     void MarkBullets()
     {
-        for (int i = First; i < Count(); ++i) {
+        for (int i : std::as_const(Starts.Led)) {
             TBWWord& w = W(i);
             if (Main(i).isEmpty() && Trail(i).isEmpty() && Lead(i).size() == 1 && IsBulletChar(Lead(i).front())) {
                 w.SetIsSymbol(true);
@@ -83,8 +75,8 @@ private:
     // A "*" that leads a word belongs to the note mark of the word before.
     void MoveFootnoteStars()
     {
-        for (int i = qMax(First, 1); i < Count(); ++i) {
-            if (!Lead(i).startsWith(u'*'))
+        for (int i : std::as_const(Starts.Led)) {
+            if (i < 1 || !Lead(i).startsWith(u'*'))
                 continue;
             const TBWWordData& p = W(i - 1).Data;
             if (p.EndParagraph || p.TabsBefore > 0 || p.NewLine || p.InvisibleStop || p.PageBreak)
@@ -98,14 +90,16 @@ private:
 
     void MarkParagraphNumbers()
     {
-        for (int i = First; i + 1 < Count(); ++i)
-            if (AtParagraphStart(i) && Lead(i) == u"^" && FoldedStrToIntDef(Main(i), 0) > 0 && Main(i + 1) == u"段")
+        for (int i : std::as_const(Starts.Led))
+            if (i + 1 < Count() && AtParagraphStart(i) && Lead(i) == u"^" && FoldedStrToIntDef(Main(i), 0) > 0 && Main(i + 1) == u"段")
                 W(i + 1).SetCapitalization(capSpecial);
     }
 
     void MarkReferenceHeads()
     {
-        for (int i = First; i + 1 < Count(); ++i) {
+        for (int i : std::as_const(Starts.References)) {
+            if (i + 1 >= Count())
+                continue;
             const TBWWordData& w = W(i).Data;
             const TBWWordData& n = W(i + 1).Data;
             if (!AtParagraphStart(i) || w.EndParagraph || n.EndParagraph || !w.IsReference || !n.IsReference
@@ -121,23 +115,24 @@ private:
     // 段/页/頁/首 gets the invisible stop.
     void MarkSectionStops()
     {
-        bool watching = false;
-        int last = -1;
-        for (int i = First; i < Count(); ++i) {
-            if (Lead(i).endsWith(u"***")) {
-                watching = true;
-                last = -1;
-            }
-            if (!watching)
+        int walked = First;   // the words before were seen in a watch
+        for (int start : std::as_const(Starts.Led)) {
+            if (start < walked || !Lead(start).endsWith(u"***"))
                 continue;
-            if (Main(i) == u"第" && i + 2 < Count() && HasDecimalDigit(Main(i + 1)) && Main(i + 2).size() == 1
-                && QStringView(u"段页頁首").contains(Main(i + 2).front()))
-                last = i + 2;
-            if (W(i).Data.EndParagraph || i == Count() - 1) {
-                if (last >= 0)
-                    W(last).SetInvisibleStop(true);
-                watching = false;
+            int last = -1;
+            int i = start;
+            for (;; ++i) {
+                if (Lead(i).endsWith(u"***"))
+                    last = -1;
+                if (Main(i) == u"第" && i + 2 < Count() && HasDecimalDigit(Main(i + 1)) && Main(i + 2).size() == 1
+                    && QStringView(u"段页頁首").contains(Main(i + 2).front()))
+                    last = i + 2;
+                if (W(i).Data.EndParagraph || i == Count() - 1)
+                    break;
             }
+            if (last >= 0)
+                W(last).SetInvisibleStop(true);
+            walked = i + 1;
         }
     }
 
@@ -151,7 +146,11 @@ private:
     // "3-" "5." become one word "3-5".
     void JoinNumberRanges()
     {
-        for (int i = Count() - 1; i > First; --i) {
+        int below = Count();   // a joined word's neighbour is no candidate
+        for (auto it = Starts.Dotted.crbegin(); it != Starts.Dotted.crend(); ++it) {
+            const int i = *it;
+            if (i >= below || i <= First)
+                continue;
             const int p = i - 1;
             if (Trail(i) != u"." || Trail(p) != u"-" || !IsNumberCharText(Main(p)) || !IsNumberCharText(Main(i))
                 || !Lead(p).isEmpty() || !Lead(i).isEmpty() || DecimalValue(Main(p)) >= DecimalValue(Main(i)))
@@ -159,7 +158,7 @@ private:
             W(i).SetMainText(Main(p) + u'-' + Main(i));
             W(i).SetIsSymbol(true);
             Doomed.append(p);
-            --i;   // the joined word's main text is no number any more
+            below = p;   // the joined word's main text is no number any more
         }
         Sweep();
     }
@@ -168,8 +167,9 @@ private:
     // matches overlap, so the words removed stay in place until the sweep.
     void JoinOldCitations()
     {
-        for (int i = Count() - 5; i >= First; --i) {
-            if (!IsCitationTitle(i) || (Main(i) != u"守" && Main(i) != u"警"))
+        for (auto it = Starts.Led.crbegin(); it != Starts.Led.crend(); ++it) {
+            const int i = *it;
+            if (i > Count() - 5 || !IsCitationTitle(i) || (Main(i) != u"守" && Main(i) != u"警"))
                 continue;
             if (!Bare(i + 1) || Main(i + 1).size() != 5 || !Main(i + 1).endsWith(u'/'))
                 continue;
@@ -185,8 +185,9 @@ private:
 
     void JoinNewCitations()
     {
-        for (int i = Count() - 3; i >= First; --i) {
-            if (!IsCitationTitle(i) || (!Main(i).startsWith(u'守') && Main(i) != u"警"))
+        for (auto it = Starts.Led.crbegin(); it != Starts.Led.crend(); ++it) {
+            const int i = *it;
+            if (i > Count() - 3 || !IsCitationTitle(i) || (!Main(i).startsWith(u'守') && Main(i) != u"警"))
                 continue;
             if (!Bare(i + 1) || Main(i + 1).size() != 5 || !Main(i + 1).endsWith(u'.')
                 || FoldedStrToIntDef(Main(i + 1).left(4), -1) < 2016)
@@ -200,7 +201,10 @@ private:
 
     void JoinCitationDates()
     {
-        for (int i = Count() - 3; i >= First; --i) {
+        for (auto it = Starts.DateHeads.crbegin(); it != Starts.DateHeads.crend(); ++it) {
+            const int i = *it;
+            if (i > Count() - 3)
+                continue;
             const QString& main = Main(i);
             if (!IsDateHead(main) || FoldedStrToIntDef(main.right(2), -1) < 0 || !Trail(i).isEmpty())
                 continue;
@@ -215,9 +219,6 @@ private:
         Sweep();
     }
 
-    // "w21", "G07": three characters led by w or g.
-    static bool IsDateHead(const QString& Main) { return Main.size() == 3 && QStringView(u"wgWG").contains(Main.front()); }
-
     bool IsCitationTitle(int i) const { return Lead(i).endsWith(u'《') && Trail(i) == u"》"; }
 
     // Word i takes the main and trailing text of the word after it, which goes.
@@ -231,14 +232,24 @@ private:
     TBWDocument& Doc;
     int First;
     bool Traditional;   // the main script
+    TPassStarts& Starts;
     QList<int> Doomed;
 };
 
 }  // namespace
 
+void MarkSpecialSequences(TBWDocument& Document, int First, TPassStarts& Starts)
+{
+    if (First < 0 || First >= Document.Words.Count())
+        return;
+    TSequencePasses(Document, First, Starts).Run();
+}
+
 void MarkSpecialSequences(TBWDocument& Document, int First)
 {
     if (First < 0 || First >= Document.Words.Count())
         return;
-    TSequencePasses(Document, First).Run();
+    TPassStarts starts;
+    starts.NoteFrom(Document, First);
+    MarkSpecialSequences(Document, First, starts);
 }

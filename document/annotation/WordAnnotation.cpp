@@ -2,6 +2,8 @@
 // definitions of the document's languages) from its dictionary entry, and
 // from the character tables for a word the dictionary does not know.
 #include <QHash>
+#include <array>
+#include <vector>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/annotation/DefinitionText.h"
@@ -27,16 +29,47 @@ public:
 
     TDictionary& Dict;
 
+    // Valid until the next call.
     const TEntryTexts& Of(int Entry, int SuffixEntry)
     {
         const quint64 key = (quint64(quint32(Entry)) << 32) | quint32(SuffixEntry);
-        auto it = Texts.find(key);
-        if (it == Texts.end())
-            it = Texts.insert(key, Make(Entry, SuffixEntry));
-        return *it;
+        auto it = Slots.constFind(key);
+        if (it == Slots.cend()) {
+            it = Slots.insert(key, Texts.size());
+            Texts.push_back(Make(Entry, SuffixEntry));
+        }
+        return Texts[*it];
     }
 
     bool UsesSlot(int Slot) const { return Languages[Slot - 1] >= 0; }
+
+    // LookupWordEntry with suffixes for word Index. A freshly divided word
+    // has only its main text (no other script's form, no reading, no
+    // suffix), and then the outcome rests on that text and the reference
+    // mark alone (its present entries are never compared): it is
+    // remembered, and a repeat of the word gets the same stores.
+    void LookupEntry(TBWDocument& Document, int Index, TBWWord& Word)
+    {
+        const bool bare = Word.Data.SuffixLength == 0 && !Word.GetMainText().isEmpty() && Word.GetSubText().isEmpty()
+                          && Word.GetRom1Text().isEmpty();
+        if (!bare) {
+            Document.LookupWordEntry(Index, true);
+            return;
+        }
+        QHash<QString, TLookup>& known = Lookups[Word.Data.IsReference ? 1 : 0];
+        auto it = known.constFind(Word.GetMainText());
+        if (it == known.cend()) {
+            Document.LookupWordEntry(Index, true);
+            known.insert(Word.GetMainText(), {Word.Data.EntryID, Word.Data.SuffixLength, Word.Data.SuffixEntryID});
+            return;
+        }
+        // The stores LookupWordEntry makes: the entry and suffix length,
+        // and the suffix entry when an entry was found.
+        Word.SetEntryID(it->Entry);
+        Word.SetSuffixLength(it->SuffixLength);
+        if (it->Entry >= 0)
+            Word.SetEntryID2(it->SuffixEntry);
+    }
 
 private:
     // The entry's text followed by the suffix entry's (Separator between).
@@ -82,18 +115,27 @@ private:
         return text;
     }
 
+    struct TLookup {
+        int Entry, SuffixLength, SuffixEntry;
+    };
+
     TSlotLanguages Languages;
     bool Trim;
-    QHash<quint64, TEntryTexts> Texts;
+    // Outcomes of LookupEntry by main text, apart for reference words.
+    std::array<QHash<QString, TLookup>, 2> Lookups;
+    // The texts in the order made, found by entry pair: a small table to
+    // search, apart from the large records.
+    QHash<quint64, qsizetype> Slots;
+    std::vector<TEntryTexts> Texts;
 };
 
 namespace {
 
-bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word)
+// EntryValid: whether the word's entry is valid, asked once by the caller.
+bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word, bool EntryValid)
 {
-    const int entry = Word.Data.EntryID;
     const int suffixEntry = Word.Data.SuffixEntryID;
-    return (entry != -2 && !Dict.IsValidEntry(entry))
+    return (Word.Data.EntryID != -2 && !EntryValid)
            || (Word.Data.SuffixLength > 0 && suffixEntry != -2 && !Dict.IsValidEntry(suffixEntry));
 }
 
@@ -132,11 +174,14 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         return;
     }
     TDictionary& dict = Cache.Dict;
-    if (Relookup || NeedsLookup(dict, *word))
-        LookupWordEntry(Index, true);
+    bool valid = dict.IsValidEntry(word->Data.EntryID);
+    if (Relookup || NeedsLookup(dict, *word, valid)) {
+        Cache.LookupEntry(*this, Index, *word);
+        valid = dict.IsValidEntry(word->Data.EntryID);
+    }
 
     const int entry = word->Data.EntryID;
-    if (!dict.IsValidEntry(entry)) {
+    if (!valid) {
         if (!locked)
             FillDocWordByChars(*word, ChineseMain, Romanization1, Romanization2);
         word->SetYiBuPending(true);

@@ -2,6 +2,7 @@
 // dictionary, across words by the tone of the next word's first syllable.
 #include "dictionary/readings/ToneSandhi.h"
 #include "document/BWDocuments.h"
+#include "document/annotation/PassStarts.h"
 #include "document/annotation/PostSegmentation.h"
 
 namespace {
@@ -35,6 +36,32 @@ QChar CrossWordTone(const TBWWord& Word, const TBWWord* Previous, const TBWWord&
     return QChar();
 }
 
+// The yi/bu tones of word i (Last: the last word of the pass), when it has
+// a reading and its mark or All asks for them.
+void AdjustYiBuOf(TBWDocument& Document, int i, int Last, bool All)
+{
+    TBWWord& word = *Document.Words.GetItem(i);
+    if (word.Data.MandarinReading.isEmpty() || word.GetMainText().isEmpty() || !(All || word.YiBuPending))
+        return;
+    // Only 一 and 不 change their tones, here and across words.
+    const qint8 mode = Document.YiBuAdjustments;
+    if (mode > 0 && HasToneChangingChar(word.GetMainText()) && word.HasChineseText()) {
+        QString reading;
+        ApplyToneSandhi(word.Data.MandarinReading, word.GetMainText(), mode, reading);
+        word.SetMandarinReading(reading);
+        const TBWWord* next = i < Last ? Document.Words.GetItem(i + 1) : nullptr;
+        if (mode == 1 && next && next->HasChineseText() && word.Data.TrailingText.isEmpty()
+            && next->Data.LeadingText.isEmpty()) {
+            const QChar tone = CrossWordTone(word, i > 0 ? Document.Words.GetItem(i - 1) : nullptr, *next);
+            if (!tone.isNull() && reading.back() != tone) {
+                reading.back() = tone;
+                word.SetMandarinReading(reading);
+            }
+        }
+    }
+    word.SetYiBuPending(false);
+}
+
 }  // namespace
 
 void TBWDocument::AdjustYiBu(int First, int Last, bool All)
@@ -43,27 +70,17 @@ void TBWDocument::AdjustYiBu(int First, int Last, bool All)
     if (Last < 0 || Last >= count)
         Last = count - 1;
     First = qMax(First, 0);
-    for (int i = First; i <= Last; ++i) {
-        TBWWord& word = *Words.GetItem(i);
-        if (word.Data.MandarinReading.isEmpty() || word.GetMainText().isEmpty() || !(All || word.YiBuPending))
-            continue;
-        // Only 一 and 不 change their tones, here and across words.
-        if (YiBuAdjustments > 0 && HasToneChangingChar(word.GetMainText()) && word.HasChineseText()) {
-            QString reading;
-            ApplyToneSandhi(word.Data.MandarinReading, word.GetMainText(), YiBuAdjustments, reading);
-            word.SetMandarinReading(reading);
-            const TBWWord* next = i < Last ? Words.GetItem(i + 1) : nullptr;
-            if (YiBuAdjustments == 1 && next && next->HasChineseText() && word.Data.TrailingText.isEmpty()
-                && next->Data.LeadingText.isEmpty()) {
-                const QChar tone = CrossWordTone(word, i > 0 ? Words.GetItem(i - 1) : nullptr, *next);
-                if (!tone.isNull() && reading.back() != tone) {
-                    reading.back() = tone;
-                    word.SetMandarinReading(reading);
-                }
-            }
-        }
-        word.SetYiBuPending(false);
-    }
+    for (int i = First; i <= Last; ++i)
+        AdjustYiBuOf(*this, i, Last, All);
+}
+
+void AdjustYiBu(TBWDocument& Document, int First, const TPassStarts& Starts)
+{
+    // Only a word with a reading and the mark takes part.
+    const int last = Document.Words.Count() - 1;
+    for (int i : Starts.YiBu)
+        if (i >= qMax(First, 0) && i <= last)
+            AdjustYiBuOf(Document, i, last, false);
 }
 
 void TBWDocument::SetYiBuAdjustments(qint8 Mode)

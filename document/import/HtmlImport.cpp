@@ -13,7 +13,6 @@
 #include "document/import/TextImport.h"
 #include "foundation/Global.h"
 #include "foundation/fonts/FontText.h"
-#include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
 #include "platform/values/Rounding.h"
 
@@ -360,11 +359,7 @@ bool TBWDocument::ImportHtml(const QString& Html, TWordDivisionMode Mode, bool A
     if (last >= first) {
         if (AutoFormat)
             MarkNumberedNoteParagraphs(first, last, import.Styles().Paranote);
-        if (GetOptions()->UseReadingRules())
-            ApplyReadingRules(*this, first, last);
-        MarkSpecialSequences(*this, first);
-        ApplyProperNameEntries(*this, first, Words.Count() - 1);
-        AdjustYiBu(first, -1, false);
+        ApplyImportPasses(*this, first);
     }
     return !ProgressCancelled;
 }

@@ -136,12 +136,5 @@ void TBWDocument::ImportText(const QString& Text, TWordDivisionMode Mode)
         text.remove(0, 1);
     SegmentText(*this, text, Mode);
 
-    const int last = Words.Count() - 1;
-    if (last < 0)
-        return;
-    if (GetOptions()->UseReadingRules())
-        ApplyReadingRules(*this, 0, last);
-    MarkSpecialSequences(*this, 0);
-    ApplyProperNameEntries(*this, 0, Words.Count() - 1);
-    AdjustYiBu(0, -1, false);
+    ApplyImportPasses(*this, 0);
 }

@@ -128,6 +128,8 @@ TEST(ChinesePatternsTest, PatternContextAsksOnlyTheFirstRowOfItsKey)
         // the row that wants "，" before it is the first.
         {u"^^过"_qs, u"^^甲"_qs, u""_qs, u""_qs, u"*"_qs, u"*"_qs, u"21"_qs},
         {u"^^过"_qs, u"^^乙"_qs, u""_qs, u""_qs, u"，"_qs, u"*"_qs, u"21"_qs},
+        // Four kept characters: a key kept as a string, not packed.
+        {u"^来走过了"_qs, u"^來走過了"_qs, u""_qs, u""_qs, u"*"_qs, u"*"_qs, u"14"_qs},
     });
     TdmChinesePatterns* p = GetChinesePatterns();
     struct {
@@ -149,6 +151,10 @@ TEST(ChinesePatternsTest, PatternContextAsksOnlyTheFirstRowOfItsKey)
         {u"他", u"走过了", u"", 2, true, false},
         {u"他", u"来走过", u"", 1, true, false},    // first row wants "，" before: the second is never asked
         {u"，", u"来走过", u"", 1, true, true},
+        {u"", u"他来走过了", u"", 4, true, true},
+        {u"", u"他来走过了", u"", 4, true, true},   // asked again: the remembered row
+        {u"", u"他来走过了", u"", 3, true, false},
+        {u"", u"来走过了", u"", 4, true, false},    // nothing masked: another key
     };
     for (const auto& c : cases)
         EXPECT_EQ(p->MatchPatternContext(QString::fromUtf16(c.Before), QString::fromUtf16(c.Candidate),

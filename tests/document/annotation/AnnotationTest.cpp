@@ -148,3 +148,37 @@ TEST_F(WordAnnotationTest, CopiesFromAnEarlierTwinOrALaterLockedOne)
     EXPECT_EQ(W(4)->Data.MandarinReading, u"lai2"_s);
     EXPECT_FALSE(Doc().CopyFieldsFromMatchingWord(-1));
 }
+
+// A walk over all words remembers the lookups of bare words (a main text
+// only) by text; each word must still end as a refresh of it alone leaves
+// it, also where a word is not bare or differs in its reference mark.
+TEST_F(WordAnnotationTest, RefreshingAllWordsGivesWhatRefreshingEachGives)
+{
+    auto build = [this] {
+        Doc().Words.Clear();
+        AddWords({u"看了"_s, u"看了"_s, u"看了"_s, u"中国了"_s, u"中国了"_s, u"行"_s, u""_s, u""_s, u"中"_s, u"中"_s});
+        AddWord(u"行"_s, QString(), u"hang2"_s);   // a reading: looked up on its own
+        AddWord(u"看了"_s, u"看了"_s);              // the other script's form as well
+        W(1)->SetIsReference(true);
+        W(7)->SetEntryID(77777);                    // no text: nothing to look up, the entry stays
+    };
+    auto describe = [this] {
+        QStringList lines;
+        for (const TBWWord* w : Doc().Words)
+            lines << QStringList{w->Data.Simplified, w->Data.Traditional, w->Data.MandarinReading,
+                                 w->Data.CantoneseReading, w->GetDefinition(1), QString::number(w->Data.EntryID),
+                                 QString::number(w->Data.SuffixLength), QString::number(w->Data.SuffixEntryID)}
+                         .join(u'|');
+        return lines;
+    };
+    build();
+    for (int i = 0; i < Doc().Words.Count(); ++i)
+        Doc().RefreshWordFields(i, false, false);
+    const QStringList each = describe();
+    build();
+    Doc().RefreshAllWordFields();
+    EXPECT_EQ(describe(), each);
+    EXPECT_EQ(W(2)->Data.SuffixEntryID, 2);
+    EXPECT_EQ(W(4)->Data.EntryID, 3);
+    EXPECT_EQ(W(7)->Data.EntryID, 77777);
+}

@@ -201,6 +201,64 @@ TEST_F(PassesTest, YiBuTonesPerMode)
     }
 }
 
+// The passes of an import share one walk that notes where each pass
+// starts; the joins remove words on the way, so the later passes must find
+// their words where the sweeps moved them. The shared walk gives what the
+// passes one after another give, also from a word other than the first.
+TEST_F(PassesTest, ImportPassesGiveWhatTheSeparatePassesGive)
+{
+    FillDictionary({
+        {u"甲"_s, u"甲"_s, u"Jia3"_s, u"Gaap3"_s, {}},
+        {u"约翰福音"_s, u"約翰福音"_s, u"Yue1 han4 Fu2 yin1"_s, u""_s, {}},
+        {u"扫"_s, u"掃"_s, u"sao3"_s, u"sou3"_s, {}},
+    });
+    const std::initializer_list<TW> words = {
+        {u"扫"_s},      {u"地"_s, u"de5"_s}, {u"3|-"_s},           {u"5|."_s},   {u"一"_s, u"yi1"_s},
+        {u"个"_s, u"ge5"_s}, {u"《>守|》"_s}, {u"1234/"_s},       {u"56/"_s},   {u"7"_s},
+        {u"刊"_s},      {u"不"_s, u"bu4"_s}, {u"是"_s, u"shi4"_s}, {u"w21"_s},   {u"3/"_s},
+        {u"4|)"_s},     {u"（>甲|）"_s},     {u"约翰福音"_s},       {u"3:16"_s},  {u"*>一"_s, u"yi1"_s},
+        {u"天"_s, u"tian1"_s}, {u"***>甲"_s}, {u"第"_s},            {u"2"_s},     {u"段"_s},
+        {u"乙|。"_s},
+    };
+    auto describe = [this] {
+        QStringList lines;
+        for (const TBWWord* w : Doc().Words)
+            lines << QStringList{w->Data.LeadingText, w->Data.Simplified, w->Data.TrailingText,
+                                 w->Data.MandarinReading, QString::number(w->Data.EntryID),
+                                 QString::number(w->Data.Capitalization), QString::number(w->WordClass),
+                                 QString::number(w->Data.IsSymbol), QString::number(w->Data.InvisibleStop),
+                                 QString::number(w->YiBuPending)}
+                         .join(u'|');
+        return lines;
+    };
+    GetDictionary()->SetSegType(3, segCanSuffix);   // 扫地: di4
+    Doc().YiBuAdjustments = 1;
+    auto mark = [this] {
+        W(18)->SetIsReference(true);
+        W(20)->SetEndParagraph(true);   // keeps the stars of *** with their word
+    };
+    for (const int first : {0, 2}) {
+        Words(words);
+        mark();
+        ApplyReadingRules(Doc(), first, Doc().Words.Count() - 1);
+        MarkSpecialSequences(Doc(), first);
+        ApplyProperNameEntries(Doc(), first, Doc().Words.Count() - 1);
+        Doc().AdjustYiBu(first, -1, false);
+        const QStringList separate = describe();
+
+        Words(words);
+        mark();
+        ApplyImportPasses(Doc(), first);
+        EXPECT_EQ(describe(), separate) << "from word " << first;
+        EXPECT_EQ(separate.size(), 22);   // a range and a date join two words, a citation three
+        EXPECT_EQ(W(1)->Data.MandarinReading, first == 0 ? u"di4"_s : u"de5"_s);
+        EXPECT_EQ(W(3)->Data.MandarinReading, u"yi2"_s);
+        EXPECT_TRUE(W(20)->Data.InvisibleStop);
+    }
+    Doc().Words.Clear();
+    ApplyImportPasses(Doc(), 0);   // no words: nothing
+}
+
 TEST_F(PassesTest, ChangingTheYiBuModeMarksTheWords)
 {
     Words({{u"一"_s, u"yi1"_s}});
