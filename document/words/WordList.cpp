@@ -122,16 +122,25 @@ int TBWWordList::DeleteWords(const QList<int>& Indexes)
     // The passes sweep after every search, and most find nothing.
     if (Indexes.isEmpty())
         return 0;
-    QList<bool> doomed(Count(), false);
+    QList<int> doomed;
+    doomed.reserve(Indexes.size());
     for (int i : Indexes)
         if (i >= 0 && i < Count())
-            doomed[i] = true;
-    int kept = 0;
-    for (int i = 0; i < Count(); ++i) {
-        if (doomed[i])
+            doomed.append(i);
+    if (doomed.isEmpty())
+        return 0;
+    std::sort(doomed.begin(), doomed.end());
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    // The words before the first doomed one stay where they are.
+    int kept = doomed.front();
+    qsizetype next = 0;
+    for (int i = kept; i < Count(); ++i) {
+        if (next < doomed.size() && doomed[next] == i) {
             delete m_words[i];
-        else
+            ++next;
+        } else {
             m_words[kept++] = m_words[i];
+        }
     }
     const int removed = Count() - kept;
     m_words.resize(kept);

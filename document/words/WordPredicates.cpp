@@ -70,10 +70,34 @@ bool TBWWord::IsMeasureWord() const
 
 namespace {
 
-bool HoldsAnyOf(const QString& Text, QStringView Chars)
+// The marks are tested with switches: the passes ask these of every word.
+bool IsSentenceEndMark(char16_t u)
+{
+    switch (u) {
+    case u'!': case u':': case u'?': case 0x3002: case 0xFF01: case 0xFF1F: return true;
+    default: return false;
+    }
+}
+
+bool IsClauseMark(char16_t u)
+{
+    switch (u) {
+    case u',': case u';': case 0x3001: case 0xFF0C: case 0xFF1A: case 0xFF1B: return true;
+    default: return IsSentenceEndMark(u);
+    }
+}
+
+// A full stop, question or exclamation mark: a longer gap after the word.
+bool IsStopMark(char16_t u)
+{
+    return u != u':' && IsSentenceEndMark(u);
+}
+
+template <typename Test>
+bool HoldsAnyOf(const QString& Text, Test IsMark)
 {
     for (QChar c : Text)
-        if (Chars.contains(c))
+        if (IsMark(c.unicode()))
             return true;
     return false;
 }
@@ -82,20 +106,19 @@ bool HoldsAnyOf(const QString& Text, QStringView Chars)
 
 bool TBWWord::EndsSentence() const
 {
-    return Data.EndParagraph || Data.InvisibleStop || HoldsAnyOf(Data.TrailingText, u"!:?\u3002\uFF01\uFF1F");
+    return Data.EndParagraph || Data.InvisibleStop || HoldsAnyOf(Data.TrailingText, IsSentenceEndMark);
 }
 
 bool TBWWord::EndsClause() const
 {
-    return EndsSentence() ||
-           HoldsAnyOf(Data.TrailingText, u"!,:;?\u3001\u3002\uFF01\uFF0C\uFF1A\uFF1B\uFF1F");
+    return Data.EndParagraph || Data.InvisibleStop || HoldsAnyOf(Data.TrailingText, IsClauseMark);
 }
 
 float TBWWord::GetSpaceFactor() const
 {
     if (Data.NoSpaceAfter)
         return 0;
-    if (Data.InvisibleStop || HoldsAnyOf(GetMainText(), u"\u3002?\uFF1F!\uFF01"))
+    if (Data.InvisibleStop || HoldsAnyOf(GetMainText(), IsStopMark))
         return 0.6f;
     return Data.TrailingText.isEmpty() ? 0.286f : 0.4f;
 }

@@ -155,6 +155,32 @@ TEST_F(DocumentTest, Predicates)
     EXPECT_TRUE(word->IsMeasureWord());
 }
 
+// Each mark a trailing text or a main text can hold, and what it ends.
+TEST_F(DocumentTest, SentenceAndClauseMarks)
+{
+    struct Case {
+        const char16_t* Mark;
+        bool Sentence, Clause, Stop;
+    };
+    const Case cases[] = {
+        {u"!", true, true, true},    {u":", true, true, false},   {u"?", true, true, true},
+        {u"\u3002", true, true, true}, {u"\uFF01", true, true, true}, {u"\uFF1F", true, true, true},
+        {u",", false, true, false},  {u";", false, true, false},  {u"\u3001", false, true, false},
+        {u"\uFF0C", false, true, false}, {u"\uFF1A", false, true, false}, {u"\uFF1B", false, true, false},
+        {u".", false, false, false}, {u")", false, false, false}, {u"\u300B", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString mark = QString::fromUtf16(c.Mark);
+        TBWWord* word = AddWord(u"好"_qs);
+        word->SetTrailingText(u"\u300D"_qs + mark);
+        EXPECT_EQ(word->EndsSentence(), c.Sentence) << mark.toStdString();
+        EXPECT_EQ(word->EndsClause(), c.Clause) << mark.toStdString();
+        word->SetTrailingText(QString());
+        word->SetMainText(mark);
+        EXPECT_FLOAT_EQ(word->GetSpaceFactor(), c.Stop ? 0.6f : 0.286f) << mark.toStdString();
+    }
+}
+
 TEST_F(DocumentTest, AssignFormatAndSourceDivision)
 {
     TBWWord* source = AddWord("a");
