@@ -142,6 +142,11 @@ QString SourceMapToLengths(const QString& Map)
 
 int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode)
 {
+    return SegmentRun(Document, Index, Mode, nullptr);
+}
+
+int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode, TEntrySegCache* Cache)
+{
     TBWWord* word = Document.Words.GetItem(Index);
     if (!word)
         return Index + 1;
@@ -156,7 +161,7 @@ int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode)
 
     int cut = n;
     const TWordSegCandidates candidates = CollectRunCandidates(Document, *word, main, map, Mode, cut);
-    const QString tiling = ChooseRunSegmentation(candidates, Mode);
+    const QString tiling = ChooseRunSegmentation(candidates, Mode, Cache);
     const QList<TPiece> pieces = PiecesOfTiling(tiling, candidates, cut, n);
 
     QList<TBWWord*> added;

@@ -3,6 +3,7 @@
 #include "document/import/TextImport.h"
 
 #include "document/BWDocuments.h"
+#include "document/segmentation/CandidateScores.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
 #include "foundation/text/NumberHelpers.h"
@@ -61,6 +62,7 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
     const QList<TBWWord*> pending = words.ExtractWords(First, words.Count() - 1);
     int index = First;
     THeldRun held;
+    TEntrySegCache cache;
     for (TBWWord* word : pending) {
         // 本书 ("this book") stays one word.
         if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
@@ -74,7 +76,7 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
             if (current->Data.Segmented)
                 ++index;
             else
-                index = SegmentRun(Document, index, Mode);
+                index = SegmentRun(Document, index, Mode, &cache);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "foundation/vocabulary/DocFormat.h"
 
 class TBWDocument;
+class TEntrySegCache;
 
 // The display name of a word-division mode; "-" for an unknown one.
 QString GetWordDivisionModeName(TWordDivisionMode Mode);
@@ -51,6 +52,9 @@ void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode);
 // Divides the word at Index into dictionary words; the index of the first
 // word after its pieces (a remainder cut off the run is that word).
 int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode);
+// The same with the dictionary's values kept in Cache between the runs of
+// one segmentation.
+int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode, TEntrySegCache* Cache);
 
 // A book of the Bible with a single chapter, so that a bare number after it
 // is a verse reference.

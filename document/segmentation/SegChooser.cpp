@@ -239,11 +239,11 @@ int ChooseSegmentation(const QStringList& Tilings, const TWordSegCandidates& Can
     return best;
 }
 
-QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode)
+QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TEntrySegCache* Cache)
 {
     if (Candidates.isEmpty())
         return QString();
-    const TRunScores scores(Candidates);
+    const TRunScores scores(Candidates, Cache);
     TStreamChooser chooser(Candidates, Mode);
     std::u16string tiling(Candidates.size(), u'0');
     auto step = [&scores](const TPathSums& s, int p, int k) {
