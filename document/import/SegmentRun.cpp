@@ -10,6 +10,7 @@
 #include "dictionary/orders/SortOrderTypes.h"
 #include "document/BWDocuments.h"
 #include "document/editing/WordSplitting.h"
+#include "document/segmentation/CandidateScores.h"
 #include "document/segmentation/SegChooser.h"
 #include "document/segmentation/Tilings.h"
 
@@ -44,64 +45,7 @@ void FitCandidates(TWordSegCandidates& Candidates, int Length)
     }
 }
 
-// The candidates of the run up to its first cut; Cut is the number of
-// characters that stay in this word.
-TWordSegCandidates CollectRunCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
-                                        const QString& Map, TWordDivisionMode Mode, int& Cut)
-{
-    TDictionary* dict = GetDictionary();
-    const int n = int(Main.size());
-    const TDictSortOrder order = SortOrderForCharSet(Document.ChineseMain);
-    const int limit = qMin(n, MaxSegmentRunLength);
-    TWordSegCandidates candidates;
-    candidates.reserve(limit);
-    int reach = 0;
-    Cut = limit;
-    for (int i = 0; i < limit; ++i) {
-        if (i > 0 && i == reach) {
-            Cut = i;
-            break;
-        }
-        TSegCandidates list;
-        int longest = 0;
-        const bool found = dict->CollectSegCandidates(i == 0 ? Word.Data.LeadingText : QString(),
-                                                      Main.constData() + i, longest, list, order, Mode,
-                                                      Map.isEmpty() ? nullptr : Map.constData() + i, n - i,
-                                                      Word.Data.TrailingText);
-        if (!found || list.Count < 1) {
-            list = SingleCharCandidate();
-            longest = 1;
-        }
-        candidates.append(list);
-        reach = qMax(reach, i + longest);
-    }
-    FitCandidates(candidates, Cut);
-    return candidates;
-}
-
-struct TPiece {
-    int Start = 0, Length = 0;
-    const TSegCandidate* Candidate = nullptr;   // null for the remainder
-};
-
-QList<TPiece> PiecesOfTiling(const QString& Tiling, const TWordSegCandidates& Candidates, int Cut, int n)
-{
-    QList<TPiece> pieces;
-    if (Tiling.isEmpty()) {
-        pieces.append(TPiece{0, Cut, nullptr});
-    } else {
-        for (int p = 0; p < Tiling.size(); ++p) {
-            const int k = TilingCandidate(Tiling[p]);
-            if (k < 1)
-                continue;
-            const TSegCandidate* c = &Candidates[p].Items[k - 1];
-            pieces.append(TPiece{p, c->Length, c});
-        }
-    }
-    if (Cut < n)
-        pieces.append(TPiece{Cut, n - Cut, nullptr});
-    return pieces;
-}
+using TPiece = TRunSegmenter::TPiece;
 
 void SetPieceEntry(TBWWord& Word, const TPiece& Piece, bool First)
 {
@@ -142,10 +86,67 @@ QString SourceMapToLengths(const QString& Map)
 
 int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode)
 {
-    return SegmentRun(Document, Index, Mode, nullptr);
+    return TRunSegmenter(false).Segment(Document, Index, Mode);
 }
 
-int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode, TEntrySegCache* Cache)
+TRunSegmenter::TRunSegmenter(bool KeepEntryValues)
+    : EntryValues(KeepEntryValues ? std::make_unique<TEntrySegCache>() : nullptr)
+{
+}
+
+TRunSegmenter::~TRunSegmenter() = default;
+
+// The candidates of the run up to its first cut; Cut is the number of
+// characters that stay in this word.
+void TRunSegmenter::CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
+                                      const QString& Map, TWordDivisionMode Mode, int& Cut)
+{
+    TDictionary* dict = GetDictionary();
+    const int n = int(Main.size());
+    const TDictSortOrder order = SortOrderForCharSet(Document.ChineseMain);
+    const int limit = qMin(n, MaxSegmentRunLength);
+    Candidates.clear();
+    int reach = 0;
+    Cut = limit;
+    for (int i = 0; i < limit; ++i) {
+        if (i > 0 && i == reach) {
+            Cut = i;
+            break;
+        }
+        TSegCandidates& list = Candidates.emplace_back();
+        int longest = 0;
+        const bool found = dict->CollectSegCandidates(i == 0 ? Word.Data.LeadingText : QString(),
+                                                      Main.constData() + i, longest, list, order, Mode,
+                                                      Map.isEmpty() ? nullptr : Map.constData() + i, n - i,
+                                                      Word.Data.TrailingText, &Lookups);
+        if (!found || list.Count < 1) {
+            list = SingleCharCandidate();
+            longest = 1;
+        }
+        reach = qMax(reach, i + longest);
+    }
+    FitCandidates(Candidates, Cut);
+}
+
+void TRunSegmenter::FindPieces(const QString& Tiling, int Cut, int Length)
+{
+    Pieces.clear();
+    if (Tiling.isEmpty()) {
+        Pieces.append(TPiece{0, Cut, nullptr});
+    } else {
+        for (int p = 0; p < Tiling.size(); ++p) {
+            const int k = TilingCandidate(Tiling[p]);
+            if (k < 1)
+                continue;
+            const TSegCandidate* c = &Candidates[p].Items[k - 1];
+            Pieces.append(TPiece{p, c->Length, c});
+        }
+    }
+    if (Cut < Length)
+        Pieces.append(TPiece{Cut, Length - Cut, nullptr});
+}
+
+int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode)
 {
     TBWWord* word = Document.Words.GetItem(Index);
     if (!word)
@@ -160,14 +161,12 @@ int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode, TEntryS
     word->SetSourceMap(map);
 
     int cut = n;
-    const TWordSegCandidates candidates = CollectRunCandidates(Document, *word, main, map, Mode, cut);
-    const QString tiling = ChooseRunSegmentation(candidates, Mode, Cache);
-    const QList<TPiece> pieces = PiecesOfTiling(tiling, candidates, cut, n);
+    CollectCandidates(Document, *word, main, map, Mode, cut);
+    FindPieces(ChooseRunSegmentation(Candidates, Mode, EntryValues.get()), cut, n);
 
-    QList<TBWWord*> added;
-    added.reserve(pieces.size() - 1);
-    for (int k = 1; k < pieces.size(); ++k) {
-        const TPiece& piece = pieces[k];
+    Added.clear();
+    for (int k = 1; k < Pieces.size(); ++k) {
+        const TPiece& piece = Pieces[k];
         TBWWord* next = NewSplitPiece(*word);
         next->SetMainText(main.mid(piece.Start, piece.Length));
         next->SetSourceMap(map.mid(piece.Start, piece.Length));
@@ -175,21 +174,21 @@ int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode, TEntryS
         next->SetIsReference(false);
         next->SetSegmented(piece.Candidate != nullptr);
         SetPieceEntry(*next, piece, false);
-        added.append(next);
+        Added.append(next);
     }
-    if (!added.isEmpty()) {
-        added.back()->SetTrailingText(word->Data.TrailingText);
+    if (!Added.isEmpty()) {
+        Added.back()->SetTrailingText(word->Data.TrailingText);
         word->SetTrailingText(QString());
-        HandOverWordEnd(*word, *added.back());
-        word->SetMainText(main.left(pieces[0].Length));
-        word->SetSourceMap(map.left(pieces[0].Length));
+        HandOverWordEnd(*word, *Added.back());
+        word->SetMainText(main.left(Pieces[0].Length));
+        word->SetSourceMap(map.left(Pieces[0].Length));
         ClearSplitAnnotation(*word);
-        Document.Words.InsertWordsAfter(Index, added);
+        Document.Words.InsertWordsAfter(Index, Added);
     }
     word->SetSegmented(true);
-    SetPieceEntry(*word, pieces[0], true);
+    SetPieceEntry(*word, Pieces[0], true);
     word->UpdateSourceDivision();
     // The remainder after a cut is the next word to segment.
     const bool hasRemainder = cut < n;
-    return Index + int(pieces.size()) - (hasRemainder ? 1 : 0);
+    return Index + int(Pieces.size()) - (hasRemainder ? 1 : 0);
 }

@@ -3,7 +3,6 @@
 #include "document/import/TextImport.h"
 
 #include "document/BWDocuments.h"
-#include "document/segmentation/CandidateScores.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
 #include "foundation/text/NumberHelpers.h"
@@ -62,7 +61,7 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
     const QList<TBWWord*> pending = words.ExtractWords(First, words.Count() - 1);
     int index = First;
     THeldRun held;
-    TEntrySegCache cache;
+    TRunSegmenter segmenter(true);
     for (TBWWord* word : pending) {
         // 本书 ("this book") stays one word.
         if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
@@ -76,7 +75,7 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
             if (current->Data.Segmented)
                 ++index;
             else
-                index = SegmentRun(Document, index, Mode, &cache);
+                index = segmenter.Segment(Document, index, Mode);
         }
     }
 }

@@ -6,10 +6,13 @@
 // dictionary words.
 #include <QList>
 #include <QString>
+#include <memory>
 
+#include "dictionary/segmentation/SegCandidates.h"
 #include "foundation/vocabulary/DocFormat.h"
 
 class TBWDocument;
+class TBWWord;
 class TEntrySegCache;
 
 // The display name of a word-division mode; "-" for an unknown one.
@@ -52,9 +55,34 @@ void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode);
 // Divides the word at Index into dictionary words; the index of the first
 // word after its pieces (a remainder cut off the run is that word).
 int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode);
-// The same with the dictionary's values kept in Cache between the runs of
-// one segmentation.
-int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode, TEntrySegCache* Cache);
+
+// SegmentRun for the runs of one text, one after another: what the
+// dictionary and the pattern tables answered is kept from run to run, and
+// so are the buffers. Only while neither of them changes.
+class TRunSegmenter {
+public:
+    // KeepEntryValues: the entries' scoring values too (a table by entry
+    // number, worth it for a whole text).
+    explicit TRunSegmenter(bool KeepEntryValues);
+    ~TRunSegmenter();
+    int Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode);
+
+    struct TPiece {
+        int Start = 0, Length = 0;
+        const TSegCandidate* Candidate = nullptr;   // null for the remainder
+    };
+
+private:
+    void CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
+                           const QString& Map, TWordDivisionMode Mode, int& Cut);
+    void FindPieces(const QString& Tiling, int Cut, int Length);
+
+    std::unique_ptr<TEntrySegCache> EntryValues;
+    TSegLookupCache Lookups;
+    TWordSegCandidates Candidates;
+    QList<TPiece> Pieces;
+    QList<TBWWord*> Added;
+};
 
 // A book of the Bible with a single chapter, so that a bare number after it
 // is a verse reference.

@@ -208,17 +208,11 @@ TTilingSums TTilingSums::Plus(const TCandidateScore& Word) const
 TCombInfo TTilingSums::Finish() const
 {
     TCombInfo info = Sums;
-    if (PatternDigits <= 9) {
-        // Digits not taken keep their start value 9.
-        qint64 value = PatternValue;
-        qint64 power = 1;
-        for (int i = 0; i < 9; ++i, power *= 10)
-            if (i >= PatternDigits)
-                value += 9 * power;
-        info.LengthPattern = qint32(value);
-    } else {
-        info.LengthPattern = 0;
-    }
+    // Digits not taken keep their start value 9: 9 * (10^d + ... + 10^8)
+    // is 10^9 - 10^d for d digits taken.
+    static constexpr qint64 Powers[] = {1,      10,      100,      1000,      10000,
+                                        100000, 1000000, 10000000, 100000000, 1000000000};
+    info.LengthPattern = PatternDigits <= 9 ? qint32(PatternValue + Powers[9] - Powers[PatternDigits]) : 0;
     if (info.PartCount > 0) {
         info.AvgRank = RoundHalfEven(double(RankSum) / info.PartCount);
         if (FrequencySum > 0)

@@ -109,6 +109,9 @@ private:
     QHash<qint32, TFewest> Large;
 };
 
+// A tiling held by the chooser: runs are short, so no heap.
+using THeldTiling = QVarLengthArray<char16_t, MaxSegRunPositions>;
+
 // The streamed choice: each tiling is held back one step, since the last
 // one is treated apart in wdKeepAuto; for the final pass the first tiling
 // with the fewest words is kept per length pattern.
@@ -125,7 +128,8 @@ public:
             FewestWords.Offer(info.LengthPattern, {info.PartCount, Path.Code, Path.Words});
         if (HaveHeld)
             Compare(HeldTiling, Held);
-        HeldTiling.assign(Tiling.utf16(), Tiling.size());
+        HeldTiling.resize(Tiling.size());
+        std::copy(Tiling.utf16(), Tiling.utf16() + Tiling.size(), HeldTiling.data());
         Held = info;
         HaveHeld = true;
     }
@@ -142,11 +146,11 @@ public:
             if (fewest && fewest->PartCount < Best.PartCount)
                 return DecodeTiling(Candidates, fewest->Code, fewest->Words);
         }
-        return QString::fromStdU16String(BestTiling);
+        return QString(reinterpret_cast<const QChar*>(BestTiling.constData()), BestTiling.size());
     }
 
 private:
-    void Compare(const std::u16string& Tiling, const TCombInfo& Info)
+    void Compare(const THeldTiling& Tiling, const TCombInfo& Info)
     {
         if (!HaveBest || CompareSegCandidates(Info, Best)) {
             Best = Info;
@@ -162,9 +166,9 @@ private:
     bool HaveHeld = false;
     bool HaveBest = false;
     bool GoodEarlier = false;
-    std::u16string HeldTiling;
+    THeldTiling HeldTiling;
     TCombInfo Held;
-    std::u16string BestTiling;
+    THeldTiling BestTiling;
     TCombInfo Best;
     TFewestByPattern FewestWords;
 };
@@ -245,7 +249,8 @@ QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisio
         return QString();
     const TRunScores scores(Candidates, Cache);
     TStreamChooser chooser(Candidates, Mode);
-    std::u16string tiling(Candidates.size(), u'0');
+    THeldTiling tiling(Candidates.size());
+    std::fill(tiling.begin(), tiling.end(), u'0');
     auto step = [&scores](const TPathSums& s, int p, int k) {
         TPathSums r{s.Sums.Plus(scores.At(p, k)), s.Code, s.Words + 1};
         if (s.Words < CodedWords)
