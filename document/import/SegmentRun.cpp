@@ -146,20 +146,6 @@ void TRunSegmenter::FindPieces(const QString& Tiling, int Cut, int Length)
         Pieces.append(TPiece{Cut, Length - Cut, nullptr});
 }
 
-QString TRunSegmenter::SharedText(QStringView Text)
-{
-    // A remainder after a cut can be long and is seldom met again.
-    if (Text.size() > MaxSegmentRunLength)
-        return Text.toString();
-    const auto it = Texts.constFind(Text);
-    if (it != Texts.cend())
-        return *it;
-    const QString text = Text.toString();
-    // The key views the data of the value, which the table never changes.
-    Texts.insert(QStringView(text), text);
-    return text;
-}
-
 int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode)
 {
     TBWWord* word = Document.Words.GetItem(Index);
@@ -182,8 +168,8 @@ int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode M
     for (int k = 1; k < Pieces.size(); ++k) {
         const TPiece& piece = Pieces[k];
         TBWWord* next = NewSplitPiece(*word);
-        next->SetMainText(SharedText(QStringView(main).mid(piece.Start, piece.Length)));
-        next->SetSourceMap(SharedText(QStringView(map).mid(piece.Start, piece.Length)));
+        next->SetMainText(main.mid(piece.Start, piece.Length));
+        next->SetSourceMap(map.mid(piece.Start, piece.Length));
         next->UpdateSourceDivision();
         next->SetIsReference(false);
         next->SetSegmented(piece.Candidate != nullptr);
@@ -194,8 +180,8 @@ int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode M
         Added.back()->SetTrailingText(word->Data.TrailingText);
         word->SetTrailingText(QString());
         HandOverWordEnd(*word, *Added.back());
-        word->SetMainText(SharedText(QStringView(main).left(Pieces[0].Length)));
-        word->SetSourceMap(SharedText(QStringView(map).left(Pieces[0].Length)));
+        word->SetMainText(main.left(Pieces[0].Length));
+        word->SetSourceMap(map.left(Pieces[0].Length));
         ClearSplitAnnotation(*word);
         Document.Words.InsertWordsAfter(Index, Added);
     }

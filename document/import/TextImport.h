@@ -4,10 +4,8 @@
 // numbers, web addresses, punctuation held as leading or trailing text,
 // tabs and line breaks), and the division of every Chinese run into
 // dictionary words.
-#include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringView>
 #include <memory>
 
 #include "dictionary/segmentation/SegCandidates.h"
@@ -78,16 +76,12 @@ private:
     void CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
                            const QString& Map, TWordDivisionMode Mode, int& Cut);
     void FindPieces(const QString& Tiling, int Cut, int Length);
-    QString SharedText(QStringView Text);
 
     std::unique_ptr<TEntrySegCache> EntryValues;
     TSegLookupCache Lookups;
     TWordSegCandidates Candidates;
     QList<TPiece> Pieces;
     QList<TBWWord*> Added;
-    // The texts and source maps of the pieces made so far: words repeat,
-    // and a piece that shares the text of an earlier one costs no copy.
-    QHash<QStringView, QString> Texts;
 };
 
 // A book of the Bible with a single chapter, so that a bare number after it
