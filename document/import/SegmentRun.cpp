@@ -57,6 +57,24 @@ void SetPieceEntry(TBWWord& Word, const TPiece& Piece, bool First)
     Word.SetEntryID2(c && !First ? c->SuffixEntry : -1);
 }
 
+// The first piece keeps the run's text and source map, cut short in place:
+// the word lets go of them first, so that the cut copies nothing. A long
+// run is copied instead, so that a short word does not hold its buffer.
+void CutFirstPiece(TBWWord& Word, QString& Main, QString& Map, int Length)
+{
+    if (Main.size() > 2 * MaxSegmentRunLength) {
+        Word.SetMainText(Main.left(Length));
+        Word.SetSourceMap(Map.left(Length));
+        return;
+    }
+    Word.SetMainText(QString());
+    Word.SetSourceMap(QString());
+    Main.truncate(Length);
+    Map.truncate(Length);
+    Word.SetMainText(Main);
+    Word.SetSourceMap(Map);
+}
+
 }   // namespace
 
 QString NormalizeSourceMap(const QString& Map, int Length)
@@ -151,13 +169,13 @@ int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode M
     TBWWord* word = Document.Words.GetItem(Index);
     if (!word)
         return Index + 1;
-    const QString main = word->GetMainText();
+    QString main = word->GetMainText();
     const int n = int(main.size());
     if (n < 2 || word->Data.Segmented) {
         word->SetSegmented(true);
         return Index + 1;
     }
-    const QString map = NormalizeSourceMap(word->Data.SourceMap, n);
+    QString map = NormalizeSourceMap(word->Data.SourceMap, n);
     word->SetSourceMap(map);
 
     int cut = n;
@@ -180,8 +198,7 @@ int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode M
         Added.back()->SetTrailingText(word->Data.TrailingText);
         word->SetTrailingText(QString());
         HandOverWordEnd(*word, *Added.back());
-        word->SetMainText(main.left(Pieces[0].Length));
-        word->SetSourceMap(map.left(Pieces[0].Length));
+        CutFirstPiece(*word, main, map, Pieces[0].Length);
         ClearSplitAnnotation(*word);
         Document.Words.InsertWordsAfter(Index, Added);
     }

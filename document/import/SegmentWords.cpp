@@ -80,34 +80,41 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
     }
 }
 
-// A bare number after a one-chapter book is a verse reference.
-void MarkOneChapterVerses(TBWDocument& Document, int First)
+// A bare number W after a one-chapter book P is a verse reference. The
+// tests that read only the words come first: most words fail them.
+void MarkOneChapterVerse(TBWWord& W, const TBWWord& P)
 {
-    for (int k = Document.Words.Count() - 1; k >= First + 1; --k) {
-        TBWWord* w = Document.Words.GetItem(k);
-        const TBWWord* p = Document.Words.GetItem(k - 1);
-        if (w->Data.IsReference || w->HasChineseText() || !w->Data.LeadingText.isEmpty() || !p->HasChineseText() ||
-            !p->Data.TrailingText.isEmpty())
-            continue;
-        const int value = FoldedStrToIntDef(w->GetMainText(), -1);
-        if (value >= 1 && value <= 200)
-            w->SetIsReference(IsOneChapterBookName(p->GetMainText()));
-    }
+    if (W.Data.IsReference || !W.Data.LeadingText.isEmpty() || !P.Data.TrailingText.isEmpty())
+        return;
+    const int value = FoldedStrToIntDef(W.GetMainText(), -1);
+    if (value < 1 || value > 200 || W.HasChineseText() || !P.HasChineseText())
+        return;
+    W.SetIsReference(IsOneChapterBookName(P.GetMainText()));
 }
 
 // The word before a reference number is its book name; a word whose
-// trailing text ends in a double dash takes no space after it. One walk
-// for both.
-void MarkBookNamesAndDashes(TBWDocument& Document, int First)
+// trailing text ends in a double dash takes no space after it.
+void MarkBookNameAndDash(TBWWord& W, const TBWWord* Next)
 {
-    const int count = Document.Words.Count();
+    if (Next && !W.Data.IsReference && W.Data.TrailingText.isEmpty() && Next->IsReferenceNumber())
+        W.SetIsReference(!HasDecimalDigit(W.GetMainText()));
+    if (!W.Data.NoSpaceAfter && EndsWithDoubleDash(W.Data.TrailingText))
+        W.SetNoSpaceAfter(true);
+}
+
+// One walk for the verses, the book names and the dashes: a walk reads
+// every new word, and the words no longer fit any cache. A verse is marked
+// before the word in front of it asks whether it is a reference number.
+void MarkBookNames(TBWDocument& Document, int First)
+{
+    TBWWordList& words = Document.Words;
+    const int count = words.Count();
     for (int k = First; k < count; ++k) {
-        TBWWord* w = Document.Words.GetItem(k);
-        if (k + 1 < count && !w->Data.IsReference && w->Data.TrailingText.isEmpty() &&
-            Document.Words.GetItem(k + 1)->IsReferenceNumber())
-            w->SetIsReference(!HasDecimalDigit(w->GetMainText()));
-        if (!w->Data.NoSpaceAfter && EndsWithDoubleDash(w->Data.TrailingText))
-            w->SetNoSpaceAfter(true);
+        TBWWord* w = words.GetItem(k);
+        TBWWord* next = k + 1 < count ? words.GetItem(k + 1) : nullptr;
+        if (next)
+            MarkOneChapterVerse(*next, *w);
+        MarkBookNameAndDash(*w, next);
     }
 }
 
@@ -155,7 +162,6 @@ void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode)
     if (First >= Document.Words.Count())
         return;
     SegmentRuns(Document, First, Mode);
-    MarkOneChapterVerses(Document, First);
-    MarkBookNamesAndDashes(Document, First);
+    MarkBookNames(Document, First);
     MarkReferenceStops(Document, First);
 }
