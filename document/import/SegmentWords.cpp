@@ -53,33 +53,6 @@ struct THeldRun {
     }
 };
 
-// Runs SegmentRun over words First.. with each run at the end of the list,
-// so that splitting never moves the words after it: linear in the text.
-void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
-{
-    TBWWordList& words = Document.Words;
-    const QList<TBWWord*> pending = words.ExtractWords(First, words.Count() - 1);
-    int index = First;
-    THeldRun held;
-    TRunSegmenter segmenter(true);
-    for (TBWWord* word : pending) {
-        // 本书 ("this book") stays one word.
-        if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
-            word->SetSegmented(true);
-        held.Take(*word);
-        words.InsertWordsAfter(words.Count() - 1, {word});
-        while (index < words.Count()) {
-            TBWWord* current = words.GetItem(index);
-            if (index == words.Count() - 1)
-                held.Refill(*current);
-            if (current->Data.Segmented)
-                ++index;
-            else
-                index = segmenter.Segment(Document, index, Mode);
-        }
-    }
-}
-
 // A bare number W after a one-chapter book P is a verse reference. The
 // tests that read only the words come first: most words fail them.
 void MarkOneChapterVerse(TBWWord& W, const TBWWord& P)
@@ -102,20 +75,55 @@ void MarkBookNameAndDash(TBWWord& W, const TBWWord* Next)
         W.SetNoSpaceAfter(true);
 }
 
-// One walk for the verses, the book names and the dashes: a walk reads
-// every new word, and the words no longer fit any cache. A verse is marked
-// before the word in front of it asks whether it is a reference number.
-void MarkBookNames(TBWDocument& Document, int First)
+// Marks the verses, the book names and the dashes of words From.. whose
+// next word is final, and the last word too when Last; the next word to
+// mark. A verse is marked before the word in front of it asks whether it is
+// a reference number.
+int MarkBookNames(TBWWordList& Words, int From, bool Last)
 {
-    TBWWordList& words = Document.Words;
-    const int count = words.Count();
-    for (int k = First; k < count; ++k) {
-        TBWWord* w = words.GetItem(k);
-        TBWWord* next = k + 1 < count ? words.GetItem(k + 1) : nullptr;
-        if (next)
-            MarkOneChapterVerse(*next, *w);
+    const int count = Words.Count();
+    int k = From;
+    for (; k + 1 < count; ++k) {
+        TBWWord* w = Words.GetItem(k);
+        TBWWord* next = Words.GetItem(k + 1);
+        MarkOneChapterVerse(*next, *w);
         MarkBookNameAndDash(*w, next);
     }
+    if (Last && k < count)
+        MarkBookNameAndDash(*Words.GetItem(k++), nullptr);
+    return k;
+}
+
+// Runs SegmentRun over words First.. with each run at the end of the list,
+// so that splitting never moves the words after it: linear in the text.
+// The new words are marked as soon as they are final, while they are still
+// in the cache: a later walk would read every one of them again.
+void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
+{
+    TBWWordList& words = Document.Words;
+    const QList<TBWWord*> pending = words.ExtractWords(First, words.Count() - 1);
+    int index = First;
+    int marked = First;
+    THeldRun held;
+    TRunSegmenter segmenter(true);
+    for (TBWWord* word : pending) {
+        // 本书 ("this book") stays one word.
+        if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
+            word->SetSegmented(true);
+        held.Take(*word);
+        words.InsertWordsAfter(words.Count() - 1, {word});
+        while (index < words.Count()) {
+            TBWWord* current = words.GetItem(index);
+            if (index == words.Count() - 1)
+                held.Refill(*current);
+            if (current->Data.Segmented)
+                ++index;
+            else
+                index = segmenter.Segment(Document, index, Mode);
+        }
+        marked = MarkBookNames(words, marked, false);
+    }
+    MarkBookNames(words, marked, true);
 }
 
 // A reference marked "^" at a paragraph start ends in an invisible stop.
@@ -162,6 +170,5 @@ void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode)
     if (First >= Document.Words.Count())
         return;
     SegmentRuns(Document, First, Mode);
-    MarkBookNames(Document, First);
     MarkReferenceStops(Document, First);
 }
