@@ -32,16 +32,21 @@ void FitCandidates(TWordSegCandidates& Candidates, int Length)
 {
     for (int p = 0; p < Candidates.size(); ++p) {
         TSegCandidates& list = Candidates[p];
-        TSegCandidates kept;
-        kept.Selected = -1;
+        // Kept in place: nothing reads the items past the count.
+        int kept = 0, selected = -1;
         for (int k = 0; k < list.Count; ++k) {
             if (list.Items[k].Length < 1 || list.Items[k].Length > Length - p)
                 continue;
             if (list.Selected == k + 1)
-                kept.Selected = kept.Count + 1;
-            kept.Items[kept.Count++] = list.Items[k];
+                selected = kept + 1;
+            list.Items[kept++] = list.Items[k];
         }
-        list = kept.Count > 0 ? kept : SingleCharCandidate();
+        if (kept > 0) {
+            list.Count = kept;
+            list.Selected = selected;
+        } else {
+            list = SingleCharCandidate();
+        }
     }
 }
 
