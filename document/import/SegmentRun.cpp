@@ -6,6 +6,8 @@
 // segment. The pieces go into the word list in one move.
 #include "document/import/TextImport.h"
 
+#include <algorithm>
+
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/SortOrderTypes.h"
 #include "document/BWDocuments.h"
@@ -169,6 +171,17 @@ void TRunSegmenter::FindPieces(const QString& Tiling, int Cut, int Length)
         Pieces.append(TPiece{Cut, Length - Cut, nullptr});
 }
 
+QString TRunSegmenter::PieceMap(const QString& Map, int Start, int Length)
+{
+    const QStringView map = QStringView(Map).mid(Start, Length);
+    if (Length > MaxSegmentRunLength || !std::all_of(map.cbegin(), map.cend(), [](QChar ch) { return ch == u'0'; }))
+        return map.toString();
+    QString& zeros = ZeroMaps[Length];
+    if (zeros.isEmpty())
+        zeros = QString(Length, u'0');
+    return zeros;
+}
+
 int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode)
 {
     TBWWord* word = Document.Words.GetItem(Index);
@@ -192,7 +205,7 @@ int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode M
         const TPiece& piece = Pieces[k];
         TBWWord* next = NewSplitPiece(*word);
         next->SetMainText(main.mid(piece.Start, piece.Length));
-        next->SetSourceMap(map.mid(piece.Start, piece.Length));
+        next->SetSourceMap(PieceMap(map, piece.Start, piece.Length));
         next->UpdateSourceDivision();
         next->SetIsReference(false);
         next->SetSegmented(piece.Candidate != nullptr);

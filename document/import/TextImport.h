@@ -52,6 +52,9 @@ void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode);
 // Divides every unsegmented word from First on and marks references.
 void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode);
 
+// A run is divided at most this many characters at a time.
+constexpr int MaxSegmentRunLength = 20;
+
 // Divides the word at Index into dictionary words; the index of the first
 // word after its pieces (a remainder cut off the run is that word).
 int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode);
@@ -76,12 +79,16 @@ private:
     void CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
                            const QString& Map, TWordDivisionMode Mode, int& Cut);
     void FindPieces(const QString& Tiling, int Cut, int Length);
+    QString PieceMap(const QString& Map, int Start, int Length);
 
     std::unique_ptr<TEntrySegCache> EntryValues;
     TSegLookupCache Lookups;
     TWordSegCandidates Candidates;
     QList<TPiece> Pieces;
     QList<TBWWord*> Added;
+    // Source maps of zeros by length: a piece inside a division has one,
+    // and the pieces share it.
+    std::array<QString, MaxSegmentRunLength + 1> ZeroMaps;
 };
 
 // A book of the Bible with a single chapter, so that a bare number after it
@@ -94,5 +101,4 @@ QString NormalizeSourceMap(const QString& Map, int Length);
 // Each division mark becomes '0' + the division's length: "1001" -> "3001".
 QString SourceMapToLengths(const QString& Map);
 
-// A run is divided at most this many characters at a time.
-constexpr int MaxSegmentRunLength = 20;
+
