@@ -153,14 +153,14 @@ void TRunSegmenter::CollectCandidates(const TBWDocument& Document, const TBWWord
     FitCandidates(Candidates, Cut);
 }
 
-void TRunSegmenter::FindPieces(const QString& Tiling, int Cut, int Length)
+void TRunSegmenter::FindPieces(int Cut, int Length)
 {
     Pieces.clear();
     if (Tiling.isEmpty()) {
         Pieces.append(TPiece{0, Cut, nullptr});
     } else {
         for (int p = 0; p < Tiling.size(); ++p) {
-            const int k = TilingCandidate(Tiling[p]);
+            const int k = TilingCandidate(QChar(Tiling[p]));
             if (k < 1)
                 continue;
             const TSegCandidate* c = &Candidates[p].Items[k - 1];
@@ -198,7 +198,8 @@ int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode M
 
     int cut = n;
     CollectCandidates(Document, *word, main, map, Mode, cut);
-    FindPieces(ChooseRunSegmentation(Candidates, Mode, EntryValues.get()), cut, n);
+    ChooseRunSegmentation(Candidates, Mode, EntryValues.get(), Tiling);
+    FindPieces(cut, n);
 
     Added.clear();
     for (int k = 1; k < Pieces.size(); ++k) {

@@ -6,9 +6,11 @@
 // dictionary words.
 #include <QList>
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "dictionary/segmentation/SegCandidates.h"
+#include "document/segmentation/SegChooser.h"
 #include "foundation/vocabulary/DocFormat.h"
 
 class TBWDocument;
@@ -78,12 +80,13 @@ public:
 private:
     void CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
                            const QString& Map, TWordDivisionMode Mode, int& Cut);
-    void FindPieces(const QString& Tiling, int Cut, int Length);
+    void FindPieces(int Cut, int Length);
     QString PieceMap(const QString& Map, int Start, int Length);
 
     std::unique_ptr<TEntrySegCache> EntryValues;
     TSegLookupCache Lookups;
     TWordSegCandidates Candidates;
+    TRunTiling Tiling;
     QList<TPiece> Pieces;
     QList<TBWWord*> Added;
     // Source maps of zeros by length: a piece inside a division has one,

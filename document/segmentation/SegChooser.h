@@ -5,6 +5,7 @@
 // A pure function of the candidates, the tilings and the division mode.
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include "dictionary/segmentation/SegCandidates.h"
 #include "document/segmentation/CombInfo.h"
@@ -29,3 +30,9 @@ int ChooseSegmentation(const QStringList& Tilings, const TWordSegCandidates& Can
 // given, holds the entries' values between the runs of one segmentation.
 QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode,
                               TEntrySegCache* Cache = nullptr);
+
+// A tiling held without the heap while the run is short.
+using TRunTiling = QVarLengthArray<char16_t, 32>;
+// The same choice written into Tiling.
+void ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TEntrySegCache* Cache,
+                           TRunTiling& Tiling);
