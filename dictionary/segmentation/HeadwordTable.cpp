@@ -43,6 +43,7 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
         FirstRows[ch] = row;
     }
     PairRows.clear();
+    PairRows.reserve(Count() / 2);
     for (int first = 0; first < Count(); ++first) {
         if (Lengths[first] < 2)
             continue;

@@ -291,11 +291,14 @@ void JoinReferenceRuns(QList<TBWWord*>& Words)
         TBWWord* p = Words[k - 1];
         if (!w || !p)
             continue;   // only words after a merge are gone; none precede it
-        const QString trail = w->Data.TrailingText.trimmed();
-        const QString prevTrail = p->Data.TrailingText.trimmed();
+        // Most words are no numbers: their trailing texts are never read.
         if (!IsNumberWord(*w)) {
             E = -1;
-        } else if (E < 0 || EndsRun(*w)) {
+            continue;
+        }
+        const QString trail = w->Data.TrailingText.trimmed();
+        const QString prevTrail = p->Data.TrailingText.trimmed();
+        if (E < 0 || EndsRun(*w)) {
             E = k;
         } else if ((trail == u":" && prevTrail != u"-") ||
                    (IsIntegerIn(p->GetMainText(), 0, 200) && prevTrail == u";") || p->HasChineseText() ||
