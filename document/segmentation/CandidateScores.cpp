@@ -137,9 +137,15 @@ const TEntrySegValues& TEntrySegCache::Values(int Entry)
         Uncached = ReadEntryValues(dict, Entry);
         return Uncached;
     }
-    if (Items.size() != size_t(count) + 1)
-        Items.assign(size_t(count) + 1, TEntrySegValues{});
-    TEntrySegValues& item = Items[size_t(Entry)];
+    if (count != EntryCount) {
+        Pages.clear();
+        Pages.resize(size_t(count / PageSize) + 1);
+        EntryCount = count;
+    }
+    std::unique_ptr<TEntrySegValues[]>& page = Pages[size_t(Entry / PageSize)];
+    if (!page)
+        page = std::make_unique<TEntrySegValues[]>(PageSize);
+    TEntrySegValues& item = page[Entry % PageSize];
     if (!item.Known)
         item = ReadEntryValues(dict, Entry);
     return item;

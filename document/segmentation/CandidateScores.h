@@ -10,6 +10,7 @@
 #include <QList>
 #include <QVarLengthArray>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "dictionary/segmentation/SegCandidates.h"
@@ -48,7 +49,11 @@ public:
     const TEntrySegValues& Values(int Entry);
 
 private:
-    std::vector<TEntrySegValues> Items;   // by entry number
+    // By entry number, in pages made on first use: a short text, such as
+    // one chunk of a web page, touches a few of them.
+    static constexpr int PageSize = 1024;
+    std::vector<std::unique_ptr<TEntrySegValues[]>> Pages;
+    int EntryCount = -1;
     TEntrySegValues Uncached;
 };
 
