@@ -257,10 +257,11 @@ public:
     // The candidates where Text starts (Remaining characters left in the
     // run); true when a dictionary headword starts there. TextBefore and
     // TextAfter are the texts around the run, SourceMap the source
-    // division marks from this position on (nullptr for none).
+    // division marks from this position on (nullptr for none). Cache, when
+    // given, keeps answers between the calls of one segmentation.
     bool CollectSegCandidates(const QString& TextBefore, const QChar* Text, int& MaxLength,
                               TSegCandidates& Candidates, int Order, TWordDivisionMode Mode, const QChar* SourceMap,
-                              int Remaining, const QString& TextAfter);
+                              int Remaining, const QString& TextAfter, TSegLookupCache* Cache = nullptr);
     // The definitions of Language (PartOfSpeech -1 for any), at most
     // MaxCount, joined by "/" (with " {Notes: ...}" when WithNotes), or as
     // HTML links; empty for an invalid entry.

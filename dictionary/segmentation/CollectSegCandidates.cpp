@@ -37,21 +37,56 @@ int PreferRowWithDefinitions(const THeadwordTable& Table, const THeadwordPrefixS
     return Row;
 }
 
+// Whether the pattern table accepts the first Length characters with the
+// next as their suffix, between TextBefore and TextAfter.
+bool AcceptsSuffix(const QString& TextBefore, const QChar* Text, int Length, const QString& TextAfter,
+                   bool Simplified, TSegLookupCache* Cache)
+{
+    const auto ask = [&] {
+        return GetChinesePatterns()->MatchPatternContext(TextBefore, QString(Text, Length + 1), TextAfter, 1,
+                                                         Simplified);
+    };
+    // The pattern asked for is the suffix after Length wildcards: without
+    // text around the run the answer depends on nothing else.
+    if (!Cache || !TextBefore.isEmpty() || !TextAfter.isEmpty())
+        return ask();
+    const quint32 key = quint32(Text[Length].unicode()) | quint32(Length) << 16 | quint32(Simplified) << 24;
+    auto it = Cache->SuffixContexts.constFind(key);
+    if (it == Cache->SuffixContexts.cend())
+        it = Cache->SuffixContexts.insert(key, ask());
+    return *it;
+}
+
+// The entry of the suffix character Ch, 0 or less when none.
+int FindSuffixEntry(TDictionary& Dict, QChar Ch, bool Simplified, TSegLookupCache* Cache)
+{
+    const auto find = [&] {
+        return Dict.FindEntryByForms(QString(Ch), QString(), QString(), Simplified, true, QStringLiteral("suff"),
+                                     false);
+    };
+    if (!Cache)
+        return find();
+    const quint32 key = quint32(Ch.unicode()) | quint32(Simplified) << 16;
+    auto it = Cache->SuffixEntries.constFind(key);
+    if (it == Cache->SuffixEntries.cend())
+        it = Cache->SuffixEntries.insert(key, find());
+    return *it;
+}
+
 // The word of Length characters (the entry of row Row) with the next
 // character as its suffix, when the word may take one and a pattern
 // context accepts it.
 void AddSuffixCandidate(TDictionary& Dict, const THeadwordTable& Table, const QString& TextBefore, const QChar* Text,
                         int Length, int Row, TSegCandidates& Candidates, int Order, int Remaining,
-                        const QString& TextAfter, int& MaxLength)
+                        const QString& TextAfter, int& MaxLength, TSegLookupCache* Cache)
 {
     if (Length >= Remaining || (!IsPluralSuffixChar(Text[Length]) && Table.SegType(Row) != segCanSuffix))
         return;
     const bool simplified = Order == soSimplified;
     const QString after = Length + 1 == Remaining ? TextAfter : QString();
-    if (!GetChinesePatterns()->MatchPatternContext(TextBefore, QString(Text, Length + 1), after, 1, simplified))
+    if (!AcceptsSuffix(TextBefore, Text, Length, after, simplified, Cache))
         return;
-    const int suffix = Dict.FindEntryByForms(QString(Text[Length]), QString(), QString(), simplified, true,
-                                            QStringLiteral("suff"), false);
+    const int suffix = FindSuffixEntry(Dict, Text[Length], simplified, Cache);
     Candidates.Selected = -1;
     if (AppendCandidate(Candidates, MakeCandidate(Table.Entry(Row), Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
         MaxLength = qMax(MaxLength, Length + 1);
@@ -92,7 +127,8 @@ void CreditSourceDivision(const QChar* Text, TSegCandidates& Candidates, int Ord
 
 bool TDictionary::CollectSegCandidates(const QString& TextBefore, const QChar* Text, int& MaxLength,
                                        TSegCandidates& Candidates, int Order, TWordDivisionMode Mode,
-                                       const QChar* SourceMap, int Remaining, const QString& TextAfter)
+                                       const QChar* SourceMap, int Remaining, const QString& TextAfter,
+                                       TSegLookupCache* Cache)
 {
     MaxLength = 0;
     Candidates.Count = 0;
@@ -127,7 +163,7 @@ bool TDictionary::CollectSegCandidates(const QString& TextBefore, const QChar* T
             AppendCandidate(Candidates, MakeCandidate(entry, length, 0, -1, 0));
         }
         AddSuffixCandidate(*this, *table, TextBefore, Text, length, entryRow, Candidates, Order, Remaining, TextAfter,
-                           MaxLength);
+                           MaxLength, Cache);
     }
 
     const int division = Mode == wdIgnoreStrict ? 0 : SourceDivisionLength(SourceMap, Remaining);

@@ -1,6 +1,7 @@
 #include "dictionary/segmentation/HeadwordTable.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "dictionary/DictionaryClass.h"
 
@@ -41,6 +42,18 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
             ++row;
         FirstRows[ch] = row;
     }
+    PairRows.clear();
+    PairRows.reserve(Count() / 2);
+    for (int first = 0; first < Count(); ++first) {
+        if (Lengths[first] < 2)
+            continue;
+        const quint32 key = quint32(Chars[first][0]) << 16 | Chars[first][1];
+        int end = first + 1;
+        while (end < Count() && Lengths[end] >= 2 && (quint32(Chars[end][0]) << 16 | Chars[end][1]) == key)
+            ++end;
+        PairRows.insert(key, {first, end});
+        first = end - 1;
+    }
 }
 
 void THeadwordTable::MarkEntriesWithDefinitions(const TDictionary& Dict)
@@ -79,6 +92,8 @@ bool THeadwordPrefixSearch::Narrow(int Length)
     if (Length == 1) {
         Lo = Table.FirstRowOf(Text[0]);
         Hi = Table.EndRowOf(Text[0]);
+    } else if (Length == 2) {
+        std::tie(Lo, Hi) = Table.RowsOfPair(Text[0], Text[1]);
     } else {
         const int lower = LowerBound(Lo, Length - 1, false);
         Hi = LowerBound(lower, Length - 1, true);

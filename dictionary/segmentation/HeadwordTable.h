@@ -10,6 +10,7 @@
 // is current while the order's array, the entry count and the dictionary's
 // change count are those it was built from; any store operation moves the
 // change count, so a stale table is never used.
+#include <QHash>
 #include <QList>
 #include <QStringView>
 #include <array>
@@ -44,6 +45,12 @@ public:
     // Rows [First, End) are the headwords that begin with Ch.
     int FirstRowOf(char16_t Ch) const { return FirstRows[Ch]; }
     int EndRowOf(char16_t Ch) const { return Ch == 0xFFFF ? Count() : FirstRows[Ch + 1]; }
+    // Rows [First, End) are the headwords that begin with First and Second
+    // (an empty range when none does).
+    std::pair<int, int> RowsOfPair(char16_t First, char16_t Second) const
+    {
+        return PairRows.value(quint32(First) << 16 | Second, std::pair<int, int>(0, 0));
+    }
 
 private:
     TChinWordIDArray Source;   // keeps the order's array alive, so its address identifies it
@@ -55,6 +62,9 @@ private:
     std::vector<quint8> SegTypes;
     std::vector<std::array<char16_t, MaxLength>> Chars;
     std::vector<qint32> FirstRows;   // 65,536 rows, one per first character
+    // The rows of each two-character prefix: a binary search over the rows
+    // of a frequent first character meets a new cache line at every step.
+    QHash<quint32, std::pair<int, int>> PairRows;
 };
 
 // The rows of a table whose headwords begin with the first L characters of

@@ -7,6 +7,7 @@
 // suffixed forms are dropped first, then the source-division candidate;
 // dictionary words are kept.
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -33,6 +34,16 @@ static_assert(sizeof(TSegCandidates) == 2 * 4 + MaxSegCandidates * 6 * 4);
 
 // One per character of a run.
 using TWordSegCandidates = QList<TSegCandidates>;
+
+// What the candidate search asks again and again while one text is
+// segmented, answered once: whether the pattern table lets a character end
+// a word of a given length as its suffix (with no text around the run),
+// and the suffix entry of a character. Valid only while neither the
+// dictionary nor the pattern tables change.
+struct TSegLookupCache {
+    QHash<quint32, bool> SuffixContexts;
+    QHash<quint32, int> SuffixEntries;
+};
 
 // Text is exactly one character, 们 or 們.
 bool IsPluralSuffix(const QString& Text);

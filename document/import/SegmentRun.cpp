@@ -6,10 +6,13 @@
 // segment. The pieces go into the word list in one move.
 #include "document/import/TextImport.h"
 
+#include <algorithm>
+
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/SortOrderTypes.h"
 #include "document/BWDocuments.h"
 #include "document/editing/WordSplitting.h"
+#include "document/segmentation/CandidateScores.h"
 #include "document/segmentation/SegChooser.h"
 #include "document/segmentation/Tilings.h"
 
@@ -31,77 +34,25 @@ void FitCandidates(TWordSegCandidates& Candidates, int Length)
 {
     for (int p = 0; p < Candidates.size(); ++p) {
         TSegCandidates& list = Candidates[p];
-        TSegCandidates kept;
-        kept.Selected = -1;
+        // Kept in place: nothing reads the items past the count.
+        int kept = 0, selected = -1;
         for (int k = 0; k < list.Count; ++k) {
             if (list.Items[k].Length < 1 || list.Items[k].Length > Length - p)
                 continue;
             if (list.Selected == k + 1)
-                kept.Selected = kept.Count + 1;
-            kept.Items[kept.Count++] = list.Items[k];
+                selected = kept + 1;
+            list.Items[kept++] = list.Items[k];
         }
-        list = kept.Count > 0 ? kept : SingleCharCandidate();
-    }
-}
-
-// The candidates of the run up to its first cut; Cut is the number of
-// characters that stay in this word.
-TWordSegCandidates CollectRunCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
-                                        const QString& Map, TWordDivisionMode Mode, int& Cut)
-{
-    TDictionary* dict = GetDictionary();
-    const int n = int(Main.size());
-    const TDictSortOrder order = SortOrderForCharSet(Document.ChineseMain);
-    const int limit = qMin(n, MaxSegmentRunLength);
-    TWordSegCandidates candidates;
-    candidates.reserve(limit);
-    int reach = 0;
-    Cut = limit;
-    for (int i = 0; i < limit; ++i) {
-        if (i > 0 && i == reach) {
-            Cut = i;
-            break;
-        }
-        TSegCandidates list;
-        int longest = 0;
-        const bool found = dict->CollectSegCandidates(i == 0 ? Word.Data.LeadingText : QString(),
-                                                      Main.constData() + i, longest, list, order, Mode,
-                                                      Map.isEmpty() ? nullptr : Map.constData() + i, n - i,
-                                                      Word.Data.TrailingText);
-        if (!found || list.Count < 1) {
+        if (kept > 0) {
+            list.Count = kept;
+            list.Selected = selected;
+        } else {
             list = SingleCharCandidate();
-            longest = 1;
-        }
-        candidates.append(list);
-        reach = qMax(reach, i + longest);
-    }
-    FitCandidates(candidates, Cut);
-    return candidates;
-}
-
-struct TPiece {
-    int Start = 0, Length = 0;
-    const TSegCandidate* Candidate = nullptr;   // null for the remainder
-};
-
-QList<TPiece> PiecesOfTiling(const QString& Tiling, const TWordSegCandidates& Candidates, int Cut, int n)
-{
-    QList<TPiece> pieces;
-    if (Tiling.isEmpty()) {
-        pieces.append(TPiece{0, Cut, nullptr});
-    } else {
-        for (int p = 0; p < Tiling.size(); ++p) {
-            const int k = TilingCandidate(Tiling[p]);
-            if (k < 1)
-                continue;
-            const TSegCandidate* c = &Candidates[p].Items[k - 1];
-            pieces.append(TPiece{p, c->Length, c});
         }
     }
-    if (Cut < n)
-        pieces.append(TPiece{Cut, n - Cut, nullptr});
-    return pieces;
 }
+
+using TPiece = TRunSegmenter::TPiece;
 
 void SetPieceEntry(TBWWord& Word, const TPiece& Piece, bool First)
 {
@@ -111,6 +62,24 @@ void SetPieceEntry(TBWWord& Word, const TPiece& Piece, bool First)
     // The first piece's suffix entry is looked up again when its fields are
     // refreshed.
     Word.SetEntryID2(c && !First ? c->SuffixEntry : -1);
+}
+
+// The first piece keeps the run's text and source map, cut short in place:
+// the word lets go of them first, so that the cut copies nothing. A long
+// run is copied instead, so that a short word does not hold its buffer.
+void CutFirstPiece(TBWWord& Word, QString& Main, QString& Map, int Length)
+{
+    if (Main.size() > 2 * MaxSegmentRunLength) {
+        Word.SetMainText(Main.left(Length));
+        Word.SetSourceMap(Map.left(Length));
+        return;
+    }
+    Word.SetMainText(QString());
+    Word.SetSourceMap(QString());
+    Main.truncate(Length);
+    Map.truncate(Length);
+    Word.SetMainText(Main);
+    Word.SetSourceMap(Map);
 }
 
 }   // namespace
@@ -142,49 +111,120 @@ QString SourceMapToLengths(const QString& Map)
 
 int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode)
 {
+    return TRunSegmenter(false).Segment(Document, Index, Mode);
+}
+
+TRunSegmenter::TRunSegmenter(bool KeepEntryValues)
+    : EntryValues(KeepEntryValues ? std::make_unique<TEntrySegCache>() : nullptr)
+{
+}
+
+TRunSegmenter::~TRunSegmenter() = default;
+
+// The candidates of the run up to its first cut; Cut is the number of
+// characters that stay in this word.
+void TRunSegmenter::CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
+                                      const QString& Map, TWordDivisionMode Mode, int& Cut)
+{
+    TDictionary* dict = GetDictionary();
+    const int n = int(Main.size());
+    const TDictSortOrder order = SortOrderForCharSet(Document.ChineseMain);
+    const int limit = qMin(n, MaxSegmentRunLength);
+    Candidates.clear();
+    int reach = 0;
+    Cut = limit;
+    for (int i = 0; i < limit; ++i) {
+        if (i > 0 && i == reach) {
+            Cut = i;
+            break;
+        }
+        TSegCandidates& list = Candidates.emplace_back();
+        int longest = 0;
+        const bool found = dict->CollectSegCandidates(i == 0 ? Word.Data.LeadingText : QString(),
+                                                      Main.constData() + i, longest, list, order, Mode,
+                                                      Map.isEmpty() ? nullptr : Map.constData() + i, n - i,
+                                                      Word.Data.TrailingText, &Lookups);
+        if (!found || list.Count < 1) {
+            list = SingleCharCandidate();
+            longest = 1;
+        }
+        reach = qMax(reach, i + longest);
+    }
+    FitCandidates(Candidates, Cut);
+}
+
+void TRunSegmenter::FindPieces(int Cut, int Length)
+{
+    Pieces.clear();
+    if (Tiling.isEmpty()) {
+        Pieces.append(TPiece{0, Cut, nullptr});
+    } else {
+        for (int p = 0; p < Tiling.size(); ++p) {
+            const int k = TilingCandidate(QChar(Tiling[p]));
+            if (k < 1)
+                continue;
+            const TSegCandidate* c = &Candidates[p].Items[k - 1];
+            Pieces.append(TPiece{p, c->Length, c});
+        }
+    }
+    if (Cut < Length)
+        Pieces.append(TPiece{Cut, Length - Cut, nullptr});
+}
+
+QString TRunSegmenter::PieceMap(const QString& Map, int Start, int Length)
+{
+    const QStringView map = QStringView(Map).mid(Start, Length);
+    if (Length > MaxSegmentRunLength || !std::all_of(map.cbegin(), map.cend(), [](QChar ch) { return ch == u'0'; }))
+        return map.toString();
+    QString& zeros = ZeroMaps[Length];
+    if (zeros.isEmpty())
+        zeros = QString(Length, u'0');
+    return zeros;
+}
+
+int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode)
+{
     TBWWord* word = Document.Words.GetItem(Index);
     if (!word)
         return Index + 1;
-    const QString main = word->GetMainText();
+    QString main = word->GetMainText();
     const int n = int(main.size());
     if (n < 2 || word->Data.Segmented) {
         word->SetSegmented(true);
         return Index + 1;
     }
-    const QString map = NormalizeSourceMap(word->Data.SourceMap, n);
+    QString map = NormalizeSourceMap(word->Data.SourceMap, n);
     word->SetSourceMap(map);
 
     int cut = n;
-    const TWordSegCandidates candidates = CollectRunCandidates(Document, *word, main, map, Mode, cut);
-    const QString tiling = ChooseRunSegmentation(candidates, Mode);
-    const QList<TPiece> pieces = PiecesOfTiling(tiling, candidates, cut, n);
+    CollectCandidates(Document, *word, main, map, Mode, cut);
+    ChooseRunSegmentation(Candidates, Mode, EntryValues.get(), Tiling);
+    FindPieces(cut, n);
 
-    QList<TBWWord*> added;
-    added.reserve(pieces.size() - 1);
-    for (int k = 1; k < pieces.size(); ++k) {
-        const TPiece& piece = pieces[k];
+    Added.clear();
+    for (int k = 1; k < Pieces.size(); ++k) {
+        const TPiece& piece = Pieces[k];
         TBWWord* next = NewSplitPiece(*word);
         next->SetMainText(main.mid(piece.Start, piece.Length));
-        next->SetSourceMap(map.mid(piece.Start, piece.Length));
+        next->SetSourceMap(PieceMap(map, piece.Start, piece.Length));
         next->UpdateSourceDivision();
         next->SetIsReference(false);
         next->SetSegmented(piece.Candidate != nullptr);
         SetPieceEntry(*next, piece, false);
-        added.append(next);
+        Added.append(next);
     }
-    if (!added.isEmpty()) {
-        added.back()->SetTrailingText(word->Data.TrailingText);
+    if (!Added.isEmpty()) {
+        Added.back()->SetTrailingText(word->Data.TrailingText);
         word->SetTrailingText(QString());
-        HandOverWordEnd(*word, *added.back());
-        word->SetMainText(main.left(pieces[0].Length));
-        word->SetSourceMap(map.left(pieces[0].Length));
+        HandOverWordEnd(*word, *Added.back());
+        CutFirstPiece(*word, main, map, Pieces[0].Length);
         ClearSplitAnnotation(*word);
-        Document.Words.InsertWordsAfter(Index, added);
+        Document.Words.InsertWordsAfter(Index, Added);
     }
     word->SetSegmented(true);
-    SetPieceEntry(*word, pieces[0], true);
+    SetPieceEntry(*word, Pieces[0], true);
     word->UpdateSourceDivision();
     // The remainder after a cut is the next word to segment.
     const bool hasRemainder = cut < n;
-    return Index + int(pieces.size()) - (hasRemainder ? 1 : 0);
+    return Index + int(Pieces.size()) - (hasRemainder ? 1 : 0);
 }

@@ -53,14 +53,59 @@ struct THeldRun {
     }
 };
 
+// A bare number W after a one-chapter book P is a verse reference. The
+// tests that read only the words come first: most words fail them.
+void MarkOneChapterVerse(TBWWord& W, const TBWWord& P)
+{
+    if (W.Data.IsReference || !W.Data.LeadingText.isEmpty() || !P.Data.TrailingText.isEmpty())
+        return;
+    const int value = FoldedStrToIntDef(W.GetMainText(), -1);
+    if (value < 1 || value > 200 || W.HasChineseText() || !P.HasChineseText())
+        return;
+    W.SetIsReference(IsOneChapterBookName(P.GetMainText()));
+}
+
+// The word before a reference number is its book name; a word whose
+// trailing text ends in a double dash takes no space after it.
+void MarkBookNameAndDash(TBWWord& W, const TBWWord* Next)
+{
+    if (Next && !W.Data.IsReference && W.Data.TrailingText.isEmpty() && Next->IsReferenceNumber())
+        W.SetIsReference(!HasDecimalDigit(W.GetMainText()));
+    if (!W.Data.NoSpaceAfter && EndsWithDoubleDash(W.Data.TrailingText))
+        W.SetNoSpaceAfter(true);
+}
+
+// Marks the verses, the book names and the dashes of words From.. whose
+// next word is final, and the last word too when Last; the next word to
+// mark. A verse is marked before the word in front of it asks whether it is
+// a reference number.
+int MarkBookNames(TBWWordList& Words, int From, bool Last)
+{
+    const int count = Words.Count();
+    int k = From;
+    for (; k + 1 < count; ++k) {
+        TBWWord* w = Words.GetItem(k);
+        TBWWord* next = Words.GetItem(k + 1);
+        MarkOneChapterVerse(*next, *w);
+        MarkBookNameAndDash(*w, next);
+    }
+    if (Last && k < count)
+        MarkBookNameAndDash(*Words.GetItem(k++), nullptr);
+    return k;
+}
+
 // Runs SegmentRun over words First.. with each run at the end of the list,
 // so that splitting never moves the words after it: linear in the text.
+// The new words are marked as soon as they are final, while they are still
+// in the cache: a later walk would read every one of them again.
 void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
 {
     TBWWordList& words = Document.Words;
     const QList<TBWWord*> pending = words.ExtractWords(First, words.Count() - 1);
     int index = First;
+    int marked = First;
     THeldRun held;
+    TRunSegmenter segmenter(true);
     for (TBWWord* word : pending) {
         // 本书 ("this book") stays one word.
         if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
@@ -74,40 +119,11 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
             if (current->Data.Segmented)
                 ++index;
             else
-                index = SegmentRun(Document, index, Mode);
+                index = segmenter.Segment(Document, index, Mode);
         }
+        marked = MarkBookNames(words, marked, false);
     }
-}
-
-// A bare number after a one-chapter book is a verse reference.
-void MarkOneChapterVerses(TBWDocument& Document, int First)
-{
-    for (int k = Document.Words.Count() - 1; k >= First + 1; --k) {
-        TBWWord* w = Document.Words.GetItem(k);
-        const TBWWord* p = Document.Words.GetItem(k - 1);
-        if (w->Data.IsReference || w->HasChineseText() || !w->Data.LeadingText.isEmpty() || !p->HasChineseText() ||
-            !p->Data.TrailingText.isEmpty())
-            continue;
-        const int value = FoldedStrToIntDef(w->GetMainText(), -1);
-        if (value >= 1 && value <= 200)
-            w->SetIsReference(IsOneChapterBookName(p->GetMainText()));
-    }
-}
-
-// The word before a reference number is its book name; a word whose
-// trailing text ends in a double dash takes no space after it. One walk
-// for both.
-void MarkBookNamesAndDashes(TBWDocument& Document, int First)
-{
-    const int count = Document.Words.Count();
-    for (int k = First; k < count; ++k) {
-        TBWWord* w = Document.Words.GetItem(k);
-        if (k + 1 < count && !w->Data.IsReference && w->Data.TrailingText.isEmpty() &&
-            Document.Words.GetItem(k + 1)->IsReferenceNumber())
-            w->SetIsReference(!HasDecimalDigit(w->GetMainText()));
-        if (!w->Data.NoSpaceAfter && EndsWithDoubleDash(w->Data.TrailingText))
-            w->SetNoSpaceAfter(true);
-    }
+    MarkBookNames(words, marked, true);
 }
 
 // A reference marked "^" at a paragraph start ends in an invisible stop.
@@ -154,7 +170,5 @@ void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode)
     if (First >= Document.Words.Count())
         return;
     SegmentRuns(Document, First, Mode);
-    MarkOneChapterVerses(Document, First);
-    MarkBookNamesAndDashes(Document, First);
     MarkReferenceStops(Document, First);
 }

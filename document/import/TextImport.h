@@ -6,10 +6,16 @@
 // dictionary words.
 #include <QList>
 #include <QString>
+#include <array>
+#include <memory>
 
+#include "dictionary/segmentation/SegCandidates.h"
+#include "document/segmentation/SegChooser.h"
 #include "foundation/vocabulary/DocFormat.h"
 
 class TBWDocument;
+class TBWWord;
+class TEntrySegCache;
 
 // The display name of a word-division mode; "-" for an unknown one.
 QString GetWordDivisionModeName(TWordDivisionMode Mode);
@@ -48,9 +54,45 @@ void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode);
 // Divides every unsegmented word from First on and marks references.
 void SegmentWords(TBWDocument& Document, int First, TWordDivisionMode Mode);
 
+// A run is divided at most this many characters at a time.
+constexpr int MaxSegmentRunLength = 20;
+
 // Divides the word at Index into dictionary words; the index of the first
 // word after its pieces (a remainder cut off the run is that word).
 int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode);
+
+// SegmentRun for the runs of one text, one after another: what the
+// dictionary and the pattern tables answered is kept from run to run, and
+// so are the buffers. Only while neither of them changes.
+class TRunSegmenter {
+public:
+    // KeepEntryValues: the entries' scoring values too (a table by entry
+    // number, worth it for a whole text).
+    explicit TRunSegmenter(bool KeepEntryValues);
+    ~TRunSegmenter();
+    int Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode);
+
+    struct TPiece {
+        int Start = 0, Length = 0;
+        const TSegCandidate* Candidate = nullptr;   // null for the remainder
+    };
+
+private:
+    void CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
+                           const QString& Map, TWordDivisionMode Mode, int& Cut);
+    void FindPieces(int Cut, int Length);
+    QString PieceMap(const QString& Map, int Start, int Length);
+
+    std::unique_ptr<TEntrySegCache> EntryValues;
+    TSegLookupCache Lookups;
+    TWordSegCandidates Candidates;
+    TRunTiling Tiling;
+    QList<TPiece> Pieces;
+    QList<TBWWord*> Added;
+    // Source maps of zeros by length: a piece inside a division has one,
+    // and the pieces share it.
+    std::array<QString, MaxSegmentRunLength + 1> ZeroMaps;
+};
 
 // A book of the Bible with a single chapter, so that a bare number after it
 // is a verse reference.
@@ -62,5 +104,4 @@ QString NormalizeSourceMap(const QString& Map, int Length);
 // Each division mark becomes '0' + the division's length: "1001" -> "3001".
 QString SourceMapToLengths(const QString& Map);
 
-// A run is divided at most this many characters at a time.
-constexpr int MaxSegmentRunLength = 20;
+

@@ -114,37 +114,75 @@ void JoinWordParts(const QString& Text, TCharRecords& Records)
 }
 
 struct TNewWord {
-    QString Leading, Main, Trailing, Map;
+    QString Leading, Main, Trailing, Map;   // Map: the division lengths
     int Tabs = 0;
     bool Segmented = true, NewLine = false, EndParagraph = false;
 };
 
-QList<TNewWord> BuildWords(const QString& Text, const TCharRecords& Records, TWordDivisionMode Mode)
+// The characters of records [First, End) whose kind Keep accepts, in order.
+// They nearly always stand together, and are then copied in one piece.
+template <typename KeepFn>
+QString CharsOfKind(const QString& Text, const TCharRecords& Records, int First, int End, KeepFn Keep)
 {
-    QList<TNewWord> words;
-    const int n = int(Text.size());
-    for (int i = 1; i <= n; ++i) {
-        const TCharRecord& r = Records[i];
-        const QChar ch = Text[i - 1];
-        if (i == 1 || r.WordStart || r.LineBefore) {
-            words.append(TNewWord{});
-            words.back().Tabs = r.TabsBefore;
-        }
-        TNewWord& w = words.back();
-        if (r.CharKind == 1) {
-            w.Leading.append(ch);
-        } else if (r.CharKind == 2) {
-            w.Map.append(r.DivisionBefore || w.Main.isEmpty() ? u'1' : u'0');
-            w.Main.append(ch);
-            if (IsCjkIdeograph(ch))
-                w.Segmented = Mode == wdKeepStrict;
-        } else {
-            w.Trailing.append(ch);
-        }
-        w.NewLine = r.SoftBreakAfter;
-        w.EndParagraph = i == n || Records[i + 1].LineBefore;
+    int count = 0, first = -1, last = -1;
+    for (int i = First; i < End; ++i) {
+        if (!Keep(Records[i].CharKind))
+            continue;
+        if (first < 0)
+            first = i;
+        last = i;
+        ++count;
     }
-    return words;
+    if (count == 0)
+        return QString();
+    if (last - first + 1 == count)
+        return Text.mid(first - 1, count);
+    QString chars;
+    chars.reserve(count);
+    for (int i = first; i <= last; ++i)
+        if (Keep(Records[i].CharKind))
+            chars.append(Text[i - 1]);
+    return chars;
+}
+
+// The source map of a word's main text (records [First, End), Count main
+// characters): the first main character and each after a division start a
+// division, which is marked with '0' + its length.
+QString MainSourceMap(const TCharRecords& Records, int First, int End, int Count)
+{
+    QString map(Count, u'0');
+    QChar* out = map.data();
+    int j = 0, mark = -1;
+    for (int i = First; i < End; ++i) {
+        if (Records[i].CharKind != 2)
+            continue;
+        if (j == 0 || Records[i].DivisionBefore) {
+            if (mark >= 0)
+                out[mark] = QChar(char16_t(u'0' + (j - mark)));
+            mark = j;
+        }
+        ++j;
+    }
+    if (mark >= 0)
+        out[mark] = QChar(char16_t(u'0' + (j - mark)));
+    return map;
+}
+
+// The word of records [First, End).
+TNewWord BuildWord(const QString& Text, const TCharRecords& Records, int First, int End, TWordDivisionMode Mode)
+{
+    TNewWord w;
+    w.Tabs = Records[First].TabsBefore;
+    w.Leading = CharsOfKind(Text, Records, First, End, [](qint32 Kind) { return Kind == 1; });
+    w.Main = CharsOfKind(Text, Records, First, End, [](qint32 Kind) { return Kind == 2; });
+    w.Trailing = CharsOfKind(Text, Records, First, End, [](qint32 Kind) { return Kind != 1 && Kind != 2; });
+    if (!w.Main.isEmpty())
+        w.Map = MainSourceMap(Records, First, End, int(w.Main.size()));
+    if (std::any_of(w.Main.cbegin(), w.Main.cend(), IsCjkIdeograph))
+        w.Segmented = Mode == wdKeepStrict;
+    w.NewLine = Records[End - 1].SoftBreakAfter;
+    w.EndParagraph = End == Records.size() || Records[End].LineBefore;
+    return w;
 }
 
 TBWWord* MakeWord(TBWDocument& Document, const TNewWord& New)
@@ -155,11 +193,27 @@ TBWWord* MakeWord(TBWDocument& Document, const TNewWord& New)
     word->SetLeadingText(New.Leading);
     word->SetMainText(New.Main);
     word->SetTrailingText(New.Trailing);
-    word->SetSourceMap(SourceMapToLengths(New.Map));
+    word->SetSourceMap(New.Map);
     word->UpdateSourceDivision();
     word->SetNewLine(New.NewLine);
     word->SetEndParagraph(New.EndParagraph);
     return word;
+}
+
+// The words of the text, one per run of records from a word start.
+QList<TBWWord*> BuildWords(TBWDocument& Document, const QString& Text, const TCharRecords& Records,
+                           TWordDivisionMode Mode)
+{
+    QList<TBWWord*> words;
+    const int n = int(Text.size());
+    int first = 1;
+    for (int i = 2; i <= n + 1; ++i) {
+        if (i <= n && !Records[i].WordStart && !Records[i].LineBefore)
+            continue;
+        words.append(MakeWord(Document, BuildWord(Text, Records, first, i, Mode)));
+        first = i;
+    }
+    return words;
 }
 
 bool IsIntegerIn(const QString& Text, int Low, int High)
@@ -237,11 +291,14 @@ void JoinReferenceRuns(QList<TBWWord*>& Words)
         TBWWord* p = Words[k - 1];
         if (!w || !p)
             continue;   // only words after a merge are gone; none precede it
-        const QString trail = w->Data.TrailingText.trimmed();
-        const QString prevTrail = p->Data.TrailingText.trimmed();
+        // Most words are no numbers: their trailing texts are never read.
         if (!IsNumberWord(*w)) {
             E = -1;
-        } else if (E < 0 || EndsRun(*w)) {
+            continue;
+        }
+        const QString trail = w->Data.TrailingText.trimmed();
+        const QString prevTrail = p->Data.TrailingText.trimmed();
+        if (E < 0 || EndsRun(*w)) {
             E = k;
         } else if ((trail == u":" && prevTrail != u"-") ||
                    (IsIntegerIn(p->GetMainText(), 0, 200) && prevTrail == u";") || p->HasChineseText() ||
@@ -323,11 +380,7 @@ void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
     ClassifyChars(Text, records);
     JoinWordParts(Text, records);
 
-    QList<TBWWord*> words;
-    const QList<TNewWord> built = BuildWords(Text, records, Mode);
-    words.reserve(built.size());
-    for (const TNewWord& w : built)
-        words.append(MakeWord(Document, w));
+    QList<TBWWord*> words = BuildWords(Document, Text, records, Mode);
     JoinVerseNumbers(words);
     JoinReferenceRuns(words);
     words.removeAll(nullptr);

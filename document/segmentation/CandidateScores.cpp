@@ -40,46 +40,62 @@ void AddFrequencyClass(TCombInfo& Sums, int Length, quint8 Type, quint8 Frequenc
     }
 }
 
-void AddDictionaryPart(TDictionary& Dict, TCandidateScore& Score, int Length, int Entry, bool MainPart)
+TEntrySegValues ReadEntryValues(TDictionary& Dict, int Entry)
 {
-    TCombInfo& sums = Score.Sums;
-    const quint8 type = Dict.GetSegType(Entry);
-    const quint8 frequency = Dict.GetSegFrequency(Entry);
-    sums.HasKnownWord = true;
-    AddFrequencyClass(sums, Length, type, frequency);
-
+    TEntrySegValues v;
+    v.Type = Dict.GetSegType(Entry);
+    v.SegFrequency = Dict.GetSegFrequency(Entry);
+    // Read in place: a copy of the headword per entry costs more than the
+    // rest of its values.
     const QStringView simplified = Dict.GetSimplifiedView(Entry);
-    // Read in place: a copy of the headword per candidate costs more than
-    // the rest of its score.
-    if (MainPart && Length >= 2 && !simplified.isEmpty()
-        && std::all_of(simplified.cbegin(), simplified.cend(), IsNumberChar))
-        sums.NumberChars += Length;
-    if (Length >= 3 && type != segNever && frequency != sfRare && Dict.HasPartSeparators(Entry))
-        sums.PartedChars += Length;
-    if (Length >= 2 && !simplified.isEmpty() && simplified.front() == simplified.back())
-        sums.EchoChars += Length;
-    if (Length >= 2 || Dict.IsSegFavoured(Entry))
-        ++sums.GoodWords;
-
-    const qint32 f = Dict.GetFrequency(Entry);
-    sums.MinFrequency = sums.MinFrequency < 0 ? f : qMin(sums.MinFrequency, f);
-    sums.MaxFrequency = sums.MaxFrequency < 0 ? f : qMax(sums.MaxFrequency, f);
-    Score.FrequencySum += f;
-    Score.RankSum += Dict.GetRank(Entry);
-
+    v.NumberHeadword = !simplified.isEmpty() && std::all_of(simplified.cbegin(), simplified.cend(), IsNumberChar);
+    v.EchoHeadword = !simplified.isEmpty() && simplified.front() == simplified.back();
+    v.PartSeparators = Dict.HasPartSeparators(Entry);
+    v.Favoured = Dict.IsSegFavoured(Entry);
+    v.Frequency = Dict.GetFrequency(Entry);
+    v.Rank = Dict.GetRank(Entry);
     // A word whose Pinyin is stored in parts writes the syllables of each
     // part instead of its length, so that it matches the tiling of its parts.
     const int parts = Dict.CountPinyinParts(Entry);
     if (parts > 1 && !Dict.IsSegDisfavoured(Entry)) {
-        for (int i = 1; i <= parts; ++i)
-            TakeDigit(Score, Dict.CountPartSyllables(Entry, i) - 1);
+        v.PartDigitCount = quint8(qMin(parts, 255));
+        for (int i = 1; i <= qMin(parts, int(v.PartDigits.size())); ++i)
+            v.PartDigits[i - 1] = quint8(qBound(0, Dict.CountPartSyllables(Entry, i) - 1, 9));
+    }
+    v.Known = true;
+    return v;
+}
+
+void AddDictionaryPart(const TEntrySegValues& Entry, TCandidateScore& Score, int Length, bool MainPart)
+{
+    TCombInfo& sums = Score.Sums;
+    sums.HasKnownWord = true;
+    AddFrequencyClass(sums, Length, Entry.Type, Entry.SegFrequency);
+    if (MainPart && Length >= 2 && Entry.NumberHeadword)
+        sums.NumberChars += Length;
+    if (Length >= 3 && Entry.Type != segNever && Entry.SegFrequency != sfRare && Entry.PartSeparators)
+        sums.PartedChars += Length;
+    if (Length >= 2 && Entry.EchoHeadword)
+        sums.EchoChars += Length;
+    if (Length >= 2 || Entry.Favoured)
+        ++sums.GoodWords;
+
+    const qint32 f = Entry.Frequency;
+    sums.MinFrequency = sums.MinFrequency < 0 ? f : qMin(sums.MinFrequency, f);
+    sums.MaxFrequency = sums.MaxFrequency < 0 ? f : qMax(sums.MaxFrequency, f);
+    Score.FrequencySum += f;
+    Score.RankSum += Entry.Rank;
+
+    if (Entry.PartDigitCount > 0) {
+        for (int i = 0; i < Entry.PartDigitCount; ++i)
+            TakeDigit(Score, i < int(Entry.PartDigits.size()) ? Entry.PartDigits[i] : 0);
     } else {
         TakeDigit(Score, Length - 1);
     }
 }
 
-void AddPart(TDictionary& Dict, TCandidateScore& Score, const TSegCandidate& Candidate, int Length, int Entry,
-             bool MainPart)
+void AddPart(TDictionary& Dict, TEntrySegCache* Cache, TCandidateScore& Score, const TSegCandidate& Candidate,
+             int Length, int Entry, bool MainPart)
 {
     TCombInfo& sums = Score.Sums;
     sums.KeepDivisionChars += Candidate.KeepCredit;
@@ -90,7 +106,7 @@ void AddPart(TDictionary& Dict, TCandidateScore& Score, const TSegCandidate& Can
     if (!MainPart)
         sums.SuffixChars += Length;
     if (Entry >= 0) {
-        AddDictionaryPart(Dict, Score, Length, Entry, MainPart);
+        AddDictionaryPart(Cache ? Cache->Values(Entry) : ReadEntryValues(Dict, Entry), Score, Length, MainPart);
         return;
     }
     if (Length >= 2)
@@ -113,25 +129,47 @@ qint32 MergeLimit(qint32 A, qint32 B, bool Larger)
 
 }  // namespace
 
-TCandidateScore ScoreCandidate(const TSegCandidate& Candidate)
+const TEntrySegValues& TEntrySegCache::Values(int Entry)
+{
+    TDictionary& dict = *GetDictionary();
+    const int count = dict.GetEntryCount();
+    if (Entry < 1 || Entry > count) {
+        Uncached = ReadEntryValues(dict, Entry);
+        return Uncached;
+    }
+    if (count != EntryCount) {
+        Pages.clear();
+        Pages.resize(size_t(count / PageSize) + 1);
+        EntryCount = count;
+    }
+    std::unique_ptr<TEntrySegValues[]>& page = Pages[size_t(Entry / PageSize)];
+    if (!page)
+        page = std::make_unique<TEntrySegValues[]>(PageSize);
+    TEntrySegValues& item = page[Entry % PageSize];
+    if (!item.Known)
+        item = ReadEntryValues(dict, Entry);
+    return item;
+}
+
+TCandidateScore ScoreCandidate(const TSegCandidate& Candidate, TEntrySegCache* Cache)
 {
     TDictionary& dict = *GetDictionary();
     TCandidateScore score;
     const int suffix = Candidate.SuffixLength > 0 ? Candidate.SuffixLength : 0;
-    AddPart(dict, score, Candidate, Candidate.Length - suffix, Candidate.Entry, true);
+    AddPart(dict, Cache, score, Candidate, Candidate.Length - suffix, Candidate.Entry, true);
     if (suffix > 0)
-        AddPart(dict, score, Candidate, suffix, Candidate.SuffixEntry, false);
+        AddPart(dict, Cache, score, Candidate, suffix, Candidate.SuffixEntry, false);
     return score;
 }
 
-TRunScores::TRunScores(const TWordSegCandidates& Candidates)
+TRunScores::TRunScores(const TWordSegCandidates& Candidates, TEntrySegCache* Cache)
 {
     First.resize(Candidates.size());
     for (int p = 0; p < Candidates.size(); ++p) {
         First[p] = qint32(Scores.size());
         const int count = qBound(0, int(Candidates[p].Count), MaxSegCandidates);
         for (int k = 0; k < count; ++k)
-            Scores.append(ScoreCandidate(Candidates[p].Items[k]));
+            Scores.append(ScoreCandidate(Candidates[p].Items[k], Cache));
     }
 }
 
@@ -176,17 +214,11 @@ TTilingSums TTilingSums::Plus(const TCandidateScore& Word) const
 TCombInfo TTilingSums::Finish() const
 {
     TCombInfo info = Sums;
-    if (PatternDigits <= 9) {
-        // Digits not taken keep their start value 9.
-        qint64 value = PatternValue;
-        qint64 power = 1;
-        for (int i = 0; i < 9; ++i, power *= 10)
-            if (i >= PatternDigits)
-                value += 9 * power;
-        info.LengthPattern = qint32(value);
-    } else {
-        info.LengthPattern = 0;
-    }
+    // Digits not taken keep their start value 9: 9 * (10^d + ... + 10^8)
+    // is 10^9 - 10^d for d digits taken.
+    static constexpr qint64 Powers[] = {1,      10,      100,      1000,      10000,
+                                        100000, 1000000, 10000000, 100000000, 1000000000};
+    info.LengthPattern = PatternDigits <= 9 ? qint32(PatternValue + Powers[9] - Powers[PatternDigits]) : 0;
     if (info.PartCount > 0) {
         info.AvgRank = RoundHalfEven(double(RankSum) / info.PartCount);
         if (FrequencySum > 0)

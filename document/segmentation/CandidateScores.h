@@ -10,6 +10,8 @@
 #include <QList>
 #include <QVarLengthArray>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "dictionary/segmentation/SegCandidates.h"
 #include "document/segmentation/CombInfo.h"
@@ -23,8 +25,41 @@ struct TCandidateScore {
     std::array<quint8, 9> Pattern{};
 };
 
-// Looks the candidate's parts up in the process dictionary.
-TCandidateScore ScoreCandidate(const TSegCandidate& Candidate);
+// What the score of a dictionary part reads from its entry.
+struct TEntrySegValues {
+    qint32 Frequency = 0;
+    qint32 Rank = 0;
+    quint8 Type = 0;           // segmentation type
+    quint8 SegFrequency = 0;   // segmentation frequency class
+    bool NumberHeadword = false;   // a simplified headword of number characters only
+    bool EchoHeadword = false;     // a simplified headword that ends with its first character
+    bool PartSeparators = false;   // Pinyin stored in parts
+    bool Favoured = false;
+    bool Known = false;            // the values have been read (for the cache)
+    quint8 PartDigitCount = 0;     // 0, or the parts whose syllables make its pattern digits
+    std::array<quint8, 9> PartDigits{};
+};
+
+// The entries' values read during one segmentation, each entry once: the
+// words of a text repeat, and the store sends every read of an entry to
+// another cache line. Only for as long as the dictionary does not change
+// (a frequency raised by an insertion changes no change count).
+class TEntrySegCache {
+public:
+    const TEntrySegValues& Values(int Entry);
+
+private:
+    // By entry number, in pages made on first use: a short text, such as
+    // one chunk of a web page, touches a few of them.
+    static constexpr int PageSize = 1024;
+    std::vector<std::unique_ptr<TEntrySegValues[]>> Pages;
+    int EntryCount = -1;
+    TEntrySegValues Uncached;
+};
+
+// Looks the candidate's parts up in the process dictionary, or in Cache
+// when it is given.
+TCandidateScore ScoreCandidate(const TSegCandidate& Candidate, TEntrySegCache* Cache = nullptr);
 
 // A run of more positions is held on the heap.
 constexpr int MaxSegRunPositions = 32;
@@ -32,7 +67,7 @@ constexpr int MaxSegRunPositions = 32;
 // The scores of every candidate of a run, by position and 1-based index.
 class TRunScores {
 public:
-    explicit TRunScores(const TWordSegCandidates& Candidates);
+    explicit TRunScores(const TWordSegCandidates& Candidates, TEntrySegCache* Cache = nullptr);
     const TCandidateScore& At(int Position, int Candidate) const { return Scores[First[Position] + Candidate - 1]; }
 
 private:

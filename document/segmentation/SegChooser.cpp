@@ -51,16 +51,16 @@ struct TPathSums {
 constexpr int CodedWords = 9;
 
 // The tiling of a coded path.
-QString DecodeTiling(const TWordSegCandidates& Candidates, quint64 Code, int Words)
+void DecodeTiling(const TWordSegCandidates& Candidates, quint64 Code, int Words, TRunTiling& Tiling)
 {
-    QString tiling(Candidates.size(), u'0');
+    Tiling.resize(Candidates.size());
+    std::fill(Tiling.begin(), Tiling.end(), u'0');
     int p = 0;
-    for (int w = 0; w < Words && p < tiling.size(); ++w) {
+    for (int w = 0; w < Words && p < Tiling.size(); ++w) {
         const int k = int((Code >> (4 * w)) & 0xF);
-        tiling[p] = TilingDigit(k);
+        Tiling[p] = TilingDigit(k).unicode();
         p += TilingCandidateLength(Candidates, p, k);
     }
-    return tiling;
 }
 
 struct TFewest {
@@ -123,37 +123,56 @@ public:
         const TCombInfo info = Path.Sums.Finish();
         if (info.LengthPattern != 0)
             FewestWords.Offer(info.LengthPattern, {info.PartCount, Path.Code, Path.Words});
+        // Only wdKeepAuto treats the last tiling apart; other modes compare
+        // each tiling at once, without holding a copy.
+        if (Mode != wdKeepAuto) {
+            Compare(Tiling, info);
+            return;
+        }
         if (HaveHeld)
             Compare(HeldTiling, Held);
-        HeldTiling.assign(Tiling.utf16(), Tiling.size());
+        HeldTiling.resize(Tiling.size());
+        std::copy(Tiling.utf16(), Tiling.utf16() + Tiling.size(), HeldTiling.data());
         Held = info;
         HaveHeld = true;
     }
 
-    QString Finish()
+    // The chosen tiling; empty when there was none.
+    void Finish(TRunTiling& Tiling)
     {
-        if (!HaveHeld)
-            return QString();
-        if (Mode == wdKeepAuto && LosesDivisionCredits(Held, GoodEarlier))
-            DropDivisionCredits(Held);
-        Compare(HeldTiling, Held);
+        if (HaveHeld) {
+            if (LosesDivisionCredits(Held, GoodEarlier))
+                DropDivisionCredits(Held);
+            Compare(HeldTiling, Held);
+        }
+        Tiling.clear();
+        if (!HaveBest)
+            return;
         if (Mode != wdKeepStrict && Best.LengthPattern != 0) {
             const TFewest* fewest = FewestWords.Find(Best.LengthPattern);
-            if (fewest && fewest->PartCount < Best.PartCount)
-                return DecodeTiling(Candidates, fewest->Code, fewest->Words);
+            if (fewest && fewest->PartCount < Best.PartCount) {
+                DecodeTiling(Candidates, fewest->Code, fewest->Words, Tiling);
+                return;
+            }
         }
-        return QString::fromStdU16String(BestTiling);
+        Tiling = BestTiling;
     }
 
 private:
-    void Compare(const std::u16string& Tiling, const TCombInfo& Info)
+    void Compare(QStringView Tiling, const TCombInfo& Info)
     {
         if (!HaveBest || CompareSegCandidates(Info, Best)) {
             Best = Info;
-            BestTiling = Tiling;
+            BestTiling.resize(Tiling.size());
+            std::copy(Tiling.utf16(), Tiling.utf16() + Tiling.size(), BestTiling.data());
             HaveBest = true;
         }
         GoodEarlier = GoodEarlier || Info.GoodWords > 1;
+    }
+
+    void Compare(const TRunTiling& Tiling, const TCombInfo& Info)
+    {
+        Compare(QStringView(Tiling.constData(), Tiling.size()), Info);
     }
 
 
@@ -162,9 +181,9 @@ private:
     bool HaveHeld = false;
     bool HaveBest = false;
     bool GoodEarlier = false;
-    std::u16string HeldTiling;
+    TRunTiling HeldTiling;
     TCombInfo Held;
-    std::u16string BestTiling;
+    TRunTiling BestTiling;
     TCombInfo Best;
     TFewestByPattern FewestWords;
 };
@@ -239,13 +258,23 @@ int ChooseSegmentation(const QStringList& Tilings, const TWordSegCandidates& Can
     return best;
 }
 
-QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode)
+QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TEntrySegCache* Cache)
 {
+    TRunTiling tiling;
+    ChooseRunSegmentation(Candidates, Mode, Cache, tiling);
+    return QString(reinterpret_cast<const QChar*>(tiling.constData()), tiling.size());
+}
+
+void ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TEntrySegCache* Cache,
+                           TRunTiling& Tiling)
+{
+    Tiling.clear();
     if (Candidates.isEmpty())
-        return QString();
-    const TRunScores scores(Candidates);
+        return;
+    const TRunScores scores(Candidates, Cache);
     TStreamChooser chooser(Candidates, Mode);
-    std::u16string tiling(Candidates.size(), u'0');
+    TRunTiling tiling(Candidates.size());
+    std::fill(tiling.begin(), tiling.end(), u'0');
     auto step = [&scores](const TPathSums& s, int p, int k) {
         TPathSums r{s.Sums.Plus(scores.At(p, k)), s.Code, s.Words + 1};
         if (s.Words < CodedWords)
@@ -254,5 +283,5 @@ QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisio
     };
     auto visit = [&chooser](QStringView t, const TPathSums& s) { chooser.Add(t, s); };
     WalkTilings(Candidates, tiling.data(), int(tiling.size()), 0, TPathSums{}, step, visit);
-    return chooser.Finish();
+    chooser.Finish(Tiling);
 }

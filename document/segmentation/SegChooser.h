@@ -5,10 +5,13 @@
 // A pure function of the candidates, the tilings and the division mode.
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include "dictionary/segmentation/SegCandidates.h"
 #include "document/segmentation/CombInfo.h"
 #include "foundation/vocabulary/DocFormat.h"
+
+class TEntrySegCache;
 
 // The score of one valid tiling.
 TCombInfo ScoreSegCandidate(const QString& Tiling, const TWordSegCandidates& Candidates);
@@ -23,5 +26,13 @@ int ChooseSegmentation(const QStringList& Tilings, const TWordSegCandidates& Can
 
 // The same choice made while the tilings of the run are generated, without
 // listing them: the tiling ChooseSegmentation would pick from the list of
-// every valid tiling, or an empty text when the run has none.
-QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode);
+// every valid tiling, or an empty text when the run has none. Cache, when
+// given, holds the entries' values between the runs of one segmentation.
+QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode,
+                              TEntrySegCache* Cache = nullptr);
+
+// A tiling held without the heap while the run is short.
+using TRunTiling = QVarLengthArray<char16_t, 32>;
+// The same choice written into Tiling.
+void ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TEntrySegCache* Cache,
+                           TRunTiling& Tiling);
