@@ -344,6 +344,7 @@ bool TBWDocument::ImportHtml(const QString& Html, TWordDivisionMode Mode, bool A
         Progress(reported);
 
     const int first = Words.Count();
+    const TSegmentationSession session;
     THtmlChunkReader reader(html, IncludeAltText);
     QString chunk, tag;
     while (!ProgressCancelled && reader.NextHtmlChunk(chunk, tag)) {

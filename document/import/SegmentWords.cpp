@@ -2,6 +2,8 @@
 // them.
 #include "document/import/TextImport.h"
 
+#include <optional>
+
 #include "document/BWDocuments.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
@@ -105,7 +107,9 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
     int index = First;
     int marked = First;
     THeldRun held;
-    TRunSegmenter segmenter(true);
+    std::optional<TRunSegmenter> own;
+    TRunSegmenter* session = TSegmentationSession::Current();
+    TRunSegmenter& segmenter = session ? *session : own.emplace(true);
     for (TBWWord* word : pending) {
         // 本书 ("this book") stays one word.
         if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
@@ -142,7 +146,24 @@ void MarkReferenceStops(TBWDocument& Document, int First)
     }
 }
 
+TSegmentationSession* InnermostSession = nullptr;
+
 }   // namespace
+
+TSegmentationSession::TSegmentationSession() : m_segmenter(true), m_outer(InnermostSession)
+{
+    InnermostSession = this;
+}
+
+TSegmentationSession::~TSegmentationSession()
+{
+    InnermostSession = m_outer;
+}
+
+TRunSegmenter* TSegmentationSession::Current()
+{
+    return InnermostSession ? &InnermostSession->m_segmenter : nullptr;
+}
 
 bool IsOneChapterBookName(const QString& Text)
 {

@@ -94,6 +94,26 @@ private:
     std::array<QString, MaxSegmentRunLength + 1> ZeroMaps;
 };
 
+// While one lives, SegmentWords keeps one segmenter, and so the answers of
+// the dictionary and the pattern tables, over all the texts it is given: an
+// import that segments a page chunk by chunk asks the same entries again
+// and again. Only for work that changes neither the dictionary nor the
+// pattern tables; sessions may nest.
+class TSegmentationSession {
+public:
+    TSegmentationSession();
+    ~TSegmentationSession();
+    TSegmentationSession(const TSegmentationSession&) = delete;
+    TSegmentationSession& operator=(const TSegmentationSession&) = delete;
+
+    // The segmenter of the innermost session, or null outside one.
+    static TRunSegmenter* Current();
+
+private:
+    TRunSegmenter m_segmenter;
+    TSegmentationSession* m_outer;
+};
+
 // A book of the Bible with a single chapter, so that a bare number after it
 // is a verse reference.
 bool IsOneChapterBookName(const QString& Text);
