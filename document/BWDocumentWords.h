@@ -181,6 +181,8 @@ public:
     void SetMandarinReading(const QString& Text) override;
     void SetCantoneseReading(const QString& Text) override;
     void SetDefinition(int Slot, const QString& Text);
+    // All slots at once: the copy shares the texts of Texts.
+    void SetDefinitions(const TWordDefArray& Texts);
     void SetMainText(const QString& Text);
     void SetSubText(const QString& Text);
     void SetRom1Text(const QString& Text);

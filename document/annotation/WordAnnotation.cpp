@@ -2,6 +2,7 @@
 // definitions of the document's languages) from its dictionary entry, and
 // from the character tables for a word the dictionary does not know.
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     }
 
     bool UsesSlot(int Slot) const { return Languages[Slot - 1] >= 0; }
+    bool UsesAnySlot() const
+    {
+        return std::any_of(Languages.cbegin(), Languages.cend(), [](int language) { return language >= 0; });
+    }
 
     // LookupWordEntry with suffixes for word Index. A freshly divided word
     // has only its main text (no other script's form, no reading, no
@@ -205,6 +210,12 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
     if ((word->Data.CantoneseReading.isEmpty() && IsCantoneseScheme(Romanization1))
         || IsCantoneseScheme(Romanization2))
         word->SetCantoneseReading(texts.Cantonese);
+    // A word without definitions takes the entry's slots whole (they hold
+    // texts only in the slots in use) and shares them with its repeats.
+    if (Cache.UsesAnySlot() && word->Data.Definitions.AllEmpty()) {
+        word->SetDefinitions(texts.Definitions);
+        return;
+    }
     for (int slot = 1; slot <= DefSlotCount; ++slot)
         if (Cache.UsesSlot(slot) && word->GetDefinition(slot).isEmpty())
             word->SetDefinition(slot, texts.Definitions[slot - 1]);

@@ -274,6 +274,13 @@ void TBWWord::SetDefinition(int Slot, const QString& Text)
     MarkUnsaved();
 }
 
+void TBWWord::SetDefinitions(const TWordDefArray& Texts)
+{
+    Data.Definitions = Texts;
+    MarkChanged(true);
+    MarkUnsaved();
+}
+
 void TBWWord::SetMainText(const QString& Text)
 {
     const bool wasNumber = IsReferenceNumber();

@@ -8,6 +8,7 @@
 // until one of the two changes it.
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -25,6 +26,12 @@ public:
     {
         return Index < m_slots.size() ? m_slots[Index] : EmptySlot();
     }
+    // No slot holds a text.
+    bool AllEmpty() const
+    {
+        return std::all_of(m_slots.cbegin(), m_slots.cend(), [](const QString& t) { return t.isEmpty(); });
+    }
+
     // Writes element Index; an empty text past the written slots needs no
     // room.
     void Set(int Index, const QString& Text)
