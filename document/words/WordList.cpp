@@ -21,6 +21,7 @@ TBWWordList::~TBWWordList()
 {
     Document = nullptr;
     qDeleteAll(m_words);
+    WordPool::ReleaseFreeSlabs();
 }
 
 int TBWWordList::Add(TBWWord* Word)
@@ -65,6 +66,7 @@ void TBWWordList::Clear()
 {
     qDeleteAll(m_words);
     m_words.clear();
+    WordPool::ReleaseFreeSlabs();
 }
 
 void TBWWordList::CopyWordFormat(int SourceIndex, int TargetIndex)

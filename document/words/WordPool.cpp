@@ -1,5 +1,7 @@
 #include "document/words/WordPool.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -10,6 +12,11 @@ namespace {
 
 constexpr std::size_t BlockSize = sizeof(TBWWord);
 constexpr std::size_t BlocksPerSlab = 256;
+constexpr std::size_t SlabBytes = BlockSize * BlocksPerSlab;
+// Free memory kept for the next words: a copy and paste or a new import of
+// a large text then finds its words' memory ready instead of having the
+// kernel clear fresh pages for each of them.
+constexpr std::size_t DefaultReserveBytes = std::size_t(192) << 20;
 
 struct TFreeBlock {
     TFreeBlock* Next;
@@ -17,24 +24,58 @@ struct TFreeBlock {
 static_assert(BlockSize >= sizeof(TFreeBlock));
 static_assert(alignof(TBWWord) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
+std::uintptr_t Address(const void* Pointer) { return reinterpret_cast<std::uintptr_t>(Pointer); }
+
+// The slabs in address order, to find the slab of a block.
+class TSlabIndex {
+public:
+    explicit TSlabIndex(std::vector<char*> Slabs) : m_slabs(std::move(Slabs))
+    {
+        std::sort(m_slabs.begin(), m_slabs.end(), [](char* a, char* b) { return Address(a) < Address(b); });
+    }
+    int Count() const { return int(m_slabs.size()); }
+    char* Slab(int Index) const { return m_slabs[Index]; }
+
+    // -1 for a block of no slab of this thread.
+    int SlabOf(const void* Block) const
+    {
+        const auto after = std::upper_bound(m_slabs.begin(), m_slabs.end(), Address(Block),
+                                            [](std::uintptr_t a, char* slab) { return a < Address(slab); });
+        if (after == m_slabs.begin())
+            return -1;
+        const int index = int(after - m_slabs.begin()) - 1;
+        return Address(Block) < Address(m_slabs[index]) + SlabBytes ? index : -1;
+    }
+
+private:
+    std::vector<char*> m_slabs;
+};
+
 // One per thread, so that no lock is taken per word. A block freed on
-// another thread joins that thread's list; slabs are never freed, so the
-// block stays valid wherever it goes.
+// another thread joins that thread's list; its slab then never counts as
+// free, so the block stays valid wherever it goes.
 struct TThreadPool {
     TFreeBlock* FreeList = nullptr;
     char* Next = nullptr;   // the unused rest of the newest slab
     char* End = nullptr;
+    std::vector<char*> Slabs;
+    std::size_t FreeCount = 0;
+    std::size_t LookedAt = 0;   // FreeCount after the last release
+    std::size_t ReserveSlabs = DefaultReserveBytes / SlabBytes;
 
     void* Take()
     {
         if (FreeList) {
             TFreeBlock* block = FreeList;
             FreeList = block->Next;
+            --FreeCount;
+            LookedAt = std::min(LookedAt, FreeCount);
             return block;
         }
         if (Next == End) {
-            Next = static_cast<char*>(::operator new(BlockSize * BlocksPerSlab));
-            End = Next + BlockSize * BlocksPerSlab;
+            Next = static_cast<char*>(::operator new(SlabBytes));
+            End = Next + SlabBytes;
+            Slabs.push_back(Next);
         }
         void* block = Next;
         Next += BlockSize;
@@ -46,6 +87,72 @@ struct TThreadPool {
         auto* block = static_cast<TFreeBlock*>(Block);
         block->Next = FreeList;
         FreeList = block;
+        ++FreeCount;
+    }
+
+    std::size_t Release()
+    {
+        // A walk over the free list only once the free blocks fill several
+        // slabs and have doubled since the last one: a document closed
+        // after many small ones costs no repeated walks.
+        if (FreeCount < (ReserveSlabs + 2) * BlocksPerSlab || FreeCount < 2 * LookedAt)
+            return 0;
+        const TSlabIndex index(Slabs);
+        const std::vector<bool> gone = FreeSlabs(index);
+        std::size_t released = 0;
+        std::vector<char*> kept;
+        for (int s = 0; s < index.Count(); ++s) {
+            if (!gone[s])
+                kept.push_back(index.Slab(s));
+            else
+                ++released;
+        }
+        if (released > 0) {
+            DropBlocksOf(index, gone);
+            if (Next != End && gone[index.SlabOf(End - 1)])
+                Next = End = nullptr;
+            for (int s = 0; s < index.Count(); ++s)
+                if (gone[s])
+                    ::operator delete(index.Slab(s));
+            Slabs = std::move(kept);
+        }
+        LookedAt = FreeCount;
+        return released;
+    }
+
+private:
+    // The slabs none of whose blocks is in use: all on the free list, or
+    // never handed out (the newest slab's rest).
+    std::vector<bool> FreeSlabs(const TSlabIndex& Index) const
+    {
+        std::vector<std::size_t> free(Index.Count(), 0);
+        for (const TFreeBlock* block = FreeList; block; block = block->Next)
+            if (const int s = Index.SlabOf(block); s >= 0)
+                ++free[s];
+        if (Next != End)
+            free[Index.SlabOf(End - 1)] += std::size_t(End - Next) / BlockSize;
+        std::vector<bool> gone(Index.Count());
+        std::size_t kept = 0;
+        for (int s = 0; s < Index.Count(); ++s)
+            if (free[s] == BlocksPerSlab)
+                gone[s] = kept++ >= ReserveSlabs;
+        return gone;
+    }
+
+    // Takes the blocks of the doomed slabs off the free list, keeping the
+    // order of the others.
+    void DropBlocksOf(const TSlabIndex& Index, const std::vector<bool>& Gone)
+    {
+        TFreeBlock** link = &FreeList;
+        while (TFreeBlock* block = *link) {
+            const int s = Index.SlabOf(block);
+            if (s >= 0 && Gone[s]) {
+                *link = block->Next;
+                --FreeCount;
+            } else {
+                link = &block->Next;
+            }
+        }
     }
 };
 
@@ -66,6 +173,18 @@ void Free(void* Block, std::size_t Size) noexcept
         Pool.Put(Block);
     else
         ::operator delete(Block);
+}
+
+std::size_t ReleaseFreeSlabs() { return Pool.Release(); }
+
+std::size_t SlabCount() { return Pool.Slabs.size(); }
+
+std::size_t FreeReserve() { return Pool.ReserveSlabs * SlabBytes; }
+
+void SetFreeReserve(std::size_t Bytes)
+{
+    Pool.ReserveSlabs = Bytes / SlabBytes;
+    Pool.LookedAt = 0;
 }
 
 } // namespace WordPool

@@ -7,8 +7,10 @@
 // every new word splits them again. The pool hands out blocks of one size
 // from large slabs instead, in the order they are made (a walk over new
 // words then reads memory in order), and keeps freed blocks on a list for
-// the next words of the same thread. Slabs stay with the process, as the
-// heap's own arenas do.
+// the next words of the same thread. When a list of words goes, the slabs
+// left wholly free beyond a reserve (192 MB, words for about half a
+// megabyte of Chinese text) go back to the heap, so that closing a very
+// large document gives most of its memory back.
 #include <cstddef>
 
 namespace WordPool {
@@ -17,5 +19,16 @@ namespace WordPool {
 void* Allocate(std::size_t Size);
 // Gives back a block that Allocate returned for the same Size.
 void Free(void* Block, std::size_t Size) noexcept;
+
+// Gives the slabs of this thread none of whose blocks is in use back to the
+// heap, when enough blocks are free to make the look worth it; returns how
+// many went.
+std::size_t ReleaseFreeSlabs();
+// The slabs this thread holds.
+std::size_t SlabCount();
+// The free memory this thread keeps for new words (rounded down to whole
+// slabs).
+void SetFreeReserve(std::size_t Bytes);
+std::size_t FreeReserve();
 
 } // namespace WordPool
