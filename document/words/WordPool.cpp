@@ -16,7 +16,7 @@ constexpr std::size_t SlabBytes = BlockSize * BlocksPerSlab;
 // Free memory kept for the next words: a copy and paste or a new import of
 // a large text then finds its words' memory ready instead of having the
 // kernel clear fresh pages for each of them.
-constexpr std::size_t DefaultReserveBytes = std::size_t(192) << 20;
+constexpr std::size_t DefaultReserveBytes = std::size_t(320) << 20;
 
 struct TFreeBlock {
     TFreeBlock* Next;
@@ -95,7 +95,7 @@ struct TThreadPool {
         // A walk over the free list only once the free blocks fill several
         // slabs and have doubled since the last one: a document closed
         // after many small ones costs no repeated walks.
-        if (FreeCount < (ReserveSlabs + 2) * BlocksPerSlab || FreeCount < 2 * LookedAt)
+        if (FreeCount < (KeptSlabs() + 2) * BlocksPerSlab || FreeCount < 2 * LookedAt)
             return 0;
         const TSlabIndex index(Slabs);
         const std::vector<bool> gone = FreeSlabs(index);
@@ -132,11 +132,22 @@ private:
         if (Next != End)
             free[Index.SlabOf(End - 1)] += std::size_t(End - Next) / BlockSize;
         std::vector<bool> gone(Index.Count());
+        const std::size_t keep = KeptSlabs();
         std::size_t kept = 0;
         for (int s = 0; s < Index.Count(); ++s)
             if (free[s] == BlocksPerSlab)
-                gone[s] = kept++ >= ReserveSlabs;
+                gone[s] = kept++ >= keep;
         return gone;
+    }
+
+    // Free slabs kept: the reserve, and as many as the words in use fill,
+    // so that work which makes and frees words of the same amount again
+    // and again (copy and paste, a repeated import) keeps its memory.
+    std::size_t KeptSlabs() const
+    {
+        const std::size_t unused = std::size_t(End - Next) / BlockSize;
+        const std::size_t live = Slabs.size() * BlocksPerSlab - unused - FreeCount;
+        return ReserveSlabs + live / BlocksPerSlab;
     }
 
     // Takes the blocks of the doomed slabs off the free list, keeping the

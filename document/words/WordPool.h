@@ -8,9 +8,10 @@
 // from large slabs instead, in the order they are made (a walk over new
 // words then reads memory in order), and keeps freed blocks on a list for
 // the next words of the same thread. When a list of words goes, the slabs
-// left wholly free beyond a reserve (192 MB, words for about half a
-// megabyte of Chinese text) go back to the heap, so that closing a very
-// large document gives most of its memory back.
+// left wholly free beyond a reserve go back to the heap, so that closing a
+// very large document gives most of its memory back. The reserve is 320 MB
+// (the words of about one and a half megabytes of Chinese text) plus as
+// much as the words still in use take.
 #include <cstddef>
 
 namespace WordPool {
