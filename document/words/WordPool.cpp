@@ -1,8 +1,10 @@
 #include "document/words/WordPool.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "document/BWDocumentWords.h"
@@ -22,7 +24,25 @@ struct TFreeBlock {
     TFreeBlock* Next;
 };
 static_assert(BlockSize >= sizeof(TFreeBlock));
-static_assert(alignof(TBWWord) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+// A slab is a header, which links it to the thread's other slabs, and then
+// its blocks; the header keeps the blocks aligned for a word.
+struct TSlabHeader {
+    char* NextSlab;   // the blocks of the next slab
+};
+constexpr std::size_t HeaderBytes = alignof(std::max_align_t);
+static_assert(sizeof(TSlabHeader) <= HeaderBytes && alignof(TBWWord) <= HeaderBytes);
+
+TSlabHeader& HeaderOf(char* Slab) { return *reinterpret_cast<TSlabHeader*>(Slab - HeaderBytes); }
+
+char* NewSlab(char* NextSlab)
+{
+    char* slab = static_cast<char*>(::operator new(HeaderBytes + SlabBytes)) + HeaderBytes;
+    HeaderOf(slab).NextSlab = NextSlab;
+    return slab;
+}
+
+void DeleteSlab(char* Slab) { ::operator delete(Slab - HeaderBytes); }
 
 std::uintptr_t Address(const void* Pointer) { return reinterpret_cast<std::uintptr_t>(Pointer); }
 
@@ -53,12 +73,14 @@ private:
 
 // One per thread, so that no lock is taken per word. A block freed on
 // another thread joins that thread's list; its slab then never counts as
-// free, so the block stays valid wherever it goes.
+// free, so the block stays valid wherever it goes. Plain fields only: the
+// pool needs no destructor, so words freed late at exit still find it.
 struct TThreadPool {
     TFreeBlock* FreeList = nullptr;
     char* Next = nullptr;   // the unused rest of the newest slab
     char* End = nullptr;
-    std::vector<char*> Slabs;
+    char* Slabs = nullptr;   // the newest slab, linked to the older ones
+    std::size_t SlabTotal = 0;
     std::size_t FreeCount = 0;
     std::size_t LookedAt = 0;   // FreeCount after the last release
     std::size_t ReserveSlabs = DefaultReserveBytes / SlabBytes;
@@ -73,9 +95,9 @@ struct TThreadPool {
             return block;
         }
         if (Next == End) {
-            Next = static_cast<char*>(::operator new(SlabBytes));
+            Slabs = Next = NewSlab(Slabs);
             End = Next + SlabBytes;
-            Slabs.push_back(Next);
+            ++SlabTotal;
         }
         void* block = Next;
         Next += BlockSize;
@@ -97,30 +119,38 @@ struct TThreadPool {
         // after many small ones costs no repeated walks.
         if (FreeCount < (KeptSlabs() + 2) * BlocksPerSlab || FreeCount < 2 * LookedAt)
             return 0;
-        const TSlabIndex index(Slabs);
+        const TSlabIndex index(SlabList());
         const std::vector<bool> gone = FreeSlabs(index);
-        std::size_t released = 0;
-        std::vector<char*> kept;
-        for (int s = 0; s < index.Count(); ++s) {
-            if (!gone[s])
-                kept.push_back(index.Slab(s));
-            else
-                ++released;
-        }
+        const std::size_t released = std::size_t(std::count(gone.cbegin(), gone.cend(), true));
         if (released > 0) {
             DropBlocksOf(index, gone);
             if (Next != End && gone[index.SlabOf(End - 1)])
                 Next = End = nullptr;
-            for (int s = 0; s < index.Count(); ++s)
-                if (gone[s])
-                    ::operator delete(index.Slab(s));
-            Slabs = std::move(kept);
+            Slabs = nullptr;
+            for (int s = 0; s < index.Count(); ++s) {
+                if (gone[s]) {
+                    DeleteSlab(index.Slab(s));
+                } else {
+                    HeaderOf(index.Slab(s)).NextSlab = Slabs;
+                    Slabs = index.Slab(s);
+                }
+            }
+            SlabTotal -= released;
         }
         LookedAt = FreeCount;
         return released;
     }
 
 private:
+    std::vector<char*> SlabList() const
+    {
+        std::vector<char*> slabs;
+        slabs.reserve(SlabTotal);
+        for (char* slab = Slabs; slab; slab = HeaderOf(slab).NextSlab)
+            slabs.push_back(slab);
+        return slabs;
+    }
+
     // The slabs none of whose blocks is in use: all on the free list, or
     // never handed out (the newest slab's rest).
     std::vector<bool> FreeSlabs(const TSlabIndex& Index) const
@@ -146,7 +176,7 @@ private:
     std::size_t KeptSlabs() const
     {
         const std::size_t unused = std::size_t(End - Next) / BlockSize;
-        const std::size_t live = Slabs.size() * BlocksPerSlab - unused - FreeCount;
+        const std::size_t live = SlabTotal * BlocksPerSlab - unused - FreeCount;
         return ReserveSlabs + live / BlocksPerSlab;
     }
 
@@ -167,6 +197,7 @@ private:
     }
 };
 
+static_assert(std::is_trivially_destructible_v<TThreadPool>);
 thread_local TThreadPool Pool;
 
 } // namespace
@@ -188,7 +219,7 @@ void Free(void* Block, std::size_t Size) noexcept
 
 std::size_t ReleaseFreeSlabs() { return Pool.Release(); }
 
-std::size_t SlabCount() { return Pool.Slabs.size(); }
+std::size_t SlabCount() { return Pool.SlabTotal; }
 
 std::size_t FreeReserve() { return Pool.ReserveSlabs * SlabBytes; }
 
