@@ -8,35 +8,39 @@
 
 namespace {
 
+constexpr qint64 Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The first nine digits are kept; a tiling with more has no length pattern.
 void TakeDigit(TCandidateScore& Score, int Digit)
 {
-    if (Score.PatternDigits < int(Score.Pattern.size()))
-        Score.Pattern[Score.PatternDigits] = quint8(qBound(0, Digit, 9));
+    if (Score.PatternDigits < 9)
+        Score.PatternValue += qBound(0, Digit, 9) * Powers[Score.PatternDigits];
     ++Score.PatternDigits;
 }
 
-void AddFrequencyClass(TCombInfo& Sums, int Length, quint8 Type, quint8 Frequency)
+void AddFrequencyClass(TCandidateScore& Score, int Length, quint8 Type, quint8 Frequency)
 {
+    auto& counts = Score.Counts;
     if (Type == segAlways) {
-        Sums.AlwaysChars += Length;
+        counts[scAlwaysChars] += Length;
         return;
     }
     if (Type == segNever) {
-        Sums.NeverChars += Length;
+        counts[scNeverChars] += Length;
         return;
     }
     if (Frequency == sfVeryOften) {
         if (Length >= 2)
-            Sums.VeryOftenChars += Length;
+            counts[scVeryOftenChars] += Length;
         else
-            ++Sums.VeryOftenSingles;
+            ++counts[scVeryOftenSingles];
     } else if (Frequency == sfOften) {
-        Sums.OftenChars += Length;
+        counts[scOftenChars] += Length;
     } else if (Frequency == sfRare) {
         if (Length >= 2)
-            Sums.RareChars += Length;
+            counts[scRareChars] += Length;
         else
-            ++Sums.RareSingles;
+            ++counts[scRareSingles];
     }
 }
 
@@ -68,21 +72,21 @@ TEntrySegValues ReadEntryValues(TDictionary& Dict, int Entry)
 
 void AddDictionaryPart(const TEntrySegValues& Entry, TCandidateScore& Score, int Length, bool MainPart)
 {
-    TCombInfo& sums = Score.Sums;
-    sums.HasKnownWord = true;
-    AddFrequencyClass(sums, Length, Entry.Type, Entry.SegFrequency);
+    auto& counts = Score.Counts;
+    Score.HasKnownWord = true;
+    AddFrequencyClass(Score, Length, Entry.Type, Entry.SegFrequency);
     if (MainPart && Length >= 2 && Entry.NumberHeadword)
-        sums.NumberChars += Length;
+        counts[scNumberChars] += Length;
     if (Length >= 3 && Entry.Type != segNever && Entry.SegFrequency != sfRare && Entry.PartSeparators)
-        sums.PartedChars += Length;
+        counts[scPartedChars] += Length;
     if (Length >= 2 && Entry.EchoHeadword)
-        sums.EchoChars += Length;
+        counts[scEchoChars] += Length;
     if (Length >= 2 || Entry.Favoured)
-        ++sums.GoodWords;
+        ++counts[scGoodWords];
 
     const qint32 f = Entry.Frequency;
-    sums.MinFrequency = sums.MinFrequency < 0 ? f : qMin(sums.MinFrequency, f);
-    sums.MaxFrequency = sums.MaxFrequency < 0 ? f : qMax(sums.MaxFrequency, f);
+    Score.MinFrequency = Score.MinFrequency < 0 ? f : qMin(Score.MinFrequency, f);
+    Score.MaxFrequency = Score.MaxFrequency < 0 ? f : qMax(Score.MaxFrequency, f);
     Score.FrequencySum += f;
     Score.RankSum += Entry.Rank;
 
@@ -92,29 +96,6 @@ void AddDictionaryPart(const TEntrySegValues& Entry, TCandidateScore& Score, int
     } else {
         TakeDigit(Score, Length - 1);
     }
-}
-
-void AddPart(TDictionary& Dict, TEntrySegCache* Cache, TCandidateScore& Score, const TSegCandidate& Candidate,
-             int Length, int Entry, bool MainPart)
-{
-    TCombInfo& sums = Score.Sums;
-    sums.KeepDivisionChars += Candidate.KeepCredit;
-    sums.DivisionChars += Candidate.DivisionCredit;
-    sums.TotalChars += Length;
-    ++sums.PartCount;
-    sums.LongestExtra = qMax(sums.LongestExtra, Length - 1);
-    if (!MainPart)
-        sums.SuffixChars += Length;
-    if (Entry >= 0) {
-        AddDictionaryPart(Cache ? Cache->Values(Entry) : ReadEntryValues(Dict, Entry), Score, Length, MainPart);
-        return;
-    }
-    if (Length >= 2)
-        sums.RareChars += Length;
-    else
-        ++sums.RareSingles;
-    Score.RankSum += Dict.GetEntryCount();
-    TakeDigit(Score, Length - 1);
 }
 
 // The smaller (Larger false) or larger of two frequencies, -1 meaning none.
@@ -132,97 +113,185 @@ qint32 MergeLimit(qint32 A, qint32 B, bool Larger)
 const TEntrySegValues& TEntrySegCache::Values(int Entry)
 {
     TDictionary& dict = *GetDictionary();
-    const int count = dict.GetEntryCount();
-    if (Entry < 1 || Entry > count) {
-        Uncached = ReadEntryValues(dict, Entry);
+    return Values(dict, dict.GetEntryCount(), Entry);
+}
+
+TEntrySegValues& TEntrySegCache::Load(TDictionary& Dict, int Count, int Entry)
+{
+    if (Entry < 1 || Entry > Count) {
+        Uncached = ReadEntryValues(Dict, Entry);
         return Uncached;
     }
-    if (count != EntryCount) {
+    if (Count != EntryCount) {
         Pages.clear();
-        Pages.resize(size_t(count / PageSize) + 1);
-        EntryCount = count;
+        Pages.resize(size_t(Count / PageSize) + 1);
+        EntryCount = Count;
+        Scores.clear();
+        ScoreCount = 0;
     }
     std::unique_ptr<TEntrySegValues[]>& page = Pages[size_t(Entry / PageSize)];
     if (!page)
         page = std::make_unique<TEntrySegValues[]>(PageSize);
     TEntrySegValues& item = page[Entry % PageSize];
     if (!item.Known)
-        item = ReadEntryValues(dict, Entry);
+        item = ReadEntryValues(Dict, Entry);
     return item;
+}
+
+TCandidateScore* TEntrySegCache::NewWordScore(TDictionary& Dict, int Count, int Entry)
+{
+    if (Entry < 1 || Entry > Count)
+        return nullptr;
+    TEntrySegValues& item = Load(Dict, Count, Entry);
+    if (item.ScoreSlot < 0) {
+        if (ScoreCount % ScoreChunk == 0)
+            Scores.push_back(std::make_unique_for_overwrite<TCandidateScore[]>(ScoreChunk));
+        item.ScoreSlot = ScoreCount++;
+    }
+    return Slot(item.ScoreSlot);
 }
 
 TCandidateScore ScoreCandidate(const TSegCandidate& Candidate, TEntrySegCache* Cache)
 {
-    TDictionary& dict = *GetDictionary();
     TCandidateScore score;
-    const int suffix = Candidate.SuffixLength > 0 ? Candidate.SuffixLength : 0;
-    AddPart(dict, Cache, score, Candidate, Candidate.Length - suffix, Candidate.Entry, true);
-    if (suffix > 0)
-        AddPart(dict, Cache, score, Candidate, suffix, Candidate.SuffixEntry, false);
+    TRunScorer(Cache).Make(Candidate, score);
     return score;
 }
 
-TRunScores::TRunScores(const TWordSegCandidates& Candidates, TEntrySegCache* Cache)
+TRunScorer::TRunScorer(TEntrySegCache* Cache)
+    : Dict(*GetDictionary()), Cache(Cache), EntryCount(Dict.GetEntryCount())
 {
-    First.resize(Candidates.size());
-    for (int p = 0; p < Candidates.size(); ++p) {
-        First[p] = qint32(Scores.size());
-        const int count = qBound(0, int(Candidates[p].Count), MaxSegCandidates);
-        for (int k = 0; k < count; ++k)
-            Scores.append(ScoreCandidate(Candidates[p].Items[k], Cache));
-    }
 }
 
-TTilingSums TTilingSums::Plus(const TCandidateScore& Word) const
+const TCandidateScore& TRunScorer::Score(const TSegCandidate& Candidate, TCandidateScore& Space)
 {
-    TTilingSums r = *this;
-    TCombInfo& s = r.Sums;
-    const TCombInfo& w = Word.Sums;
-    s.KeepDivisionChars += w.KeepDivisionChars;
-    s.DivisionChars += w.DivisionChars;
-    s.AlwaysChars += w.AlwaysChars;
-    s.NeverChars += w.NeverChars;
-    s.VeryOftenChars += w.VeryOftenChars;
-    s.OftenChars += w.OftenChars;
-    s.RareChars += w.RareChars;
-    s.VeryOftenSingles += w.VeryOftenSingles;
-    s.RareSingles += w.RareSingles;
-    s.NumberChars += w.NumberChars;
-    s.PartedChars += w.PartedChars;
-    s.MinFrequency = MergeLimit(s.MinFrequency, w.MinFrequency, false);
-    s.MaxFrequency = MergeLimit(s.MaxFrequency, w.MaxFrequency, true);
-    s.SuffixChars += w.SuffixChars;
-    s.TotalChars += w.TotalChars;
-    s.PartCount += w.PartCount;
-    s.EchoChars += w.EchoChars;
-    s.LongestExtra = qMax(s.LongestExtra, w.LongestExtra);
-    s.GoodWords += w.GoodWords;
-    s.HasKnownWord = s.HasKnownWord || w.HasKnownWord;
-    r.FrequencySum += Word.FrequencySum;
-    r.RankSum += Word.RankSum;
-    // Digits past the ninth are not kept; the pattern is then 0 anyway.
-    static constexpr qint64 Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    for (int i = 0; i < Word.PatternDigits; ++i) {
-        const int at = r.PatternDigits + i;
-        if (at < 9 && i < 9)
-            r.PatternValue += Word.Pattern[i] * Powers[at];
+    // Most candidates are one entry alone, and the same words come back
+    // run after run: their scores are kept.
+    if (Cache && Candidate.SuffixLength <= 0 && Candidate.KeepCredit == 0 && Candidate.DivisionCredit == 0) {
+        bool made = false;
+        if (TCandidateScore* kept = Cache->WordScore(Dict, EntryCount, Candidate.Entry, made)) {
+            if (!made)
+                Make(Candidate, *kept);
+            // An entry met with another length is scored apart.
+            if (kept->Counts[scTotalChars] == Candidate.Length)
+                return *kept;
+        }
     }
-    r.PatternDigits += Word.PatternDigits;
-    return r;
+    Make(Candidate, Space);
+    return Space;
+}
+
+void TRunScorer::Make(const TSegCandidate& Candidate, TCandidateScore& Score)
+{
+    Score.Clear();
+    const int suffix = Candidate.SuffixLength > 0 ? Candidate.SuffixLength : 0;
+    AddPart(Score, Candidate, Candidate.Length - suffix, Candidate.Entry, true);
+    if (suffix > 0)
+        AddPart(Score, Candidate, suffix, Candidate.SuffixEntry, false);
+}
+
+void TRunScorer::AddPart(TCandidateScore& Score, const TSegCandidate& Candidate, int Length, int Entry,
+                         bool MainPart)
+{
+    auto& counts = Score.Counts;
+    counts[scKeepDivisionChars] += Candidate.KeepCredit;
+    counts[scDivisionChars] += Candidate.DivisionCredit;
+    counts[scTotalChars] += Length;
+    ++counts[scPartCount];
+    Score.LongestExtra = qMax(Score.LongestExtra, Length - 1);
+    if (!MainPart)
+        counts[scSuffixChars] += Length;
+    if (Entry >= 0) {
+        AddDictionaryPart(Cache ? Cache->Values(Dict, EntryCount, Entry) : ReadEntryValues(Dict, Entry), Score,
+                          Length, MainPart);
+        return;
+    }
+    if (Length >= 2)
+        counts[scRareChars] += Length;
+    else
+        ++counts[scRareSingles];
+    Score.RankSum += EntryCount;
+    TakeDigit(Score, Length - 1);
+}
+
+void TTilingSums::Clear()
+{
+    Counts.fill(0);
+    LongestExtra = 0;
+    MinFrequency = -1;
+    MaxFrequency = -1;
+    PatternDigits = 0;
+    FrequencySum = 0;
+    RankSum = 0;
+    PatternValue = 0;
+    HasKnownWord = false;
+}
+
+void TTilingSums::Sum(const TTilingSums& Before, const TTilingSums& Word)
+{
+    // Added into a copy of its own, so that the compiler needs no overlap
+    // check to add several counts at a time.
+    std::array<qint32, ScoreCountFields> counts;
+    for (int i = 0; i < ScoreCountFields; ++i)
+        counts[i] = Before.Counts[i] + Word.Counts[i];
+    Counts = counts;
+    LongestExtra = qMax(Before.LongestExtra, Word.LongestExtra);
+    MinFrequency = MergeLimit(Before.MinFrequency, Word.MinFrequency, false);
+    MaxFrequency = MergeLimit(Before.MaxFrequency, Word.MaxFrequency, true);
+    FrequencySum = Before.FrequencySum + Word.FrequencySum;
+    RankSum = Before.RankSum + Word.RankSum;
+    // The word's digits follow those taken so far. Digits past the ninth
+    // may land in the value too, but the tiling then has no pattern.
+    PatternValue = Before.PatternDigits < 9 ? Before.PatternValue + Word.PatternValue * Powers[Before.PatternDigits]
+                                            : Before.PatternValue;
+    PatternDigits = Before.PatternDigits + Word.PatternDigits;
+    HasKnownWord = Before.HasKnownWord || Word.HasKnownWord;
+}
+
+qint32 TTilingSums::LengthPattern() const
+{
+    // Digits not taken keep their start value 9: 9 * (10^d + ... + 10^8)
+    // is 10^9 - 10^d for d digits taken.
+    return PatternDigits <= 9 ? qint32(PatternValue + Powers[9] - Powers[PatternDigits]) : 0;
+}
+
+double TTilingSums::AvgFrequency() const
+{
+    const qint32 parts = Counts[scPartCount];
+    return parts > 0 && FrequencySum > 0 ? double(FrequencySum) / parts : 0;
+}
+
+double TTilingSums::AvgRank() const
+{
+    const qint32 parts = Counts[scPartCount];
+    return parts > 0 ? RoundHalfEven(double(RankSum) / parts) : 0;
 }
 
 TCombInfo TTilingSums::Finish() const
 {
-    TCombInfo info = Sums;
-    // Digits not taken keep their start value 9: 9 * (10^d + ... + 10^8)
-    // is 10^9 - 10^d for d digits taken.
-    static constexpr qint64 Powers[] = {1,      10,      100,      1000,      10000,
-                                        100000, 1000000, 10000000, 100000000, 1000000000};
-    info.LengthPattern = PatternDigits <= 9 ? qint32(PatternValue + Powers[9] - Powers[PatternDigits]) : 0;
-    if (info.PartCount > 0) {
-        info.AvgRank = RoundHalfEven(double(RankSum) / info.PartCount);
-        if (FrequencySum > 0)
-            info.AvgFrequency = double(FrequencySum) / info.PartCount;
-    }
+    TCombInfo info;
+    info.KeepDivisionChars = Counts[scKeepDivisionChars];
+    info.DivisionChars = Counts[scDivisionChars];
+    info.AlwaysChars = Counts[scAlwaysChars];
+    info.NeverChars = Counts[scNeverChars];
+    info.VeryOftenChars = Counts[scVeryOftenChars];
+    info.OftenChars = Counts[scOftenChars];
+    info.RareChars = Counts[scRareChars];
+    info.VeryOftenSingles = Counts[scVeryOftenSingles];
+    info.RareSingles = Counts[scRareSingles];
+    info.NumberChars = Counts[scNumberChars];
+    info.PartedChars = Counts[scPartedChars];
+    info.MinFrequency = MinFrequency;
+    info.MaxFrequency = MaxFrequency;
+    info.SuffixChars = Counts[scSuffixChars];
+    info.TotalChars = Counts[scTotalChars];
+    info.PartCount = Counts[scPartCount];
+    info.EchoChars = Counts[scEchoChars];
+    info.LongestExtra = LongestExtra;
+    info.GoodWords = Counts[scGoodWords];
+    info.HasKnownWord = HasKnownWord;
+    info.LengthPattern = LengthPattern();
+    info.AvgRank = AvgRank();
+    info.AvgFrequency = AvgFrequency();
     return info;
 }

@@ -7,8 +7,7 @@
 // length without the suffix, the candidate's entry) and its suffix part
 // (the suffix's length and entry). A part is a dictionary word when its
 // entry number is 0 or more.
-#include <QList>
-#include <QVarLengthArray>
+#include <QtGlobal>
 #include <array>
 #include <memory>
 #include <vector>
@@ -16,14 +15,57 @@
 #include "dictionary/segmentation/SegCandidates.h"
 #include "document/segmentation/CombInfo.h"
 
-// The dictionary values of one candidate, both parts together.
-struct TCandidateScore {
-    TCombInfo Sums;            // the additive fields; the min/max frequency of its parts (-1 none)
-    qint64 FrequencySum = 0;   // frequencies of its dictionary parts
-    qint64 RankSum = 0;        // ranks (the entry count for a part that is no dictionary word)
-    qint32 PatternDigits = 0;  // length-pattern digits it takes (more than 9 are not kept)
-    std::array<quint8, 9> Pattern{};
+class TDictionary;
+
+// The counts of a score that add up word by word, held in one array so
+// that adding a word is one short loop.
+enum TScoreCount {
+    scKeepDivisionChars,
+    scDivisionChars,
+    scAlwaysChars,
+    scNeverChars,
+    scVeryOftenChars,
+    scOftenChars,
+    scRareChars,
+    scVeryOftenSingles,
+    scRareSingles,
+    scNumberChars,
+    scPartedChars,
+    scSuffixChars,
+    scTotalChars,
+    scPartCount,
+    scEchoChars,
+    scGoodWords,
+    ScoreCountFields
 };
+
+// The sums of a tiling's words so far; also what one word adds. A plain
+// record without initialisers, so that a buffer of them costs nothing to
+// make: Clear() gives the empty sums.
+struct TTilingSums {
+    std::array<qint32, ScoreCountFields> Counts;
+    qint32 LongestExtra;
+    qint32 MinFrequency;    // -1 means none yet
+    qint32 MaxFrequency;    // -1 means none yet
+    qint32 PatternDigits;   // length-pattern digits taken
+    qint64 FrequencySum;    // frequencies of the dictionary parts
+    qint64 RankSum;         // ranks (the entry count for a part that is no dictionary word)
+    qint64 PatternValue;    // d1 + 10 d2 + ... of the first nine digits taken
+    bool HasKnownWord;
+
+    void Clear();
+    // These sums become Before with one more word (Before may be these).
+    void Sum(const TTilingSums& Before, const TTilingSums& Word);
+    // The finished score: averages, the limits and the length pattern.
+    TCombInfo Finish() const;
+    // Its values that Finish works out.
+    qint32 LengthPattern() const;
+    double AvgFrequency() const;
+    double AvgRank() const;
+};
+
+// The dictionary values of one candidate, both parts together.
+using TCandidateScore = TTilingSums;
 
 // What the score of a dictionary part reads from its entry.
 struct TEntrySegValues {
@@ -38,6 +80,7 @@ struct TEntrySegValues {
     bool Known = false;            // the values have been read (for the cache)
     quint8 PartDigitCount = 0;     // 0, or the parts whose syllables make its pattern digits
     std::array<quint8, 9> PartDigits{};
+    qint32 ScoreSlot = -1;         // where the cache keeps its word score, -1 none yet
 };
 
 // The entries' values read during one segmentation, each entry once: the
@@ -47,46 +90,70 @@ struct TEntrySegValues {
 class TEntrySegCache {
 public:
     const TEntrySegValues& Values(int Entry);
+    // The same for a run's lookups: Dict is the process dictionary and
+    // EntryCount its entry count, asked once per run.
+    const TEntrySegValues& Values(TDictionary& Dict, int Count, int Entry)
+    {
+        if (Count == EntryCount && Entry >= 1 && Entry <= Count) {
+            const TEntrySegValues* page = Pages[size_t(Entry / PageSize)].get();
+            if (page && page[Entry % PageSize].Known)
+                return page[Entry % PageSize];
+        }
+        return Load(Dict, Count, Entry);
+    }
+
+    // A place kept from run to run for the score of the candidate that is
+    // Entry alone (no suffix, no source-division credit); Made tells
+    // whether it holds that score already. Null for an entry outside the
+    // table.
+    TCandidateScore* WordScore(TDictionary& Dict, int Count, int Entry, bool& Made)
+    {
+        if (Count == EntryCount && Entry >= 1 && Entry <= Count) {
+            const TEntrySegValues* page = Pages[size_t(Entry / PageSize)].get();
+            if (page && page[Entry % PageSize].ScoreSlot >= 0) {
+                Made = true;
+                return Slot(page[Entry % PageSize].ScoreSlot);
+            }
+        }
+        Made = false;
+        return NewWordScore(Dict, Count, Entry);
+    }
 
 private:
+    TEntrySegValues& Load(TDictionary& Dict, int Count, int Entry);
+    TCandidateScore* NewWordScore(TDictionary& Dict, int Count, int Entry);
+    TCandidateScore* Slot(int Index) { return &Scores[size_t(Index / ScoreChunk)][Index % ScoreChunk]; }
+
     // By entry number, in pages made on first use: a short text, such as
     // one chunk of a web page, touches a few of them.
     static constexpr int PageSize = 1024;
     std::vector<std::unique_ptr<TEntrySegValues[]>> Pages;
     int EntryCount = -1;
     TEntrySegValues Uncached;
+    // The word scores, as many as the text uses, in chunks that never move.
+    static constexpr int ScoreChunk = 256;
+    std::vector<std::unique_ptr<TCandidateScore[]>> Scores;
+    int ScoreCount = 0;
 };
 
 // Looks the candidate's parts up in the process dictionary, or in Cache
 // when it is given.
 TCandidateScore ScoreCandidate(const TSegCandidate& Candidate, TEntrySegCache* Cache = nullptr);
 
-// A run of more positions is held on the heap.
-constexpr int MaxSegRunPositions = 32;
-
-// The scores of every candidate of a run, by position and 1-based index.
-class TRunScores {
+// ScoreCandidate for the candidates of one run: the dictionary and its
+// entry count are asked once.
+class TRunScorer {
 public:
-    explicit TRunScores(const TWordSegCandidates& Candidates, TEntrySegCache* Cache = nullptr);
-    const TCandidateScore& At(int Position, int Candidate) const { return Scores[First[Position] + Candidate - 1]; }
+    explicit TRunScorer(TEntrySegCache* Cache);
+    // The candidate's score: the cache's for a candidate that is one entry
+    // alone, else made in Space.
+    const TCandidateScore& Score(const TSegCandidate& Candidate, TCandidateScore& Space);
+    void Make(const TSegCandidate& Candidate, TCandidateScore& Score);
 
 private:
-    // One entry per candidate that exists, position after position: a run
-    // has few, and a full table per position would be mostly empty.
-    QVarLengthArray<TCandidateScore, 48> Scores;
-    QVarLengthArray<qint32, MaxSegRunPositions> First;   // index of each position's first candidate
-};
+    void AddPart(TCandidateScore& Score, const TSegCandidate& Candidate, int Length, int Entry, bool MainPart);
 
-// The sums of a tiling's words so far.
-struct TTilingSums {
-    TCombInfo Sums;
-    qint64 FrequencySum = 0;
-    qint64 RankSum = 0;
-    qint32 PatternDigits = 0;
-    qint64 PatternValue = 0;   // d1 + 10 d2 + ... of the digits taken so far
-
-    // The sums with one more word.
-    TTilingSums Plus(const TCandidateScore& Word) const;
-    // The finished score: averages, the limits and the length pattern.
-    TCombInfo Finish() const;
+    TDictionary& Dict;
+    TEntrySegCache* Cache;
+    int EntryCount;
 };

@@ -1,5 +1,6 @@
 #include "document/segmentation/Tilings.h"
 
+#include <algorithm>
 #include <string>
 
 int TilingCandidateLength(const TWordSegCandidates& Candidates, int Position, int Candidate)
@@ -52,6 +53,39 @@ bool NextTiling(QString& Tiling, const TWordSegCandidates& Candidates)
         }
     }
     return false;
+}
+
+void CountTilings(const TWordSegCandidates& Candidates, int Limit, qint32* Ways)
+{
+    const int n = int(Candidates.size());
+    Ways[n] = 1;
+    for (int p = n - 1; p >= 0; --p) {
+        const TSegCandidates& list = Candidates[p];
+        const int count = qBound(0, int(list.Count), MaxSegCandidates);
+        qint32 ways = 0;
+        for (int k = 0; k < count; ++k) {
+            const int len = list.Items[k].Length;
+            if (len >= 1 && len <= n - p)
+                ways = qMin(Limit, ways + Ways[p + len]);
+        }
+        Ways[p] = ways;
+    }
+}
+
+void OnlyTiling(const TWordSegCandidates& Candidates, const qint32* Ways, char16_t* Tiling)
+{
+    const int n = int(Candidates.size());
+    std::fill(Tiling, Tiling + n, u'0');
+    for (int p = 0; p < n;) {
+        const TSegCandidates& list = Candidates[p];
+        const int count = qBound(0, int(list.Count), MaxSegCandidates);
+        int k = 0;
+        // The one candidate from which the end can be reached.
+        while (k < count && (list.Items[k].Length < 1 || list.Items[k].Length > n - p || Ways[p + list.Items[k].Length] == 0))
+            ++k;
+        Tiling[p] = char16_t(u'0' + k + 1);
+        p += list.Items[k].Length;
+    }
 }
 
 void EnumerateTilings(const TWordSegCandidates& Candidates, const std::function<void(const QString&)>& Visit)

@@ -53,6 +53,15 @@ void WalkTilings(const TWordSegCandidates& Candidates, char16_t* Tiling, int Len
     Tiling[Position] = u'0';
 }
 
+// The number of valid tilings from each position p to the end of the run,
+// counted up to Limit, into Ways[p] for p = 0..Length (Ways[Length] is 1).
+// Ways has room for the run's length + 1 values.
+void CountTilings(const TWordSegCandidates& Candidates, int Limit, qint32* Ways);
+
+// The one valid tiling of a run whose Ways[0] is 1, written into Tiling
+// (room for the run's length).
+void OnlyTiling(const TWordSegCandidates& Candidates, const qint32* Ways, char16_t* Tiling);
+
 // Calls Visit for each valid tiling in enumeration order.
 void EnumerateTilings(const TWordSegCandidates& Candidates, const std::function<void(const QString&)>& Visit);
 
