@@ -116,19 +116,31 @@ const TEntrySegValues& TEntrySegCache::Values(int Entry)
     return Values(dict, dict.GetEntryCount(), Entry);
 }
 
+TRunChoiceMemo& TEntrySegCache::RunChoices()
+{
+    Sync(GetDictionary()->GetEntryCount());
+    return Choices;
+}
+
+void TEntrySegCache::Sync(int Count)
+{
+    if (Count == EntryCount)
+        return;
+    Pages.clear();
+    Pages.resize(size_t(Count / PageSize) + 1);
+    EntryCount = Count;
+    Scores.clear();
+    ScoreCount = 0;
+    Choices.Clear();
+}
+
 TEntrySegValues& TEntrySegCache::Load(TDictionary& Dict, int Count, int Entry)
 {
     if (Entry < 1 || Entry > Count) {
         Uncached = ReadEntryValues(Dict, Entry);
         return Uncached;
     }
-    if (Count != EntryCount) {
-        Pages.clear();
-        Pages.resize(size_t(Count / PageSize) + 1);
-        EntryCount = Count;
-        Scores.clear();
-        ScoreCount = 0;
-    }
+    Sync(Count);
     std::unique_ptr<TEntrySegValues[]>& page = Pages[size_t(Entry / PageSize)];
     if (!page)
         page = std::make_unique<TEntrySegValues[]>(PageSize);

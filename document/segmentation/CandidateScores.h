@@ -14,6 +14,7 @@
 
 #include "dictionary/segmentation/SegCandidates.h"
 #include "document/segmentation/CombInfo.h"
+#include "document/segmentation/RunChoiceMemo.h"
 
 class TDictionary;
 
@@ -86,9 +87,14 @@ struct TEntrySegValues {
 // The entries' values read during one segmentation, each entry once: the
 // words of a text repeat, and the store sends every read of an entry to
 // another cache line. Only for as long as the dictionary does not change
-// (a frequency raised by an insertion changes no change count).
+// (a frequency raised by an insertion changes no change count). The
+// choices made of whole runs are kept with them.
 class TEntrySegCache {
 public:
+    // The runs' choices, emptied with the rest when the dictionary's entry
+    // count has changed.
+    TRunChoiceMemo& RunChoices();
+
     const TEntrySegValues& Values(int Entry);
     // The same for a run's lookups: Dict is the process dictionary and
     // EntryCount its entry count, asked once per run.
@@ -120,6 +126,7 @@ public:
     }
 
 private:
+    void Sync(int Count);
     TEntrySegValues& Load(TDictionary& Dict, int Count, int Entry);
     TCandidateScore* NewWordScore(TDictionary& Dict, int Count, int Entry);
     TCandidateScore* Slot(int Index) { return &Scores[size_t(Index / ScoreChunk)][Index % ScoreChunk]; }
@@ -134,6 +141,7 @@ private:
     static constexpr int ScoreChunk = 256;
     std::vector<std::unique_ptr<TCandidateScore[]>> Scores;
     int ScoreCount = 0;
+    TRunChoiceMemo Choices;
 };
 
 // Looks the candidate's parts up in the process dictionary, or in Cache

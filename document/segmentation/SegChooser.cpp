@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/segmentation/CandidateScores.h"
+#include "document/segmentation/RunChoiceMemo.h"
 #include "document/segmentation/Tilings.h"
 
 namespace {
@@ -368,6 +369,45 @@ private:
     TFewestByPattern FewestWords;
 };
 
+// The one path of a run with one candidate at each position: its tiling,
+// or none when it does not end with the run.
+void FollowOnlyCandidates(const TWordSegCandidates& Candidates, TRunTiling& Tiling)
+{
+    const int n = int(Candidates.size());
+    Tiling.resize(n);
+    std::fill(Tiling.begin(), Tiling.end(), u'0');
+    for (int p = 0; p < n;) {
+        const int len = Candidates[p].Items[0].Length;
+        if (len < 1 || len > n - p) {
+            Tiling.resize(0);
+            return;
+        }
+        Tiling[p] = u'1';
+        p += len;
+    }
+}
+
+// The choice for a run not met before.
+void ChooseNewRun(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TEntrySegCache* Cache,
+                  TRunTiling& Tiling)
+{
+    Tiling.clear();
+    const int n = int(Candidates.size());
+    if (n == 0)
+        return;
+    // Counted up to two: a run with a single tiling (a third of the runs
+    // of a text) needs no scores at all.
+    TRunBuffer<qint32, 33> ways(n + 1);
+    CountTilings(Candidates, 2, ways.data());
+    if (ways[0] == 0)
+        return;
+    Tiling.resize(n);
+    if (ways[0] == 1)
+        OnlyTiling(Candidates, ways.data(), Tiling.data());
+    else
+        TRunChooser(Candidates, Mode, Cache, ways.data()).Choose(Tiling.data());
+}
+
 }  // namespace
 
 TCombInfo ScoreSegCandidate(const QString& Tiling, const TWordSegCandidates& Candidates)
@@ -431,19 +471,19 @@ QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisio
 void ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TEntrySegCache* Cache,
                            TRunTiling& Tiling)
 {
-    Tiling.clear();
-    const int n = int(Candidates.size());
-    if (n == 0)
+    // A run with one candidate at each position (a third of the runs of a
+    // text) has at most one tiling, found at once; the others are looked up.
+    if (std::all_of(Candidates.cbegin(), Candidates.cend(), [](const TSegCandidates& list) { return list.Count == 1; })) {
+        FollowOnlyCandidates(Candidates, Tiling);
         return;
-    // Counted up to two: a run with a single tiling (a third of the runs
-    // of a text) needs no scores at all.
-    TRunBuffer<qint32, 33> ways(n + 1);
-    CountTilings(Candidates, 2, ways.data());
-    if (ways[0] == 0)
+    }
+    if (!Cache) {
+        ChooseNewRun(Candidates, Mode, Cache, Tiling);
         return;
-    Tiling.resize(n);
-    if (ways[0] == 1)
-        OnlyTiling(Candidates, ways.data(), Tiling.data());
-    else
-        TRunChooser(Candidates, Mode, Cache, ways.data()).Choose(Tiling.data());
+    }
+    TRunChoiceMemo& choices = Cache->RunChoices();
+    if (choices.Find(Candidates, Mode, Tiling))
+        return;
+    ChooseNewRun(Candidates, Mode, Cache, Tiling);
+    choices.Keep(Tiling);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "document/segmentation/CandidateScores.h"
 #include "document/segmentation/SegChooser.h"
 #include "document/segmentation/Tilings.h"
 #include "tests/document/DocumentFixture.h"
@@ -33,6 +34,27 @@ TWordSegCandidates MakeRun(const QList<QList<TSegCandidate>>& positions)
     return run;
 }
 
+const TWordDivisionMode AllModes[] = {wdAutomatic, wdIgnoreAuto, wdIgnoreStrict, wdKeepAuto, wdKeepStrict};
+
+// Up to MaxLength positions of one to three candidates of entries 1..8 or
+// none, some with a suffix (entry 6) or a source-division credit.
+TWordSegCandidates RandomRun(QRandomGenerator& random, int MaxLength)
+{
+    const int n = 1 + int(random.bounded(MaxLength));
+    QList<QList<TSegCandidate>> positions(n);
+    for (QList<TSegCandidate>& at : positions) {
+        const int count = 1 + int(random.bounded(3));
+        for (int k = 0; k < count; ++k) {
+            const int length = 1 + int(random.bounded(3));
+            const int suffix = length > 1 && random.bounded(4) == 0 ? 1 : 0;
+            const int credit = random.bounded(5) == 0 ? length : 0;
+            at.append(Cand(int(random.bounded(10)) - 1, length, suffix, suffix ? 6 : -1, credit,
+                           random.bounded(2) ? credit : 0));
+        }
+    }
+    return MakeRun(positions);
+}
+
 class SegChooserTest : public DocumentTest {
 protected:
     // Entry 1.. of the words; codes, frequency and rank through the setters.
@@ -44,6 +66,20 @@ protected:
         qint32 WordFrequency;
         qint32 Rank;
     };
+    // Entries 1..8, one of each type and frequency class, with a suffix
+    // (6) and words stored in parts.
+    void EntriesOfEveryKind()
+    {
+        Entries({{u"一"_s, u"yi1"_s, segNormal, sfVeryOften, 90, 1},
+                 {u"二"_s, u"er4"_s, segAlways, sfNormal, 40, 2},
+                 {u"三"_s, u"san1"_s, segNever, sfNormal, 10, 3},
+                 {u"四五"_s, u"si4-wu3"_s, segNormal, sfOften, 5, 4},
+                 {u"六六"_s, u"liu4 liu4"_s, segNormal, sfRare, 5, 5},
+                 {u"了"_s, u"le5"_s, segCanSuffix, sfNormal, 70, 6},
+                 {u"七八九"_s, u"qi1-ba1 jiu3"_s, segNormal, sfNormal, 3, 7},
+                 {u"十"_s, u"shi2"_s, segNormal, sfOften, 60, 8}});
+    }
+
     void Entries(std::initializer_list<TEntry> entries)
     {
         TDictionary* dict = GetDictionary();
@@ -210,35 +246,58 @@ TEST_F(SegChooserTest, LastTilingLosesItsSourceCreditsInKeepAutoMode)
 
 TEST_F(SegChooserTest, ChoiceWhileGeneratingEqualsTheChoiceFromTheList)
 {
-    Entries({{u"一"_s, u"yi1"_s, segNormal, sfVeryOften, 90, 1},
-             {u"二"_s, u"er4"_s, segAlways, sfNormal, 40, 2},
-             {u"三"_s, u"san1"_s, segNever, sfNormal, 10, 3},
-             {u"四五"_s, u"si4-wu3"_s, segNormal, sfOften, 5, 4},
-             {u"六六"_s, u"liu4 liu4"_s, segNormal, sfRare, 5, 5},
-             {u"了"_s, u"le5"_s, segCanSuffix, sfNormal, 70, 6},
-             {u"七八九"_s, u"qi1-ba1 jiu3"_s, segNormal, sfNormal, 3, 7},
-             {u"十"_s, u"shi2"_s, segNormal, sfOften, 60, 8}});
+    EntriesOfEveryKind();
     QRandomGenerator random(21);
-    const TWordDivisionMode modes[] = {wdAutomatic, wdIgnoreAuto, wdIgnoreStrict, wdKeepAuto, wdKeepStrict};
     for (int round = 0; round < 1500; ++round) {
-        const int n = 1 + int(random.bounded(7));
-        QList<QList<TSegCandidate>> positions(n);
-        for (QList<TSegCandidate>& at : positions) {
-            const int count = 1 + int(random.bounded(3));
-            for (int k = 0; k < count; ++k) {
-                const int length = 1 + int(random.bounded(3));
-                const int suffix = length > 1 && random.bounded(4) == 0 ? 1 : 0;
-                const int credit = random.bounded(5) == 0 ? length : 0;
-                at.append(Cand(int(random.bounded(10)) - 1, length, suffix, suffix ? 6 : -1, credit,
-                               random.bounded(2) ? credit : 0));
-            }
-        }
-        const TWordSegCandidates run = MakeRun(positions);
+        const TWordSegCandidates run = RandomRun(random, 7);
         const QStringList tilings = ListTilings(run);
-        for (const TWordDivisionMode mode : modes) {
+        for (const TWordDivisionMode mode : AllModes) {
             const int chosen = ChooseSegmentation(tilings, run, mode);
             ASSERT_EQ(ChooseRunSegmentation(run, mode), chosen < 0 ? QString() : tilings[chosen])
                 << "round " << round << " mode " << int(mode);
         }
     }
+}
+
+TEST_F(SegChooserTest, ChoicesKeptBetweenRunsEqualFreshOnes)
+{
+    EntriesOfEveryKind();
+    // Short runs, so that they come back, each followed by a near one: a
+    // run with one value of one candidate changed.
+    TEntrySegCache cache;
+    QRandomGenerator random(7);
+    for (int round = 0; round < 2000; ++round) {
+        TWordSegCandidates run = RandomRun(random, 3);
+        for (int variant = 0; variant < 2; ++variant) {
+            for (const TWordDivisionMode mode : AllModes) {
+                const QString fresh = ChooseRunSegmentation(run, mode);
+                ASSERT_EQ(ChooseRunSegmentation(run, mode, &cache), fresh) << "round " << round;
+                // What lies past a position's count is no part of the run.
+                for (TSegCandidates& list : run)
+                    for (int k = list.Count; k < MaxSegCandidates; ++k)
+                        list.Items[k] = Cand(int(random.bounded(8)), 1);
+                ASSERT_EQ(ChooseRunSegmentation(run, mode, &cache), fresh) << "round " << round;
+            }
+            static constexpr qint32 TSegCandidate::*Values[] = {
+                &TSegCandidate::Entry,       &TSegCandidate::Length,     &TSegCandidate::SuffixLength,
+                &TSegCandidate::SuffixEntry, &TSegCandidate::KeepCredit, &TSegCandidate::DivisionCredit};
+            TSegCandidates& list = run[int(random.bounded(int(run.size())))];
+            list.Items[random.bounded(list.Count)].*Values[random.bounded(int(std::size(Values)))] += 1;
+        }
+    }
+}
+
+TEST_F(SegChooserTest, KeptChoicesGoWhenTheDictionaryGrows)
+{
+    Entries({{u"甲"_s, u"jia3"_s, segNormal, sfNormal, 1, 1},
+             {u"乙"_s, u"yi3"_s, segNormal, sfNormal, 1, 2},
+             {u"甲乙"_s, u"jia3 yi3"_s, segAlways, sfNormal, 1, 3}});
+    const TWordSegCandidates run = MakeRun({{Cand(1, 1), Cand(3, 2)}, {Cand(2, 1)}});
+    TEntrySegCache cache;
+    EXPECT_EQ(ChooseRunSegmentation(run, wdAutomatic, &cache), u"20"_s);
+    TDictionary* dict = GetDictionary();
+    dict->SetSegType(3, segNever);
+    AddWords(*dict, {{u"丙"_s, u"丙"_s, u"bing3"_s, QString(), {Def(u"x"_s)}}});
+    EXPECT_EQ(ChooseRunSegmentation(run, wdAutomatic), u"11"_s);
+    EXPECT_EQ(ChooseRunSegmentation(run, wdAutomatic, &cache), u"11"_s);
 }

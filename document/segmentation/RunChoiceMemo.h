@@ -1,0 +1,45 @@
+#pragma once
+// The choices made during one segmentation, kept by run. The choice is a
+// function of the run's candidates and the division mode alone, given the
+// dictionary, and a text repeats its runs: a quarter of a million words
+// make a few thousand different runs. Kept beside the entry values
+// (TEntrySegCache) and valid for as long as they are.
+#include <QtGlobal>
+#include <vector>
+
+#include "dictionary/segmentation/SegCandidates.h"
+#include "document/segmentation/SegChooser.h"
+#include "foundation/vocabulary/DocFormat.h"
+
+class TRunChoiceMemo {
+public:
+    // Writes the tiling chosen before for these candidates and this mode
+    // into Tiling; false when the run is new.
+    bool Find(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TRunTiling& Tiling);
+    // Keeps Tiling as the choice for the run that Find did not know.
+    void Keep(const TRunTiling& Tiling);
+    void Clear();
+
+private:
+    struct TSlot {
+        quint64 Hash = 0;
+        qint32 KeyAt = -1;   // -1: empty
+        qint32 KeyLength = 0;
+        qint32 TilingAt = 0;
+        qint32 TilingLength = 0;
+    };
+
+    void MakeKey(const TWordSegCandidates& Candidates, TWordDivisionMode Mode);
+    int Probe(quint64 Hash) const;
+    void Grow();
+
+    // The key of the last run looked up: the mode, the run's length, and
+    // per position the candidate count and the candidates.
+    std::vector<qint32> Key;
+    size_t KeyLength = 0;
+    quint64 KeyHash = 0;
+    std::vector<TSlot> Slots;   // open addressing, a power of two long
+    int Used = 0;
+    std::vector<qint32> Keys;
+    std::vector<char16_t> Tilings;
+};
