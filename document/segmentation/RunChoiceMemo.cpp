@@ -10,75 +10,78 @@ namespace {
 // keeping: past this many key values the memo starts afresh.
 constexpr size_t MaxKeyValues = size_t(1) << 21;
 constexpr int FirstSlots = 1024;
-constexpr size_t ValuesPerCandidate = 6;
+// A candidate is six 32-bit values without padding: it is hashed, stored
+// and compared as they lie.
+constexpr size_t ValuesPerCandidate = sizeof(TSegCandidate) / sizeof(qint32);
+static_assert(sizeof(TSegCandidate) == 3 * sizeof(quint64));
 
-// A multiply-rotate hash over the key, eight bytes at a time; the key is
-// compared in full on a match, so it only has to spread the runs.
-quint64 HashKey(const qint32* Key, size_t n)
+int CountOf(const TSegCandidates& List)
 {
-    quint64 h = 0;
-    size_t i = 0;
-    for (; i + 2 <= n; i += 2) {
-        quint64 v;
-        std::memcpy(&v, Key + i, sizeof v);
-        h = (std::rotl(h, 5) ^ v) * 0x517cc1b727220a95ULL;
-    }
-    if (i < n)
-        h = (std::rotl(h, 5) ^ quint32(Key[i])) * 0x517cc1b727220a95ULL;
-    return h ^ (h >> 29);
+    return qBound(0, int(List.Count), MaxSegCandidates);
+}
+
+// A multiply-rotate hash, eight bytes a step; keys are compared in full on
+// a match, so it only has to spread the runs.
+quint64 Step(quint64 Hash, quint64 Value)
+{
+    return (std::rotl(Hash, 5) ^ Value) * 0x517cc1b727220a95ULL;
 }
 
 }  // namespace
 
-void TRunChoiceMemo::MakeKey(const TWordSegCandidates& Candidates, TWordDivisionMode Mode)
+void TRunChoiceMemo::Look(const TWordSegCandidates& Candidates, TWordDivisionMode Mode)
 {
+    // Read from the candidates in place: most runs are found, and need no
+    // key of their own. Only the candidates within the count take part.
+    quint64 h = Step(0, quint64(Mode) << 32 | quint32(Candidates.size()));
     size_t size = 2;
-    for (const TSegCandidates& list : Candidates)
-        size += 1 + ValuesPerCandidate * size_t(qBound(0, int(list.Count), MaxSegCandidates));
-    // Grown, never shrunk: a vector that shrinks fills its values again.
-    if (Key.size() < size)
-        Key.resize(size);
-    KeyLength = size;
-    qint32* at = Key.data();
-    *at++ = Mode;
-    *at++ = qint32(Candidates.size());
-    // Only the candidates within the count: the items past it are not read.
     for (const TSegCandidates& list : Candidates) {
-        const int count = qBound(0, int(list.Count), MaxSegCandidates);
-        *at++ = count;
+        const int count = CountOf(list);
+        h = Step(h, quint64(count));
         for (int k = 0; k < count; ++k) {
-            const TSegCandidate& c = list.Items[k];
-            at[0] = c.Entry;
-            at[1] = c.Length;
-            at[2] = c.SuffixLength;
-            at[3] = c.SuffixEntry;
-            at[4] = c.KeepCredit;
-            at[5] = c.DivisionCredit;
-            at += ValuesPerCandidate;
+            quint64 v[3];
+            std::memcpy(v, &list.Items[size_t(k)], sizeof v);
+            h = Step(Step(Step(h, v[0]), v[1]), v[2]);
         }
+        size += 1 + ValuesPerCandidate * size_t(count);
     }
-    KeyHash = HashKey(Key.data(), KeyLength);
+    KeyHash = h ^ (h >> 29);
+    KeyLength = size;
 }
 
-int TRunChoiceMemo::Probe(quint64 Hash) const
+bool TRunChoiceMemo::Matches(const TSlot& Slot, const TWordSegCandidates& Candidates, TWordDivisionMode Mode) const
+{
+    if (Slot.Hash != KeyHash || size_t(Slot.KeyLength) != KeyLength)
+        return false;
+    const qint32* key = Keys.data() + Slot.KeyAt;
+    if (key[0] != Mode || key[1] != Candidates.size())
+        return false;
+    key += 2;
+    for (const TSegCandidates& list : Candidates) {
+        const int count = CountOf(list);
+        if (*key++ != count || std::memcmp(key, list.Items.data(), size_t(count) * sizeof(TSegCandidate)) != 0)
+            return false;
+        key += ValuesPerCandidate * size_t(count);
+    }
+    return true;
+}
+
+int TRunChoiceMemo::Probe(const TWordSegCandidates& Candidates, TWordDivisionMode Mode) const
 {
     const size_t mask = Slots.size() - 1;
-    for (size_t i = size_t(Hash) & mask;; i = (i + 1) & mask) {
+    for (size_t i = size_t(KeyHash) & mask;; i = (i + 1) & mask) {
         const TSlot& slot = Slots[i];
-        if (slot.KeyAt < 0)
-            return int(i);
-        if (slot.Hash == Hash && size_t(slot.KeyLength) == KeyLength
-            && std::memcmp(Keys.data() + slot.KeyAt, Key.data(), KeyLength * sizeof(qint32)) == 0)
+        if (slot.KeyAt < 0 || Matches(slot, Candidates, Mode))
             return int(i);
     }
 }
 
 bool TRunChoiceMemo::Find(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TRunTiling& Tiling)
 {
-    MakeKey(Candidates, Mode);
+    Look(Candidates, Mode);
     if (Slots.empty())
         return false;
-    const TSlot& slot = Slots[size_t(Probe(KeyHash))];
+    const TSlot& slot = Slots[size_t(Probe(Candidates, Mode))];
     if (slot.KeyAt < 0)
         return false;
     Tiling.resize(slot.TilingLength);
@@ -86,13 +89,13 @@ bool TRunChoiceMemo::Find(const TWordSegCandidates& Candidates, TWordDivisionMod
     return true;
 }
 
-void TRunChoiceMemo::Keep(const TRunTiling& Tiling)
+void TRunChoiceMemo::Keep(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, const TRunTiling& Tiling)
 {
     if (Keys.size() + KeyLength > MaxKeyValues)
         Clear();
     if (size_t(Used + 1) * 2 > Slots.size())
         Grow();
-    TSlot& slot = Slots[size_t(Probe(KeyHash))];
+    TSlot& slot = Slots[size_t(Probe(Candidates, Mode))];
     if (slot.KeyAt >= 0)
         return;
     slot.Hash = KeyHash;
@@ -100,7 +103,18 @@ void TRunChoiceMemo::Keep(const TRunTiling& Tiling)
     slot.KeyLength = qint32(KeyLength);
     slot.TilingAt = qint32(Tilings.size());
     slot.TilingLength = qint32(Tiling.size());
-    Keys.insert(Keys.end(), Key.data(), Key.data() + KeyLength);
+    // The key: the mode, the run's length, and per position the count and
+    // the candidates.
+    Keys.resize(Keys.size() + KeyLength);
+    qint32* at = Keys.data() + slot.KeyAt;
+    *at++ = Mode;
+    *at++ = qint32(Candidates.size());
+    for (const TSegCandidates& list : Candidates) {
+        const int count = CountOf(list);
+        *at++ = count;
+        std::memcpy(at, list.Items.data(), size_t(count) * sizeof(TSegCandidate));
+        at += ValuesPerCandidate * size_t(count);
+    }
     Tilings.insert(Tilings.end(), Tiling.begin(), Tiling.end());
     ++Used;
 }

@@ -16,8 +16,8 @@ public:
     // Writes the tiling chosen before for these candidates and this mode
     // into Tiling; false when the run is new.
     bool Find(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, TRunTiling& Tiling);
-    // Keeps Tiling as the choice for the run that Find did not know.
-    void Keep(const TRunTiling& Tiling);
+    // Keeps Tiling as the choice for the run that Find has just not found.
+    void Keep(const TWordSegCandidates& Candidates, TWordDivisionMode Mode, const TRunTiling& Tiling);
     void Clear();
 
 private:
@@ -29,17 +29,20 @@ private:
         qint32 TilingLength = 0;
     };
 
-    void MakeKey(const TWordSegCandidates& Candidates, TWordDivisionMode Mode);
-    int Probe(quint64 Hash) const;
+    // The hash and key length of the run.
+    void Look(const TWordSegCandidates& Candidates, TWordDivisionMode Mode);
+    bool Matches(const TSlot& Slot, const TWordSegCandidates& Candidates, TWordDivisionMode Mode) const;
+    // The run's slot, or the empty one where it would go.
+    int Probe(const TWordSegCandidates& Candidates, TWordDivisionMode Mode) const;
     void Grow();
 
-    // The key of the last run looked up: the mode, the run's length, and
-    // per position the candidate count and the candidates.
-    std::vector<qint32> Key;
-    size_t KeyLength = 0;
+    // Of the run last looked up.
     quint64 KeyHash = 0;
+    size_t KeyLength = 0;
     std::vector<TSlot> Slots;   // open addressing, a power of two long
     int Used = 0;
+    // The keys one after another: the mode, the run's length, and per
+    // position the candidate count and the candidates.
     std::vector<qint32> Keys;
     std::vector<char16_t> Tilings;
 };

@@ -485,5 +485,5 @@ void ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMo
     if (choices.Find(Candidates, Mode, Tiling))
         return;
     ChooseNewRun(Candidates, Mode, Cache, Tiling);
-    choices.Keep(Tiling);
+    choices.Keep(Candidates, Mode, Tiling);
 }
