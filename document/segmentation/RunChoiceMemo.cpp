@@ -27,6 +27,15 @@ quint64 Step(quint64 Hash, quint64 Value)
     return (std::rotl(Hash, 5) ^ Value) * 0x517cc1b727220a95ULL;
 }
 
+// A fixed-size comparison, done in place of a call.
+bool SameCandidate(const qint32* Key, const TSegCandidate& Candidate)
+{
+    quint64 a[3], b[3];
+    std::memcpy(a, Key, sizeof a);
+    std::memcpy(b, &Candidate, sizeof b);
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+}
+
 }  // namespace
 
 void TRunChoiceMemo::Look(const TWordSegCandidates& Candidates, TWordDivisionMode Mode)
@@ -38,10 +47,11 @@ void TRunChoiceMemo::Look(const TWordSegCandidates& Candidates, TWordDivisionMod
     for (const TSegCandidates& list : Candidates) {
         const int count = CountOf(list);
         h = Step(h, quint64(count));
+        // The entry and the length; the rest is compared on a match.
         for (int k = 0; k < count; ++k) {
-            quint64 v[3];
-            std::memcpy(v, &list.Items[size_t(k)], sizeof v);
-            h = Step(Step(Step(h, v[0]), v[1]), v[2]);
+            quint64 v;
+            std::memcpy(&v, &list.Items[size_t(k)], sizeof v);
+            h = Step(h, v);
         }
         size += 1 + ValuesPerCandidate * size_t(count);
     }
@@ -51,7 +61,7 @@ void TRunChoiceMemo::Look(const TWordSegCandidates& Candidates, TWordDivisionMod
 
 bool TRunChoiceMemo::Matches(const TSlot& Slot, const TWordSegCandidates& Candidates, TWordDivisionMode Mode) const
 {
-    if (Slot.Hash != KeyHash || size_t(Slot.KeyLength) != KeyLength)
+    if (size_t(Slot.KeyLength) != KeyLength)
         return false;
     const qint32* key = Keys.data() + Slot.KeyAt;
     if (key[0] != Mode || key[1] != Candidates.size())
@@ -59,9 +69,11 @@ bool TRunChoiceMemo::Matches(const TSlot& Slot, const TWordSegCandidates& Candid
     key += 2;
     for (const TSegCandidates& list : Candidates) {
         const int count = CountOf(list);
-        if (*key++ != count || std::memcmp(key, list.Items.data(), size_t(count) * sizeof(TSegCandidate)) != 0)
+        if (*key++ != count)
             return false;
-        key += ValuesPerCandidate * size_t(count);
+        for (int k = 0; k < count; ++k, key += ValuesPerCandidate)
+            if (!SameCandidate(key, list.Items[size_t(k)]))
+                return false;
     }
     return true;
 }
@@ -71,7 +83,7 @@ int TRunChoiceMemo::Probe(const TWordSegCandidates& Candidates, TWordDivisionMod
     const size_t mask = Slots.size() - 1;
     for (size_t i = size_t(KeyHash) & mask;; i = (i + 1) & mask) {
         const TSlot& slot = Slots[i];
-        if (slot.KeyAt < 0 || Matches(slot, Candidates, Mode))
+        if (slot.KeyAt < 0 || (slot.Hash == KeyHash && Matches(slot, Candidates, Mode)))
             return int(i);
     }
 }

@@ -31,6 +31,7 @@ private:
 
     // The hash and key length of the run.
     void Look(const TWordSegCandidates& Candidates, TWordDivisionMode Mode);
+    // Whether the slot, whose hash is the run's, holds the run.
     bool Matches(const TSlot& Slot, const TWordSegCandidates& Candidates, TWordDivisionMode Mode) const;
     // The run's slot, or the empty one where it would go.
     int Probe(const TWordSegCandidates& Candidates, TWordDivisionMode Mode) const;
