@@ -15,6 +15,7 @@
 #include "document/annotation/PostSegmentation.h"
 #include "document/segmentation/CandidateScores.h"
 #include "document/segmentation/CombInfo.h"
+#include "document/segmentation/RunChoiceMemo.h"
 #include "document/segmentation/SegChooser.h"
 #include "document/segmentation/Tilings.h"
 #include "document/import/TextImport.h"

@@ -27,7 +27,8 @@ int ChooseSegmentation(const QStringList& Tilings, const TWordSegCandidates& Can
 // The same choice made while the tilings of the run are generated, without
 // listing them: the tiling ChooseSegmentation would pick from the list of
 // every valid tiling, or an empty text when the run has none. Cache, when
-// given, holds the entries' values between the runs of one segmentation.
+// given, holds the entries' values and the choices already made between
+// the runs of one segmentation.
 QString ChooseRunSegmentation(const TWordSegCandidates& Candidates, TWordDivisionMode Mode,
                               TEntrySegCache* Cache = nullptr);
 
