@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int MaxCandidateLength = 10;
+constexpr int MaxCandidateLength = TSegCandidateCollector::MaxCandidateLength;
 static_assert(2 * MaxCandidateLength + 1 < 32, "the cached suffix answers hold two bits per length");
 
 TSegCandidate MakeCandidate(int Entry, int Length, int SuffixLength, int SuffixEntry, int Credit)
@@ -18,12 +18,10 @@ TSegCandidate MakeCandidate(int Entry, int Length, int SuffixLength, int SuffixE
     return TSegCandidate{Entry, Length, SuffixLength, SuffixEntry, Credit, Credit};
 }
 
-// Length of the division that starts here: 1 plus the "0" marks after its
-// first mark, 0 when the map gives none.
+// Length of the division that starts here (the map gives one): 1 plus the
+// "0" marks after its first mark.
 int SourceDivisionLength(const QChar* SourceMap, int Remaining)
 {
-    if (!SourceMap || Remaining < 1 || SourceMap[0] == u'0' || SourceMap[0].isNull())
-        return 0;
     int length = 1;
     while (length < Remaining && SourceMap[length] == u'0')
         ++length;
@@ -77,26 +75,6 @@ int FindSuffixEntry(TDictionary& Dict, QChar Ch, bool Simplified, TSegLookupCach
     if (it == Cache->SuffixEntries.cend())
         it = Cache->SuffixEntries.insert(key, find());
     return *it;
-}
-
-// The word of Length characters (the headword of Node) with the next
-// character as its suffix, when the word may take one and a pattern
-// context accepts it.
-void AddSuffixCandidate(TDictionary& Dict, const THeadwordTable::TNode& Node, const QString& TextBefore,
-                        const QChar* Text, int Length, TSegCandidates& Candidates, int Order, int Remaining,
-                        const QString& TextAfter, int& MaxLength, TSegLookupCache* Cache)
-{
-    if (Length >= Remaining || (!IsPluralSuffixChar(Text[Length]) && Node.SegType != segCanSuffix))
-        return;
-    const bool simplified = Order == soSimplified;
-    static const QString none;
-    const QString& after = Length + 1 == Remaining ? TextAfter : none;
-    if (!AcceptsSuffix(TextBefore, Text, Length, after, simplified, Cache))
-        return;
-    const int suffix = FindSuffixEntry(Dict, Text[Length], simplified, Cache);
-    Candidates.Selected = -1;
-    if (AppendCandidate(Candidates, MakeCandidate(Node.Entry, Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
-        MaxLength = qMax(MaxLength, Length + 1);
 }
 
 // Credits the candidate that matches the source division, or adds the
@@ -159,46 +137,25 @@ void TSegCandidateCollector::Prepare(TDictionary& Dict, int Order)
     Table = table.get();
 }
 
-bool TSegCandidateCollector::Collect(const QString& TextBefore, const QChar* Text, int& MaxLength,
-                                     TSegCandidates& Candidates, TWordDivisionMode Mode, const QChar* SourceMap,
-                                     int Remaining, const QString& TextAfter, TSegLookupCache* Cache) const
+// The word with the next character as its suffix, when a pattern context
+// accepts it.
+void TSegCandidateCollector::AddSuffix(const THeadwordTable::TNode& Node, const QString& TextBefore, const QChar* Text,
+                                       int Length, TSegCandidates& Candidates, int Remaining,
+                                       const QString& TextAfter, int& MaxLength, TSegLookupCache* Cache) const
 {
-    MaxLength = 0;
-    Candidates.Count = 0;
+    const bool simplified = Order == soSimplified;
+    static const QString none;
+    const QString& after = Length + 1 == Remaining ? TextAfter : none;
+    if (!AcceptsSuffix(TextBefore, Text, Length, after, simplified, Cache))
+        return;
+    const int suffix = FindSuffixEntry(*Dict, Text[Length], simplified, Cache);
     Candidates.Selected = -1;
-    if (!Table || !Text || Remaining < 1)
-        return false;
+    if (AppendCandidate(Candidates, MakeCandidate(Node.Entry, Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
+        MaxLength = qMax(MaxLength, Length + 1);
+}
 
-    bool found = false;
-    const int longest = qMin(Remaining, MaxCandidateLength);
-    quint32 prefix = 0;
-    for (int length = 1; length <= longest; ++length) {
-        const THeadwordTable::TNode* node = Table->Step(prefix, Text[length - 1].unicode());
-        if (!node)
-            break;
-        if (node->Entry >= 0) {
-            MaxLength = qMax(MaxLength, length);
-            found = true;
-            const TSegCandidate word = MakeCandidate(node->Entry, length, 0, -1, 0);
-            // The list runs from short to long, none longer than this word
-            // yet: a suffixed form of its length can only be the last.
-            const int last = Candidates.Count - 1;
-            const int listed = last >= 0 && Candidates.Items[last].Length == length ? last : -1;
-            if (listed >= 0) {
-                Candidates.Items[listed] = word;
-            } else {
-                Candidates.Selected = -1;
-                AppendCandidate(Candidates, word);
-            }
-            AddSuffixCandidate(*Dict, *node, TextBefore, Text, length, Candidates, Order, Remaining, TextAfter,
-                               MaxLength, Cache);
-        }
-        if (!(node->Flags & THeadwordTable::NodeGoesOn))
-            break;
-    }
-
-    const int division = Mode == wdIgnoreStrict ? 0 : SourceDivisionLength(SourceMap, Remaining);
-    if (division > 0)
-        CreditSourceDivision(Text, Candidates, Order, Mode, division, MaxLength);
-    return found;
+void TSegCandidateCollector::CreditDivision(const QChar* Text, TSegCandidates& Candidates, TWordDivisionMode Mode,
+                                            const QChar* SourceMap, int Remaining, int& MaxLength) const
+{
+    CreditSourceDivision(Text, Candidates, Order, Mode, SourceDivisionLength(SourceMap, Remaining), MaxLength);
 }
