@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <new>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "dictionary/DictionaryClass.h"
 
@@ -45,6 +49,33 @@ size_t PreferRowWithDefinitions(const TDictionary& Dict, const std::vector<TRow>
 
 } // namespace
 
+namespace {
+
+// The slots are aligned to a huge page and, on Linux, marked for huge
+// pages before they are first written: the probes of the search land
+// anywhere in megabytes, and with small pages nearly every one would miss
+// the address cache as well.
+constexpr size_t HugePage = size_t(2) << 20;
+
+} // namespace
+
+THeadwordTable::TNode* THeadwordTable::AllocateSlots(size_t Count)
+{
+    const size_t bytes = (Count * sizeof(TNode) + HugePage - 1) / HugePage * HugePage;
+    void* memory = ::operator new(bytes, std::align_val_t(HugePage));
+#ifdef __linux__
+    madvise(memory, bytes, MADV_HUGEPAGE);   // a hint: without it the table works the same
+#endif
+    TNode* nodes = static_cast<TNode*>(memory);
+    std::uninitialized_fill_n(nodes, Count, TNode{});
+    return nodes;
+}
+
+void THeadwordTable::TSlotsRelease::operator()(TNode* Nodes) const
+{
+    ::operator delete(Nodes, std::align_val_t(HugePage));
+}
+
 bool THeadwordTable::IsCurrent(const TDictionary& Dict, int Order) const
 {
     const TChinWordIDArray& ids = Dict.SortIndexes[Order].IDs;
@@ -66,7 +97,7 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
         deeper += size_t(row.Headword.size() - 1);
     const size_t slots = std::bit_ceil(qMax<size_t>(2, 2 * deeper));
     FirstChars.assign(0x10000, TNode{});
-    Slots.assign(slots, TNode{});
+    Slots.reset(AllocateSlots(slots));
     SlotMask = quint32(slots - 1);
     SlotShift = 64 - std::countr_zero(slots);
 

@@ -18,6 +18,7 @@
 // was built from; any store operation moves the change count, so a stale
 // table is never used.
 #include <QtGlobal>
+#include <memory>
 #include <vector>
 
 #include "dictionary/orders/SortOrderTypes.h"
@@ -62,7 +63,32 @@ public:
         }
     }
 
+    // Asks the processor to fetch the nodes that a walk along Text (of
+    // Length characters) reads first, while other work goes on: they lie
+    // anywhere in a table of megabytes, and waiting for them is most of the
+    // search's time otherwise. The first two steps need no node read to
+    // find them.
+    void Prefetch(const char16_t* Text, int Length) const
+    {
+        if (Length < 1)
+            return;
+        FetchLine(&FirstChars[Text[0]]);
+        if (Length >= 2)
+            FetchLine(&Slots[SlotOf(Text[0] + 1u, Text[1])]);
+    }
+
 private:
+    // g++ 12 drops some __builtin_prefetch calls here as dead code: on x86
+    // the instruction is written out.
+    static void FetchLine(const TNode* Node)
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char*>(Node)));
+#else
+        __builtin_prefetch(Node);
+#endif
+    }
+
     // Nodes are numbered from 1: first characters by character, the others
     // after them by slot.
     static constexpr quint32 FirstSlotNumber = 0x10001;
@@ -77,7 +103,13 @@ private:
     int EntryCount = -1;
     qint32 ChangeCount = -1;
     std::vector<TNode> FirstChars;   // 65,536 nodes, one per character
-    std::vector<TNode> Slots;        // a power of two, at most half of them used
+    // A power of two of slots, at most half of them used, in memory of
+    // their own (see AllocateSlots).
+    struct TSlotsRelease {
+        void operator()(TNode* Nodes) const;
+    };
+    std::unique_ptr<TNode[], TSlotsRelease> Slots;
+    static TNode* AllocateSlots(size_t Count);
     quint32 SlotMask = 0;
     int SlotShift = 63;
 };

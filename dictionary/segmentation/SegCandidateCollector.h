@@ -28,6 +28,15 @@ public:
                  TWordDivisionMode Mode, const QChar* SourceMap, int Remaining, const QString& TextAfter,
                  TSegLookupCache* Cache) const;
 
+    // Starts fetching what Collect at Text will read first (see
+    // THeadwordTable::Prefetch); a call a position or two ahead hides
+    // the wait.
+    void Prefetch(const QChar* Text, int Remaining) const
+    {
+        if (Table)
+            Table->Prefetch(reinterpret_cast<const char16_t*>(Text), Remaining);
+    }
+
     // The longest candidate looked for.
     static constexpr int MaxCandidateLength = THeadwordTable::MaxLength;
 

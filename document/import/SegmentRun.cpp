@@ -155,6 +155,8 @@ void TRunSegmenter::CollectCandidates(const TBWDocument& Document, const TBWWord
         if (i == Candidates.size())
             Candidates.append(empty);
         TSegCandidates& list = Candidates.data()[i];
+        if (i + 1 < limit)
+            Collector.Prefetch(text + i + 1, n - i - 1);
         int longest = 0;
         const bool found = Collector.Collect(i == 0 ? Word.Data.LeadingText : none, text + i, longest, list, Mode,
                                              map ? map + i : nullptr, n - i, Word.Data.TrailingText, &Lookups);
