@@ -36,6 +36,16 @@ std::vector<TRow> SearchableRows(const TDictionary& Dict, const TChinWordIDArray
     return rows;
 }
 
+// The number of leading characters the headwords of two rows share.
+qsizetype SharedPrefix(const TRow& First, const TRow& Second)
+{
+    const qsizetype n = qMin(First.Headword.size(), Second.Headword.size());
+    qsizetype shared = 0;
+    while (shared < n && First.Headword[shared] == Second.Headword[shared])
+        ++shared;
+    return shared;
+}
+
 // The row whose entry stands for the headword of row Row, the first of its
 // equal headwords: the next one instead when only that one has definitions.
 size_t PreferRowWithDefinitions(const TDictionary& Dict, const std::vector<TRow>& Rows, size_t Row)
@@ -90,12 +100,14 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
     ChangeCount = Dict.ChangeCount;
     const std::vector<TRow> rows = SearchableRows(Dict, Source, EntryCount, Order == soSimplified);
 
-    // Every character after the first may make a node: twice as many slots
-    // keep the probes short.
+    // A row adds the nodes below the prefix it shares with the row before
+    // (rows in order share all they share with any earlier row, so this
+    // counts each node once; it could only count too many). Half as many
+    // slots again keep the probes short and the table small.
     size_t deeper = 0;
-    for (const TRow& row : rows)
-        deeper += size_t(row.Headword.size() - 1);
-    const size_t slots = std::bit_ceil(qMax<size_t>(2, 2 * deeper));
+    for (size_t r = 0; r < rows.size(); ++r)
+        deeper += size_t(rows[r].Headword.size()) - qMax<size_t>(1, r > 0 ? SharedPrefix(rows[r - 1], rows[r]) : 0);
+    const size_t slots = std::bit_ceil(qMax<size_t>(2, deeper + deeper / 2 + 1));
     FirstChars.assign(0x10000, TNode{});
     Slots.reset(AllocateSlots(slots));
     SlotMask = quint32(slots - 1);
@@ -106,12 +118,7 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
     std::array<quint32, MaxLength> path{};
     for (size_t r = 0; r < rows.size(); ++r) {
         const QStringView word = rows[r].Headword;
-        qsizetype shared = 0;
-        if (r > 0) {
-            const QStringView before = rows[r - 1].Headword;
-            while (shared < qMin(word.size(), before.size()) && word[shared] == before[shared])
-                ++shared;
-        }
+        const qsizetype shared = r > 0 ? SharedPrefix(rows[r - 1], rows[r]) : 0;
         quint32 number = shared > 0 ? path[size_t(shared - 1)] : 0;
         for (qsizetype k = shared; k < word.size(); ++k)
             path[size_t(k)] = number = AddPrefix(number, word[k].unicode());
