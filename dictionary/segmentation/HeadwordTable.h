@@ -103,7 +103,7 @@ private:
     int EntryCount = -1;
     qint32 ChangeCount = -1;
     std::vector<TNode> FirstChars;   // 65,536 nodes, one per character
-    // A power of two of slots, at most half of them used, in memory of
+    // A power of two of slots, at most two thirds of them used, in memory of
     // their own (see AllocateSlots).
     struct TSlotsRelease {
         void operator()(TNode* Nodes) const;
