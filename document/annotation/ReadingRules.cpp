@@ -35,10 +35,9 @@ const QString& MainOf(const TBWWord* Word) { return Word->GetMainText(); }
 
 // The main text of a word of a document whose main script is Script, as
 // GetMainText gives it, without asking the word for its document.
-const QString& MainOfScript(const TBWWord& Word, quint8 Script)
+inline const QString& MainOfScript(const TBWWord& Word, quint8 Script)
 {
-    static const QString none;
-    return Script == 1 ? Word.Data.Simplified : Script == 2 ? Word.Data.Traditional : none;
+    return Script == 2 ? Word.Data.Traditional : Script == 1 ? Word.Data.Simplified : Word.GetMainText();
 }
 
 bool DiFires(const TRuleContext& c)

@@ -13,6 +13,7 @@
 #include "document/BWDocuments.h"
 #include "document/annotation/DefLanguageNumbers.h"
 #include "foundation/settings/Options.h"
+#include "foundation/text/CharClasses.h"
 
 // The texts a word takes from its entry (and suffix entry), made once per
 // entry pair in one pass over the words: a document repeats its words, and
@@ -195,8 +196,9 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         word->SetCantoneseReading(QString());
         word->ClearDefinitions();
     }
+    // A main text that starts with an ideograph answers HasChineseText.
     const QString& main = word->GetMainText();
-    if (!main.isEmpty() && !word->HasChineseText()) {
+    if (!main.isEmpty() && !IsCjkIdeograph(main.front()) && !word->HasChineseText()) {
         if (word->GetSubText().isEmpty())
             word->SetSubText(main);
         return;
