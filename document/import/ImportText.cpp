@@ -2,9 +2,12 @@
 // character clean-up, tokenising, segmentation and the passes after it.
 #include "document/import/TextImport.h"
 
+#include <algorithm>
+
 #include "document/BWDocuments.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/settings/Options.h"
+#include "foundation/text/CharClasses.h"
 #include "foundation/text/TextCleanup.h"
 #include "foundation/text/TextConvert.h"
 #include "foundation/text/VariantChars.h"
@@ -128,11 +131,19 @@ bool IsDoubleSpacedText(const QString& Text)
 
 void NormalizeImportText(const TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
 {
-    ReplaceCharCount(Text, QChar(0x2010), u'-');
-    ReplaceCharCount(Text, QChar(0x02BB), QChar(0x2018));
-    ReplaceCharCount(Text, QChar(0x02BC), QChar(0x2019));
-    Text.remove(QChar(0x2060));
-    Text.remove(QChar(0x200F));
+    // Each step is a pass over the text; most texts need neither these
+    // nor the blanks below, which one look tells.
+    const bool marks = std::any_of(Text.cbegin(), Text.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u >= 0x02BB && u <= 0x2060 && (u == 0x2010 || u == 0x02BB || u == 0x02BC || u == 0x2060 || u == 0x200F);
+    });
+    if (marks) {
+        ReplaceCharCount(Text, QChar(0x2010), u'-');
+        ReplaceCharCount(Text, QChar(0x02BB), QChar(0x2018));
+        ReplaceCharCount(Text, QChar(0x02BC), QChar(0x2019));
+        Text.remove(QChar(0x2060));
+        Text.remove(QChar(0x200F));
+    }
     const TBWOptions* options = GetOptions();
     if (options->ReplaceFullWidthChars)
         FullWidthToAscii(Text);
@@ -142,7 +153,8 @@ void NormalizeImportText(const TBWDocument& Document, QString& Text, TWordDivisi
         else
             NormalizeMeParticle(Text);
     }
-    ReplaceSpaceLikes(Text);
+    if (std::any_of(Text.cbegin(), Text.cend(), [](QChar ch) { return ch.unicode() > 0x20 && IsSpaceLike(ch); }))
+        ReplaceSpaceLikes(Text);
     if (Mode == wdKeepAuto || Mode == wdKeepStrict)
         return;
     RepairPhrases(Text);
