@@ -110,7 +110,9 @@ void MarkJoiners(const QString& Text, TCharRecord* Records)
     }
 }
 
-// Leading, main or trailing text for every character, and where words start.
+// Leading, main or trailing text for every character, and where words
+// start. A blank between leading and main text, or main and trailing text,
+// does not part the word; a line break, a tab or a soft break does.
 void ClassifyChars(int Count, TCharRecord* Records, const quint8* Classes)
 {
     int state = 1;
@@ -146,12 +148,19 @@ void ClassifyChars(int Count, TCharRecord* Records, const quint8* Classes)
             state = 2;
             r.CharKind = 2;
         }
+        // The kinds of this character and the one before are final: the
+        // classification reads no later mark of word start.
+        if (i >= 2) {
+            const TCharRecord& prev = Records[i - 1];
+            if (prev.CharKind < r.CharKind && !r.LineBefore && r.TabsBefore == 0 && !r.SoftBreakAfter
+                && !prev.SoftBreakAfter)
+                r.WordStart = false;
+        }
     }
 }
 
-// A blank between leading and main text, or main and trailing text, does
-// not part the word; a line break, a tab or a soft break does.
-void JoinWordParts(const QString& Text, TCharRecord* Records)
+// A name such as Li·Ming stays one word (after the classification).
+void JoinNameParts(const QString& Text, TCharRecord* Records)
 {
     const int n = int(Text.size());
     const QChar* text = Text.constData();
@@ -159,13 +168,6 @@ void JoinWordParts(const QString& Text, TCharRecord* Records)
         const QChar ch = text[i - 1];
         if ((ch == QChar(0x02B9) || ch == QChar(0x00B7)) && IsAsciiLetter(text[i - 2]) && IsAsciiLetter(text[i]))
             Records[i + 1].WordStart = false;
-    }
-    for (int i = 2; i <= n; ++i) {
-        TCharRecord& r = Records[i];
-        const TCharRecord& prev = Records[i - 1];
-        if (prev.CharKind < r.CharKind && !r.LineBefore && r.TabsBefore == 0 && !r.SoftBreakAfter &&
-            !prev.SoftBreakAfter)
-            r.WordStart = false;
     }
 }
 
@@ -487,7 +489,7 @@ void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
     const std::vector<quint8> classes = CharClassesOf(Text);
     MarkJoiners(Text, r);
     ClassifyChars(int(Text.size()), r, classes.data());
-    JoinWordParts(Text, r);
+    JoinNameParts(Text, r);
 
     QList<TBWWord*> words = BuildWords(Document, Text, r, classes.data(), Mode);
     JoinVerseNumbers(words);
