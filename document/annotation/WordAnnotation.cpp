@@ -63,6 +63,15 @@ public:
         return Texts[*slot];
     }
 
+    // Dict.IsValidEntry; an entry whose texts were made is valid (the
+    // dictionary does not change while the cache lives).
+    bool IsValidEntry(int Entry) const
+    {
+        if (Entry >= 0 && size_t(Entry) < SlotOfEntry.size() && SlotOfEntry[Entry] >= 0)
+            return true;
+        return Dict.IsValidEntry(Entry);
+    }
+
     bool UsesSlot(int Slot) const { return Languages[Slot - 1] >= 0; }
     bool UsesAnySlot() const
     {
@@ -204,10 +213,10 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         return;
     }
     TDictionary& dict = Cache.Dict;
-    bool valid = dict.IsValidEntry(word->Data.EntryID);
+    bool valid = Cache.IsValidEntry(word->Data.EntryID);
     if (Relookup || NeedsLookup(dict, *word, valid)) {
         Cache.LookupEntry(*this, Index, *word);
-        valid = dict.IsValidEntry(word->Data.EntryID);
+        valid = Cache.IsValidEntry(word->Data.EntryID);
     }
 
     const int entry = word->Data.EntryID;
