@@ -427,19 +427,23 @@ void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mo
     auto keep = [&](QChar ch) {
         if (IsCjkIdeograph(ch))
             chineseSeen = true;
-        TCharRecord& r = records[kept + 1];
-        if (lineSeen) {
-            r.LineBefore = r.WordStart = true;
-        } else if (tabs > 0) {
-            r.TabsBefore = tabs;
-            r.WordStart = true;
-        } else if (division) {
-            r.DivisionBefore = true;
-        } else if (separated) {
-            r.WordStart = true;
+        // A line break or a tab comes with a separation; most characters
+        // follow none, and their records stay zero.
+        if (separated || division) {
+            TCharRecord& r = records[kept + 1];
+            if (lineSeen) {
+                r.LineBefore = r.WordStart = true;
+            } else if (tabs > 0) {
+                r.TabsBefore = tabs;
+                r.WordStart = true;
+            } else if (division) {
+                r.DivisionBefore = true;
+            } else {
+                r.WordStart = true;
+            }
+            separated = lineSeen = division = false;
+            tabs = 0;
         }
-        separated = lineSeen = division = false;
-        tabs = 0;
         text[kept++] = ch;
     };
     for (qsizetype i = 0; i < size; ++i) {
