@@ -168,6 +168,15 @@ private:
 
 namespace {
 
+// The word's text in Script, as the word's GetMainText and GetSubText give
+// it for the document's main and second script, without asking the word
+// for its document each time.
+const QString NoText;
+const QString& TextOfScript(const TBWWord& Word, quint8 Script)
+{
+    return Script == 1 ? Word.Data.Simplified : Script == 2 ? Word.Data.Traditional : NoText;
+}
+
 // EntryValid: whether the word's entry is valid, asked once by the caller.
 bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word, bool EntryValid)
 {
@@ -205,10 +214,11 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         word->SetCantoneseReading(QString());
         word->ClearDefinitions();
     }
+    const QString& main = TextOfScript(*word, ChineseMain);
+    const QString& sub = TextOfScript(*word, ChineseSub);
     // A main text that starts with an ideograph answers HasChineseText.
-    const QString& main = word->GetMainText();
     if (!main.isEmpty() && !IsCjkIdeograph(main.front()) && !word->HasChineseText()) {
-        if (word->GetSubText().isEmpty())
+        if (sub.isEmpty())
             word->SetSubText(main);
         return;
     }
@@ -234,7 +244,7 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         word->SetMainText(simplifiedMain ? texts.Simplified : texts.Traditional);
     if (locked)
         return;
-    if (word->GetSubText().isEmpty())
+    if (sub.isEmpty())
         word->SetSubText(simplifiedMain ? texts.Traditional : texts.Simplified);
 
     if ((word->Data.MandarinReading.isEmpty() && Cache.MandarinFirst) || Cache.MandarinSecond) {
