@@ -60,8 +60,9 @@ std::vector<quint8> CharClassesOf(const QString& Text)
 }
 
 // Marks the characters that hold numbers, abbreviations, names and web
-// addresses together (index 1-based into Records).
-void MarkJoiners(const QString& Text, TCharRecord* Records)
+// addresses together (index 1-based into Records). NameJoins: the records
+// after a · or ʹ between Latin letters, which JoinNameParts joins.
+void MarkJoiners(const QString& Text, TCharRecord* Records, QList<int>& NameJoins)
 {
     const int n = int(Text.size());
     if (n < 2)
@@ -85,6 +86,12 @@ void MarkJoiners(const QString& Text, TCharRecord* Records)
         case 0x00B7:
         case 0x2032:
             joins = IsAsciiLetter(before) && IsAsciiLetter(after);
+            if (at(i).unicode() == 0x00B7 && joins && i <= n - 2)
+                NameJoins.append(i + 1);
+            break;
+        case 0x02B9:
+            if (IsAsciiLetter(before) && IsAsciiLetter(after) && i <= n - 2)
+                NameJoins.append(i + 1);
             break;
         default:
             break;
@@ -159,16 +166,12 @@ void ClassifyChars(int Count, TCharRecord* Records, const quint8* Classes)
     }
 }
 
-// A name such as Li·Ming stays one word (after the classification).
-void JoinNameParts(const QString& Text, TCharRecord* Records)
+// A name such as Li·Ming stays one word: the records that MarkJoiners
+// noted start none (after the classification, which reads their marks).
+void JoinNameParts(const QList<int>& NameJoins, TCharRecord* Records)
 {
-    const int n = int(Text.size());
-    const QChar* text = Text.constData();
-    for (int i = 2; i <= n - 2; ++i) {
-        const QChar ch = text[i - 1];
-        if ((ch == QChar(0x02B9) || ch == QChar(0x00B7)) && IsAsciiLetter(text[i - 2]) && IsAsciiLetter(text[i]))
-            Records[i + 1].WordStart = false;
-    }
+    for (int i : NameJoins)
+        Records[i].WordStart = false;
 }
 
 // The texts the words are made of. A text of one or two characters, and
@@ -407,7 +410,11 @@ namespace {
 // U+00A0, U+2000 to U+200B and U+202F.
 bool IsBreakOrBlank(char16_t u)
 {
-    return u <= 0x20 || (u >= 0x7F && u <= 0xA0) || (u >= 0x2000 && u <= 0x200B) || u == 0x202F;
+    if (u > 0x202F)   // ideographs and most punctuation
+        return false;
+    if (u < 0x7F)
+        return u <= 0x20;
+    return u <= 0xA0 || (u >= 0x2000 && u <= 0x200B) || u == 0x202F;
 }
 
 bool IsControlChar(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }   // category Cc
@@ -491,9 +498,10 @@ void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
         return;
     TCharRecord* r = records.data();
     const std::vector<quint8> classes = CharClassesOf(Text);
-    MarkJoiners(Text, r);
+    QList<int> nameJoins;
+    MarkJoiners(Text, r, nameJoins);
     ClassifyChars(int(Text.size()), r, classes.data());
-    JoinNameParts(Text, r);
+    JoinNameParts(nameJoins, r);
 
     QList<TBWWord*> words = BuildWords(Document, Text, r, classes.data(), Mode);
     JoinVerseNumbers(words);
