@@ -172,10 +172,13 @@ void TBWDocument::ImportText(const QString& Text, TWordDivisionMode Mode)
 {
     QString text = Text;
     if (!text.contains(CR) && HasTwoLineFeeds(text)) {
-        text.replace(u'\n', CR);
-        text.replace(u'\v', CR);
+        // Then no line feed is left for the pairs below.
+        for (QChar& ch : text)
+            if (ch == u'\n' || ch == u'\v')
+                ch = CR;
+    } else {
+        text.replace(QStringLiteral("\r\n"), QString(CR));
     }
-    text.replace(QStringLiteral("\r\n"), QString(CR));
     CollapseLineBlanks(text);
     if (IsDoubleSpacedText(text))
         CollapseLineBreakRuns(text);
