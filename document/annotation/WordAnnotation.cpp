@@ -34,6 +34,7 @@ public:
           CantoneseFirst(IsCantoneseScheme(Document.Romanization1)),
           CantoneseSecond(IsCantoneseScheme(Document.Romanization2)),
           Languages(GetSlotLanguages(Document)),
+          AnySlot(std::any_of(Languages.cbegin(), Languages.cend(), [](int language) { return language >= 0; })),
           Trim(GetOptions()->TrimDefinitions),
           ManyWords(ManyWords)
     {
@@ -73,10 +74,7 @@ public:
     }
 
     bool UsesSlot(int Slot) const { return Languages[Slot - 1] >= 0; }
-    bool UsesAnySlot() const
-    {
-        return std::any_of(Languages.cbegin(), Languages.cend(), [](int language) { return language >= 0; });
-    }
+    bool UsesAnySlot() const { return AnySlot; }
 
     // LookupWordEntry with suffixes for word Index. A freshly divided word
     // has only its main text (no other script's form, no reading, no
@@ -155,6 +153,7 @@ private:
     };
 
     TSlotLanguages Languages;
+    bool AnySlot;   // a slot in use
     bool Trim;
     const bool ManyWords;
     // Outcomes of LookupEntry by main text, apart for reference words.
