@@ -177,9 +177,17 @@ void JoinNameParts(const QList<int>& NameJoins, TCharRecord* Records)
 // The texts the words are made of. A text of one or two characters, and
 // the source map of a main text without divisions, is shared by the words
 // that have it: most leading and trailing texts are a punctuation mark.
+// One per thread serves every text, so that an import of many small pieces
+// (an HTML page) sets up its tables once.
 class TWordTexts {
 public:
-    TWordTexts(const QString& Text, const TCharRecord* Records) : Text(Text), Records(Records) {}
+    static TWordTexts& For(const QString& Text, const TCharRecord* Records)
+    {
+        static thread_local TWordTexts texts;
+        texts.Text = &Text;
+        texts.Records = Records;
+        return texts;
+    }
 
     // The characters of records [First, End) of the kind Part (0 leading,
     // 1 main, 2 trailing), in order, given where that kind lies. They nearly
@@ -191,13 +199,13 @@ public:
         if (Count == 0)
             return QString();
         if (LastOfKind - FirstOfKind + 1 == Count)
-            return Count <= 2 && Shared ? Short(QStringView(Text).mid(FirstOfKind - 1, Count))
-                              : Text.mid(FirstOfKind - 1, Count);
+            return Count <= 2 && Shared ? Short(QStringView(*Text).mid(FirstOfKind - 1, Count))
+                              : Text->mid(FirstOfKind - 1, Count);
         QString chars;
         chars.reserve(Count);
         for (int i = First; i < End; ++i)
             if (PartOf(Records[i].CharKind) == Part)
-                chars.append(Text[i - 1]);
+                chars.append((*Text)[i - 1]);
         return chars;
     }
 
@@ -250,8 +258,8 @@ private:
         return map;
     }
 
-    const QString& Text;
-    const TCharRecord* Records;
+    const QString* Text = nullptr;
+    const TCharRecord* Records = nullptr;
     struct TShortText {
         quint32 Key = 0;   // the first character, and the last above it
         QString Text;
@@ -295,7 +303,7 @@ QList<TBWWord*> BuildWords(TBWDocument& Document, const QString& Text, const TCh
                            const quint8* Classes, TWordDivisionMode Mode)
 {
     QList<TBWWord*> words;
-    TWordTexts texts(Text, Records);
+    TWordTexts& texts = TWordTexts::For(Text, Records);
     const int n = int(Text.size());
     int first = 1;
     for (int i = 2; i <= n + 1; ++i) {
