@@ -26,6 +26,8 @@
 #include "dictionary/dialogs/DictSummaryForm.h"
 #include "dictionary/dialogs/GridCells.h"
 #include "dictionary/segmentation/SegCandidates.h"
+#include "dictionary/segmentation/SegCandidateCollector.h"
+#include "dictionary/segmentation/SegLookupCache.h"
 #include "dictionary/exchange/DictImport.h"
 #include "dictionary/exchange/DictTextFormat.h"
 #include "dictionary/exchange/ImportFormat.h"

@@ -371,6 +371,7 @@ private:
     // Compact copies of the simplified and traditional orders for the
     // candidate search (dictionary/segmentation/HeadwordTable.h).
     std::array<std::shared_ptr<THeadwordTable>, 3> SegHeadwordTables;
+    friend class TSegCandidateCollector;
 };
 
 // The letters of the set definition flags: "U", "I", "M", "C", then the two

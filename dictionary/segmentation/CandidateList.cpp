@@ -1,7 +1,5 @@
 #include "dictionary/segmentation/CandidateList.h"
 
-#include <algorithm>
-
 namespace {
 
 // Removes the last suffixed form; false when there is none.
@@ -20,20 +18,9 @@ bool DropLastSuffixed(TSegCandidates& Candidates)
 
 } // namespace
 
-int FindCandidateOfLength(const TSegCandidates& Candidates, int Length, bool FromLast)
+int AppendToFullCandidates(TSegCandidates& Candidates, const TSegCandidate& Item)
 {
-    const int count = std::clamp<int>(Candidates.Count, 0, MaxSegCandidates);
-    for (int n = 0; n < count; ++n) {
-        const int i = FromLast ? count - 1 - n : n;
-        if (Candidates.Items[i].Length == Length)
-            return i;
-    }
-    return -1;
-}
-
-int AppendCandidate(TSegCandidates& Candidates, const TSegCandidate& Item)
-{
-    if (Candidates.Count >= MaxSegCandidates && (Item.SuffixLength > 0 || !DropLastSuffixed(Candidates)))
+    if (Item.SuffixLength > 0 || !DropLastSuffixed(Candidates))
         return -1;
     Candidates.Items[Candidates.Count] = Item;
     return Candidates.Count++;

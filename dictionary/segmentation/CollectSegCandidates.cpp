@@ -5,36 +5,27 @@
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "dictionary/segmentation/CandidateList.h"
 #include "dictionary/segmentation/HeadwordTable.h"
+#include "dictionary/segmentation/SegCandidateCollector.h"
+#include "dictionary/segmentation/SegLookupCache.h"
 
 namespace {
 
-constexpr int MaxCandidateLength = 10;
+constexpr int MaxCandidateLength = TSegCandidateCollector::MaxCandidateLength;
+static_assert(2 * MaxCandidateLength + 1 < 32, "the cached suffix answers hold two bits per length");
 
 TSegCandidate MakeCandidate(int Entry, int Length, int SuffixLength, int SuffixEntry, int Credit)
 {
     return TSegCandidate{Entry, Length, SuffixLength, SuffixEntry, Credit, Credit};
 }
 
-// Length of the division that starts here: 1 plus the "0" marks after its
-// first mark, 0 when the map gives none.
+// Length of the division that starts here (the map gives one): 1 plus the
+// "0" marks after its first mark.
 int SourceDivisionLength(const QChar* SourceMap, int Remaining)
 {
-    if (!SourceMap || Remaining < 1 || SourceMap[0] == u'0' || SourceMap[0].isNull())
-        return 0;
     int length = 1;
     while (length < Remaining && SourceMap[length] == u'0')
         ++length;
     return length;
-}
-
-// The row of the entry for a headword found at Row: the first of the equal
-// headwords, or the next one when only that one has definitions.
-int PreferRowWithDefinitions(const THeadwordTable& Table, const THeadwordPrefixSearch& Search, int Row)
-{
-    const int next = Search.NextEqualRow(Row);
-    if (next >= 0 && !Table.HasDefinitions(Row) && Table.HasDefinitions(next))
-        return next;
-    return Row;
 }
 
 // Whether the pattern table accepts the first Length characters with the
@@ -46,15 +37,28 @@ bool AcceptsSuffix(const QString& TextBefore, const QChar* Text, int Length, con
         return GetChinesePatterns()->MatchPatternContext(TextBefore, QString(Text, Length + 1), TextAfter, 1,
                                                          Simplified);
     };
-    // The pattern asked for is the suffix after Length wildcards: without
-    // text around the run the answer depends on nothing else.
-    if (!Cache || !TextBefore.isEmpty() || !TextAfter.isEmpty())
+    if (!Cache)
         return ask();
-    const quint32 key = quint32(Text[Length].unicode()) | quint32(Length) << 16 | quint32(Simplified) << 24;
-    auto it = Cache->SuffixContexts.constFind(key);
-    if (it == Cache->SuffixContexts.cend())
-        it = Cache->SuffixContexts.insert(key, ask());
-    return *it;
+    // The pattern asked for is the suffix after Length wildcards: the
+    // answer depends on nothing else but the texts around.
+    const char16_t ch = Text[Length].unicode();
+    const quint32 key = quint32(ch) | quint32(Simplified) << 16 | 1u << 17;
+    if (!TextBefore.isEmpty() || !TextAfter.isEmpty()) {
+        const TSegLookupCache::TAround around{key | quint32(Length) << 18, TextBefore, TextAfter};
+        auto it = Cache->SuffixContextsAround.constFind(around);
+        if (it == Cache->SuffixContextsAround.cend())
+            it = Cache->SuffixContextsAround.insert(around, ask());
+        return *it;
+    }
+    if (Cache->SuffixContexts.empty())
+        Cache->SuffixContexts.resize(TSegLookupCache::SuffixSlots);
+    TSegLookupCache::TSuffixAnswers& slot = Cache->SuffixContexts[ch % TSegLookupCache::SuffixSlots];
+    if (slot.Key != key)
+        slot = {key, 0};
+    const quint32 known = 1u << (2 * Length);
+    if (!(slot.Bits & known))
+        slot.Bits |= known | (ask() ? known << 1 : 0);
+    return slot.Bits & known << 1;
 }
 
 // The entry of the suffix character Ch, 0 or less when none.
@@ -71,25 +75,6 @@ int FindSuffixEntry(TDictionary& Dict, QChar Ch, bool Simplified, TSegLookupCach
     if (it == Cache->SuffixEntries.cend())
         it = Cache->SuffixEntries.insert(key, find());
     return *it;
-}
-
-// The word of Length characters (the entry of row Row) with the next
-// character as its suffix, when the word may take one and a pattern
-// context accepts it.
-void AddSuffixCandidate(TDictionary& Dict, const THeadwordTable& Table, const QString& TextBefore, const QChar* Text,
-                        int Length, int Row, TSegCandidates& Candidates, int Order, int Remaining,
-                        const QString& TextAfter, int& MaxLength, TSegLookupCache* Cache)
-{
-    if (Length >= Remaining || (!IsPluralSuffixChar(Text[Length]) && Table.SegType(Row) != segCanSuffix))
-        return;
-    const bool simplified = Order == soSimplified;
-    const QString after = Length + 1 == Remaining ? TextAfter : QString();
-    if (!AcceptsSuffix(TextBefore, Text, Length, after, simplified, Cache))
-        return;
-    const int suffix = FindSuffixEntry(Dict, Text[Length], simplified, Cache);
-    Candidates.Selected = -1;
-    if (AppendCandidate(Candidates, MakeCandidate(Table.Entry(Row), Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
-        MaxLength = qMax(MaxLength, Length + 1);
 }
 
 // Credits the candidate that matches the source division, or adds the
@@ -130,44 +115,47 @@ bool TDictionary::CollectSegCandidates(const QString& TextBefore, const QChar* T
                                        const QChar* SourceMap, int Remaining, const QString& TextAfter,
                                        TSegLookupCache* Cache)
 {
-    MaxLength = 0;
-    Candidates.Count = 0;
-    Candidates.Selected = -1;
-    if (GetEntryCount() <= 0 || !Text || Remaining < 1)
-        return false;
-    if (Order != soTraditional)
-        Order = soSimplified;
-    EnsureSortIndex(Order);
-    std::shared_ptr<THeadwordTable>& table = SegHeadwordTables[Order];
+    TSegCandidateCollector collector;
+    if (Text && Remaining >= 1)
+        collector.Prepare(*this, Order);
+    return collector.Collect(TextBefore, Text, MaxLength, Candidates, Mode, SourceMap, Remaining, TextAfter, Cache);
+}
+
+void TSegCandidateCollector::Prepare(TDictionary& Dict, int Order)
+{
+    this->Dict = &Dict;
+    this->Order = Order == soTraditional ? soTraditional : soSimplified;
+    Table = nullptr;
+    if (Dict.GetEntryCount() <= 0)
+        return;
+    Dict.EnsureSortIndex(this->Order);
+    std::shared_ptr<THeadwordTable>& table = Dict.SegHeadwordTables[this->Order];
     if (!table)
         table = std::make_shared<THeadwordTable>();
-    if (!table->IsCurrent(*this, Order))
-        table->Build(*this, Order);
+    if (!table->IsCurrent(Dict, this->Order))
+        table->Build(Dict, this->Order);
+    Table = table.get();
+}
 
-    bool found = false;
-    THeadwordPrefixSearch search(*table, reinterpret_cast<const char16_t*>(Text));
-    const int longest = qMin(Remaining, MaxCandidateLength);
-    for (int length = 1; length <= longest && search.Narrow(length); ++length) {
-        const int row = search.ExactRow(length);
-        if (row < 0)
-            continue;
-        const int entryRow = PreferRowWithDefinitions(*table, search, row);
-        const int entry = table->Entry(entryRow);
-        MaxLength = qMax(MaxLength, length);
-        found = true;
-        const int listed = FindCandidateOfLength(Candidates, length, true);
-        if (listed >= 0) {
-            Candidates.Items[listed] = MakeCandidate(entry, length, 0, -1, 0);
-        } else {
-            Candidates.Selected = -1;
-            AppendCandidate(Candidates, MakeCandidate(entry, length, 0, -1, 0));
-        }
-        AddSuffixCandidate(*this, *table, TextBefore, Text, length, entryRow, Candidates, Order, Remaining, TextAfter,
-                           MaxLength, Cache);
-    }
+// The word with the next character as its suffix, when a pattern context
+// accepts it.
+void TSegCandidateCollector::AddSuffix(const THeadwordTable::TNode& Node, const QString& TextBefore, const QChar* Text,
+                                       int Length, TSegCandidates& Candidates, int Remaining,
+                                       const QString& TextAfter, int& MaxLength, TSegLookupCache* Cache) const
+{
+    const bool simplified = Order == soSimplified;
+    static const QString none;
+    const QString& after = Length + 1 == Remaining ? TextAfter : none;
+    if (!AcceptsSuffix(TextBefore, Text, Length, after, simplified, Cache))
+        return;
+    const int suffix = FindSuffixEntry(*Dict, Text[Length], simplified, Cache);
+    Candidates.Selected = -1;
+    if (AppendCandidate(Candidates, MakeCandidate(Node.Entry, Length + 1, 1, suffix > 0 ? suffix : -1, 0)) >= 0)
+        MaxLength = qMax(MaxLength, Length + 1);
+}
 
-    const int division = Mode == wdIgnoreStrict ? 0 : SourceDivisionLength(SourceMap, Remaining);
-    if (division > 0)
-        CreditSourceDivision(Text, Candidates, Order, Mode, division, MaxLength);
-    return found;
+void TSegCandidateCollector::CreditDivision(const QChar* Text, TSegCandidates& Candidates, TWordDivisionMode Mode,
+                                            const QChar* SourceMap, int Remaining, int& MaxLength) const
+{
+    CreditSourceDivision(Text, Candidates, Order, Mode, SourceDivisionLength(SourceMap, Remaining), MaxLength);
 }

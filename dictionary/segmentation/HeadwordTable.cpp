@@ -1,14 +1,95 @@
 #include "dictionary/segmentation/HeadwordTable.h"
 
+#include <QStringView>
 #include <algorithm>
-#include <tuple>
+#include <array>
+#include <bit>
+#include <new>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "dictionary/DictionaryClass.h"
+
+namespace {
+
+struct TRow {
+    qint32 Entry;
+    QStringView Headword;
+};
+
+// The live entries of the order with headwords the search can find, in
+// the order's sequence.
+std::vector<TRow> SearchableRows(const TDictionary& Dict, const TChinWordIDArray& Order, int EntryCount,
+                                 bool Simplified)
+{
+    std::vector<TRow> rows;
+    rows.reserve(size_t(EntryCount));
+    const int last = qMin(EntryCount, int(Order.size()) - 1);
+    for (int p = 1; p <= last; ++p) {
+        const int entry = Order.at(p);   // read only: the copy must stay shared
+        const QStringView headword = Dict.GetHeadwordView(entry, Simplified);
+        if (!Dict.IsValidEntry(entry) || headword.isEmpty() || headword.size() > THeadwordTable::MaxLength)
+            continue;
+        rows.push_back(TRow{entry, headword});
+    }
+    return rows;
+}
+
+// The number of leading characters the headwords of two rows share.
+qsizetype SharedPrefix(const TRow& First, const TRow& Second)
+{
+    const qsizetype n = qMin(First.Headword.size(), Second.Headword.size());
+    qsizetype shared = 0;
+    while (shared < n && First.Headword[shared] == Second.Headword[shared])
+        ++shared;
+    return shared;
+}
+
+// The row whose entry stands for the headword of row Row, the first of its
+// equal headwords: the next one instead when only that one has definitions.
+size_t PreferRowWithDefinitions(const TDictionary& Dict, const std::vector<TRow>& Rows, size_t Row)
+{
+    const size_t next = Row + 1;
+    if (next < Rows.size() && Rows[next].Headword == Rows[Row].Headword
+        && Dict.CountEntryDefinitions(Rows[Row].Entry) <= 0 && Dict.CountEntryDefinitions(Rows[next].Entry) > 0)
+        return next;
+    return Row;
+}
+
+} // namespace
+
+namespace {
+
+// The slots are aligned to a huge page and, on Linux, marked for huge
+// pages before they are first written: the probes of the search land
+// anywhere in megabytes, and with small pages nearly every one would miss
+// the address cache as well.
+constexpr size_t HugePage = size_t(2) << 20;
+
+} // namespace
+
+THeadwordTable::TNode* THeadwordTable::AllocateSlots(size_t Count)
+{
+    const size_t bytes = (Count * sizeof(TNode) + HugePage - 1) / HugePage * HugePage;
+    void* memory = ::operator new(bytes, std::align_val_t(HugePage));
+#ifdef __linux__
+    madvise(memory, bytes, MADV_HUGEPAGE);   // a hint: without it the table works the same
+#endif
+    TNode* nodes = static_cast<TNode*>(memory);
+    std::uninitialized_fill_n(nodes, Count, TNode{});
+    return nodes;
+}
+
+void THeadwordTable::TSlotsRelease::operator()(TNode* Nodes) const
+{
+    ::operator delete(Nodes, std::align_val_t(HugePage));
+}
 
 bool THeadwordTable::IsCurrent(const TDictionary& Dict, int Order) const
 {
     const TChinWordIDArray& ids = Dict.SortIndexes[Order].IDs;
-    return !FirstRows.empty() && ids.constData() == Source.constData() && ids.size() == Source.size()
+    return !FirstChars.empty() && ids.constData() == Source.constData() && ids.size() == Source.size()
            && Dict.GetEntryCount() == EntryCount && Dict.ChangeCount == ChangeCount;
 }
 
@@ -17,98 +98,54 @@ void THeadwordTable::Build(const TDictionary& Dict, int Order)
     Source = Dict.SortIndexes[Order].IDs;
     EntryCount = Dict.GetEntryCount();
     ChangeCount = Dict.ChangeCount;
-    Entries.clear();
-    Lengths.clear();
-    SegTypes.clear();
-    Chars.clear();
-    const int last = qMin(EntryCount, int(Source.size()) - 1);
-    for (int p = 1; p <= last; ++p) {
-        const int entry = Source.at(p);   // read only: the copy must stay shared
-        const QStringView headword = Dict.GetHeadwordView(entry, Order == soSimplified);
-        if (!Dict.IsValidEntry(entry) || headword.isEmpty() || headword.size() > MaxLength)
-            continue;
-        std::array<char16_t, MaxLength> chars{};
-        std::copy(headword.utf16(), headword.utf16() + headword.size(), chars.begin());
-        Entries.push_back(entry);
-        Lengths.push_back(quint8(headword.size()));
-        SegTypes.push_back(Dict.GetSegType(entry));
-        Chars.push_back(chars);
-    }
-    MarkEntriesWithDefinitions(Dict);
-    FirstRows.assign(0x10000, 0);
-    int row = 0;
-    for (int ch = 0; ch < 0x10000; ++ch) {
-        while (row < Count() && Chars[row][0] < ch)
-            ++row;
-        FirstRows[ch] = row;
-    }
-    PairRows.clear();
-    PairRows.reserve(Count() / 2);
-    for (int first = 0; first < Count(); ++first) {
-        if (Lengths[first] < 2)
-            continue;
-        const quint32 key = quint32(Chars[first][0]) << 16 | Chars[first][1];
-        int end = first + 1;
-        while (end < Count() && Lengths[end] >= 2 && (quint32(Chars[end][0]) << 16 | Chars[end][1]) == key)
-            ++end;
-        PairRows.insert(key, {first, end});
-        first = end - 1;
+    const std::vector<TRow> rows = SearchableRows(Dict, Source, EntryCount, Order == soSimplified);
+
+    // A row adds the nodes below the prefix it shares with the row before
+    // (rows in order share all they share with any earlier row, so this
+    // counts each node once; it could only count too many). Half as many
+    // slots again keep the probes short and the table small.
+    size_t deeper = 0;
+    for (size_t r = 0; r < rows.size(); ++r)
+        deeper += size_t(rows[r].Headword.size()) - qMax<size_t>(1, r > 0 ? SharedPrefix(rows[r - 1], rows[r]) : 0);
+    const size_t slots = std::bit_ceil(qMax<size_t>(2, deeper + deeper / 2 + 1));
+    FirstChars.assign(0x10000, TNode{});
+    Slots.reset(AllocateSlots(slots));
+    SlotMask = quint32(slots - 1);
+    SlotShift = 64 - std::countr_zero(slots);
+
+    // Rows in order share their prefix with the row before: its path is
+    // taken up where they part.
+    std::array<quint32, MaxLength> path{};
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const QStringView word = rows[r].Headword;
+        const qsizetype shared = r > 0 ? SharedPrefix(rows[r - 1], rows[r]) : 0;
+        quint32 number = shared > 0 ? path[size_t(shared - 1)] : 0;
+        for (qsizetype k = shared; k < word.size(); ++k)
+            path[size_t(k)] = number = AddPrefix(number, word[k].unicode());
+        TNode& node = NodeOf(path[size_t(word.size() - 1)]);
+        if (node.Entry >= 0)
+            continue;   // a later one of equal headwords
+        const qint32 entry = rows[PreferRowWithDefinitions(Dict, rows, r)].Entry;
+        node.Entry = entry;
+        node.SegType = Dict.GetSegType(entry);
     }
 }
 
-void THeadwordTable::MarkEntriesWithDefinitions(const TDictionary& Dict)
+quint32 THeadwordTable::AddPrefix(quint32 Parent, char16_t Ch)
 {
-    Defined.assign(Entries.size(), true);
-    for (int row = 0; row + 1 < Count(); ++row) {
-        if (Lengths[row] != Lengths[row + 1] || Chars[row] != Chars[row + 1])
-            continue;
-        Defined[row] = Dict.CountEntryDefinitions(Entries[row]) > 0;
-        Defined[row + 1] = Dict.CountEntryDefinitions(Entries[row + 1]) > 0;
+    if (Parent == 0) {
+        FirstChars[Ch].Flags |= NodeUsed;
+        return Ch + 1u;
     }
-}
-
-// The first row from First whose character Index is not below the text's
-// (above it when Above); a headword too short to have that character
-// sorts below.
-int THeadwordPrefixSearch::LowerBound(int First, int Index, bool Above) const
-{
-    const char16_t target = Text[Index];
-    int lo = First;
-    int hi = Hi;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        const bool below = Table.Length(mid) <= Index || Table.CharAt(mid, Index) < target
-                           || (Above && Table.CharAt(mid, Index) == target);
-        if (below)
-            lo = mid + 1;
-        else
-            hi = mid;
+    NodeOf(Parent).Flags |= NodeGoesOn;
+    for (quint32 slot = SlotOf(Parent, Ch);; slot = (slot + 1) & SlotMask) {
+        TNode& probe = Slots[slot];
+        if (probe.Parent == 0) {
+            probe.Parent = Parent;
+            probe.Char = Ch;
+            probe.Flags = NodeUsed;
+        }
+        if (probe.Parent == Parent && probe.Char == Ch)
+            return FirstSlotNumber + slot;
     }
-    return lo;
-}
-
-bool THeadwordPrefixSearch::Narrow(int Length)
-{
-    if (Length == 1) {
-        Lo = Table.FirstRowOf(Text[0]);
-        Hi = Table.EndRowOf(Text[0]);
-    } else if (Length == 2) {
-        std::tie(Lo, Hi) = Table.RowsOfPair(Text[0], Text[1]);
-    } else {
-        const int lower = LowerBound(Lo, Length - 1, false);
-        Hi = LowerBound(lower, Length - 1, true);
-        Lo = lower;
-    }
-    return Lo < Hi;
-}
-
-int THeadwordPrefixSearch::ExactRow(int Length) const
-{
-    return Lo < Hi && Table.Length(Lo) == Length ? Lo : -1;
-}
-
-int THeadwordPrefixSearch::NextEqualRow(int Row) const
-{
-    const int next = Row + 1;
-    return next < Hi && Table.Length(next) == Table.Length(Row) ? next : -1;
 }

@@ -2,11 +2,6 @@
 
 #include "foundation/text/CharClasses.h"
 
-bool IsPluralSuffixChar(QChar Ch)
-{
-    return Ch == u'们' || Ch == u'們';
-}
-
 bool IsPluralSuffix(const QString& Text)
 {
     return Text.size() == 1 && IsPluralSuffixChar(Text[0]);

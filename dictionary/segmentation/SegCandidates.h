@@ -35,19 +35,16 @@ static_assert(sizeof(TSegCandidates) == 2 * 4 + MaxSegCandidates * 6 * 4);
 // One per character of a run.
 using TWordSegCandidates = QList<TSegCandidates>;
 
-// What the candidate search asks again and again while one text is
-// segmented, answered once: whether the pattern table lets a character end
-// a word of a given length as its suffix (with no text around the run),
-// and the suffix entry of a character. Valid only while neither the
-// dictionary nor the pattern tables change.
-struct TSegLookupCache {
-    QHash<quint32, bool> SuffixContexts;
-    QHash<quint32, int> SuffixEntries;
-};
+// Answers kept between the candidate searches of one segmentation
+// (dictionary/segmentation/SegLookupCache.h).
+struct TSegLookupCache;
 
 // Text is exactly one character, 们 or 們.
 bool IsPluralSuffix(const QString& Text);
-bool IsPluralSuffixChar(QChar Ch);
+inline bool IsPluralSuffixChar(QChar Ch)
+{
+    return Ch == u'们' || Ch == u'們';
+}
 
 // Some character of the first Length characters other than the first and
 // the last is typical of transliterated foreign names, or the first or the

@@ -21,22 +21,6 @@ void RenumberList(QList<int>& List, const QList<int>& Doomed)
 
 }  // namespace
 
-void TPassStarts::Note(const TBWWord& Word, int Index, bool Traditional)
-{
-    const TBWWordData& d = Word.Data;
-    if (!d.LeadingText.isEmpty())
-        Led.append(Index);
-    if (d.IsReference)
-        References.append(Index);
-    const QString& trail = d.TrailingText;
-    if (trail.size() == 1 && trail.front() == u'.')
-        Dotted.append(Index);
-    if (trail.isEmpty() && IsDateHead(Traditional ? d.Traditional : d.Simplified))
-        DateHeads.append(Index);
-    if (Word.YiBuPending && !d.MandarinReading.isEmpty())
-        YiBu.append(Index);
-}
-
 void TPassStarts::NoteFrom(const TBWDocument& Document, int First)
 {
     const bool traditional = Document.ChineseMain == 2;

@@ -6,8 +6,7 @@
 #include <QList>
 #include <QString>
 
-class TBWDocument;
-class TBWWord;
+#include "document/BWDocuments.h"
 
 struct TPassStarts {
     QList<int> Led;          // a leading text
@@ -17,8 +16,9 @@ struct TPassStarts {
     QList<int> YiBu;         // a Mandarin reading that waits for the yi/bu tones
 
     // Notes word Index; words are noted in ascending order. Traditional:
-    // the document's main script is traditional.
-    void Note(const TBWWord& Word, int Index, bool Traditional);
+    // the document's main script is traditional. Inline: it runs for every
+    // word of an import, and notes few.
+    inline void Note(const TBWWord& Word, int Index, bool Traditional);
     // Notes every word of Document from First on.
     void NoteFrom(const TBWDocument& Document, int First);
     // The lists as they are once the words at Doomed (ascending, no
@@ -30,6 +30,22 @@ struct TPassStarts {
 inline bool IsDateHead(const QString& Main)
 {
     return Main.size() == 3 && QStringView(u"wgWG").contains(Main.front());
+}
+
+void TPassStarts::Note(const TBWWord& Word, int Index, bool Traditional)
+{
+    const TBWWordData& d = Word.Data;
+    if (!d.LeadingText.isEmpty())
+        Led.append(Index);
+    if (d.IsReference)
+        References.append(Index);
+    const QString& trail = d.TrailingText;
+    if (trail.size() == 1 && trail.front() == u'.')
+        Dotted.append(Index);
+    if (trail.isEmpty() && IsDateHead(Traditional ? d.Traditional : d.Simplified))
+        DateHeads.append(Index);
+    if (Word.YiBuPending && !d.MandarinReading.isEmpty())
+        YiBu.append(Index);
 }
 
 // The passes of PostSegmentation.h and AdjustYiBu, for the words of a walk

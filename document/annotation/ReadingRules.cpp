@@ -33,6 +33,13 @@ inline bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty
 inline bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.back()); }
 const QString& MainOf(const TBWWord* Word) { return Word->GetMainText(); }
 
+// The main text of a word of a document whose main script is Script, as
+// GetMainText gives it, without asking the word for its document.
+inline const QString& MainOfScript(const TBWWord& Word, quint8 Script)
+{
+    return Script == 2 ? Word.Data.Traditional : Script == 1 ? Word.Data.Simplified : Word.GetMainText();
+}
+
 bool DiFires(const TRuleContext& c)
 {
     if (c.ClauseStart || c.ClauseEnd)
@@ -85,6 +92,19 @@ bool GuoFires(const TRuleContext& c)
 // A word ending in one of these makes a later 为 in its clause wei2.
 constexpr QStringView WeiHeads = u"以称稱立视視任";
 
+// Whether the last character of Text is one of 以称稱立视視任, which a
+// bit mask of their low bits rules out for nearly every text.
+bool EndsInWeiHead(const QString& Text)
+{
+    static const quint64 mask = [] {
+        quint64 bits = 0;
+        for (QChar ch : WeiHeads)
+            bits |= quint64(1) << (ch.unicode() & 63);
+        return bits;
+    }();
+    return !Text.isEmpty() && ((mask >> (Text.back().unicode() & 63)) & 1) && InSet(WeiHeads, Text.back());
+}
+
 bool WeiFires(const TRuleContext& c)
 {
     return (c.P && !c.ClauseStart && LastIn(MainOf(c.P), u"分定所更沦立算裂身淪显顯命")) || c.WeiBeforeInClause;
@@ -118,20 +138,25 @@ public:
     TRuleChars()
     {
         for (const TReadingRule& rule : std::span(Rules).subspan(2))
-            for (QChar ch : rule.Texts)
+            for (QChar ch : rule.Texts) {
                 Chars.push_back({ch.unicode(), &rule});
+                LowBits |= quint64(1) << (ch.unicode() & 63);
+            }
         std::sort(Chars.begin(), Chars.end());
     }
 
     // The first rule in table order whose texts hold Ch, or null.
     const TReadingRule* Of(QChar Ch) const
     {
+        if (!((LowBits >> (Ch.unicode() & 63)) & 1))
+            return nullptr;
         auto it = std::lower_bound(Chars.cbegin(), Chars.cend(), std::pair{Ch.unicode(), (const TReadingRule*)nullptr});
         return it != Chars.cend() && it->first == Ch.unicode() ? it->second : nullptr;
     }
 
 private:
     std::vector<std::pair<char16_t, const TReadingRule*>> Chars;
+    quint64 LowBits = 0;   // the low six bits of the characters, which rule out most
 };
 
 // The rule for the word whose main text is Main, or null. The 只 rule asks
@@ -150,41 +175,76 @@ const TReadingRule* RuleOf(const TBWWord& Word, const QString& Main)
 // Word class 1 (noun) for capitalised headwords, asked once per text.
 class TNounMarks {
 public:
-    TNounMarks(TDictionary& Dict, quint8 Script) : Dict(Dict), Script(Script) {}
+    TNounMarks(TDictionary& Dict, quint8 Script) : Dict(Dict), Script(Script), Keys(1024) {}
 
-    void Mark(TBWWord& Word)
+    void Mark(TBWWord& Word, const QString& Main)
     {
         Word.ClearRuleMarks();
-        if (IsCapitalized(Word.GetMainText()))
+        if (IsCapitalized(Main))
             Word.WordClass = 1;
     }
 
 private:
     // Texts of up to three code units (nearly every Chinese word) are
     // looked up by their units packed into one number behind the length,
-    // which spares hashing a string for every word.
+    // in a table of their own, which spares hashing a string for every
+    // word.
     bool IsCapitalized(const QString& Main)
     {
-        if (Main.size() > 3)
-            return Remembered(Long, Main, Main);
+        if (Main.size() > 3) {
+            auto it = Long.constFind(Main);
+            if (it == Long.cend())
+                it = Long.insert(Main, Dict.IsCapitalizedWord(Main, Script));
+            return *it;
+        }
         quint64 key = quint64(Main.size());
         for (QChar ch : Main)
             key = (key << 16) | ch.unicode();
-        return Remembered(Short, key, Main);
+        return ShortAnswer(key, Main);
     }
 
-    template <typename Key>
-    bool Remembered(QHash<Key, bool>& Known, const Key& K, const QString& Main)
+    // The table holds the key with a bit for "used" and one for the answer;
+    // keys take 50 bits. Open addressing, at most half full.
+    static constexpr quint64 Used = quint64(1) << 63, Answer = quint64(1) << 62;
+
+    bool ShortAnswer(quint64 Key, const QString& Main)
     {
-        auto it = Known.constFind(K);
-        if (it == Known.cend())
-            it = Known.insert(K, Dict.IsCapitalizedWord(Main, Script));
-        return *it;
+        const size_t mask = Keys.size() - 1;
+        for (size_t i = Slot(Key, mask);; i = (i + 1) & mask) {
+            const quint64 k = Keys[i];
+            if (!(k & Used)) {
+                const bool answer = Dict.IsCapitalizedWord(Main, Script);
+                Keys[i] = Key | Used | (answer ? Answer : 0);
+                if (2 * ++Count > Keys.size())
+                    Grow();
+                return answer;
+            }
+            if ((k & ~(Used | Answer)) == Key)
+                return k & Answer;
+        }
+    }
+
+    static size_t Slot(quint64 Key, size_t Mask) { return size_t((Key * 0x9E3779B97F4A7C15ull) >> 32) & Mask; }
+
+    void Grow()
+    {
+        std::vector<quint64> old(Keys.size() * 2);
+        old.swap(Keys);
+        const size_t mask = Keys.size() - 1;
+        for (const quint64 k : old) {
+            if (!(k & Used))
+                continue;
+            size_t i = Slot(k & ~(Used | Answer), mask);
+            while (Keys[i] & Used)
+                i = (i + 1) & mask;
+            Keys[i] = k;
+        }
     }
 
     TDictionary& Dict;
     quint8 Script;
-    QHash<quint64, bool> Short;
+    std::vector<quint64> Keys;   // a power of two long
+    size_t Count = 0;
     QHash<QString, bool> Long;
 };
 
@@ -210,8 +270,9 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last, TPassStarts* 
     // The nouns are marked one word ahead of the rules, which read the
     // marks of the word before and the word after: one walk over the words
     // instead of two. A rule changes only its own word.
-    TNounMarks nouns(dict, Document.ChineseMain);
-    nouns.Mark(*Document.Words.GetItem(First));
+    const quint8 script = Document.ChineseMain;
+    TNounMarks nouns(dict, script);
+    nouns.Mark(*Document.Words.GetItem(First), MainOfScript(*Document.Words.GetItem(First), script));
     bool clauseStart = true;
     bool weiSeen = false;
     TBWWord* previous = First > 0 ? Document.Words.GetItem(First - 1) : nullptr;
@@ -219,12 +280,12 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last, TPassStarts* 
     for (int i = First; i <= Last; ++i) {
         TBWWord* next = i < Last ? Document.Words.GetItem(i + 1) : nullptr;
         if (next)
-            nouns.Mark(*next);
+            nouns.Mark(*next, MainOfScript(*next, script));
         if (clauseStart)
             weiSeen = false;
         const bool endsClause = EndsClauseOf(*word);
         const bool clauseEnd = endsClause || i == Last;
-        const QString& main = word->GetMainText();
+        const QString& main = MainOfScript(*word, script);
         const TReadingRule* rule = RuleOf(*word, main);
         if (rule && !word->Data.Locked) {
             const TRuleContext context{dict, Document.ChineseMain, *word, previous, next,
@@ -239,7 +300,7 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last, TPassStarts* 
                 Document.RefreshWordFields(i, false, true);
             }
         }
-        weiSeen = weiSeen || LastIn(word->GetMainText(), WeiHeads);
+        weiSeen = weiSeen || EndsInWeiHead(main);
         if (Starts)
             Starts->Note(*word, i, traditional);
         clauseStart = endsClause;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionary/DictionaryClass.h"
@@ -12,6 +13,7 @@
 #include "document/BWDocuments.h"
 #include "document/annotation/DefLanguageNumbers.h"
 #include "foundation/settings/Options.h"
+#include "foundation/text/CharClasses.h"
 
 // The texts a word takes from its entry (and suffix entry), made once per
 // entry pair in one pass over the words: a document repeats its words, and
@@ -23,30 +25,56 @@ struct TEntryTexts {
 
 class TEntryTextCache {
 public:
-    explicit TEntryTextCache(const TBWDocument& Document)
-        : Dict(*GetDictionary()), Languages(GetSlotLanguages(Document)), Trim(GetOptions()->TrimDefinitions)
+    // ManyWords: the cache serves the words of a whole text, and finds an
+    // entry's texts by a table as long as the dictionary.
+    TEntryTextCache(const TBWDocument& Document, bool ManyWords)
+        : Dict(*GetDictionary()),
+          MandarinFirst(IsMandarinScheme(Document.Romanization1)),
+          MandarinSecond(IsMandarinScheme(Document.Romanization2)),
+          CantoneseFirst(IsCantoneseScheme(Document.Romanization1)),
+          CantoneseSecond(IsCantoneseScheme(Document.Romanization2)),
+          Languages(GetSlotLanguages(Document)),
+          AnySlot(std::any_of(Languages.cbegin(), Languages.cend(), [](int language) { return language >= 0; })),
+          Trim(GetOptions()->TrimDefinitions),
+          ManyWords(ManyWords)
     {
     }
 
     TDictionary& Dict;
+    // The schemes of the document's two readings.
+    const bool MandarinFirst, MandarinSecond, CantoneseFirst, CantoneseSecond;
 
+    // The texts of a valid entry and a valid suffix entry (-1 for none).
     // Valid until the next call.
     const TEntryTexts& Of(int Entry, int SuffixEntry)
     {
-        const quint64 key = (quint64(quint32(Entry)) << 32) | quint32(SuffixEntry);
-        auto it = Slots.constFind(key);
-        if (it == Slots.cend()) {
-            it = Slots.insert(key, Texts.size());
+        qint32* slot = nullptr;
+        if (ManyWords && SuffixEntry < 0 && Entry >= 0) {
+            // Nearly every word: a table by entry number.
+            if (size_t(Entry) >= SlotOfEntry.size())
+                SlotOfEntry.resize(qMax(size_t(Entry), size_t(Dict.GetEntryCount())) + 1, -1);
+            slot = &SlotOfEntry[Entry];
+        } else {
+            slot = &SlotOfPair.try_emplace((quint64(quint32(Entry)) << 32) | quint32(SuffixEntry), -1).first->second;
+        }
+        if (*slot < 0) {
+            *slot = qint32(Texts.size());
             Texts.push_back(Make(Entry, SuffixEntry));
         }
-        return Texts[*it];
+        return Texts[*slot];
+    }
+
+    // Dict.IsValidEntry; an entry whose texts were made is valid (the
+    // dictionary does not change while the cache lives).
+    bool IsValidEntry(int Entry) const
+    {
+        if (Entry >= 0 && size_t(Entry) < SlotOfEntry.size() && SlotOfEntry[Entry] >= 0)
+            return true;
+        return Dict.IsValidEntry(Entry);
     }
 
     bool UsesSlot(int Slot) const { return Languages[Slot - 1] >= 0; }
-    bool UsesAnySlot() const
-    {
-        return std::any_of(Languages.cbegin(), Languages.cend(), [](int language) { return language >= 0; });
-    }
+    bool UsesAnySlot() const { return AnySlot; }
 
     // LookupWordEntry with suffixes for word Index. A freshly divided word
     // has only its main text (no other script's form, no reading, no
@@ -92,7 +120,7 @@ private:
         TEntryTexts t;
         t.Simplified = Joined(Entry, SuffixEntry, QString(), [this](int e) { return Dict.GetHeadword(e, true); });
         t.Traditional = Joined(Entry, SuffixEntry, QString(), [this](int e) { return Dict.GetHeadword(e, false); });
-        const QString space(u' ');
+        const QString space = QStringLiteral(" ");
         t.Mandarin = Joined(Entry, SuffixEntry, space, [this](int e) { return Dict.GetPinyin(e); });
         t.Cantonese = Joined(Entry, SuffixEntry, space, [this](int e) { return Dict.GetCantonese(e); });
         for (int slot = 1; slot <= DefSlotCount; ++slot)
@@ -125,16 +153,28 @@ private:
     };
 
     TSlotLanguages Languages;
+    bool AnySlot;   // a slot in use
     bool Trim;
+    const bool ManyWords;
     // Outcomes of LookupEntry by main text, apart for reference words.
     std::array<QHash<QString, TLookup>, 2> Lookups;
-    // The texts in the order made, found by entry pair: a small table to
-    // search, apart from the large records.
-    QHash<quint64, qsizetype> Slots;
+    // The texts in the order made, found by entry (-1: not made yet) or by
+    // entry pair: small tables to search, apart from the large records.
+    std::vector<qint32> SlotOfEntry;
+    std::unordered_map<quint64, qint32> SlotOfPair;
     std::vector<TEntryTexts> Texts;
 };
 
 namespace {
+
+// The word's text in Script, as the word's GetMainText and GetSubText give
+// it for the document's main and second script, without asking the word
+// for its document each time.
+const QString NoText;
+const QString& TextOfScript(const TBWWord& Word, quint8 Script)
+{
+    return Script == 1 ? Word.Data.Simplified : Script == 2 ? Word.Data.Traditional : NoText;
+}
 
 // EntryValid: whether the word's entry is valid, asked once by the caller.
 bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word, bool EntryValid)
@@ -148,13 +188,13 @@ bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word, bool EntryValid)
 
 void TBWDocument::RefreshWordFields(int Index, bool Clear, bool Relookup)
 {
-    TEntryTextCache cache(*this);
+    TEntryTextCache cache(*this, false);
     RefreshWord(Index, Clear, Relookup, cache);
 }
 
 void TBWDocument::RefreshAllWordFields()
 {
-    TEntryTextCache cache(*this);
+    TEntryTextCache cache(*this, true);
     for (int i = 0; i < Words.Count(); ++i)
         RefreshWord(i, false, false, cache);
 }
@@ -173,16 +213,19 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         word->SetCantoneseReading(QString());
         word->ClearDefinitions();
     }
-    if (!word->GetMainText().isEmpty() && !word->HasChineseText()) {
-        if (word->GetSubText().isEmpty())
-            word->SetSubText(word->GetMainText());
+    const QString& main = TextOfScript(*word, ChineseMain);
+    const QString& sub = TextOfScript(*word, ChineseSub);
+    // A main text that starts with an ideograph answers HasChineseText.
+    if (!main.isEmpty() && !IsCjkIdeograph(main.front()) && !word->HasChineseText()) {
+        if (sub.isEmpty())
+            word->SetSubText(main);
         return;
     }
     TDictionary& dict = Cache.Dict;
-    bool valid = dict.IsValidEntry(word->Data.EntryID);
+    bool valid = Cache.IsValidEntry(word->Data.EntryID);
     if (Relookup || NeedsLookup(dict, *word, valid)) {
         Cache.LookupEntry(*this, Index, *word);
-        valid = dict.IsValidEntry(word->Data.EntryID);
+        valid = Cache.IsValidEntry(word->Data.EntryID);
     }
 
     const int entry = word->Data.EntryID;
@@ -196,19 +239,18 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         word->Data.SuffixLength > 0 && dict.IsValidEntry(word->Data.SuffixEntryID) ? word->Data.SuffixEntryID : -1;
     const TEntryTexts& texts = Cache.Of(entry, suffixEntry);
     const bool simplifiedMain = ChineseMain != 2;
-    if (word->GetMainText().isEmpty())
+    if (main.isEmpty())
         word->SetMainText(simplifiedMain ? texts.Simplified : texts.Traditional);
     if (locked)
         return;
-    if (word->GetSubText().isEmpty())
+    if (sub.isEmpty())
         word->SetSubText(simplifiedMain ? texts.Traditional : texts.Simplified);
 
-    if ((word->Data.MandarinReading.isEmpty() && IsMandarinScheme(Romanization1)) || IsMandarinScheme(Romanization2)) {
+    if ((word->Data.MandarinReading.isEmpty() && Cache.MandarinFirst) || Cache.MandarinSecond) {
         word->SetMandarinReading(texts.Mandarin);
         word->SetYiBuPending(true);
     }
-    if ((word->Data.CantoneseReading.isEmpty() && IsCantoneseScheme(Romanization1))
-        || IsCantoneseScheme(Romanization2))
+    if ((word->Data.CantoneseReading.isEmpty() && Cache.CantoneseFirst) || Cache.CantoneseSecond)
         word->SetCantoneseReading(texts.Cantonese);
     // A word without definitions takes the entry's slots whole (they hold
     // texts only in the slots in use) and shares them with its repeats.

@@ -2,9 +2,12 @@
 // character clean-up, tokenising, segmentation and the passes after it.
 #include "document/import/TextImport.h"
 
+#include <algorithm>
+
 #include "document/BWDocuments.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/settings/Options.h"
+#include "foundation/text/CharClasses.h"
 #include "foundation/text/TextCleanup.h"
 #include "foundation/text/TextConvert.h"
 #include "foundation/text/VariantChars.h"
@@ -14,43 +17,85 @@ namespace {
 
 constexpr QChar CR = u'\r';
 
-// Blanks at line starts go and runs of blanks shrink to one, in one pass.
+// Drops each character for which Drop(character, last character kept) holds,
+// in one pass in place (nothing kept before: a null character).
+template <typename DropFn>
+void DropChars(QString& Text, DropFn Drop)
+{
+    QChar* text = Text.data();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar ch = text[i];
+        if (!Drop(ch, kept > 0 ? text[kept - 1] : QChar()))
+            text[kept++] = ch;
+    }
+    Text.truncate(kept);
+}
+
+// Blanks at line starts go and runs of blanks shrink to one.
 void CollapseLineBlanks(QString& Text)
 {
-    QString out;
-    out.reserve(Text.size());
-    for (QChar ch : std::as_const(Text)) {
-        if (ch == u' ' && !out.isEmpty() && (out.back() == CR || out.back() == u' '))
-            continue;
-        out.append(ch);
-    }
-    Text = out;
+    DropChars(Text, [](QChar ch, QChar last) { return ch == u' ' && (last == CR || last == u' '); });
 }
 
-// Every run of line breaks becomes one, in one pass.
+// Every run of line breaks becomes one.
 void CollapseLineBreakRuns(QString& Text)
 {
+    DropChars(Text, [](QChar ch, QChar last) { return ch == CR && last == CR; });
+}
+
+// At least two line feeds or vertical tabs.
+bool HasTwoLineFeeds(const QString& Text)
+{
+    int count = 0;
+    for (QChar ch : Text)
+        if ((ch == u'\n' || ch == u'\v') && ++count == 2)
+            return true;
+    return false;
+}
+
+// The phrase repairs, in one pass: 必得好处 (好處) becomes 必 得 好处, and
+// 本书 (本書) is a word of its own, never the end of a title such as 日本书纪:
+// a blank after it makes it a division, except in that title. The HTML
+// import cleans every chunk up on its own, and most texts hold none of the
+// phrases: the scan for their first two characters is all they cost.
+void RepairPhrases(QString& Text)
+{
+    const QStringView text(Text);
+    const qsizetype n = text.size();
+    auto at = [&](qsizetype i) { return i >= 0 && i < n ? text[i].unicode() : char16_t(0); };
+    auto startsPhrase = [&](qsizetype i) {
+        const char16_t ch = text[i].unicode(), next = at(i + 1);
+        return (ch == u'必' && next == u'得') || (ch == u'本' && (next == u'书' || next == u'書'));
+    };
+    qsizetype i = 0;
+    while (i + 1 < n && !startsPhrase(i))
+        ++i;
+    if (i + 1 >= n)
+        return;
     QString out;
-    out.reserve(Text.size());
-    for (QChar ch : std::as_const(Text)) {
-        if (ch == CR && !out.isEmpty() && out.back() == CR)
-            continue;
-        out.append(ch);
+    out.reserve(n + n / 16);
+    out.append(text.left(i));
+    while (i < n) {
+        const char16_t ch = text[i].unicode();
+        if (ch == u'必' && at(i + 1) == u'得' && at(i + 2) == u'好' && (at(i + 3) == u'处' || at(i + 3) == u'處')) {
+            out.append(u"必 得 好");
+            out.append(text[i + 3]);
+            i += 4;
+        } else if (ch == u'本' && (at(i + 1) == u'书' || at(i + 1) == u'書')) {
+            const char16_t book = at(i + 1);
+            const bool title = at(i - 1) == u'日' && at(i + 2) == (book == u'书' ? u'纪' : u'紀');
+            out.append(text.mid(i, 2));
+            if (!title)
+                out.append(u' ');
+            i += 2;
+        } else {
+            out.append(text[i]);
+            ++i;
+        }
     }
     Text = out;
 }
-
-// The HTML import cleans every chunk up on its own: a phrase the text
-// lacks costs only the search.
-void ReplacePhrase(QString& Text, QStringView From, QStringView To)
-{
-    if (!Text.contains(From))
-        return;
-    QString result;
-    ReplaceAllExact(Text, From.toString(), To.toString(), result);
-    Text = result;
-}
-
 }   // namespace
 
 QString GetWordDivisionModeName(TWordDivisionMode Mode)
@@ -86,11 +131,19 @@ bool IsDoubleSpacedText(const QString& Text)
 
 void NormalizeImportText(const TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
 {
-    ReplaceCharCount(Text, QChar(0x2010), u'-');
-    ReplaceCharCount(Text, QChar(0x02BB), QChar(0x2018));
-    ReplaceCharCount(Text, QChar(0x02BC), QChar(0x2019));
-    Text.remove(QChar(0x2060));
-    Text.remove(QChar(0x200F));
+    // Each step is a pass over the text; most texts need neither these
+    // nor the blanks below, which one look tells.
+    const bool marks = std::any_of(Text.cbegin(), Text.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u >= 0x02BB && u <= 0x2060 && (u == 0x2010 || u == 0x02BB || u == 0x02BC || u == 0x2060 || u == 0x200F);
+    });
+    if (marks) {
+        ReplaceCharCount(Text, QChar(0x2010), u'-');
+        ReplaceCharCount(Text, QChar(0x02BB), QChar(0x2018));
+        ReplaceCharCount(Text, QChar(0x02BC), QChar(0x2019));
+        Text.remove(QChar(0x2060));
+        Text.remove(QChar(0x200F));
+    }
     const TBWOptions* options = GetOptions();
     if (options->ReplaceFullWidthChars)
         FullWidthToAscii(Text);
@@ -100,17 +153,11 @@ void NormalizeImportText(const TBWDocument& Document, QString& Text, TWordDivisi
         else
             NormalizeMeParticle(Text);
     }
-    ReplaceSpaceLikes(Text);
+    if (std::any_of(Text.cbegin(), Text.cend(), [](QChar ch) { return ch.unicode() > 0x20 && IsSpaceLike(ch); }))
+        ReplaceSpaceLikes(Text);
     if (Mode == wdKeepAuto || Mode == wdKeepStrict)
         return;
-    // 本书 ("this book") is a word of its own, never the end of a title such
-    // as 日本书纪; the blank makes it a division.
-    ReplacePhrase(Text, u"必得好处", u"必 得 好处");
-    ReplacePhrase(Text, u"必得好處", u"必 得 好處");
-    ReplacePhrase(Text, u"本书", u"本书 ");
-    ReplacePhrase(Text, u"本書", u"本書 ");
-    ReplacePhrase(Text, u"日本书 纪", u"日本书纪");
-    ReplacePhrase(Text, u"日本書 紀", u"日本書紀");
+    RepairPhrases(Text);
 }
 
 void SegmentText(TBWDocument& Document, QString Text, TWordDivisionMode Mode)
@@ -124,11 +171,14 @@ void SegmentText(TBWDocument& Document, QString Text, TWordDivisionMode Mode)
 void TBWDocument::ImportText(const QString& Text, TWordDivisionMode Mode)
 {
     QString text = Text;
-    if (!text.contains(CR) && text.count(u'\n') + text.count(u'\v') >= 2) {
-        text.replace(u'\n', CR);
-        text.replace(u'\v', CR);
+    if (!text.contains(CR) && HasTwoLineFeeds(text)) {
+        // Then no line feed is left for the pairs below.
+        for (QChar& ch : text)
+            if (ch == u'\n' || ch == u'\v')
+                ch = CR;
+    } else {
+        text.replace(QStringLiteral("\r\n"), QString(CR));
     }
-    text.replace(QStringLiteral("\r\n"), QString(CR));
     CollapseLineBlanks(text);
     if (IsDoubleSpacedText(text))
         CollapseLineBreakRuns(text);

@@ -18,13 +18,13 @@
 
 namespace {
 
-TSegCandidates SingleCharCandidate()
+// Makes List a single-character candidate; the items past it are left
+// as they are (nothing reads past the count).
+void SingleCharCandidate(TSegCandidates& List)
 {
-    TSegCandidates list;
-    list.Count = 1;
-    list.Selected = -1;
-    list.Items[0] = TSegCandidate{-1, 1, 0, -1, 0, 0};
-    return list;
+    List.Count = 1;
+    List.Selected = -1;
+    List.Items[0] = TSegCandidate{-1, 1, 0, -1, 0, 0};
 }
 
 // Drops the candidates that reach past Length characters from Position;
@@ -32,11 +32,19 @@ TSegCandidates SingleCharCandidate()
 // always has a tiling.
 void FitCandidates(TWordSegCandidates& Candidates, int Length)
 {
+    TSegCandidates* lists = Candidates.data();
     for (int p = 0; p < Candidates.size(); ++p) {
-        TSegCandidates& list = Candidates[p];
+        TSegCandidates& list = lists[p];
+        // Most lists fit: they are left alone.
+        int k = 0;
+        while (k < list.Count && list.Items[k].Length >= 1 && list.Items[k].Length <= Length - p)
+            ++k;
+        const bool selectedKept = list.Selected >= 1 && list.Selected <= k;
+        if (k == list.Count && (selectedKept || list.Selected == -1))
+            continue;
         // Kept in place: nothing reads the items past the count.
-        int kept = 0, selected = -1;
-        for (int k = 0; k < list.Count; ++k) {
+        int kept = k, selected = selectedKept ? list.Selected : -1;
+        for (; k < list.Count; ++k) {
             if (list.Items[k].Length < 1 || list.Items[k].Length > Length - p)
                 continue;
             if (list.Selected == k + 1)
@@ -47,7 +55,7 @@ void FitCandidates(TWordSegCandidates& Candidates, int Length)
             list.Count = kept;
             list.Selected = selected;
         } else {
-            list = SingleCharCandidate();
+            SingleCharCandidate(list);
         }
     }
 }
@@ -122,15 +130,21 @@ TRunSegmenter::TRunSegmenter(bool KeepEntryValues)
 TRunSegmenter::~TRunSegmenter() = default;
 
 // The candidates of the run up to its first cut; Cut is the number of
-// characters that stay in this word.
+// characters that stay in this word. The dictionary is checked once per
+// run; the lists are reused from run to run.
 void TRunSegmenter::CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
                                       const QString& Map, TWordDivisionMode Mode, int& Cut)
 {
-    TDictionary* dict = GetDictionary();
+    Collector.Prepare(*GetDictionary(), SortOrderForCharSet(Document.ChineseMain));
     const int n = int(Main.size());
-    const TDictSortOrder order = SortOrderForCharSet(Document.ChineseMain);
     const int limit = qMin(n, MaxSegmentRunLength);
-    Candidates.clear();
+    // The lists of the last run are written over; one is added only where
+    // this run reaches further (a list is large, and a long run is cut
+    // after a few characters as a rule).
+    static const TSegCandidates empty;
+    const QChar* text = Main.constData();
+    const QChar* map = Map.isEmpty() ? nullptr : Map.constData();
+    static const QString none;
     int reach = 0;
     Cut = limit;
     for (int i = 0; i < limit; ++i) {
@@ -138,19 +152,26 @@ void TRunSegmenter::CollectCandidates(const TBWDocument& Document, const TBWWord
             Cut = i;
             break;
         }
-        TSegCandidates& list = Candidates.emplace_back();
+        if (i == Candidates.size())
+            Candidates.append(empty);
+        TSegCandidates& list = Candidates.data()[i];
+        if (i + 1 < limit)
+            Collector.Prefetch(text + i + 1, n - i - 1);
         int longest = 0;
-        const bool found = dict->CollectSegCandidates(i == 0 ? Word.Data.LeadingText : QString(),
-                                                      Main.constData() + i, longest, list, order, Mode,
-                                                      Map.isEmpty() ? nullptr : Map.constData() + i, n - i,
-                                                      Word.Data.TrailingText, &Lookups);
+        const bool found = Collector.Collect(i == 0 ? Word.Data.LeadingText : none, text + i, longest, list, Mode,
+                                             map ? map + i : nullptr, n - i, Word.Data.TrailingText, &Lookups);
         if (!found || list.Count < 1) {
-            list = SingleCharCandidate();
+            SingleCharCandidate(list);
             longest = 1;
         }
         reach = qMax(reach, i + longest);
     }
-    FitCandidates(Candidates, Cut);
+    Candidates.resize(Cut);
+    // Only a run cut after MaxSegmentRunLength characters can hold
+    // candidates that reach past the cut: at the first position that no
+    // candidate spans, none does.
+    if (reach > Cut)
+        FitCandidates(Candidates, Cut);
 }
 
 void TRunSegmenter::FindPieces(int Cut, int Length)

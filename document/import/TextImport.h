@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+#include "dictionary/segmentation/SegCandidateCollector.h"
+#include "dictionary/segmentation/SegLookupCache.h"
 #include "dictionary/segmentation/SegCandidates.h"
 #include "document/segmentation/SegChooser.h"
 #include "foundation/vocabulary/DocFormat.h"
@@ -84,6 +86,8 @@ private:
     QString PieceMap(const QString& Map, int Start, int Length);
 
     std::unique_ptr<TEntrySegCache> EntryValues;
+    // The dictionary's candidate search, made ready at every run.
+    TSegCandidateCollector Collector;
     TSegLookupCache Lookups;
     TWordSegCandidates Candidates;
     TRunTiling Tiling;

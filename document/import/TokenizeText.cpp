@@ -5,35 +5,98 @@
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
 #include "foundation/text/NumberHelpers.h"
-#include "foundation/text/TextScan.h"
+
+#include <array>
+#include <vector>
 
 namespace {
 
 constexpr QChar CR = u'\r';
 constexpr QChar VT = u'\v';
 
-bool IsLetterOrDigit(QChar ch) { return ch.isLetter() || ch.isDigit(); }
+// What the classification asks of a character, as bits.
+enum : quint8 {
+    ccLetterOrDigit = 1,
+    ccCjk = 2,
+    ccOpening = 4,   // an opening bracket
+    ccClosing = 8,   // closing punctuation
+    ccSymbol = 16,   // punctuation, or neither letter, digit nor ideograph
+};
 
-bool IsSymbolChar(QChar ch)
+quint8 AskCharClass(QChar ch)
 {
-    return IsUnicodePunctuation(ch) || !(IsCjkIdeograph(ch) || IsLetterOrDigit(ch));
+    quint8 c = 0;
+    if (ch.isLetter() || ch.isDigit())
+        c |= ccLetterOrDigit;
+    if (IsCjkIdeograph(ch))
+        c |= ccCjk;
+    if (IsOpeningBracket(ch))
+        c |= ccOpening;
+    if (IsClosingPunctuation(ch))
+        c |= ccClosing;
+    if (IsUnicodePunctuation(ch) || !(c & (ccCjk | ccLetterOrDigit)))
+        c |= ccSymbol;
+    return c;
+}
+
+// The classes of a text's characters (1-based, as the records). Nearly
+// every character is Latin-1, from a table made once, or an ideograph,
+// which is a letter and no punctuation; only the rest are asked.
+std::vector<quint8> CharClassesOf(const QString& Text)
+{
+    static const std::array<quint8, 256> latin = [] {
+        std::array<quint8, 256> table{};
+        for (int u = 0; u < 256; ++u)
+            table[u] = AskCharClass(QChar(u));
+        return table;
+    }();
+    std::vector<quint8> classes(Text.size() + 1);
+    quint8* out = classes.data() + 1;
+    for (QChar ch : Text) {
+        const char16_t u = ch.unicode();
+        *out++ = u < 256 ? latin[u] : IsCjkIdeograph(ch) ? quint8(ccLetterOrDigit | ccCjk) : AskCharClass(ch);
+    }
+    return classes;
 }
 
 // Marks the characters that hold numbers, abbreviations, names and web
-// addresses together (index 1-based into Records).
-void MarkJoiners(const QString& Text, TCharRecords& Records)
+// addresses together (index 1-based into Records). NameJoins: the records
+// after a · or ʹ between Latin letters, which JoinNameParts joins.
+void MarkJoiners(const QString& Text, TCharRecord* Records, QList<int>& NameJoins)
 {
     const int n = int(Text.size());
     if (n < 2)
         return;
-    auto at = [&](int i) { return Text[i - 1]; };
+    const QChar* text = Text.constData();
+    auto at = [text](int i) { return text[i - 1]; };
+    // Only a few characters can join; the test of their neighbours depends
+    // on which.
     for (int i = 2; i <= n - 1; ++i) {
-        const QChar ch = at(i), before = at(i - 1), after = at(i + 1);
-        const bool betweenDigits = IsHalfOrFullWidthDigit(before) && IsHalfOrFullWidthDigit(after);
-        const bool betweenAlnum = IsAsciiLetterOrDigit(before) && IsAsciiLetterOrDigit(after);
-        if (((ch == u'/' || ch == QChar(0xFF0F)) && betweenDigits) ||
-            (betweenAlnum && ContainsCharAnyWidth(ch, QStringLiteral("."))) ||
-            ((ch == QChar(0x00B7) || ch == QChar(0x2032)) && IsAsciiLetter(before) && IsAsciiLetter(after)))
+        const QChar before = at(i - 1), after = at(i + 1);
+        bool joins = false;
+        switch (at(i).unicode()) {
+        case u'/':
+        case 0xFF0F:
+            joins = IsHalfOrFullWidthDigit(before) && IsHalfOrFullWidthDigit(after);
+            break;
+        case u'.':
+        case 0xFF0E:
+            joins = IsAsciiLetterOrDigit(before) && IsAsciiLetterOrDigit(after);
+            break;
+        case 0x00B7:
+        case 0x2032:
+            joins = IsAsciiLetter(before) && IsAsciiLetter(after);
+            if (at(i).unicode() == 0x00B7 && joins && i <= n - 2)
+                NameJoins.append(i + 1);
+            break;
+        case 0x02B9:
+            if (IsAsciiLetter(before) && IsAsciiLetter(after) && i <= n - 2)
+                NameJoins.append(i + 1);
+            break;
+        default:
+            break;
+        }
+        if (joins)
             Records[i].CharKind = 2;
     }
     for (qsizetype hit = Text.indexOf(u"www."); hit >= 0; hit = Text.indexOf(u"www.", hit + 1)) {
@@ -54,163 +117,199 @@ void MarkJoiners(const QString& Text, TCharRecords& Records)
     }
 }
 
-// Leading, main or trailing text for every character, and where words start.
-void ClassifyChars(const QString& Text, TCharRecords& Records)
+// Leading, main or trailing text for every character, and where words
+// start. A blank between leading and main text, or main and trailing text,
+// does not part the word; a line break, a tab or a soft break does.
+void ClassifyChars(int Count, TCharRecord* Records, const quint8* Classes)
 {
-    const int n = int(Text.size());
     int state = 1;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= Count; ++i) {
         TCharRecord& r = Records[i];
-        const QChar ch = Text[i - 1];
-        if (r.WordStart && !IsClosingPunctuation(ch))
+        const quint8 c = Classes[i];
+        if (r.WordStart && !(c & ccClosing))
             state = 1;
         if (r.CharKind == 2) {
             if (state == 3)
                 r.WordStart = true;
             state = 2;
-        } else if (IsOpeningBracket(ch)) {
+        } else if (c & ccOpening) {
             if (state != 1) {
                 state = 1;
                 r.WordStart = true;
             }
             r.CharKind = 1;
-        } else if (IsClosingPunctuation(ch)) {
+        } else if (c & ccClosing) {
             state = 3;
             r.CharKind = 3;
-        } else if (IsSymbolChar(ch)) {
+        } else if (c & ccSymbol) {
             if (state != 1)
                 state = 3;
             r.CharKind = state;
         } else {
-            if (i > 1 && (state == 3 || (Records[i - 1].CharKind == 2 && ([&] {
-                                            const QChar prev = Text[i - 2];
-                                            return IsCjkIdeograph(prev) != IsCjkIdeograph(ch) ||
-                                                   IsLetterOrDigit(prev) != IsLetterOrDigit(ch);
-                                        }()))))
+            // After main text, a change between ideographs and other
+            // letters or digits starts a word.
+            if (i > 1
+                && (state == 3
+                    || (Records[i - 1].CharKind == 2 && ((Classes[i - 1] ^ c) & (ccCjk | ccLetterOrDigit)))))
                 r.WordStart = true;
             state = 2;
             r.CharKind = 2;
         }
+        // The kinds of this character and the one before are final: the
+        // classification reads no later mark of word start.
+        if (i >= 2) {
+            const TCharRecord& prev = Records[i - 1];
+            if (prev.CharKind < r.CharKind && !r.LineBefore && r.TabsBefore == 0 && !r.SoftBreakAfter
+                && !prev.SoftBreakAfter)
+                r.WordStart = false;
+        }
     }
 }
 
-// A blank between leading and main text, or main and trailing text, does
-// not part the word; a line break, a tab or a soft break does.
-void JoinWordParts(const QString& Text, TCharRecords& Records)
+// A name such as Li·Ming stays one word: the records that MarkJoiners
+// noted start none (after the classification, which reads their marks).
+void JoinNameParts(const QList<int>& NameJoins, TCharRecord* Records)
 {
-    const int n = int(Text.size());
-    for (int i = 2; i <= n - 2; ++i) {
-        const QChar ch = Text[i - 1];
-        if ((ch == QChar(0x02B9) || ch == QChar(0x00B7)) && IsAsciiLetter(Text[i - 2]) && IsAsciiLetter(Text[i]))
-            Records[i + 1].WordStart = false;
-    }
-    for (int i = 2; i <= n; ++i) {
-        TCharRecord& r = Records[i];
-        const TCharRecord& prev = Records[i - 1];
-        if (prev.CharKind < r.CharKind && !r.LineBefore && r.TabsBefore == 0 && !r.SoftBreakAfter &&
-            !prev.SoftBreakAfter)
-            r.WordStart = false;
-    }
+    for (int i : NameJoins)
+        Records[i].WordStart = false;
 }
 
-struct TNewWord {
-    QString Leading, Main, Trailing, Map;   // Map: the division lengths
-    int Tabs = 0;
-    bool Segmented = true, NewLine = false, EndParagraph = false;
+// The texts the words are made of. A text of one or two characters, and
+// the source map of a main text without divisions, is shared by the words
+// that have it: most leading and trailing texts are a punctuation mark.
+// One per thread serves every text, so that an import of many small pieces
+// (an HTML page) sets up its tables once.
+class TWordTexts {
+public:
+    static TWordTexts& For(const QString& Text, const TCharRecord* Records)
+    {
+        static thread_local TWordTexts texts;
+        texts.Text = &Text;
+        texts.Records = Records;
+        return texts;
+    }
+
+    // The characters of records [First, End) of the kind Part (0 leading,
+    // 1 main, 2 trailing), in order, given where that kind lies. They nearly
+    // always stand together.
+    // Shared: whether a short text may be shared (the division into words
+    // cuts a Chinese main text in place).
+    QString Chars(int First, int End, int Part, int Count, int FirstOfKind, int LastOfKind, bool Shared)
+    {
+        if (Count == 0)
+            return QString();
+        if (LastOfKind - FirstOfKind + 1 == Count)
+            return Count <= 2 && Shared ? Short(QStringView(*Text).mid(FirstOfKind - 1, Count))
+                              : Text->mid(FirstOfKind - 1, Count);
+        QString chars;
+        chars.reserve(Count);
+        for (int i = First; i < End; ++i)
+            if (PartOf(Records[i].CharKind) == Part)
+                chars.append((*Text)[i - 1]);
+        return chars;
+    }
+
+    // The source map of a main text (records [First, End), Count main
+    // characters): the first main character and each after a division
+    // start a division, which is marked with '0' + its length.
+    QString SourceMap(int First, int End, int Count, bool Divided, bool Shared)
+    {
+        if (Shared && !Divided && Count < int(UndividedMaps.size())) {
+            QString& map = UndividedMaps[Count];
+            if (map.isNull())
+                map = MakeSourceMap(First, End, Count);
+            return map;
+        }
+        return MakeSourceMap(First, End, Count);
+    }
+
+    static int PartOf(qint32 Kind) { return Kind == 1 ? 0 : Kind == 2 ? 1 : 2; }
+
+private:
+    // A text of one or two characters, shared.
+    QString Short(QStringView Chars)
+    {
+        const quint32 key = Chars.front().unicode() | quint32(Chars.back().unicode()) << 16;
+        TShortText& slot = ShortTexts[(key * 0x9E3779B1u) >> 24];
+        if (slot.Key != key || slot.Text.size() != Chars.size()) {
+            slot.Key = key;
+            slot.Text = Chars.toString();
+        }
+        return slot.Text;
+    }
+
+    QString MakeSourceMap(int First, int End, int Count) const
+    {
+        QString map(Count, u'0');
+        QChar* out = map.data();
+        int j = 0, mark = -1;
+        for (int i = First; i < End; ++i) {
+            if (Records[i].CharKind != 2)
+                continue;
+            if (j == 0 || Records[i].DivisionBefore) {
+                if (mark >= 0)
+                    out[mark] = QChar(char16_t(u'0' + (j - mark)));
+                mark = j;
+            }
+            ++j;
+        }
+        if (mark >= 0)
+            out[mark] = QChar(char16_t(u'0' + (j - mark)));
+        return map;
+    }
+
+    const QString* Text = nullptr;
+    const TCharRecord* Records = nullptr;
+    struct TShortText {
+        quint32 Key = 0;   // the first character, and the last above it
+        QString Text;
+    };
+    std::array<TShortText, 256> ShortTexts;   // by a hash of the key
+    std::array<QString, 64> UndividedMaps;   // by length
 };
 
-// The characters of records [First, End) whose kind Keep accepts, in order.
-// They nearly always stand together, and are then copied in one piece.
-template <typename KeepFn>
-QString CharsOfKind(const QString& Text, const TCharRecords& Records, int First, int End, KeepFn Keep)
+// The word of records [First, End) of a text of Count characters.
+TBWWord* MakeWord(TBWDocument& Document, TWordTexts& Texts, const TCharRecord* Records, const quint8* Classes,
+                  int Count, int First, int End, TWordDivisionMode Mode)
 {
-    int count = 0, first = -1, last = -1;
+    // Where each kind lies, in one walk over the records.
+    int counts[3] = {0, 0, 0}, firsts[3] = {-1, -1, -1}, lasts[3] = {-1, -1, -1};
+    bool chinese = false, divided = false;
     for (int i = First; i < End; ++i) {
-        if (!Keep(Records[i].CharKind))
-            continue;
-        if (first < 0)
-            first = i;
-        last = i;
-        ++count;
-    }
-    if (count == 0)
-        return QString();
-    if (last - first + 1 == count)
-        return Text.mid(first - 1, count);
-    QString chars;
-    chars.reserve(count);
-    for (int i = first; i <= last; ++i)
-        if (Keep(Records[i].CharKind))
-            chars.append(Text[i - 1]);
-    return chars;
-}
-
-// The source map of a word's main text (records [First, End), Count main
-// characters): the first main character and each after a division start a
-// division, which is marked with '0' + its length.
-QString MainSourceMap(const TCharRecords& Records, int First, int End, int Count)
-{
-    QString map(Count, u'0');
-    QChar* out = map.data();
-    int j = 0, mark = -1;
-    for (int i = First; i < End; ++i) {
-        if (Records[i].CharKind != 2)
-            continue;
-        if (j == 0 || Records[i].DivisionBefore) {
-            if (mark >= 0)
-                out[mark] = QChar(char16_t(u'0' + (j - mark)));
-            mark = j;
+        const int part = TWordTexts::PartOf(Records[i].CharKind);
+        if (counts[part]++ == 0)
+            firsts[part] = i;
+        lasts[part] = i;
+        if (part == 1) {
+            chinese = chinese || (Classes[i] & ccCjk);
+            divided = divided || (counts[1] > 1 && Records[i].DivisionBefore);
         }
-        ++j;
     }
-    if (mark >= 0)
-        out[mark] = QChar(char16_t(u'0' + (j - mark)));
-    return map;
-}
-
-// The word of records [First, End).
-TNewWord BuildWord(const QString& Text, const TCharRecords& Records, int First, int End, TWordDivisionMode Mode)
-{
-    TNewWord w;
-    w.Tabs = Records[First].TabsBefore;
-    w.Leading = CharsOfKind(Text, Records, First, End, [](qint32 Kind) { return Kind == 1; });
-    w.Main = CharsOfKind(Text, Records, First, End, [](qint32 Kind) { return Kind == 2; });
-    w.Trailing = CharsOfKind(Text, Records, First, End, [](qint32 Kind) { return Kind != 1 && Kind != 2; });
-    if (!w.Main.isEmpty())
-        w.Map = MainSourceMap(Records, First, End, int(w.Main.size()));
-    if (std::any_of(w.Main.cbegin(), w.Main.cend(), IsCjkIdeograph))
-        w.Segmented = Mode == wdKeepStrict;
-    w.NewLine = Records[End - 1].SoftBreakAfter;
-    w.EndParagraph = End == Records.size() || Records[End].LineBefore;
-    return w;
-}
-
-TBWWord* MakeWord(TBWDocument& Document, const TNewWord& New)
-{
     auto* word = new TBWWord(&Document.Words, nullptr);
-    word->SetTabsBefore(New.Tabs);
-    word->SetSegmented(New.Segmented);
-    word->SetLeadingText(New.Leading);
-    word->SetMainText(New.Main);
-    word->SetTrailingText(New.Trailing);
-    word->SetSourceMap(New.Map);
+    word->SetTabsBefore(Records[First].TabsBefore);
+    word->SetSegmented(chinese ? Mode == wdKeepStrict : true);
+    word->SetLeadingText(Texts.Chars(First, End, 0, counts[0], firsts[0], lasts[0], true));
+    word->SetMainText(Texts.Chars(First, End, 1, counts[1], firsts[1], lasts[1], !chinese));
+    word->SetTrailingText(Texts.Chars(First, End, 2, counts[2], firsts[2], lasts[2], true));
+    word->SetSourceMap(counts[1] > 0 ? Texts.SourceMap(First, End, counts[1], divided, !chinese) : QString());
     word->UpdateSourceDivision();
-    word->SetNewLine(New.NewLine);
-    word->SetEndParagraph(New.EndParagraph);
+    word->SetNewLine(Records[End - 1].SoftBreakAfter);
+    word->SetEndParagraph(End == Count + 1 || Records[End].LineBefore);
     return word;
 }
 
 // The words of the text, one per run of records from a word start.
-QList<TBWWord*> BuildWords(TBWDocument& Document, const QString& Text, const TCharRecords& Records,
-                           TWordDivisionMode Mode)
+QList<TBWWord*> BuildWords(TBWDocument& Document, const QString& Text, const TCharRecord* Records,
+                           const quint8* Classes, TWordDivisionMode Mode)
 {
     QList<TBWWord*> words;
+    TWordTexts& texts = TWordTexts::For(Text, Records);
     const int n = int(Text.size());
     int first = 1;
     for (int i = 2; i <= n + 1; ++i) {
         if (i <= n && !Records[i].WordStart && !Records[i].LineBefore)
             continue;
-        words.append(MakeWord(Document, BuildWord(Text, Records, first, i, Mode)));
+        words.append(MakeWord(Document, texts, Records, Classes, n, first, i, Mode));
         first = i;
     }
     return words;
@@ -313,40 +412,40 @@ void JoinReferenceRuns(QList<TBWWord*>& Words)
 
 }   // namespace
 
+namespace {
+
+// Tabs, line breaks, blanks and control characters: below U+0021, U+007F to
+// U+00A0, U+2000 to U+200B and U+202F.
+bool IsBreakOrBlank(char16_t u)
+{
+    if (u > 0x202F)   // ideographs and most punctuation
+        return false;
+    if (u < 0x7F)
+        return u <= 0x20;
+    return u <= 0xA0 || (u >= 0x2000 && u <= 0x200B) || u == 0x202F;
+}
+
+bool IsControlChar(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }   // category Cc
+
+}   // namespace
+
 void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mode)
 {
+    const qsizetype size = Text.size();
     Records.clear();
-    Records.reserve(Text.size() + 1);
-    Records.append(TCharRecord{});
+    Records.resize(size + 1);   // cut to the kept characters at the end
+    TCharRecord* records = Records.data();
+    QChar* text = Text.data();   // kept characters move down in place
     bool separated = false, lineSeen = false, chineseSeen = false, division = false;
     int tabs = 0;
     qsizetype kept = 0;
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        const QChar ch = Text[i];
-        if (ch == u'\t') {
-            ++tabs;
-            separated = true;
-            chineseSeen = false;
-        } else if (ch == CR) {
-            lineSeen = separated = true;
-            chineseSeen = false;
-        } else if (ch == VT && kept > 0) {
-            Records.back().SoftBreakAfter = true;
-            separated = true;
-            chineseSeen = false;
-        } else {
-            if (IsCjkIdeograph(ch))
-                chineseSeen = true;
-            if (IsSpaceLike(ch) || ch.category() == QChar::Other_Control) {
-                if (Mode != wdKeepStrict && chineseSeen) {
-                    division = true;
-                } else {
-                    separated = true;
-                    chineseSeen = false;
-                }
-                continue;
-            }
-            TCharRecord r;
+    auto keep = [&](QChar ch) {
+        if (IsCjkIdeograph(ch))
+            chineseSeen = true;
+        // A line break or a tab comes with a separation; most characters
+        // follow none, and their records stay zero.
+        if (separated || division) {
+            TCharRecord& r = records[kept + 1];
             if (lineSeen) {
                 r.LineBefore = r.WordStart = true;
             } else if (tabs > 0) {
@@ -354,33 +453,65 @@ void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mo
                 r.WordStart = true;
             } else if (division) {
                 r.DivisionBefore = true;
-            } else if (separated) {
+            } else {
                 r.WordStart = true;
             }
             separated = lineSeen = division = false;
             tabs = 0;
-            Records.append(r);
-            Text[kept++] = ch;
+        }
+        text[kept++] = ch;
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar ch = text[i];
+        const char16_t u = ch.unicode();
+        if (!IsBreakOrBlank(u)) {
+            keep(ch);
+        } else if (u == u'\t') {
+            ++tabs;
+            separated = true;
+            chineseSeen = false;
+        } else if (ch == CR) {
+            lineSeen = separated = true;
+            chineseSeen = false;
+        } else if (ch == VT && kept > 0) {
+            records[kept].SoftBreakAfter = true;
+            separated = true;
+            chineseSeen = false;
+        } else if (IsSpaceLike(ch) || IsControlChar(u)) {
+            if (Mode != wdKeepStrict && chineseSeen) {
+                division = true;
+            } else {
+                separated = true;
+                chineseSeen = false;
+            }
+        } else {
+            keep(ch);
         }
     }
     Text.truncate(kept);
+    Records.resize(kept + 1);
 }
 
 void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
 {
-    Text.replace(QStringLiteral("\r\n"), QString(CR));
-    Text.replace(u'\n', VT);
+    if (Text.contains(u'\n')) {
+        Text.replace(QStringLiteral("\r\n"), QString(CR));
+        Text.replace(u'\n', VT);
+    }
     if (Text.isEmpty())
         return;
     TCharRecords records;
     BuildCharRecords(Text, records, Mode);
     if (Text.isEmpty())
         return;
-    MarkJoiners(Text, records);
-    ClassifyChars(Text, records);
-    JoinWordParts(Text, records);
+    TCharRecord* r = records.data();
+    const std::vector<quint8> classes = CharClassesOf(Text);
+    QList<int> nameJoins;
+    MarkJoiners(Text, r, nameJoins);
+    ClassifyChars(int(Text.size()), r, classes.data());
+    JoinNameParts(nameJoins, r);
 
-    QList<TBWWord*> words = BuildWords(Document, Text, records, Mode);
+    QList<TBWWord*> words = BuildWords(Document, Text, r, classes.data(), Mode);
     JoinVerseNumbers(words);
     JoinReferenceRuns(words);
     words.removeAll(nullptr);

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "dictionary/segmentation/CandidateList.h"
+#include "dictionary/segmentation/SegCandidateCollector.h"
+#include "dictionary/segmentation/SegLookupCache.h"
 #include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/patterns/PatternFixture.h"
 #include "tests/support/QtPrinters.h"
@@ -140,6 +142,28 @@ TEST(CollectSegCandidatesTest, WordsStoredAfterASearchAreFound)
     EXPECT_EQ(Rows(Collect(*dict, u"人民币"_qs).Candidates), (std::vector<TRow>{{4, 2, 0, -1, 0, 0}, {6, 3, 0, -1, 0, 0}}));
 }
 
+TEST(CollectSegCandidatesTest, APreparedCollectorSeesChangesOnceItIsPreparedAgain)
+{
+    auto dict = ChinaDictionary();
+    TSegCandidateCollector collector;
+    const QString text = u"人民币"_qs;
+    const auto collect = [&] {
+        TSegCandidates c;
+        int longest = 0;
+        collector.Collect({}, text.constData(), longest, c, wdAutomatic, nullptr, int(text.size()), {}, nullptr);
+        return Rows(c);
+    };
+    collector.Prepare(*dict, soSimplified);
+    EXPECT_EQ(collect(), (std::vector<TRow>{{4, 2, 0, -1, 0, 0}}));
+    AddWords(*dict, {{u"人民币"_qs, u"人民幣"_qs, "ren2 min2 bi4", "yan4 man4 bai6", {Def("renminbi")}}});
+    collector.Prepare(*dict, soSimplified);
+    EXPECT_EQ(collect(), (std::vector<TRow>{{4, 2, 0, -1, 0, 0}, {6, 3, 0, -1, 0, 0}}));
+
+    TDictionary empty;
+    collector.Prepare(empty, soSimplified);
+    EXPECT_TRUE(collect().empty());
+}
+
 TEST(CollectSegCandidatesTest, AnEntryWithDefinitionsIsPreferredToAnEqualOneWithout)
 {
     auto noneFirst = MakeDictionary({
@@ -202,6 +226,29 @@ TEST_F(SuffixCandidatesTest, TheTextAfterCountsOnlyWhenTheSuffixEndsTheRun)
     EXPECT_EQ(Collect(*dict, u"走过"_qs, wdAutomatic, nullptr, {}, u"。"_qs).Candidates.Count, 2);
     EXPECT_EQ(Collect(*dict, u"走过"_qs, wdAutomatic, nullptr, {}, u"，"_qs).Candidates.Count, 1);
     EXPECT_EQ(Collect(*dict, u"走过去"_qs, wdAutomatic, nullptr, {}, u"。"_qs).Candidates.Count, 1);
+}
+
+TEST_F(SuffixCandidatesTest, CachedAnswersEqualFreshOnes)
+{
+    // 了 and 庆 share a slot of the cache (their codes differ by 4096), so
+    // each evicts the other's answers.
+    TSegLookupCache cache;
+    struct {
+        QString Text, Before, After;
+    } const cases[] = {
+        {u"吃了"_qs, {}, {}}, {u"吃庆"_qs, {}, {}}, {u"吃了吃"_qs, {}, {}}, {u"走过"_qs, {}, u"。"_qs},
+        {u"走过"_qs, {}, u"，"_qs}, {u"走过去"_qs, {}, u"。"_qs}, {u"吃了"_qs, u"「"_qs, {}}, {u"走过"_qs, {}, {}},
+        {u"朋友们"_qs, {}, {}}, {u"吃庆"_qs, {}, {}}, {u"吃了"_qs, {}, {}}, {u"走过"_qs, {}, u"。"_qs},
+    };
+    for (const auto& c : cases) {
+        TSegCandidates cached, fresh;
+        int longest = 0;
+        dict->CollectSegCandidates(c.Before, c.Text.constData(), longest, cached, soSimplified, wdAutomatic, nullptr,
+                                   int(c.Text.size()), c.After, &cache);
+        dict->CollectSegCandidates(c.Before, c.Text.constData(), longest, fresh, soSimplified, wdAutomatic, nullptr,
+                                   int(c.Text.size()), c.After);
+        EXPECT_EQ(Rows(cached), Rows(fresh)) << c.Text.toStdString() << " after " << c.After.toStdString();
+    }
 }
 
 TEST_F(SuffixCandidatesTest, ADictionaryWordReplacesTheSuffixedFormOfItsLength)

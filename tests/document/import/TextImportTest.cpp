@@ -190,6 +190,38 @@ TEST_F(TextImportTest, ModeNamesAndTextHelpers)
     EXPECT_FALSE(IsOneChapterBookName(u"门徒"_s));
 }
 
+// The phrase repairs are made in one pass; they give what the replacements
+// one after another give (日本书纪 gains a blank and loses it again).
+TEST_F(TextImportTest, PhraseRepairsGiveTheReplacementsOneByOne)
+{
+    auto oneByOne = [](QString text) {
+        const std::pair<const char16_t*, const char16_t*> steps[] = {
+            {u"必得好处", u"必 得 好处"}, {u"必得好處", u"必 得 好處"}, {u"本书", u"本书 "},
+            {u"本書", u"本書 "},          {u"日本书 纪", u"日本书纪"},  {u"日本書 紀", u"日本書紀"}};
+        for (const auto& [from, to] : steps)
+            text.replace(QString::fromUtf16(from), QString::fromUtf16(to));
+        return text;
+    };
+    auto repaired = [this](const QString& text, TWordDivisionMode mode) {
+        QString out = text;
+        NormalizeImportText(Doc(), out, mode);
+        return out;
+    };
+    EXPECT_EQ(repaired(u"日本书纪和本书必得好處"_s, wdIgnoreAuto), u"日本书纪和本书 必 得 好處"_s);
+    EXPECT_EQ(repaired(u"本书"_s, wdKeepAuto), u"本书"_s);
+    const QStringList pieces = {u"必"_s, u"得"_s,   u"好"_s,   u"处"_s,   u"處"_s,     u"本"_s, u"书"_s, u"書"_s,
+                                u"日"_s, u"纪"_s,   u"紀"_s,   u" "_s,    u"x"_s,      u"必得好"_s,
+                                u"日本"_s, u"本书"_s, u"本書"_s, u"书 纪"_s, u"書 紀"_s};
+    QRandomGenerator random(31);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int count = random.bounded(1, 14);
+        for (int k = 0; k < count; ++k)
+            text += pieces[random.bounded(int(pieces.size()))];
+        EXPECT_EQ(repaired(text, wdIgnoreAuto), oneByOne(repaired(text, wdKeepAuto))) << text.toStdString();
+    }
+}
+
 // A long run is fed to the segmentation a window at a time; the words are
 // those of segmenting the whole run word by word in place.
 TEST_F(TextImportTest, LongRunsGiveTheWordsOfThePlainWalk)
