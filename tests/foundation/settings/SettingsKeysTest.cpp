@@ -7,6 +7,7 @@
 
 #include "foundation/settings/SettingsKeys.h"
 #include "platform/files/TextFile.h"
+#include "tests/support/SourceFolder.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ QStringList DocumentedRows(const QString& fileName)
 
 TEST(SettingsKeysTest, FileFormatDocumentListsEveryKeyOfTheTable)
 {
-    // Found from this source file: tests/foundation/settings/ -> foundation/settings/.
-    const QString document =
-        QDir::cleanPath(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../foundation/settings/SettingsFileFormat.md");
+    const QString document = ProjectSourceFolder() + "/foundation/settings/SettingsFileFormat.md";
     ASSERT_TRUE(QFileInfo::exists(document)) << document.toStdString();
     QStringList expected;
     for (const TSettingKey& key : SettingKeys)
