@@ -17,9 +17,7 @@ void HandOverWordEnd(TBWWord& First, TBWWord& Last)
 
 TBWWord* NewSplitPiece(const TBWWord& Source)
 {
-    auto* word = new TBWWord(Source.Owner, nullptr);
-    TBWWordList::CopyWordFormat(Source, *word);
-    return word;
+    return TBWWord::NewWithFormatOf(Source);
 }
 
 void ClearSplitAnnotation(TBWWord& Word)

@@ -32,7 +32,7 @@ struct THeldRun {
     {
         Main.clear();
         Next = 0;
-        const QString main = Word.GetMainText();
+        const QString& main = Word.GetMainText();
         if (Word.Data.Segmented || main.size() <= 2 * RunWindow)
             return;
         Main = main;
@@ -115,7 +115,7 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
         if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
             word->SetSegmented(true);
         held.Take(*word);
-        words.InsertWordsAfter(words.Count() - 1, {word});
+        words.Insert(words.Count(), word);
         while (index < words.Count()) {
             TBWWord* current = words.GetItem(index);
             if (index == words.Count() - 1)
