@@ -341,8 +341,8 @@ public:
     void Insert(int Index, TBWWord* Word);
     // Frees the word and sets the document's LayoutDirty.
     void Delete(int Index);
-    // nullptr outside 0..Count-1.
-    TBWWord* GetItem(int Index) const;
+    // nullptr outside 0..Count-1; inline, as every walk over the words asks.
+    TBWWord* GetItem(int Index) const { return Index >= 0 && Index < Count() ? m_words[Index] : nullptr; }
     TBWWord* operator[](int Index) const { return GetItem(Index); }
     // Replaces and frees the word at Index; no marks; ignored outside the list.
     void SetItem(int Index, TBWWord* Word);

@@ -7,6 +7,7 @@
 #include "document/import/TextImport.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/SortOrderTypes.h"
@@ -173,7 +174,7 @@ void TRunSegmenter::FindPieces(int Cut, int Length)
             const int k = TilingCandidate(QChar(Tiling[p]));
             if (k < 1)
                 continue;
-            const TSegCandidate* c = &Candidates[p].Items[k - 1];
+            const TSegCandidate* c = &std::as_const(Candidates)[p].Items[k - 1];
             Pieces.append(TPiece{p, c->Length, c});
         }
     }
@@ -239,8 +240,11 @@ void TRunSegmenter::SplitRun(TBWDocument& Document, int Index, TBWWord& Word, QS
         SetPieceEntry(*next, piece, false);
         Added.append(next);
     }
-    Added.back()->SetTrailingText(Word.Data.TrailingText);
-    Word.SetTrailingText(QString());
+    // The last piece is new: with no trailing text there is nothing to move.
+    if (!Word.Data.TrailingText.isEmpty()) {
+        Added.back()->SetTrailingText(Word.Data.TrailingText);
+        Word.SetTrailingText(QString());
+    }
     HandOverWordEnd(Word, *Added.back());
     const int first = Pieces[0].Length;
     if (rest) {

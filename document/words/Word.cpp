@@ -327,9 +327,10 @@ void TBWWord::SetDefinitions(const TWordDefArray& Texts)
 
 void TBWWord::SetMainText(const QString& Text)
 {
-    const bool wasNumber = IsReferenceNumber();
+    // Only a reference can be a reference number: most words are none.
+    const bool wasNumber = Data.IsReference && IsReferenceNumber();
     StoreText(GetMainScript() == 2 ? Data.Traditional : Data.Simplified, Text);
-    if (wasNumber || IsReferenceNumber())
+    if (wasNumber || (Data.IsReference && IsReferenceNumber()))
         MarkLinksDirty();
 }
 

@@ -56,11 +56,6 @@ void TBWWordList::Delete(int Index)
         Document->LayoutDirty = true;
 }
 
-TBWWord* TBWWordList::GetItem(int Index) const
-{
-    return Index >= 0 && Index < Count() ? m_words[Index] : nullptr;
-}
-
 void TBWWordList::SetItem(int Index, TBWWord* Word)
 {
     if (Index < 0 || Index >= Count() || m_words[Index] == Word)
