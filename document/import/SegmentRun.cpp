@@ -182,13 +182,13 @@ void TRunSegmenter::FindPieces(int Cut, int Length)
         Pieces.append(TPiece{Cut, Length - Cut, nullptr});
 }
 
-QString TRunSegmenter::PieceText(const QString& Text, int Start, int Length)
+const QString& TRunSegmenter::PieceText(const QString& Text, int Start, int Length)
 {
     const QStringView text = QStringView(Text).mid(Start, Length);
-    return Texts ? Texts->Get(text) : text.toString();
+    return Texts ? Texts->Get(text) : (PieceCopy = text.toString());
 }
 
-QString TRunSegmenter::PieceMap(const QString& Map, int Start, int Length)
+const QString& TRunSegmenter::PieceMap(const QString& Map, int Start, int Length)
 {
     const QStringView map = QStringView(Map).mid(Start, Length);
     if (Length > MaxSegmentRunLength || !std::all_of(map.cbegin(), map.cend(), [](QChar ch) { return ch == u'0'; }))

@@ -71,7 +71,8 @@ void MarkOneChapterVerse(TBWWord& W, const TBWWord& P)
 // trailing text ends in a double dash takes no space after it.
 void MarkBookNameAndDash(TBWWord& W, const TBWWord* Next)
 {
-    if (Next && !W.Data.IsReference && W.Data.TrailingText.isEmpty() && Next->IsReferenceNumber())
+    if (Next && Next->Data.IsReference && !W.Data.IsReference && W.Data.TrailingText.isEmpty() &&
+        Next->IsReferenceNumber())
         W.SetIsReference(!HasDecimalDigit(W.GetMainText()));
     if (!W.Data.NoSpaceAfter && EndsWithDoubleDash(W.Data.TrailingText))
         W.SetNoSpaceAfter(true);

@@ -16,10 +16,10 @@ quint32 SlotOf(QStringView Text, int Bits)
 
 } // namespace
 
-QString TSharedTexts::Get(QStringView Text)
+const QString& TSharedTexts::Get(QStringView Text)
 {
     if (Text.size() > MaxLength || Text.isEmpty())
-        return Text.toString();
+        return m_copy = Text.toString();
     QString& slot = m_slots[SlotOf(Text, SlotBits)];
     if (slot.size() != Text.size() || !std::equal(Text.begin(), Text.end(), slot.constBegin()))
         slot = Text.toString();

@@ -84,13 +84,15 @@ private:
     void CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
                            const QString& Map, TWordDivisionMode Mode, int& Cut);
     void FindPieces(int Cut, int Length);
-    QString PieceText(const QString& Text, int Start, int Length);
-    QString PieceMap(const QString& Map, int Start, int Length);
+    // Valid until the next call of either.
+    const QString& PieceText(const QString& Text, int Start, int Length);
+    const QString& PieceMap(const QString& Map, int Start, int Length);
     QString FirstPieceMap(QString& Map, int Length);
     void SplitRun(TBWDocument& Document, int Index, TBWWord& Word, QString& Main, QString& Map);
 
     std::unique_ptr<TEntrySegCache> EntryValues;
     std::unique_ptr<TSharedTexts> Texts;
+    QString PieceCopy;   // PieceText's answer without shared texts
     TSegLookupCache Lookups;
     TWordSegCandidates Candidates;
     TRunTiling Tiling;
