@@ -83,7 +83,7 @@ TBWWord::TBWWord(TBWWordList* List, const TBWWord* Template)
 // The record is built in place, the fonts copied rather than set twice.
 TBWWord::TBWWord(const TBWWord& Source, TFormatOnly)
     : Owner(Source.Owner), YiBuPending(true), AutoCapital(Source.IsCapitalized()),
-      Data{.ParStyle = Source.GetParStyleIndex(),
+      Data{.ParStyle = Source.Data.ParStyle == 0 ? 0 : Source.GetParStyleIndex(),   // style 0 is always valid
            .ParOverride = Source.Data.ParOverride,
            .SizePercent = std::clamp(Source.Data.SizePercent, 10, 1000),
            .Capitalization = Source.Data.Capitalization,
