@@ -70,16 +70,17 @@ struct TBWWordData {
     qint32 SectionID = -1;
     qint32 ChapterID = -1;
     qint32 ItemID = -1;
-    QString LeadingText;
-    QString Traditional;
-    QString Simplified;
-    QString TrailingText;
-    QString MandarinReading;   // numbered Pinyin
-    QString MandarinAlt;       // kept only to be written back
-    QString CantoneseReading;  // numbered Yale
-    QString CantoneseAlt;
-    QString SourceMap;         // digits of the source text's word divisions
-    TWordDefArray Definitions;
+    // The braces let a designated initialiser leave these at their defaults.
+    QString LeadingText{};
+    QString Traditional{};
+    QString Simplified{};
+    QString TrailingText{};
+    QString MandarinReading{};   // numbered Pinyin
+    QString MandarinAlt{};       // kept only to be written back
+    QString CantoneseReading{};  // numbered Yale
+    QString CantoneseAlt{};
+    QString SourceMap{};         // digits of the source text's word divisions
+    TWordDefArray Definitions{};
     // The fonts last: the walks over all words read the flags and texts,
     // which then share a few cache lines.
     TBWFont FontSimp;
@@ -119,6 +120,10 @@ public:
     // stored fields and the link data of Template. The caller puts it into
     // the list.
     TBWWord(TBWWordList* List, const TBWWord* Template);
+    // A new word owned by Source's list with Source's format: the word that
+    // TBWWordList::CopyWordFormat makes of a new one, with the same marks,
+    // made in one step (an import splits hundreds of thousands).
+    static TBWWord* NewWithFormatOf(const TBWWord& Source);
 
     // Words live in the word pool.
     static void* operator new(std::size_t Size) { return WordPool::Allocate(Size); }
@@ -192,23 +197,28 @@ public:
     void SetLocked(bool Value);
     void SetSourceDivision(bool Value);
     void SetParanote(bool Value);
-    // Plain stores.
-    void SetPageBreak(bool Value);
-    void SetIsSymbol(bool Value);
-    void SetSegmented(bool Value);
-    void SetAutoCapital(bool Value);
-    void SetYiBuPending(bool Value);
-    void SetEntryID(int Value);
-    void SetEntryID2(int Value);
-    void SetFrequency(int Value);
-    void SetDistinctRow(int Value);
-    void SetSectionID(int Value);
-    void SetChapterID(int Value);
-    void SetItemID(int Value);
-    void SetCharPos(int Value);
-    void SetOwner(TBWWordList* List);
-    void SetSourceMap(const QString& Text);
-    void StoreParStyleIndex(int Index);
+    // Plain stores, inline: the import makes them for every word.
+    void SetPageBreak(bool Value) { Data.PageBreak = Value; }
+    void SetIsSymbol(bool Value) { Data.IsSymbol = Value; }
+    void SetSegmented(bool Value) { Data.Segmented = Value; }
+    void SetAutoCapital(bool Value) { AutoCapital = Value; }
+    void SetYiBuPending(bool Value) { YiBuPending = Value; }
+    void SetEntryID(int Value) { Data.EntryID = Value; }
+    void SetEntryID2(int Value) { Data.SuffixEntryID = Value; }
+    void SetFrequency(int Value) { Data.Frequency = Value; }
+    void SetDistinctRow(int Value) { Data.DistinctRow = Value; }
+    void SetSectionID(int Value) { Data.SectionID = Value; }
+    void SetChapterID(int Value) { Data.ChapterID = Value; }
+    void SetItemID(int Value) { Data.ItemID = Value; }
+    void SetCharPos(int Value) { CharPos = Value; }
+    // A word always has an owner: null is ignored.
+    void SetOwner(TBWWordList* List)
+    {
+        if (List)
+            Owner = List;
+    }
+    void SetSourceMap(const QString& Text) { Data.SourceMap = Text; }
+    void StoreParStyleIndex(int Index) { Data.ParStyle = Index; }
 
     // The four stored texts.
     const QString& Simplified() const override { return Data.Simplified; }
@@ -222,16 +232,17 @@ public:
     void SetMandarinField(const QString& Text);
     void SetCantoneseField(const QString& Text);
 
-    // Roles by the document's scripts and schemes.
-    quint8 GetMainScript() const;
+    // Roles by the document's scripts and schemes. The main script and text
+    // are inline: every pass over the words asks them.
+    inline quint8 GetMainScript() const;
     quint8 GetSubScript() const;
     TRomanizationScheme GetRom1Scheme() const;
     TRomanizationScheme GetRom2Scheme() const;
-    const QString& GetMainText() const;
+    inline const QString& GetMainText() const;
     const QString& GetSubText() const;
     // The text the dictionary is searched by: traditional for a
     // traditional main script, else simplified.
-    const QString& GetMainTextPtr() const;
+    inline const QString& GetMainTextPtr() const;
     const QString& GetRom1Text() const;
     const QString& GetRom2Text() const;
     QString GetRom1Display() const;
@@ -295,6 +306,11 @@ public:
     void UpdateSourceDivision();
 
 private:
+    struct TFormatOnly {};
+    TBWWord(const TBWWord& Source, TFormatOnly);
+
+    // The text of no script.
+    static const QString NoText;
     // Text without the suffix's characters (the whole text when the suffix
     // is empty or all of it).
     QStringView StemOf(const QString& Text) const;
@@ -325,8 +341,8 @@ public:
     void Insert(int Index, TBWWord* Word);
     // Frees the word and sets the document's LayoutDirty.
     void Delete(int Index);
-    // nullptr outside 0..Count-1.
-    TBWWord* GetItem(int Index) const;
+    // nullptr outside 0..Count-1; inline, as every walk over the words asks.
+    TBWWord* GetItem(int Index) const { return Index >= 0 && Index < Count() ? m_words[Index] : nullptr; }
     TBWWord* operator[](int Index) const { return GetItem(Index); }
     // Replaces and frees the word at Index; no marks; ignored outside the list.
     void SetItem(int Index, TBWWord* Word);
@@ -351,11 +367,33 @@ public:
     QList<TBWWord*>::const_iterator begin() const { return m_words.cbegin(); }
     QList<TBWWord*>::const_iterator end() const { return m_words.cend(); }
 
+    // The document's main script, 0 without a document.
+    quint8 MainScript() const { return Document ? *m_mainScript : 0; }
+
 private:
     QList<TBWWord*> m_words;
+    // The document's ChineseMain, which this header cannot name: the words
+    // read it through the list.
+    const quint8* m_mainScript;
 };
 
 TBWDocument* TBWWord::Document() const
 {
     return Owner ? Owner->Document : nullptr;
+}
+
+quint8 TBWWord::GetMainScript() const
+{
+    return Owner ? Owner->MainScript() : 0;
+}
+
+const QString& TBWWord::GetMainText() const
+{
+    const quint8 script = GetMainScript();
+    return script == 1 ? Data.Simplified : script == 2 ? Data.Traditional : NoText;
+}
+
+const QString& TBWWord::GetMainTextPtr() const
+{
+    return GetMainScript() == 2 ? Data.Traditional : Data.Simplified;
 }

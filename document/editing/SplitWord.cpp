@@ -5,6 +5,11 @@
 
 void HandOverWordEnd(TBWWord& First, TBWWord& Last)
 {
+    // Most words end in none of them: then there is nothing to store or mark.
+    const TBWWordData &first = First.Data, &last = Last.Data;
+    if (!(first.NewLine || first.PageBreak || first.EndParagraph || first.NoSpaceAfter || last.NewLine ||
+          last.EndParagraph || last.NoSpaceAfter))
+        return;
     Last.SetNewLine(First.HasLineBreak());
     Last.SetEndParagraph(First.Data.EndParagraph);
     // The no-space-after mark belongs to the trailing text, which goes with
@@ -17,17 +22,23 @@ void HandOverWordEnd(TBWWord& First, TBWWord& Last)
 
 TBWWord* NewSplitPiece(const TBWWord& Source)
 {
-    auto* word = new TBWWord(Source.Owner, nullptr);
-    TBWWordList::CopyWordFormat(Source, *word);
-    return word;
+    return TBWWord::NewWithFormatOf(Source);
 }
 
 void ClearSplitAnnotation(TBWWord& Word)
 {
+    // A text that is already empty is not stored again; the marks the text
+    // setters would make are made once.
     Word.SetSuffixLength(0);
-    Word.SetSubText(QString());
-    Word.SetMandarinReading(QString());
-    Word.SetCantoneseReading(QString());
+    const QString& sub = Word.GetMainScript() == 2 ? Word.Data.Simplified : Word.Data.Traditional;
+    if (!sub.isNull())
+        Word.SetSubText(QString());
+    if (!Word.Data.MandarinReading.isNull())
+        Word.SetMandarinReading(QString());
+    if (!Word.Data.CantoneseReading.isNull())
+        Word.SetCantoneseReading(QString());
+    Word.MarkChanged(true);
+    Word.MarkUnsaved();
 }
 
 bool TBWDocument::SplitWord(int Index, int Position, bool Reannotate, bool CopyFromTwins)

@@ -7,11 +7,13 @@
 #include "document/import/TextImport.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/orders/SortOrderTypes.h"
 #include "document/BWDocuments.h"
 #include "document/editing/WordSplitting.h"
+#include "document/import/SharedTexts.h"
 #include "document/segmentation/CandidateScores.h"
 #include "document/segmentation/SegChooser.h"
 #include "document/segmentation/Tilings.h"
@@ -72,22 +74,30 @@ void SetPieceEntry(TBWWord& Word, const TPiece& Piece, bool First)
     Word.SetEntryID2(c && !First ? c->SuffixEntry : -1);
 }
 
-// The first piece keeps the run's text and source map, cut short in place:
-// the word lets go of them first, so that the cut copies nothing. A long
-// run is copied instead, so that a short word does not hold its buffer.
-void CutFirstPiece(TBWWord& Word, QString& Main, QString& Map, int Length)
+// A buffer of more than this many characters is not left to a short word.
+constexpr qsizetype MaxKeptCapacity = 2 * MaxSegmentRunLength;
+
+// The first piece of a run without a remainder keeps the run's text, cut
+// short in place: the word lets go of it first, so that the cut copies
+// nothing. A long buffer is copied instead, so that a short word does not
+// hold it.
+void CutFirstPiece(TBWWord& Word, QString& Main, int Length)
 {
-    if (Main.size() > 2 * MaxSegmentRunLength) {
+    if (Main.capacity() > MaxKeptCapacity) {
         Word.SetMainText(Main.left(Length));
-        Word.SetSourceMap(Map.left(Length));
         return;
     }
     Word.SetMainText(QString());
-    Word.SetSourceMap(QString());
     Main.truncate(Length);
-    Map.truncate(Length);
     Word.SetMainText(Main);
-    Word.SetSourceMap(Map);
+}
+
+// Text without its first From characters; in place (no copy: Qt moves the
+// start of the buffer) when nobody else holds the buffer.
+QString TakeRest(QString& Text, int From)
+{
+    Text.remove(0, From);
+    return std::move(Text);
 }
 
 }   // namespace
@@ -123,7 +133,8 @@ int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode)
 }
 
 TRunSegmenter::TRunSegmenter(bool KeepEntryValues)
-    : EntryValues(KeepEntryValues ? std::make_unique<TEntrySegCache>() : nullptr)
+    : EntryValues(KeepEntryValues ? std::make_unique<TEntrySegCache>() : nullptr),
+      Texts(KeepEntryValues ? std::make_unique<TSharedTexts>() : nullptr)
 {
 }
 
@@ -184,7 +195,7 @@ void TRunSegmenter::FindPieces(int Cut, int Length)
             const int k = TilingCandidate(QChar(Tiling[p]));
             if (k < 1)
                 continue;
-            const TSegCandidate* c = &Candidates[p].Items[k - 1];
+            const TSegCandidate* c = &std::as_const(Candidates)[p].Items[k - 1];
             Pieces.append(TPiece{p, c->Length, c});
         }
     }
@@ -192,15 +203,90 @@ void TRunSegmenter::FindPieces(int Cut, int Length)
         Pieces.append(TPiece{Cut, Length - Cut, nullptr});
 }
 
-QString TRunSegmenter::PieceMap(const QString& Map, int Start, int Length)
+const QString& TRunSegmenter::PieceText(const QString& Text, int Start, int Length)
+{
+    const QStringView text = QStringView(Text).mid(Start, Length);
+    return Texts ? Texts->Get(text) : (PieceCopy = text.toString());
+}
+
+const QString& TRunSegmenter::PieceMap(const QString& Map, int Start, int Length)
 {
     const QStringView map = QStringView(Map).mid(Start, Length);
     if (Length > MaxSegmentRunLength || !std::all_of(map.cbegin(), map.cend(), [](QChar ch) { return ch == u'0'; }))
-        return map.toString();
+        return PieceText(Map, Start, Length);
     QString& zeros = ZeroMaps[Length];
     if (zeros.isEmpty())
         zeros = QString(Length, u'0');
     return zeros;
+}
+
+// The source map of the first piece of a run without a remainder: a map of
+// zeros is shared, any other is the run's own map cut short in place (the
+// word has let go of it).
+QString TRunSegmenter::FirstPieceMap(QString& Map, int Length)
+{
+    if (Length <= MaxSegmentRunLength && Map.capacity() <= MaxKeptCapacity) {
+        const QStringView map = QStringView(Map).left(Length);
+        if (!std::all_of(map.cbegin(), map.cend(), [](QChar ch) { return ch == u'0'; })) {
+            Map.truncate(Length);
+            return std::move(Map);
+        }
+    }
+    return PieceMap(Map, 0, Length);
+}
+
+// The pieces after the first become new words with the run's format, put
+// in after it in one move; the first keeps the word itself, its start and
+// its annotation cleared, and hands its end to the last piece. A remainder
+// after a cut is segmented next: it takes over the run's buffers, cut at
+// the front in place, and the first piece gets a text of its own.
+void TRunSegmenter::SplitRun(TBWDocument& Document, int Index, TBWWord& Word, QString& Main, QString& Map)
+{
+    Added.clear();
+    TBWWord* rest = nullptr;
+    int cut = 0;
+    for (qsizetype k = 1; k < Pieces.size(); ++k) {
+        const TPiece& piece = Pieces[k];
+        TBWWord* next = NewSplitPiece(Word);
+        next->SetIsReference(false);
+        if (piece.Candidate) {
+            next->SetMainText(PieceText(Main, piece.Start, piece.Length));
+            next->SetSourceMap(PieceMap(Map, piece.Start, piece.Length));
+            next->UpdateSourceDivision();
+        } else {
+            rest = next;
+            cut = piece.Start;
+        }
+        next->SetSegmented(piece.Candidate != nullptr);
+        SetPieceEntry(*next, piece, false);
+        Added.append(next);
+    }
+    // The last piece is new: with no trailing text there is nothing to move.
+    if (!Word.Data.TrailingText.isEmpty()) {
+        Added.back()->SetTrailingText(Word.Data.TrailingText);
+        Word.SetTrailingText(QString());
+    }
+    HandOverWordEnd(Word, *Added.back());
+    const int first = Pieces[0].Length;
+    if (rest) {
+        Word.SetMainText(PieceText(Main, 0, first));
+        Word.SetSourceMap(PieceMap(Map, 0, first));
+        // A single character is not segmented again: it gets a text of its
+        // own rather than the run's buffer.
+        if (Main.size() - cut < 2) {
+            rest->SetMainText(PieceText(Main, cut, 1));
+            rest->SetSourceMap(PieceMap(Map, cut, 1));
+        } else {
+            rest->SetMainText(TakeRest(Main, cut));
+            rest->SetSourceMap(TakeRest(Map, cut));
+        }
+        rest->UpdateSourceDivision();
+    } else {
+        CutFirstPiece(Word, Main, first);
+        Word.SetSourceMap(FirstPieceMap(Map, first));
+    }
+    ClearSplitAnnotation(Word);
+    Document.Words.InsertWordsAfter(Index, Added);
 }
 
 int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode)
@@ -214,34 +300,20 @@ int TRunSegmenter::Segment(TBWDocument& Document, int Index, TWordDivisionMode M
         word->SetSegmented(true);
         return Index + 1;
     }
+    // The word takes its map when it is known whether it is cut: it holds
+    // none meanwhile, so that the first piece's map is cut in place.
     QString map = NormalizeSourceMap(word->Data.SourceMap, n);
-    word->SetSourceMap(map);
+    word->SetSourceMap(QString());
 
     int cut = n;
     CollectCandidates(Document, *word, main, map, Mode, cut);
     ChooseRunSegmentation(Candidates, Mode, EntryValues.get(), Tiling);
     FindPieces(cut, n);
 
-    Added.clear();
-    for (int k = 1; k < Pieces.size(); ++k) {
-        const TPiece& piece = Pieces[k];
-        TBWWord* next = NewSplitPiece(*word);
-        next->SetMainText(main.mid(piece.Start, piece.Length));
-        next->SetSourceMap(PieceMap(map, piece.Start, piece.Length));
-        next->UpdateSourceDivision();
-        next->SetIsReference(false);
-        next->SetSegmented(piece.Candidate != nullptr);
-        SetPieceEntry(*next, piece, false);
-        Added.append(next);
-    }
-    if (!Added.isEmpty()) {
-        Added.back()->SetTrailingText(word->Data.TrailingText);
-        word->SetTrailingText(QString());
-        HandOverWordEnd(*word, *Added.back());
-        CutFirstPiece(*word, main, map, Pieces[0].Length);
-        ClearSplitAnnotation(*word);
-        Document.Words.InsertWordsAfter(Index, Added);
-    }
+    if (Pieces.size() > 1)
+        SplitRun(Document, Index, *word, main, map);
+    else
+        word->SetSourceMap(map);
     word->SetSegmented(true);
     SetPieceEntry(*word, Pieces[0], true);
     word->UpdateSourceDivision();

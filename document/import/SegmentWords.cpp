@@ -32,7 +32,7 @@ struct THeldRun {
     {
         Main.clear();
         Next = 0;
-        const QString main = Word.GetMainText();
+        const QString& main = Word.GetMainText();
         if (Word.Data.Segmented || main.size() <= 2 * RunWindow)
             return;
         Main = main;
@@ -71,7 +71,8 @@ void MarkOneChapterVerse(TBWWord& W, const TBWWord& P)
 // trailing text ends in a double dash takes no space after it.
 void MarkBookNameAndDash(TBWWord& W, const TBWWord* Next)
 {
-    if (Next && !W.Data.IsReference && W.Data.TrailingText.isEmpty() && Next->IsReferenceNumber())
+    if (Next && Next->Data.IsReference && !W.Data.IsReference && W.Data.TrailingText.isEmpty() &&
+        Next->IsReferenceNumber())
         W.SetIsReference(!HasDecimalDigit(W.GetMainText()));
     if (!W.Data.NoSpaceAfter && EndsWithDoubleDash(W.Data.TrailingText))
         W.SetNoSpaceAfter(true);
@@ -115,7 +116,7 @@ void SegmentRuns(TBWDocument& Document, int First, TWordDivisionMode Mode)
         if (word->Simplified() == u"本书" || word->Traditional() == u"本書")
             word->SetSegmented(true);
         held.Take(*word);
-        words.InsertWordsAfter(words.Count() - 1, {word});
+        words.Insert(words.Count(), word);
         while (index < words.Count()) {
             TBWWord* current = words.GetItem(index);
             if (index == words.Count() - 1)

@@ -6,6 +6,7 @@
 // dictionary words.
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <array>
 #include <memory>
 
@@ -18,6 +19,7 @@
 class TBWDocument;
 class TBWWord;
 class TEntrySegCache;
+class TSharedTexts;
 
 // The display name of a word-division mode; "-" for an unknown one.
 QString GetWordDivisionModeName(TWordDivisionMode Mode);
@@ -69,7 +71,8 @@ int SegmentRun(TBWDocument& Document, int Index, TWordDivisionMode Mode);
 class TRunSegmenter {
 public:
     // KeepEntryValues: the entries' scoring values too (a table by entry
-    // number, worth it for a whole text).
+    // number, worth it for a whole text), and the texts of the pieces, which
+    // then share the buffers of equal texts.
     explicit TRunSegmenter(bool KeepEntryValues);
     ~TRunSegmenter();
     int Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode);
@@ -83,15 +86,22 @@ private:
     void CollectCandidates(const TBWDocument& Document, const TBWWord& Word, const QString& Main,
                            const QString& Map, TWordDivisionMode Mode, int& Cut);
     void FindPieces(int Cut, int Length);
-    QString PieceMap(const QString& Map, int Start, int Length);
+    // Valid until the next call of either.
+    const QString& PieceText(const QString& Text, int Start, int Length);
+    const QString& PieceMap(const QString& Map, int Start, int Length);
+    QString FirstPieceMap(QString& Map, int Length);
+    void SplitRun(TBWDocument& Document, int Index, TBWWord& Word, QString& Main, QString& Map);
 
     std::unique_ptr<TEntrySegCache> EntryValues;
     // The dictionary's candidate search, made ready at every run.
     TSegCandidateCollector Collector;
+    std::unique_ptr<TSharedTexts> Texts;
+    QString PieceCopy;   // PieceText's answer without shared texts
     TSegLookupCache Lookups;
     TWordSegCandidates Candidates;
     TRunTiling Tiling;
-    QList<TPiece> Pieces;
+    // A run of up to MaxSegmentRunLength characters and a remainder.
+    QVarLengthArray<TPiece, MaxSegmentRunLength + 1> Pieces;
     QList<TBWWord*> Added;
     // Source maps of zeros by length: a piece inside a division has one,
     // and the pieces share it.

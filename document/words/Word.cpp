@@ -25,15 +25,41 @@ bool TDocRange::HasBookmark() const
 
 namespace {
 
-// The data of a new word: the defaults, with the font overrides unset.
-const TBWWordData& NewWordData()
+// The marks of a change that needs a new layout: the word's, and its
+// document's LayoutDirty and Saved. The same as MarkChanged(true) and
+// MarkUnsaved(), inline for the setters (the public marks are not).
+inline void MarkEdited(TBWWord& Word)
 {
-    static const TBWWordData data = [] {
-        TBWWordData d;
-        InitWordData(d);
-        return d;
+    Word.Changed = true;
+    if (TBWDocument* doc = Word.Document()) {
+        doc->LayoutDirty = true;
+        doc->Saved = false;
+    }
+}
+
+inline void MarkUnsavedOnly(TBWWord& Word)
+{
+    if (TBWDocument* doc = Word.Document())
+        doc->Saved = false;
+}
+
+// The font overrides of a new word: all unset.
+const TBWFont& UnsetFont()
+{
+    static const TBWFont font = [] {
+        TBWFont f;
+        SetFontUnset(f);
+        return f;
     }();
-    return data;
+    return font;
+}
+
+// The data of a new word, built in place: the defaults, with the font
+// overrides unset.
+TBWWordData NewWordData()
+{
+    const TBWFont& unset = UnsetFont();
+    return TBWWordData{.FontSimp = unset, .FontTrad = unset, .FontRom = unset, .FontDef = unset};
 }
 
 } // namespace
@@ -41,13 +67,44 @@ const TBWWordData& NewWordData()
 // A copy is built from the template's data directly: a paste copies whole
 // documents word by word.
 TBWWord::TBWWord(TBWWordList* List, const TBWWord* Template)
-    : Data(Template ? Template->Data : NewWordData()), Owner(List), Range(Template ? Template->Range : TDocRange())
+    : Owner(List), Data(Template ? TBWWordData(Template->Data) : NewWordData()),
+      Range(Template ? Template->Range : TDocRange())
 {
     // Reset(true, false) of a word at its defaults changes no field but
     // YiBuPending; what remains of it are its marks.
     YiBuPending = true;
-    MarkUnsaved();
-    MarkChanged(true);
+    MarkEdited(*this);
+}
+
+// The fields are those CopyWordFormat sets, with the values its setters
+// leave on a word at the defaults (italic clears bold), and the marks those
+// setters make: the word and its document's layout and save marks, and the
+// links when the format carries the reference mark.
+// The record is built in place, the fonts copied rather than set twice.
+TBWWord::TBWWord(const TBWWord& Source, TFormatOnly)
+    : Owner(Source.Owner), YiBuPending(true), AutoCapital(Source.IsCapitalized()),
+      Data{.ParStyle = Source.Data.ParStyle == 0 ? 0 : Source.GetParStyleIndex(),   // style 0 is always valid
+           .ParOverride = Source.Data.ParOverride,
+           .SizePercent = std::clamp(Source.Data.SizePercent, 10, 1000),
+           .Capitalization = Source.Data.Capitalization,
+           .Bold = Source.Data.Bold && !Source.Data.Italic,
+           .Italic = Source.Data.Italic,
+           .Superscript = Source.Data.Superscript,
+           .IsReference = Source.Data.IsReference,
+           .Segmented = Source.Data.Segmented,
+           .FontSimp = Source.Data.FontSimp,
+           .FontTrad = Source.Data.FontTrad,
+           .FontRom = Source.Data.FontRom,
+           .FontDef = Source.Data.FontDef}
+{
+    MarkEdited(*this);
+    if (Data.IsReference)
+        MarkLinksDirty();
+}
+
+TBWWord* TBWWord::NewWithFormatOf(const TBWWord& Source)
+{
+    return new TBWWord(Source, TFormatOnly());
 }
 
 void TBWWord::Reset(bool clearTexts, bool keepFormat)
@@ -87,8 +144,7 @@ void TBWWord::Reset(bool clearTexts, bool keepFormat)
         if (IsFontUnset(*font))
             continue;
         SetFontUnset(*font);
-        MarkChanged(true);
-        MarkUnsaved();
+        MarkEdited(*this);
     }
 }
 
@@ -131,15 +187,13 @@ void TBWWord::StoreFlag(bool& Field, bool Value)
     if (Field == Value)
         return;
     Field = Value;
-    MarkChanged(true);
-    MarkUnsaved();
+    MarkEdited(*this);
 }
 
 void TBWWord::StoreText(QString& Field, const QString& Text)
 {
     Field = Text;
-    MarkChanged(true);
-    MarkUnsaved();
+    MarkEdited(*this);
 }
 
 void TBWWord::SetBold(bool Value)
@@ -149,8 +203,7 @@ void TBWWord::SetBold(bool Value)
     Data.Bold = Value;
     if (Value)
         Data.Italic = false;
-    MarkChanged(true);
-    MarkUnsaved();
+    MarkEdited(*this);
 }
 
 void TBWWord::SetItalic(bool Value)
@@ -160,8 +213,7 @@ void TBWWord::SetItalic(bool Value)
     Data.Italic = Value;
     if (Value)
         Data.Bold = false;
-    MarkChanged(true);
-    MarkUnsaved();
+    MarkEdited(*this);
 }
 
 void TBWWord::SetSuperscript(bool Value) { StoreFlag(Data.Superscript, Value); }
@@ -188,24 +240,21 @@ bool Differs(T& Field, T Value)
 void TBWWord::SetTabsBefore(int Value)
 {
     if (Differs(Data.TabsBefore, qint32(Value))) {
-        MarkChanged(true);
-        MarkUnsaved();
+        MarkEdited(*this);
     }
 }
 
 void TBWWord::SetCapitalization(quint8 Value)
 {
     if (Differs(Data.Capitalization, Value)) {
-        MarkChanged(true);
-        MarkUnsaved();
+        MarkEdited(*this);
     }
 }
 
 void TBWWord::SetParOverride(int Value)
 {
     if (Differs(Data.ParOverride, qint32(Value))) {
-        MarkChanged(true);
-        MarkUnsaved();
+        MarkEdited(*this);
     }
 }
 
@@ -220,8 +269,7 @@ void TBWWord::SetIsReference(bool Value)
 void TBWWord::SetFontSizeRatio(int Percent)
 {
     if (Differs(Data.SizePercent, qint32(std::clamp(Percent, 10, 1000)))) {
-        MarkChanged(true);
-        MarkUnsaved();
+        MarkEdited(*this);
     }
 }
 
@@ -229,8 +277,7 @@ void TBWWord::SetSuffixLength(int Value)
 {
     const int highest = std::max(int(GetMainText().size()) - 1, 0);
     if (Differs(Data.SuffixLength, qint32(std::clamp(Value, 0, highest)))) {
-        MarkChanged(true);
-        MarkUnsaved();
+        MarkEdited(*this);
     }
 }
 
@@ -241,8 +288,7 @@ void TBWWord::SetParStyleIndex(int Index)
         return;
     Data.ParStyle = Index;
     Data.ParOverride = -1;
-    MarkChanged(true);
-    MarkUnsaved();
+    MarkEdited(*this);
 }
 
 void TBWWord::SetLeadingText(const QString& Text)
@@ -270,22 +316,21 @@ void TBWWord::SetDefinition(int Slot, const QString& Text)
     if (!IsValidDefSlot(Slot))
         return;
     Data.Definitions.Set(Slot - 1, Text);
-    MarkChanged(true);
-    MarkUnsaved();
+    MarkEdited(*this);
 }
 
 void TBWWord::SetDefinitions(const TWordDefArray& Texts)
 {
     Data.Definitions = Texts;
-    MarkChanged(true);
-    MarkUnsaved();
+    MarkEdited(*this);
 }
 
 void TBWWord::SetMainText(const QString& Text)
 {
-    const bool wasNumber = IsReferenceNumber();
+    // Only a reference can be a reference number: most words are none.
+    const bool wasNumber = Data.IsReference && IsReferenceNumber();
     StoreText(GetMainScript() == 2 ? Data.Traditional : Data.Simplified, Text);
-    if (wasNumber || IsReferenceNumber())
+    if (wasNumber || (Data.IsReference && IsReferenceNumber()))
         MarkLinksDirty();
 }
 
@@ -300,8 +345,7 @@ void TBWWord::StoreReadingOfScheme(TRomanizationScheme Scheme, const QString& Te
         Data.MandarinReading = Text;
     else if (IsCantoneseScheme(Scheme))
         Data.CantoneseReading = Text;
-    MarkChanged(true);
-    MarkUnsaved();
+    MarkEdited(*this);
 }
 
 void TBWWord::SetRom1Text(const QString& Text) { StoreReadingOfScheme(GetRom1Scheme(), Text); }
@@ -316,7 +360,7 @@ void StoreUnsavedFlag(TBWWord& Word, bool& Field, bool Value)
     if (Field == Value)
         return;
     Field = Value;
-    Word.MarkUnsaved();
+    MarkUnsavedOnly(Word);
 }
 
 } // namespace
@@ -325,28 +369,3 @@ void TBWWord::SetChecked(bool Value) { StoreUnsavedFlag(*this, Data.Checked, Val
 void TBWWord::SetLocked(bool Value) { StoreUnsavedFlag(*this, Data.Locked, Value); }
 void TBWWord::SetSourceDivision(bool Value) { StoreUnsavedFlag(*this, Data.SourceDivision, Value); }
 void TBWWord::SetParanote(bool Value) { StoreUnsavedFlag(*this, Paranote, Value); }
-
-// ---- Plain stores ----
-
-void TBWWord::SetPageBreak(bool Value) { Data.PageBreak = Value; }
-void TBWWord::SetIsSymbol(bool Value) { Data.IsSymbol = Value; }
-void TBWWord::SetSegmented(bool Value) { Data.Segmented = Value; }
-void TBWWord::SetAutoCapital(bool Value) { AutoCapital = Value; }
-void TBWWord::SetYiBuPending(bool Value) { YiBuPending = Value; }
-void TBWWord::SetEntryID(int Value) { Data.EntryID = Value; }
-void TBWWord::SetEntryID2(int Value) { Data.SuffixEntryID = Value; }
-void TBWWord::SetFrequency(int Value) { Data.Frequency = Value; }
-void TBWWord::SetDistinctRow(int Value) { Data.DistinctRow = Value; }
-void TBWWord::SetSectionID(int Value) { Data.SectionID = Value; }
-void TBWWord::SetChapterID(int Value) { Data.ChapterID = Value; }
-void TBWWord::SetItemID(int Value) { Data.ItemID = Value; }
-void TBWWord::SetCharPos(int Value) { CharPos = Value; }
-void TBWWord::SetSourceMap(const QString& Text) { Data.SourceMap = Text; }
-void TBWWord::StoreParStyleIndex(int Index) { Data.ParStyle = Index; }
-
-void TBWWord::SetOwner(TBWWordList* List)
-{
-    // A word always has an owner.
-    if (List)
-        Owner = List;
-}

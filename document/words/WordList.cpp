@@ -9,13 +9,21 @@ namespace {
 void PlaceAfter(QList<TBWWord*>& List, int Index, const QList<TBWWord*>& Words)
 {
     const qsizetype at = std::clamp<qsizetype>(Index + 1, 0, List.size());
+    // An import puts its words in at the end.
+    if (at == List.size()) {
+        List.append(Words);
+        return;
+    }
     List.insert(at, Words.size(), nullptr);
     std::copy(Words.cbegin(), Words.cend(), List.begin() + at);
 }
 
 } // namespace
 
-TBWWordList::TBWWordList(TBWDocument* Document) : Document(Document) {}
+TBWWordList::TBWWordList(TBWDocument* Document)
+    : Document(Document), m_mainScript(Document ? &Document->ChineseMain : nullptr)
+{
+}
 
 TBWWordList::~TBWWordList()
 {
@@ -46,11 +54,6 @@ void TBWWordList::Delete(int Index)
     delete m_words.takeAt(Index);
     if (Document)
         Document->LayoutDirty = true;
-}
-
-TBWWord* TBWWordList::GetItem(int Index) const
-{
-    return Index >= 0 && Index < Count() ? m_words[Index] : nullptr;
 }
 
 void TBWWordList::SetItem(int Index, TBWWord* Word)

@@ -4,9 +4,9 @@
 #include "foundation/romanization/CantoneseRendering.h"
 #include "foundation/romanization/MandarinRendering.h"
 
-namespace {
+const QString TBWWord::NoText;
 
-const QString EmptyText;
+namespace {
 
 QString ReadingField(const QString& Reading, const QString& Alt)
 {
@@ -36,12 +36,6 @@ QString TBWWord::GetCantoneseField() const { return ReadingField(Data.CantoneseR
 void TBWWord::SetMandarinField(const QString& Text) { ParseReadingField(Text, Data.MandarinReading, Data.MandarinAlt); }
 void TBWWord::SetCantoneseField(const QString& Text) { ParseReadingField(Text, Data.CantoneseReading, Data.CantoneseAlt); }
 
-quint8 TBWWord::GetMainScript() const
-{
-    const TBWDocument* doc = Document();
-    return doc ? doc->ChineseMain : 0;
-}
-
 quint8 TBWWord::GetSubScript() const
 {
     const TBWDocument* doc = Document();
@@ -62,23 +56,17 @@ TRomanizationScheme TBWWord::GetRom2Scheme() const
 
 const QString& TBWWord::TextOfScript(quint8 Script) const
 {
-    return Script == 1 ? Data.Simplified : Script == 2 ? Data.Traditional : EmptyText;
+    return Script == 1 ? Data.Simplified : Script == 2 ? Data.Traditional : NoText;
 }
 
 const QString& TBWWord::ReadingOfScheme(TRomanizationScheme Scheme) const
 {
     return IsMandarinScheme(Scheme)    ? Data.MandarinReading
            : IsCantoneseScheme(Scheme) ? Data.CantoneseReading
-                                       : EmptyText;
+                                       : NoText;
 }
 
-const QString& TBWWord::GetMainText() const { return TextOfScript(GetMainScript()); }
 const QString& TBWWord::GetSubText() const { return TextOfScript(GetSubScript()); }
-
-const QString& TBWWord::GetMainTextPtr() const
-{
-    return GetMainScript() == 2 ? Data.Traditional : Data.Simplified;
-}
 
 const QString& TBWWord::GetRom1Text() const { return ReadingOfScheme(GetRom1Scheme()); }
 const QString& TBWWord::GetRom2Text() const { return ReadingOfScheme(GetRom2Scheme()); }
@@ -102,7 +90,7 @@ QString TBWWord::GetRom2Display() const { return DisplayReading(*this, GetRom2Sc
 
 const QString& TBWWord::GetDefinition(int Slot) const
 {
-    return IsValidDefSlot(Slot) ? Data.Definitions[Slot - 1] : EmptyText;
+    return IsValidDefSlot(Slot) ? Data.Definitions[Slot - 1] : NoText;
 }
 
 int TBWWord::GetSuffixLength() const

@@ -248,6 +248,63 @@ TEST_F(TextImportTest, LongRunsGiveTheWordsOfThePlainWalk)
     EXPECT_EQ(plain.join(QString()).remove(QRegularExpression(u"#-?\\d+"_s)), run);
 }
 
+// A whole text is segmented with shared piece texts and runs handed on in
+// place; its words are those of segmenting the same words one run at a time
+// with plain copies, field by field, and the pieces' texts and source maps
+// join to those of the runs they came from.
+TEST_F(TextImportTest, SharedPieceTextsGiveTheWordsOfPlainCopies)
+{
+    // Overlapping headwords put several pieces before a cut, and chain past
+    // the cut after 20 characters; blanks inside runs are source divisions.
+    ::AddWords(*GetDictionary(), {{u"华人"_s, u"華人"_s, u"hua2 ren2"_s, u""_s, {Def(u"ethnic Chinese"_s)}},
+                                {u"国人"_s, u"國人"_s, u"guo2 ren2"_s, u""_s, {Def(u"compatriots"_s)}},
+                                {u"人民共和国"_s, u"人民共和國"_s, u"ren2 min2 gong4 he2 guo2"_s, u""_s,
+                                 {Def(u"people's republic"_s)}}});
+    const QStringList parts = {u"中文"_s, u"学生"_s, u"我们"_s, u"是"_s, u"中华人民共和国"_s, u"丁"_s,
+                               u"人民"_s, u"人民共和国"_s, u"华人"_s, u" "_s, u"。"_s, u"\n"_s, u"ab"_s};
+    const auto fields = [this] {
+        QStringList list;
+        for (const TBWWord* w : Doc().Words)
+            list.append(QStringList{w->Data.LeadingText, w->GetMainText(), w->Data.TrailingText, w->Data.SourceMap,
+                                    QString::number(w->Data.EntryID), QString::number(w->Data.SuffixEntryID),
+                                    QString::number(w->Data.SuffixLength),
+                                    QString::number(w->Data.SourceDivision + 2 * w->Data.Segmented +
+                                                    4 * w->Data.NewLine + 8 * w->Data.EndParagraph +
+                                                    16 * w->Data.NoSpaceAfter)}
+                            .join(u'|'));
+        return list;
+    };
+    const auto joined = [this] {
+        QString texts, maps;
+        for (const TBWWord* w : Doc().Words) {
+            texts += w->GetMainText();
+            maps += NormalizeSourceMap(w->Data.SourceMap, int(w->GetMainText().size()));
+        }
+        return texts + u'|' + maps;
+    };
+    QRandomGenerator random(6);
+    for (int round = 0; round < 40; ++round) {
+        // Some runs are long enough to be handed over a window at a time.
+        const int length = round % 8 == 0 ? 1500 : random.bounded(1, 60);
+        QString text;
+        while (text.size() < length)
+            text += parts[random.bounded(int(parts.size()))];
+        Doc().Words.Clear();
+        SegmentText(Doc(), text, wdIgnoreAuto);
+        const QStringList shared = fields();
+
+        Doc().Words.Clear();
+        QString normalized = text;
+        NormalizeImportText(Doc(), normalized, wdIgnoreAuto);
+        TokenizeText(Doc(), normalized, wdIgnoreAuto);
+        const QString runs = joined();
+        for (int index = 0; index < Doc().Words.Count();)
+            index = Doc().Words[index]->Data.Segmented ? index + 1 : SegmentRun(Doc(), index, wdIgnoreAuto);
+        EXPECT_EQ(shared, fields()) << text.toStdString();
+        EXPECT_EQ(runs, joined()) << text.toStdString();
+    }
+}
+
 struct TSplitCase {
     int Position;
     bool Done;

@@ -1,5 +1,6 @@
 // Merging words, the merge test, the selection test, paragraph breaks,
 // duplicate words and inserting dictionary words.
+#include "document/editing/WordSplitting.h"
 #include "tests/document/annotation/AnnotationFixture.h"
 
 namespace {
@@ -254,3 +255,54 @@ TEST_F(WordEditingTest, InsertDictionaryWordFillsTheSlotOfItsLanguage)
 }
 
 }   // namespace
+
+// What a split hands from the first word to the last piece, and the
+// clearing of the first word's annotation: the values and marks of the
+// setters, also where nothing changes.
+TEST_F(WordEditingTest, SplitHelpersStoreAndMarkAsTheirSetters)
+{
+    struct TEndCase {
+        bool NewLine, PageBreak, EndParagraph, NoSpaceAfter, LastNoSpace;
+        bool GivesLine, Marks;
+    };
+    const TEndCase cases[] = {
+        {false, false, false, false, false, false, false},
+        {true, false, false, false, false, true, true},
+        {false, true, false, false, false, true, true},   // the page break stays, its line break goes
+        {false, true, true, false, false, false, true},
+        {false, false, false, true, false, false, true},
+        {false, false, false, false, true, false, true},
+    };
+    for (const TEndCase& c : cases) {
+        Doc().Words.Clear();
+        TBWWord* first = AddWord(u"中"_s);
+        TBWWord* last = AddWord(u"文"_s);
+        first->SetNewLine(c.NewLine);
+        first->SetPageBreak(c.PageBreak);
+        first->SetEndParagraph(c.EndParagraph);
+        first->SetNoSpaceAfter(c.NoSpaceAfter);
+        last->SetNoSpaceAfter(c.LastNoSpace);
+        ClearMarks();
+        HandOverWordEnd(*first, *last);
+        EXPECT_EQ(last->Data.NewLine, c.GivesLine);
+        EXPECT_EQ(last->Data.EndParagraph, c.EndParagraph);
+        EXPECT_EQ(last->Data.NoSpaceAfter, c.NoSpaceAfter);
+        EXPECT_FALSE(first->Data.NewLine || first->Data.EndParagraph || first->Data.NoSpaceAfter);
+        EXPECT_EQ(first->Data.PageBreak, c.PageBreak);
+        EXPECT_EQ(!Doc().Saved, c.Marks);
+        EXPECT_EQ(first->Changed || last->Changed, c.Marks);
+    }
+
+    for (const bool annotated : {false, true}) {
+        Doc().Words.Clear();
+        TBWWord* word = AddWord(u"中文"_s, annotated ? u"中文"_s : QString(), annotated ? u"zhong1 wen2"_s : QString(),
+                                annotated ? u"zung1 man4"_s : QString());
+        word->SetSuffixLength(annotated ? 1 : 0);
+        ClearMarks();
+        ClearSplitAnnotation(*word);
+        EXPECT_TRUE(word->Data.Traditional.isNull() && word->Data.MandarinReading.isNull() &&
+                    word->Data.CantoneseReading.isNull());
+        EXPECT_EQ(word->Data.SuffixLength, 0);
+        EXPECT_TRUE(word->Changed && Doc().LayoutDirty && !Doc().Saved);
+    }
+}

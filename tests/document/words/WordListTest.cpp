@@ -1,6 +1,9 @@
 // The owning word list: marks, bad indexes, bulk operations and owners.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "tests/document/DocumentFixture.h"
 
 namespace {
@@ -111,4 +114,65 @@ TEST_F(DocumentTest, CopyWordFormatGivesTheTargetTheSourcesFormat)
     EXPECT_EQ(target->Data.SizePercent, 80);
     EXPECT_TRUE(target->AutoCapital);
     EXPECT_EQ(target->Data.FontRom.Name, "Serif");
+}
+
+// The one-step word with a format equals a new word given the format by
+// CopyWordFormat: its fields, and the marks on the document.
+TEST_F(DocumentTest, AWordMadeWithAFormatEqualsANewWordGivenIt)
+{
+    struct TFormatCase {
+        const char* Name;
+        std::function<void(TBWWord&)> Set;
+    };
+    const TFormatCase cases[] = {
+        {"defaults", [](TBWWord&) {}},
+        {"bold", [](TBWWord& w) { w.SetBold(true); }},
+        {"bold and italic as stored", [](TBWWord& w) { w.Data.Bold = w.Data.Italic = true; }},
+        {"superscript, capitals", [](TBWWord& w) { w.SetSuperscript(true); w.SetCapitalization(capInitials); }},
+        {"automatic capital", [](TBWWord& w) { w.SetAutoCapital(true); }},
+        {"size beyond the range", [](TBWWord& w) { w.Data.SizePercent = 5000; }},
+        {"style and override", [](TBWWord& w) { w.StoreParStyleIndex(0); w.SetParOverride(2); }},
+        {"style beyond the document's", [](TBWWord& w) { w.StoreParStyleIndex(99); }},
+        {"reference, segmented", [](TBWWord& w) { w.SetIsReference(true); w.SetSegmented(true); }},
+        {"fonts", [](TBWWord& w) { w.Data.FontRom.Name = "Serif"; w.Data.FontDef.Size = 9; }},
+    };
+    for (const TFormatCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Doc().Words.Clear();
+        TBWWord* source = AddWord(u"中文"_s, u"中文"_s, "zhong1 wen2");
+        source->SetEntryID(4);
+        source->SetTabsBefore(2);
+        source->Range.BookmarkName = "here";
+        c.Set(*source);
+
+        ClearMarks();
+        auto* slow = new TBWWord(source->Owner, nullptr);
+        TBWWordList::CopyWordFormat(*source, *slow);
+        const bool saved = Doc().Saved, layout = Doc().LayoutDirty, links = Doc().LinksDirty;
+        ClearMarks();
+        TBWWord* fast = TBWWord::NewWithFormatOf(*source);
+        EXPECT_EQ(Doc().Saved, saved);
+        EXPECT_EQ(Doc().LayoutDirty, layout);
+        EXPECT_EQ(Doc().LinksDirty, links);
+
+        for (const TBWWord* w : {slow, fast}) {
+            EXPECT_EQ(w->Owner, source->Owner);
+            EXPECT_TRUE(w->Changed);
+            EXPECT_TRUE(w->YiBuPending);
+            EXPECT_TRUE(w->Data.Simplified.isEmpty() && w->Data.MandarinReading.isEmpty());
+            EXPECT_EQ(w->Data.EntryID, -1);
+            EXPECT_EQ(w->Data.TabsBefore, 0);
+            EXPECT_FALSE(w->Range.HasBookmark());
+        }
+        const TBWWordData &a = slow->Data, &b = fast->Data;
+        EXPECT_EQ(fast->AutoCapital, slow->AutoCapital);
+        EXPECT_EQ(std::tuple(a.ParStyle, a.ParOverride, a.SizePercent, a.Capitalization),
+                  std::tuple(b.ParStyle, b.ParOverride, b.SizePercent, b.Capitalization));
+        EXPECT_EQ(std::tuple(a.Bold, a.Italic, a.Superscript, a.IsReference, a.Segmented),
+                  std::tuple(b.Bold, b.Italic, b.Superscript, b.IsReference, b.Segmented));
+        EXPECT_TRUE(a.FontSimp == b.FontSimp && a.FontTrad == b.FontTrad && a.FontRom == b.FontRom &&
+                    a.FontDef == b.FontDef);
+        delete slow;
+        delete fast;
+    }
 }
