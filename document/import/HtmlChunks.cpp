@@ -37,6 +37,16 @@ void PushChunkChar(QChar ch, QString& Chunk)
     Chunk.append(ch);
 }
 
+// A character that PushChunkChar appends as it is once the chunk ends in
+// one like it: no blank, no reference, nothing dropped.
+bool IsPlainChunkChar(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u > 0x20 && u < 0x7F)
+        return u != u'&';
+    return u != u'\v' && !IsHtmlBlank(ch) && !IsSpaceLike(ch);
+}
+
 } // namespace
 
 void AppendChunkText(QStringView Raw, QString& Chunk)
@@ -46,6 +56,17 @@ void AppendChunkText(QStringView Raw, QString& Chunk)
     QString decoded;
     for (qsizetype i = 0; i < Raw.size(); ++i) {
         const QChar ch = Raw[i];
+        if (IsPlainChunkChar(ch)) {
+            // Only the first of a run of plain characters can meet a blank
+            // before it; the rest go in at once.
+            PushChunkChar(ch, Chunk);
+            qsizetype end = i + 1;
+            while (end < Raw.size() && IsPlainChunkChar(Raw[end]))
+                ++end;
+            Chunk.append(Raw.mid(i + 1, end - i - 1));
+            i = end - 1;
+            continue;
+        }
         if (ch == u'\v')
             continue;
         if (IsHtmlBlank(ch)) {

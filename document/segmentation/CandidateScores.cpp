@@ -126,8 +126,9 @@ void TEntrySegCache::Sync(int Count)
 {
     if (Count == EntryCount)
         return;
-    Pages.clear();
-    Pages.resize(size_t(Count / PageSize) + 1);
+    SlotOf.assign(size_t(qMax(Count, 0)) + 1, 0);
+    ReadValues.clear();
+    ValueCount = 0;
     EntryCount = Count;
     Scores.clear();
     ScoreCount = 0;
@@ -141,12 +142,14 @@ TEntrySegValues& TEntrySegCache::Load(TDictionary& Dict, int Count, int Entry)
         return Uncached;
     }
     Sync(Count);
-    std::unique_ptr<TEntrySegValues[]>& page = Pages[size_t(Entry / PageSize)];
-    if (!page)
-        page = std::make_unique<TEntrySegValues[]>(PageSize);
-    TEntrySegValues& item = page[Entry % PageSize];
-    if (!item.Known)
-        item = ReadEntryValues(Dict, Entry);
+    qint32& slot = SlotOf[size_t(Entry)];
+    if (slot > 0)
+        return Value(slot - 1);
+    if (ValueCount % ValueChunk == 0)
+        ReadValues.push_back(std::make_unique<TEntrySegValues[]>(ValueChunk));
+    TEntrySegValues& item = Value(ValueCount);
+    item = ReadEntryValues(Dict, Entry);
+    slot = ++ValueCount;
     return item;
 }
 

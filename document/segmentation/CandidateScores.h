@@ -100,11 +100,9 @@ public:
     // EntryCount its entry count, asked once per run.
     const TEntrySegValues& Values(TDictionary& Dict, int Count, int Entry)
     {
-        if (Count == EntryCount && Entry >= 1 && Entry <= Count) {
-            const TEntrySegValues* page = Pages[size_t(Entry / PageSize)].get();
-            if (page && page[Entry % PageSize].Known)
-                return page[Entry % PageSize];
-        }
+        if (Count == EntryCount && Entry >= 1 && Entry <= Count)
+            if (const qint32 slot = SlotOf[size_t(Entry)]; slot > 0)
+                return Value(slot - 1);
         return Load(Dict, Count, Entry);
     }
 
@@ -115,10 +113,10 @@ public:
     TCandidateScore* WordScore(TDictionary& Dict, int Count, int Entry, bool& Made)
     {
         if (Count == EntryCount && Entry >= 1 && Entry <= Count) {
-            const TEntrySegValues* page = Pages[size_t(Entry / PageSize)].get();
-            if (page && page[Entry % PageSize].ScoreSlot >= 0) {
+            const qint32 slot = SlotOf[size_t(Entry)];
+            if (slot > 0 && Value(slot - 1).ScoreSlot >= 0) {
                 Made = true;
-                return Slot(page[Entry % PageSize].ScoreSlot);
+                return Slot(Value(slot - 1).ScoreSlot);
             }
         }
         Made = false;
@@ -130,11 +128,16 @@ private:
     TEntrySegValues& Load(TDictionary& Dict, int Count, int Entry);
     TCandidateScore* NewWordScore(TDictionary& Dict, int Count, int Entry);
     TCandidateScore* Slot(int Index) { return &Scores[size_t(Index / ScoreChunk)][Index % ScoreChunk]; }
+    TEntrySegValues& Value(int Index) { return ReadValues[size_t(Index / ValueChunk)][Index % ValueChunk]; }
 
-    // By entry number, in pages made on first use: a short text, such as
-    // one chunk of a web page, touches a few of them.
-    static constexpr int PageSize = 1024;
-    std::vector<std::unique_ptr<TEntrySegValues[]>> Pages;
+    // The values of the entries read so far, in the order they were first
+    // read, and by entry number the place of each (1 + its index, 0 for one
+    // not read yet). A text uses a few thousand of the dictionary's entries,
+    // spread over all of it: only those are made.
+    std::vector<qint32> SlotOf;
+    static constexpr int ValueChunk = 256;
+    std::vector<std::unique_ptr<TEntrySegValues[]>> ReadValues;
+    int ValueCount = 0;
     int EntryCount = -1;
     TEntrySegValues Uncached;
     // The word scores, as many as the text uses, in chunks that never move.
