@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <new>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
+#include <memory>
 
 #include "dictionary/DictionaryClass.h"
+#include "platform/memory/LargePages.h"
 
 namespace {
 
@@ -59,31 +57,18 @@ size_t PreferRowWithDefinitions(const TDictionary& Dict, const std::vector<TRow>
 
 } // namespace
 
-namespace {
-
-// The slots are aligned to a huge page and, on Linux, marked for huge
-// pages before they are first written: the probes of the search land
-// anywhere in megabytes, and with small pages nearly every one would miss
-// the address cache as well.
-constexpr size_t HugePage = size_t(2) << 20;
-
-} // namespace
-
+// The probes of the search land anywhere in megabytes: the slots live in
+// large pages.
 THeadwordTable::TNode* THeadwordTable::AllocateSlots(size_t Count)
 {
-    const size_t bytes = (Count * sizeof(TNode) + HugePage - 1) / HugePage * HugePage;
-    void* memory = ::operator new(bytes, std::align_val_t(HugePage));
-#ifdef __linux__
-    madvise(memory, bytes, MADV_HUGEPAGE);   // a hint: without it the table works the same
-#endif
-    TNode* nodes = static_cast<TNode*>(memory);
+    TNode* nodes = static_cast<TNode*>(AllocateLargePages(Count * sizeof(TNode)));
     std::uninitialized_fill_n(nodes, Count, TNode{});
     return nodes;
 }
 
 void THeadwordTable::TSlotsRelease::operator()(TNode* Nodes) const
 {
-    ::operator delete(Nodes, std::align_val_t(HugePage));
+    FreeLargePages(Nodes);
 }
 
 bool THeadwordTable::IsCurrent(const TDictionary& Dict, int Order) const
