@@ -12,6 +12,21 @@ bool IsHtmlBlank(QChar ch)
     return u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f';
 }
 
+// Tag names are nearly always ASCII: lowered in place, without the copy a
+// full case mapping makes; any other name gets the full mapping.
+void LowerTagName(QString& Tag)
+{
+    for (QChar& ch : Tag) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x80) {
+            Tag = std::move(Tag).toLower();
+            return;
+        }
+        if (u >= u'A' && u <= u'Z')
+            ch = QChar(char16_t(u + (u'a' - u'A')));
+    }
+}
+
 bool IsNameStart(QChar ch)
 {
     return IsAsciiLetter(ch);
@@ -176,7 +191,7 @@ THtmlChunkReader::TMarkup THtmlChunkReader::ReadTag(qsizetype At, QString& Tag, 
     if (closing)
         Tag.append(u'/');
     Tag.append(QStringView(m_html).mid(nameStart, nameEnd - nameStart));
-    Tag = std::move(Tag).toLower();
+    LowerTagName(Tag);
     Next = end + 1;
     const QStringView name = QStringView(Tag).mid(closing ? 1 : 0);
     if (name == u"wbr") {

@@ -31,6 +31,10 @@ TEST(HtmlChunks, StepsAreTextChunksAndTagNames)
     const TCase cases[] = {
         {u"<p>中文</p>"_s, false, u"|p ; 中文|/p"_s},
         {u"<P CLASS=\"x\">中文</P>"_s, false, u"|p ; 中文|/p"_s},
+        {u"<xÄ>a</XÄ>"_s, false, u"|xä ; a|/xä"_s},
+        // Blank rules hold inside runs of text: space-likes shrink, no blank
+        // between two opening brackets or two closing marks.
+        {u"a\u00A0\u00A0b ( (c) )"_s, false, u"a\u00A0b ((c))|"_s},
         // Names end at white space, "/" or ">", also across a line break.
         {u"a<br/>b<br />c<BR>d<p\nclass=\"x\">e</p\n>"_s, false, u"a|br ; b|br ; c|br ; d|p ; e|/p"_s},
         // A '>' in a quoted value does not end the tag.
