@@ -239,6 +239,12 @@ public:
     TRomanizationScheme GetRom1Scheme() const;
     TRomanizationScheme GetRom2Scheme() const;
     inline const QString& GetMainText() const;
+    // The text of script 1 (simplified) or 2 (traditional), empty for any
+    // other: a walk that knows the document's scripts asks this directly.
+    const QString& TextOfScript(quint8 Script) const
+    {
+        return Script == 1 ? Data.Simplified : Script == 2 ? Data.Traditional : NoText;
+    }
     const QString& GetSubText() const;
     // The text the dictionary is searched by: traditional for a
     // traditional main script, else simplified.
@@ -314,7 +320,6 @@ private:
     // Text without the suffix's characters (the whole text when the suffix
     // is empty or all of it).
     QStringView StemOf(const QString& Text) const;
-    const QString& TextOfScript(quint8 Script) const;
     const QString& ReadingOfScheme(TRomanizationScheme Scheme) const;
     void StoreText(QString& Field, const QString& Text);
     void StoreReadingOfScheme(TRomanizationScheme Scheme, const QString& Text);
@@ -389,8 +394,7 @@ quint8 TBWWord::GetMainScript() const
 
 const QString& TBWWord::GetMainText() const
 {
-    const quint8 script = GetMainScript();
-    return script == 1 ? Data.Simplified : script == 2 ? Data.Traditional : NoText;
+    return TextOfScript(GetMainScript());
 }
 
 const QString& TBWWord::GetMainTextPtr() const

@@ -33,13 +33,6 @@ inline bool FirstIn(const QString& Text, QStringView Set) { return !Text.isEmpty
 inline bool LastIn(const QString& Text, QStringView Set) { return !Text.isEmpty() && InSet(Set, Text.back()); }
 const QString& MainOf(const TBWWord* Word) { return Word->GetMainText(); }
 
-// The main text of a word of a document whose main script is Script, as
-// GetMainText gives it, without asking the word for its document.
-inline const QString& MainOfScript(const TBWWord& Word, quint8 Script)
-{
-    return Script == 2 ? Word.Data.Traditional : Script == 1 ? Word.Data.Simplified : Word.GetMainText();
-}
-
 bool DiFires(const TRuleContext& c)
 {
     if (c.ClauseStart || c.ClauseEnd)
@@ -272,7 +265,7 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last, TPassStarts* 
     // instead of two. A rule changes only its own word.
     const quint8 script = Document.ChineseMain;
     TNounMarks nouns(dict, script);
-    nouns.Mark(*Document.Words.GetItem(First), MainOfScript(*Document.Words.GetItem(First), script));
+    nouns.Mark(*Document.Words.GetItem(First), Document.Words.GetItem(First)->TextOfScript(script));
     bool clauseStart = true;
     bool weiSeen = false;
     TBWWord* previous = First > 0 ? Document.Words.GetItem(First - 1) : nullptr;
@@ -280,12 +273,12 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last, TPassStarts* 
     for (int i = First; i <= Last; ++i) {
         TBWWord* next = i < Last ? Document.Words.GetItem(i + 1) : nullptr;
         if (next)
-            nouns.Mark(*next, MainOfScript(*next, script));
+            nouns.Mark(*next, next->TextOfScript(script));
         if (clauseStart)
             weiSeen = false;
         const bool endsClause = EndsClauseOf(*word);
         const bool clauseEnd = endsClause || i == Last;
-        const QString& main = MainOfScript(*word, script);
+        const QString& main = word->TextOfScript(script);
         const TReadingRule* rule = RuleOf(*word, main);
         if (rule && !word->Data.Locked) {
             const TRuleContext context{dict, Document.ChineseMain, *word, previous, next,

@@ -167,15 +167,6 @@ private:
 
 namespace {
 
-// The word's text in Script, as the word's GetMainText and GetSubText give
-// it for the document's main and second script, without asking the word
-// for its document each time.
-const QString NoText;
-const QString& TextOfScript(const TBWWord& Word, quint8 Script)
-{
-    return Script == 1 ? Word.Data.Simplified : Script == 2 ? Word.Data.Traditional : NoText;
-}
-
 // EntryValid: whether the word's entry is valid, asked once by the caller.
 bool NeedsLookup(const TDictionary& Dict, const TBWWord& Word, bool EntryValid)
 {
@@ -213,8 +204,8 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
         word->SetCantoneseReading(QString());
         word->ClearDefinitions();
     }
-    const QString& main = TextOfScript(*word, ChineseMain);
-    const QString& sub = TextOfScript(*word, ChineseSub);
+    const QString& main = word->TextOfScript(ChineseMain);
+    const QString& sub = word->TextOfScript(ChineseSub);
     // A main text that starts with an ideograph answers HasChineseText.
     if (!main.isEmpty() && !IsCjkIdeograph(main.front()) && !word->HasChineseText()) {
         if (sub.isEmpty())

@@ -2,6 +2,7 @@
 #include "document/import/TextImport.h"
 
 #include "document/BWDocuments.h"
+#include "document/import/SharedTexts.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
 #include "foundation/text/NumberHelpers.h"
@@ -199,7 +200,7 @@ public:
         if (Count == 0)
             return QString();
         if (LastOfKind - FirstOfKind + 1 == Count)
-            return Count <= 2 && Shared ? Short(QStringView(*Text).mid(FirstOfKind - 1, Count))
+            return Count <= 2 && Shared ? ShortTexts.Get(QStringView(*Text).mid(FirstOfKind - 1, Count))
                               : Text->mid(FirstOfKind - 1, Count);
         QString chars;
         chars.reserve(Count);
@@ -226,18 +227,6 @@ public:
     static int PartOf(qint32 Kind) { return Kind == 1 ? 0 : Kind == 2 ? 1 : 2; }
 
 private:
-    // A text of one or two characters, shared.
-    QString Short(QStringView Chars)
-    {
-        const quint32 key = Chars.front().unicode() | quint32(Chars.back().unicode()) << 16;
-        TShortText& slot = ShortTexts[(key * 0x9E3779B1u) >> 24];
-        if (slot.Key != key || slot.Text.size() != Chars.size()) {
-            slot.Key = key;
-            slot.Text = Chars.toString();
-        }
-        return slot.Text;
-    }
-
     QString MakeSourceMap(int First, int End, int Count) const
     {
         QString map(Count, u'0');
@@ -260,11 +249,7 @@ private:
 
     const QString* Text = nullptr;
     const TCharRecord* Records = nullptr;
-    struct TShortText {
-        quint32 Key = 0;   // the first character, and the last above it
-        QString Text;
-    };
-    std::array<TShortText, 256> ShortTexts;   // by a hash of the key
+    TSharedTexts ShortTexts;
     std::array<QString, 64> UndividedMaps;   // by length
 };
 

@@ -54,11 +54,6 @@ TRomanizationScheme TBWWord::GetRom2Scheme() const
     return doc ? doc->Romanization2 : rsNone;
 }
 
-const QString& TBWWord::TextOfScript(quint8 Script) const
-{
-    return Script == 1 ? Data.Simplified : Script == 2 ? Data.Traditional : NoText;
-}
-
 const QString& TBWWord::ReadingOfScheme(TRomanizationScheme Scheme) const
 {
     return IsMandarinScheme(Scheme)    ? Data.MandarinReading

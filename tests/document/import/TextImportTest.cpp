@@ -7,6 +7,16 @@
 
 namespace {
 
+// Up to MaxCount - 1 pieces drawn at random, run together.
+QString RandomText(QRandomGenerator& Random, const QStringList& Pieces, int MaxCount)
+{
+    QString text;
+    const int count = Random.bounded(1, MaxCount);
+    for (int k = 0; k < count; ++k)
+        text += Pieces[Random.bounded(int(Pieces.size()))];
+    return text;
+}
+
 class TextImportTest : public AnnotationTest {
 protected:
     void SetUp() override
@@ -160,10 +170,7 @@ TEST_F(TextImportTest, NoTextIsLostAndNoWordIsEmpty)
                                 u"\r"_s,   u"\n"_s,   u"."_s,    u":"_s};
     QRandomGenerator random(28);
     for (int round = 0; round < 200; ++round) {
-        QString text;
-        const int count = random.bounded(1, 30);
-        for (int k = 0; k < count; ++k)
-            text += pieces[random.bounded(int(pieces.size()))];
+        const QString text = RandomText(random, pieces, 30);
         Import(text);
         QString kept = text;
         kept.remove(QRegularExpression(u"[\\s]"_s));
@@ -214,10 +221,7 @@ TEST_F(TextImportTest, PhraseRepairsGiveTheReplacementsOneByOne)
                                 u"日本"_s, u"本书"_s, u"本書"_s, u"书 纪"_s, u"書 紀"_s};
     QRandomGenerator random(31);
     for (int round = 0; round < 3000; ++round) {
-        QString text;
-        const int count = random.bounded(1, 14);
-        for (int k = 0; k < count; ++k)
-            text += pieces[random.bounded(int(pieces.size()))];
+        const QString text = RandomText(random, pieces, 14);
         EXPECT_EQ(repaired(text, wdIgnoreAuto), oneByOne(repaired(text, wdKeepAuto))) << text.toStdString();
     }
 }
