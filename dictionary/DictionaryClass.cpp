@@ -1,5 +1,7 @@
 #include "dictionary/DictionaryClass.h"
 
+#include "platform/values/Generation.h"
+
 namespace {
 
 TDictionary* TheDictionary = nullptr;
@@ -18,8 +20,14 @@ TDictionary::TDictionary()
 
 TDictionary::~TDictionary() = default;
 
+void TDictionary::NoteContentChange()
+{
+    Generation = NewGeneration();
+}
+
 void TDictionary::Clear()
 {
+    NoteContentChange();
     Store.clear();
     StoreUsed = 0;
     Entries.Count = 0;
@@ -59,6 +67,7 @@ void TDictionary::EnsureFree(int Bytes)
 
 void TDictionary::AssignStore(const QByteArray& Bytes)
 {
+    NoteContentChange();
     Store = Bytes;
     StoreUsed = int(Bytes.size());
     Definitions.Valid = false;

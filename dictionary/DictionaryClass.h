@@ -50,6 +50,13 @@ public:
     TChinWordData LastStoredWord;
     // Raised by every store operation; documents compare it with their copy.
     qint32 ChangeCount = 0;
+    // A number for the present contents of this dictionary, unique among
+    // all dictionaries of the process: it takes a new value at every change
+    // of the store or its index, including the changes that move no
+    // ChangeCount (frequency, rank, segmentation values, definition ranks
+    // and flags). Caches of entry values kept from one operation to the
+    // next compare it.
+    quint64 ContentGeneration() const { return Generation; }
     // Lines "Name=number" (numbers 1..4), line 0 the main language.
     QStringList Languages;
     // Lines "Name (abbreviation)=id", with "- (-)=0" for id 0.
@@ -302,6 +309,11 @@ private:
     // The generations on disk, and which of them failed their checks.
     TDictionaryFiles Files;
     QString FileError;
+
+    quint64 Generation = 0;
+    // Gives the contents a new generation; every writer of the store or
+    // the index calls it.
+    void NoteContentChange();
 
     // Index.
     bool ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);

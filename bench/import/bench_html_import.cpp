@@ -25,6 +25,7 @@
 #include "dictionary/chardata/CharDataModule.h"
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "document/Document.h"
+#include "document/import/TextImport.h"
 #include "foundation/Global.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/Options.h"
@@ -50,10 +51,14 @@ qint64 CountWordCjk(const TBWDocument& Doc)
 
 
 // A new import document, made with the timing paused: freeing the words
-// of the previous repetition is no part of what is measured.
+// of the previous repetition is no part of what is measured. Each
+// repetition starts with nothing read by an earlier one: the chapters of
+// one repetition share what they read, as the chapters of a book do, but
+// none finds the runs of the same text chosen before.
 TBWDocument& NewTimedDocument(benchmark::State& State)
 {
     State.PauseTiming();
+    TSegmentationSession::ReleaseKept();
     TBWDocument& doc = bench::NewImportDocument();
     State.ResumeTiming();
     return doc;

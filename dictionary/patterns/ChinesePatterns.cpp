@@ -6,6 +6,7 @@
 #include "foundation/datafiles/DataFileFormat.h"
 #include "foundation/datafiles/TableLoader.h"
 #include "foundation/text/PatternMatch.h"
+#include "platform/values/Generation.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ TdmChinesePatterns::TdmChinesePatterns()
 
 void TdmChinesePatterns::LoadTable(TMemTable& Table, const QString& FileName, bool& Loaded)
 {
+    Generation = NewGeneration();
     Table.EmptyTable();
     Table.SetFiltered(false);
     for (auto& rows : ContextRows)

@@ -35,6 +35,11 @@ public:
 
     void DataModuleCreate();
 
+    // A number for the tables as loaded, unique among all pattern modules
+    // of the process and new at every load: caches of answers kept from one
+    // operation to the next compare it.
+    quint64 ContentGeneration() const { return Generation; }
+
     // Whether Candidate stands in a pattern context: the first row (in the
     // order of the script) whose pattern is Candidate with all but its last
     // KeepCount characters replaced by '^' accepts TextBefore and TextAfter
@@ -63,6 +68,7 @@ public:
                                   QString& CantReading, int RequiredCut);
 
 private:
+    quint64 Generation = 0;
     void LoadTable(TMemTable& Table, const QString& FileName, bool& Loaded);
 
     // The context patterns of the first row of a masked candidate, by

@@ -90,6 +90,7 @@ void TDictionary::SetDefinitionRank(int Def, qint32 Value)
     const int pos = FieldPos(DefOffset(Def), DefRank);
     if (pos < 0 || pos + 4 > StoreUsed)
         return;
+    NoteContentChange();
     SetInt32At(Store, StoreUsed, pos, Value);
     Saved = false;
 }
@@ -99,6 +100,7 @@ void TDictionary::SetDefinitionByte(int Def, int Field, quint8 Value)
     const int pos = FieldPos(DefOffset(Def), Field);
     if (pos < 0 || pos >= StoreUsed)
         return;
+    NoteContentChange();
     SetByteAt(Store, StoreUsed, pos, Value);
     Saved = false;
 }

@@ -208,6 +208,7 @@ void TDictionary::SetFrequency(int Entry, qint32 Value)
     const int off = EntryOffset(Entry);
     if (off < 0)
         return;
+    NoteContentChange();
     SetInt32At(Store, StoreUsed, off + HwFrequency, Value);
     Saved = false;
 }
@@ -217,6 +218,7 @@ void TDictionary::SetRank(int Entry, qint32 Value)
     const int off = EntryOffset(Entry);
     if (off < 0)
         return;
+    NoteContentChange();
     SetInt32At(Store, StoreUsed, off + HwRank, Value);
     Saved = false;
 }
@@ -237,6 +239,7 @@ void TDictionary::SetSegFrequency(int Entry, quint8 Value)
     const quint8 type = codes & SegTypeBits;
     if (Value != 0 && (type == segAlways || type == segNever))
         codes = quint8(codes & ~SegTypeBits);
+    NoteContentChange();
     SetByteAt(Store, StoreUsed, off + HwCodes, codes);
     Saved = false;
 }
@@ -250,6 +253,7 @@ void TDictionary::SetSegType(int Entry, quint8 Value)
     codes = quint8((codes & ~SegTypeBits) | Value);
     if (Value == segAlways || Value == segNever)
         codes = quint8(codes & ~SegFrequencyBits);
+    NoteContentChange();
     SetByteAt(Store, StoreUsed, off + HwCodes, codes);
     Saved = false;
 }

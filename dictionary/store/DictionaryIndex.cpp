@@ -134,6 +134,7 @@ void TDictionary::MeasureDefinitionRecord(int Def, bool ConvertLegacyNotes)
 
 void TDictionary::RebuildRecordIndex(int ExpectedEntries, int ExpectedDefinitions, bool ConvertLegacyNotes)
 {
+    NoteContentChange();   // entries are numbered afresh
     Entries.Count = 0;
     Definitions.Count = 0;
     Entries.Items = TChinIndexRecArray(1);
@@ -160,6 +161,7 @@ void TDictionary::RebuildRecordIndex(int ExpectedEntries, int ExpectedDefinition
 
 void TDictionary::CompactStore(bool Shrink)
 {
+    NoteContentChange();
     char* data = Store.data();
     int to = 0;
     int from = 0;
@@ -217,8 +219,10 @@ void TDictionary::FillDeleted(int Pos, int End)
 {
     Pos = qMax(Pos, 0);
     End = qMin(End, StoreUsed);
-    if (End > Pos)
-        std::memset(Store.data() + Pos, 0xFF, size_t(End - Pos));
+    if (End <= Pos)
+        return;
+    NoteContentChange();
+    std::memset(Store.data() + Pos, 0xFF, size_t(End - Pos));
 }
 
 int TDictionary::EntryOffset(int Entry) const

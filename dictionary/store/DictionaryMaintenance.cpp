@@ -103,6 +103,7 @@ void TDictionary::RemoveDuplicateDefinitions()
                                             MaxDefTextBytes);
             length = int(kept.size());
             const int tail = pos + PadTo4(4 + DefText + length + 2);
+            NoteContentChange();
             std::memset(Store.data() + text + length, 0, size_t(qMin(tail, end) - (text + length)));
             FillDeleted(tail, end);
             Saved = false;

@@ -228,6 +228,7 @@ int TDictionary::StoreWord(int Entry, const TChinWordData& Word, int Language, b
                            const TDefsDataArray& Defs)
 {
     ++ChangeCount;
+    NoteContentChange();
     EnsureFree(0);
     const quint8 flags = quint8(Word.WordFlags | (FromImport ? wfImported : wfUserAmended));
     // A number that is neither -1 nor valid (made stale by a rebuild, say)

@@ -165,10 +165,20 @@ const TReadingRule* RuleOf(const TBWWord& Word, const QString& Main)
     return Main.size() == 1 ? ruleChars.Of(Main.front()) : nullptr;
 }
 
-// Word class 1 (noun) for capitalised headwords, asked once per text.
+// Word class 1 (noun) for capitalised headwords, asked once per text. The
+// answers are kept from walk to walk while the dictionary is as it was and
+// the script the same: the chapters of a book, imported one at a time, ask
+// for the same words.
 class TNounMarks {
 public:
-    TNounMarks(TDictionary& Dict, quint8 Script) : Dict(Dict), Script(Script), Keys(1024) {}
+    static TNounMarks& For(TDictionary& Dict, quint8 Script)
+    {
+        static TNounMarks kept;
+        if (kept.Dict != &Dict || kept.Generation != Dict.ContentGeneration() || kept.Script != Script
+            || kept.Count > MaxKeptAnswers || kept.Long.size() > MaxKeptAnswers)
+            kept.Reset(Dict, Script);
+        return kept;
+    }
 
     void Mark(TBWWord& Word, const QString& Main)
     {
@@ -187,7 +197,7 @@ private:
         if (Main.size() > 3) {
             auto it = Long.constFind(Main);
             if (it == Long.cend())
-                it = Long.insert(Main, Dict.IsCapitalizedWord(Main, Script));
+                it = Long.insert(Main, Dict->IsCapitalizedWord(Main, Script));
             return *it;
         }
         quint64 key = quint64(Main.size());
@@ -206,7 +216,7 @@ private:
         for (size_t i = Slot(Key, mask);; i = (i + 1) & mask) {
             const quint64 k = Keys[i];
             if (!(k & Used)) {
-                const bool answer = Dict.IsCapitalizedWord(Main, Script);
+                const bool answer = Dict->IsCapitalizedWord(Main, Script);
                 Keys[i] = Key | Used | (answer ? Answer : 0);
                 if (2 * ++Count > Keys.size())
                     Grow();
@@ -218,6 +228,20 @@ private:
     }
 
     static size_t Slot(quint64 Key, size_t Mask) { return size_t((Key * 0x9E3779B97F4A7C15ull) >> 32) & Mask; }
+
+    // More answers than this are dropped before the next walk (a text of
+    // many different words, or many texts).
+    static constexpr size_t MaxKeptAnswers = size_t(1) << 20;
+
+    void Reset(TDictionary& NewDict, quint8 NewScript)
+    {
+        Dict = &NewDict;
+        Generation = NewDict.ContentGeneration();
+        Script = NewScript;
+        Keys.assign(1024, 0);
+        Count = 0;
+        Long.clear();
+    }
 
     void Grow()
     {
@@ -234,8 +258,9 @@ private:
         }
     }
 
-    TDictionary& Dict;
-    quint8 Script;
+    TDictionary* Dict = nullptr;
+    quint64 Generation = 0;   // the dictionary's content generation the answers hold for
+    quint8 Script = 0;
     std::vector<quint64> Keys;   // a power of two long
     size_t Count = 0;
     QHash<QString, bool> Long;
@@ -264,7 +289,7 @@ void ApplyReadingRules(TBWDocument& Document, int First, int Last, TPassStarts* 
     // marks of the word before and the word after: one walk over the words
     // instead of two. A rule changes only its own word.
     const quint8 script = Document.ChineseMain;
-    TNounMarks nouns(dict, script);
+    TNounMarks& nouns = TNounMarks::For(dict, script);
     nouns.Mark(*Document.Words.GetItem(First), Document.Words.GetItem(First)->TextOfScript(script));
     bool clauseStart = true;
     bool weiSeen = false;

@@ -77,6 +77,9 @@ void SetPieceEntry(TBWWord& Word, const TPiece& Piece, bool First)
 // A buffer of more than this many characters is not left to a short word.
 constexpr qsizetype MaxKeptCapacity = 2 * MaxSegmentRunLength;
 
+// The answers around runs a kept segmenter holds at most.
+constexpr qsizetype MaxKeptAnswersAround = 65536;
+
 // The first piece of a run without a remainder keeps the run's text, cut
 // short in place: the word lets go of it first, so that the cut copies
 // nothing. A long buffer is copied instead, so that a short word does not
@@ -139,6 +142,17 @@ TRunSegmenter::TRunSegmenter(bool KeepEntryValues)
 }
 
 TRunSegmenter::~TRunSegmenter() = default;
+
+void TRunSegmenter::Settle()
+{
+    Added.clear();
+    Pieces.clear();
+    // The answers around runs are keyed by the texts around them, which
+    // seldom repeat from one text to the next: they are dropped once there
+    // are many.
+    if (Lookups.SuffixContextsAround.size() > MaxKeptAnswersAround)
+        Lookups.SuffixContextsAround.clear();
+}
 
 // The candidates of the run up to its first cut; Cut is the number of
 // characters that stay in this word. The dictionary is checked once per

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "dictionary/DictionaryClass.h"
+#include "dictionary/patterns/ChinesePatterns.h"
 #include "document/BWDocuments.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
@@ -149,21 +151,49 @@ void MarkReferenceStops(TBWDocument& Document, int First)
 
 TSegmentationSession* InnermostSession = nullptr;
 
+// The segmenter of the last session, and the content generations of the
+// dictionary and the pattern tables it read.
+struct TKeptSegmenter {
+    std::unique_ptr<TRunSegmenter> Segmenter;
+    quint64 Dictionary = 0;
+    quint64 Patterns = 0;
+};
+TKeptSegmenter Kept;
+
+quint64 DictionaryGeneration() { return GetDictionary()->ContentGeneration(); }
+quint64 PatternsGeneration() { return GetChinesePatterns()->ContentGeneration(); }
+
 }   // namespace
 
-TSegmentationSession::TSegmentationSession() : m_segmenter(true), m_outer(InnermostSession)
+TSegmentationSession::TSegmentationSession()
+    : m_dictionary(DictionaryGeneration()), m_patterns(PatternsGeneration()), m_outer(InnermostSession)
 {
+    if (Kept.Segmenter && Kept.Dictionary == m_dictionary && Kept.Patterns == m_patterns)
+        m_segmenter = std::move(Kept.Segmenter);
+    else
+        m_segmenter = std::make_unique<TRunSegmenter>(true);
+    Kept.Segmenter.reset();
     InnermostSession = this;
 }
 
 TSegmentationSession::~TSegmentationSession()
 {
     InnermostSession = m_outer;
+    // A segmenter whose sources changed while it worked is not kept.
+    if (DictionaryGeneration() != m_dictionary || PatternsGeneration() != m_patterns)
+        return;
+    m_segmenter->Settle();
+    Kept = TKeptSegmenter{std::move(m_segmenter), m_dictionary, m_patterns};
 }
 
 TRunSegmenter* TSegmentationSession::Current()
 {
-    return InnermostSession ? &InnermostSession->m_segmenter : nullptr;
+    return InnermostSession ? InnermostSession->m_segmenter.get() : nullptr;
+}
+
+void TSegmentationSession::ReleaseKept()
+{
+    Kept = TKeptSegmenter{};
 }
 
 bool IsOneChapterBookName(const QString& Text)

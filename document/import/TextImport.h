@@ -76,6 +76,9 @@ public:
     explicit TRunSegmenter(bool KeepEntryValues);
     ~TRunSegmenter();
     int Segment(TBWDocument& Document, int Index, TWordDivisionMode Mode);
+    // Lets go of what only the last text needs, before the segmenter is
+    // kept for later texts.
+    void Settle();
 
     struct TPiece {
         int Start = 0, Length = 0;
@@ -113,6 +116,12 @@ private:
 // import that segments a page chunk by chunk asks the same entries again
 // and again. Only for work that changes neither the dictionary nor the
 // pattern tables; sessions may nest.
+//
+// The segmenter outlives its session: the next session takes it over
+// while the dictionary and the pattern tables are as they were (their
+// content generations), so that the chapters of a book, imported one at a
+// time, share what the earlier chapters read. An inner session makes a
+// segmenter of its own.
 class TSegmentationSession {
 public:
     TSegmentationSession();
@@ -122,9 +131,14 @@ public:
 
     // The segmenter of the innermost session, or null outside one.
     static TRunSegmenter* Current();
+    // Frees the segmenter kept between sessions (at shutdown, or where a
+    // measurement must start from nothing read).
+    static void ReleaseKept();
 
 private:
-    TRunSegmenter m_segmenter;
+    std::unique_ptr<TRunSegmenter> m_segmenter;
+    quint64 m_dictionary;   // the content generations it answers for
+    quint64 m_patterns;
     TSegmentationSession* m_outer;
 };
 

@@ -12,6 +12,7 @@
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "dictionary/progress/ProgressForm.h"
 #include "document/BWDocuments.h"
+#include "document/import/TextImport.h"
 #include "foundation/TextMeasure.h"
 #include "foundation/settings/Options.h"
 #include "shell/insert/CustomizeFieldForm.h"
@@ -35,6 +36,9 @@ void FreeSingleObjects()
     FreeCustomizeFieldForm();
     FinalizeProgressForm();
     FreeDocuments();
+    // The segmenter kept for the next import read the dictionary and the
+    // pattern tables that go next.
+    TSegmentationSession::ReleaseKept();
     FreeTextMeasureCanvas();
     FreeChinesePatterns();
     FreeCharData();

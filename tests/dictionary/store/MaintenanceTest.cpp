@@ -1,6 +1,8 @@
 // Deleting, duplicate removal, bulk changes and the counts over the store.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dictionary/DictionaryClass.h"
 #include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/StoreBuilder.h"
@@ -248,4 +250,49 @@ TEST(Counts, DefinitionExportFilter)
         EXPECT_EQ(dict->DefinitionMatchesFilter(offset(2), c.filter), c.b);
         EXPECT_EQ(dict->DefinitionMatchesFilter(offset(3), c.filter), c.c);
     }
+}
+
+// Caches of entry values kept from one import to the next compare the
+// content generation: every change must give a new one, those that move
+// no ChangeCount too, and a new dictionary never has the generation of an
+// earlier one.
+TEST(ContentGeneration, EveryChangeGivesANewOne)
+{
+    struct TCase {
+        const char* Change;
+        std::function<void(TDictionary&)> Apply;
+    };
+    const TCase cases[] = {
+        {"frequency", [](TDictionary& d) { d.SetFrequency(1, 7); }},
+        {"rank", [](TDictionary& d) { d.SetRank(1, 2); }},
+        {"segmentation type", [](TDictionary& d) { d.SetSegType(1, segNever); }},
+        {"segmentation frequency", [](TDictionary& d) { d.SetSegFrequency(1, 0x10); }},
+        {"definition rank", [](TDictionary& d) { d.SetDefinitionRank(1, 5); }},
+        {"definition flags", [](TDictionary& d) { d.SetDefinitionFlags(1, 1); }},
+        {"stored word", [](TDictionary& d) { d.StoreWord(2, WordData(u"人"_qs, u"人"_qs, u"Ren2"_qs, u""_qs), 0, false, 3, {}); }},
+        {"deleted entry", [](TDictionary& d) { d.DeleteEntry(3); }},
+        {"rebuilt index", [](TDictionary& d) { d.RebuildRecordIndex(d.GetEntryCount(), 0); }},
+        {"replaced store", [](TDictionary& d) { d.AssignStore(QByteArray(d.StoreBytes().toByteArray())); }},
+        {"cleared", [](TDictionary& d) { d.Clear(); }},
+    };
+    for (const TCase& c : cases) {
+        auto dict = ThreeWords();
+        const quint64 before = dict->ContentGeneration();
+        c.Apply(*dict);
+        EXPECT_NE(dict->ContentGeneration(), before) << c.Change;
+    }
+
+    // Look-ups build the headword orders, which changes no contents.
+    auto dict = ThreeWords();
+    const quint64 read = dict->ContentGeneration();
+    EXPECT_FALSE(dict->IsCapitalizedWord(u"人"_qs, 1));
+    EXPECT_EQ(dict->GetFrequency(1), dict->GetFrequency(1));
+    EXPECT_EQ(dict->ContentGeneration(), read);
+
+    quint64 earlier = 0;
+    {
+        auto first = ThreeWords();
+        earlier = first->ContentGeneration();
+    }
+    EXPECT_NE(ThreeWords()->ContentGeneration(), earlier);
 }

@@ -3,6 +3,7 @@
 // cancel, and the readings of chapter titles.
 #include "document/clipboard/LastCopiedText.h"
 #include "document/import/HtmlImport.h"
+#include "document/import/TextImport.h"
 #include "foundation/Global.h"
 #include "tests/document/annotation/AnnotationFixture.h"
 
@@ -284,6 +285,33 @@ TEST_F(HtmlImportTest, RomanizeTextLeavesTheClipboardAsItWas)
     EXPECT_EQ(LastCopiedText, u"中文"_s);
     RomanizeText(QString(), 1, wdIgnoreAuto, readings);
     EXPECT_TRUE(readings.isEmpty());
+}
+
+// The answers of earlier chapters are kept for later ones, but never past
+// a change of the dictionary: neither a segmentation value, which moves no
+// ChangeCount, nor a stored word.
+TEST_F(HtmlImportTest, LaterChaptersSeeEveryChangeOfTheDictionary)
+{
+    const QString page = u"<p>中文学生</p>"_s;
+    TDictionary& dict = *GetDictionary();
+    ::AddWords(dict, {{u"学"_s, u"學"_s, u"xue2"_s, u""_s, {Def(u"learn"_s)}},
+                      {u"生"_s, u"生"_s, u"sheng1"_s, u""_s, {Def(u"be born"_s)}}});
+    const int chinese = 1, student = 2;   // the first words of the fixture
+    ASSERT_EQ(dict.GetSimplified(chinese), u"中文"_s);
+    ASSERT_EQ(dict.GetSimplified(student), u"学生"_s);
+    ASSERT_TRUE(Import(page));
+    EXPECT_EQ(Render(), u"[中文] [学生]¶"_s);
+    EXPECT_EQ(W(0)->WordClass, 0);
+
+    dict.SetSegType(student, segNever);
+    ASSERT_TRUE(Import(page));
+    EXPECT_EQ(Render(), u"[中文] [学] [生]¶"_s);
+
+    // A capitalised reading makes the word a noun.
+    dict.StoreWord(chinese, WordData(u"中文"_s, u"中文"_s, u"Zhong1 wen2"_s, u""_s), 0, false, 3, {Def(u"Chinese"_s)});
+    ASSERT_TRUE(Import(page));
+    EXPECT_EQ(W(0)->GetMainText(), u"中文"_s);
+    EXPECT_EQ(W(0)->WordClass, 1);
 }
 
 } // namespace
