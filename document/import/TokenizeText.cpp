@@ -7,6 +7,7 @@
 #include "foundation/text/NumberChars.h"
 #include "foundation/text/NumberHelpers.h"
 
+#include <QScopeGuard>
 #include <array>
 #include <vector>
 
@@ -40,10 +41,11 @@ quint8 AskCharClass(QChar ch)
     return c;
 }
 
-// The classes of a text's characters (1-based, as the records). Nearly
-// every character is Latin-1, from a table made once, or an ideograph,
-// which is a letter and no punctuation; only the rest are asked.
-std::vector<quint8> CharClassesOf(const QString& Text)
+// The classes of a text's characters into Classes (1-based, as the
+// records). Nearly every character is Latin-1, from a table made once, or
+// an ideograph, which is a letter and no punctuation; only the rest are
+// asked.
+void CharClassesOf(const QString& Text, std::vector<quint8>& Classes)
 {
     static const std::array<quint8, 256> latin = [] {
         std::array<quint8, 256> table{};
@@ -51,13 +53,13 @@ std::vector<quint8> CharClassesOf(const QString& Text)
             table[u] = AskCharClass(QChar(u));
         return table;
     }();
-    std::vector<quint8> classes(Text.size() + 1);
-    quint8* out = classes.data() + 1;
+    Classes.resize(size_t(Text.size()) + 1);
+    Classes[0] = 0;
+    quint8* out = Classes.data() + 1;
     for (QChar ch : Text) {
         const char16_t u = ch.unicode();
         *out++ = u < 256 ? latin[u] : IsCjkIdeograph(ch) ? quint8(ccLetterOrDigit | ccCjk) : AskCharClass(ch);
     }
-    return classes;
 }
 
 // Marks the characters that hold numbers, abbreviations, names and web
@@ -100,7 +102,10 @@ void MarkJoiners(const QString& Text, TCharRecord* Records, QList<int>& NameJoin
         if (joins)
             Records[i].CharKind = 2;
     }
-    for (qsizetype hit = Text.indexOf(u"www."); hit >= 0; hit = Text.indexOf(u"www.", hit + 1)) {
+    // Most texts hold no web address: the characters every address needs
+    // are looked for first, which costs less than the searches.
+    const bool dot = Text.contains(u'.');
+    for (qsizetype hit = dot ? Text.indexOf(u"www.") : -1; hit >= 0; hit = Text.indexOf(u"www.", hit + 1)) {
         for (int i = int(hit) + 2; i <= n - 1; ++i) {
             const QChar ch = at(i);
             if (QStringView(u"./:-_").contains(ch)) {
@@ -111,7 +116,8 @@ void MarkJoiners(const QString& Text, TCharRecord* Records, QList<int>& NameJoin
             }
         }
     }
-    for (qsizetype hit = Text.indexOf(u"http://"); hit >= 0; hit = Text.indexOf(u"http://", hit + 1)) {
+    const bool colon = Text.contains(u':');
+    for (qsizetype hit = colon ? Text.indexOf(u"http://") : -1; hit >= 0; hit = Text.indexOf(u"http://", hit + 1)) {
         const int p = int(hit) + 1;
         for (int i = p + 4; i <= p + 6 && i <= n; ++i)
             Records[i].CharKind = 2;
@@ -283,21 +289,21 @@ TBWWord* MakeWord(TBWDocument& Document, TWordTexts& Texts, const TCharRecord* R
     return word;
 }
 
-// The words of the text, one per run of records from a word start.
-QList<TBWWord*> BuildWords(TBWDocument& Document, const QString& Text, const TCharRecord* Records,
-                           const quint8* Classes, TWordDivisionMode Mode)
+// The words of the text into Words, one per run of records from a word
+// start.
+void BuildWords(TBWDocument& Document, const QString& Text, const TCharRecord* Records, const quint8* Classes,
+                TWordDivisionMode Mode, QList<TBWWord*>& Words)
 {
-    QList<TBWWord*> words;
+    Words.clear();
     TWordTexts& texts = TWordTexts::For(Text, Records);
     const int n = int(Text.size());
     int first = 1;
     for (int i = 2; i <= n + 1; ++i) {
         if (i <= n && !Records[i].WordStart && !Records[i].LineBefore)
             continue;
-        words.append(MakeWord(Document, texts, Records, Classes, n, first, i, Mode));
+        Words.append(MakeWord(Document, texts, Records, Classes, n, first, i, Mode));
         first = i;
     }
-    return words;
 }
 
 bool IsIntegerIn(const QString& Text, int Low, int High)
@@ -412,6 +418,21 @@ bool IsBreakOrBlank(char16_t u)
 
 bool IsControlChar(char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); }   // category Cc
 
+struct TTokenizerBuffers {
+    TCharRecords Records;
+    std::vector<quint8> Classes;
+    QList<int> NameJoins;
+    QList<TBWWord*> Words;
+
+    // Buffers that one long text made large are let go of after it.
+    void Trim()
+    {
+        constexpr qsizetype maxKept = 1 << 16;
+        if (Records.capacity() > maxKept || Words.capacity() > maxKept)
+            *this = TTokenizerBuffers();
+    }
+};
+
 }   // namespace
 
 void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mode)
@@ -485,18 +506,25 @@ void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
     }
     if (Text.isEmpty())
         return;
-    TCharRecords records;
+    // The buffers are kept from call to call: an HTML import tokenises tens
+    // of thousands of short chunks.
+    static thread_local TTokenizerBuffers buffers;
+    const auto trim = qScopeGuard([] { buffers.Trim(); });
+    TCharRecords& records = buffers.Records;
     BuildCharRecords(Text, records, Mode);
     if (Text.isEmpty())
         return;
     TCharRecord* r = records.data();
-    const std::vector<quint8> classes = CharClassesOf(Text);
-    QList<int> nameJoins;
+    std::vector<quint8>& classes = buffers.Classes;
+    CharClassesOf(Text, classes);
+    QList<int>& nameJoins = buffers.NameJoins;
+    nameJoins.clear();
     MarkJoiners(Text, r, nameJoins);
     ClassifyChars(int(Text.size()), r, classes.data());
     JoinNameParts(nameJoins, r);
 
-    QList<TBWWord*> words = BuildWords(Document, Text, r, classes.data(), Mode);
+    QList<TBWWord*>& words = buffers.Words;
+    BuildWords(Document, Text, r, classes.data(), Mode, words);
     JoinVerseNumbers(words);
     JoinReferenceRuns(words);
     words.removeAll(nullptr);
