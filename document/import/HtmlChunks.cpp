@@ -1,6 +1,8 @@
 // The chunk reader of the HTML import: one walk over the text by index.
 #include "document/import/HtmlChunks.h"
 
+#include <algorithm>
+
 #include "document/import/HtmlEntities.h"
 #include "foundation/text/CharClasses.h"
 
@@ -62,6 +64,15 @@ bool IsPlainChunkChar(QChar ch)
     return u != u'\v' && !IsHtmlBlank(ch) && !IsSpaceLike(ch);
 }
 
+// Appends Text as it is; into the room reserved, without the checks of a
+// general append.
+void AppendPlain(QStringView Text, QString& Chunk)
+{
+    const qsizetype at = Chunk.size();
+    Chunk.resize(at + Text.size());
+    std::copy(Text.begin(), Text.end(), Chunk.data() + at);
+}
+
 } // namespace
 
 void AppendChunkText(QStringView Raw, QString& Chunk)
@@ -78,14 +89,18 @@ void AppendChunkText(QStringView Raw, QString& Chunk)
             qsizetype end = i + 1;
             while (end < Raw.size() && IsPlainChunkChar(Raw[end]))
                 ++end;
-            Chunk.append(Raw.mid(i + 1, end - i - 1));
+            AppendPlain(Raw.mid(i + 1, end - i - 1), Chunk);
             i = end - 1;
             continue;
         }
         if (ch == u'\v')
             continue;
         if (IsHtmlBlank(ch)) {
+            // A run of blanks (the indentation of a pretty-printed page)
+            // gives one blank at most: the rest would add nothing.
             PushChunkChar(QChar(u' '), Chunk);
+            while (i + 1 < Raw.size() && IsHtmlBlank(Raw[i + 1]))
+                ++i;
         } else if (ch == u'&') {
             decoded.clear();
             const qsizetype used = DecodeHtmlReference(Raw, i, decoded);
@@ -185,12 +200,13 @@ THtmlChunkReader::TMarkup THtmlChunkReader::ReadTag(qsizetype At, QString& Tag, 
     qsizetype nameEnd = nameStart;
     while (nameEnd < end && !IsHtmlBlank(m_html[nameEnd]) && m_html[nameEnd] != u'/')
         ++nameEnd;
-    // The name is built in Tag itself, which keeps its buffer from step to
-    // step.
-    Tag.resize(0);
+    // The name is copied into Tag itself, which keeps its buffer from step
+    // to step.
+    Tag.resize(nameEnd - nameStart + (closing ? 1 : 0));
+    QChar* out = Tag.data();
     if (closing)
-        Tag.append(u'/');
-    Tag.append(QStringView(m_html).mid(nameStart, nameEnd - nameStart));
+        *out++ = u'/';
+    std::copy(m_html.constData() + nameStart, m_html.constData() + nameEnd, out);
     LowerTagName(Tag);
     Next = end + 1;
     const QStringView name = QStringView(Tag).mid(closing ? 1 : 0);

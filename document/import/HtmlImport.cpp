@@ -174,8 +174,9 @@ private:
         // inline tags.
         if (last > m_lastBlockEnd)
             Word(last)->SetEndParagraph(false);
-        const auto found = HtmlTagKinds().constFind(Tag);
-        if (found == HtmlTagKinds().constEnd()) {
+        const QHash<QString, THtmlTagKind>& kinds = HtmlTagKinds();
+        const auto found = kinds.constFind(Tag);
+        if (found == kinds.constEnd()) {
             m_unknownTags.append(Tag);
             return;
         }

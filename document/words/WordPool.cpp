@@ -90,6 +90,10 @@ struct TThreadPool {
         if (FreeList) {
             TFreeBlock* block = FreeList;
             FreeList = block->Next;
+            // The next free block is read at the next word, which follows
+            // soon: fetched now, its link does not stall that word. The
+            // free blocks of a closed document lie all over the memory.
+            __builtin_prefetch(FreeList, 1);
             --FreeCount;
             LookedAt = std::min(LookedAt, FreeCount);
             return block;
