@@ -90,12 +90,9 @@ struct TThreadPool {
         if (FreeList) {
             TFreeBlock* block = FreeList;
             FreeList = block->Next;
-            // The next free block is read at the next word, which follows
-            // soon: fetched now, its link does not stall that word. The
-            // free blocks of a closed document lie all over the memory.
-            __builtin_prefetch(FreeList, 1);
             --FreeCount;
             LookedAt = std::min(LookedAt, FreeCount);
+            FetchForWord(FreeList);
             return block;
         }
         if (Next == End) {
@@ -105,7 +102,22 @@ struct TThreadPool {
         }
         void* block = Next;
         Next += BlockSize;
+        if (Next != End)
+            FetchForWord(Next);
         return block;
+    }
+
+    // The block the next word will take is fetched while this word is
+    // made: a new word writes all of its block, which is out of the cache
+    // (the free blocks of a closed document lie all over the memory), and
+    // the free list's link in it would stall the next word.
+    static void FetchForWord(const void* Block)
+    {
+        if (!Block)
+            return;
+        const char* bytes = static_cast<const char*>(Block);
+        for (std::size_t at = 0; at < BlockSize; at += 64)
+            __builtin_prefetch(bytes + at, 1);
     }
 
     void Put(void* Block) noexcept
