@@ -376,6 +376,8 @@ public:
     quint8 MainScript() const { return Document ? *m_mainScript : 0; }
 
 private:
+    void DeleteAllWords();
+
     QList<TBWWord*> m_words;
     // The document's ChineseMain, which this header cannot name: the words
     // read it through the list.

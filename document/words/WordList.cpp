@@ -28,8 +28,19 @@ TBWWordList::TBWWordList(TBWDocument* Document)
 TBWWordList::~TBWWordList()
 {
     Document = nullptr;
-    qDeleteAll(m_words);
+    DeleteAllWords();
     WordPool::ReleaseFreeSlabs();
+}
+
+// From the last word to the first: the pool hands freed blocks out again
+// last freed first, so the words made next take the memory in the order
+// these words had, mostly ascending, which the processor fetches ahead of
+// the reads. Freed first to last, the next import would walk the memory
+// backwards.
+void TBWWordList::DeleteAllWords()
+{
+    for (auto word = m_words.crbegin(); word != m_words.crend(); ++word)
+        delete *word;
 }
 
 int TBWWordList::Add(TBWWord* Word)
@@ -67,7 +78,7 @@ void TBWWordList::SetItem(int Index, TBWWord* Word)
 
 void TBWWordList::Clear()
 {
-    qDeleteAll(m_words);
+    DeleteAllWords();
     m_words.clear();
     WordPool::ReleaseFreeSlabs();
 }
