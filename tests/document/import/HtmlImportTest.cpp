@@ -314,4 +314,23 @@ TEST_F(HtmlImportTest, LaterChaptersSeeEveryChangeOfTheDictionary)
     EXPECT_EQ(W(0)->WordClass, 1);
 }
 
+// Pattern tables loaded again give a later chapter a segmenter of its own:
+// the suffix answers of the old tables are not asked again.
+TEST_F(HtmlImportTest, LaterChaptersSeeNewPatternTables)
+{
+    TDictionary& dict = *GetDictionary();
+    ::AddWords(dict, {{u"了"_s, u"了"_s, u"le5"_s, u""_s, {SuffixDef(u"(perf.)"_s)}}});
+    dict.SetSegType(2, segCanSuffix);   // 学生 takes a suffix
+    AddSuffixLabel();
+    const QString page = u"<p>学生了</p>"_s;
+    ASSERT_TRUE(Import(page));
+    EXPECT_EQ(Render(), u"[学生了]¶"_s);
+
+    QString error;
+    ASSERT_TRUE(WriteEncryptedTables(SharedFolder + u"RomPatts.bw2"_s, {TTableRows()}, error)) << error.toStdString();
+    FreeChinesePatterns();
+    ASSERT_TRUE(Import(page));
+    EXPECT_EQ(Render(), u"[学生] [了]¶"_s);
+}
+
 } // namespace
