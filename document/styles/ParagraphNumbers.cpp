@@ -49,11 +49,16 @@ void TBWDocument::MarkNumberedNoteParagraphs(int First, int Last, int StyleIndex
     TNoteCandidate candidate;
     bool haveCandidate = false;
     int lastAccepted = -1;   // none yet: every number 0 or more is above it
+    // Each word tells whether the next starts a paragraph: the walk reads
+    // every word once.
+    bool atStart = StartsParagraph(*this, First);
     for (int i = First; i <= Last; ++i) {
         TBWWord& word = *Words.GetItem(i);
-        if (StartsParagraph(*this, i)) {
+        if (atStart) {
             const QString& main = word.GetMainText();
-            if (!word.Data.Superscript && HasDecimalDigit(main) && word.Data.TrailingText == QLatin1String(".")) {
+            // The trailing text first: it rules out nearly every paragraph
+            // without a look at the characters of the word.
+            if (word.Data.TrailingText == QLatin1String(".") && !word.Data.Superscript && HasDecimalDigit(main)) {
                 const int n = LeadingParagraphNumber(main);
                 haveCandidate = n >= 0 && n > lastAccepted;
                 candidate = {i, -1, n};
@@ -72,6 +77,7 @@ void TBWDocument::MarkNumberedNoteParagraphs(int First, int Last, int StyleIndex
         }
         if (haveCandidate && candidate.End == -1 && word.Data.EndParagraph)
             candidate.End = i;
+        atStart = word.Data.EndParagraph;
     }
 }
 
