@@ -175,7 +175,7 @@ public:
     {
         static TNounMarks kept;
         if (kept.Dict != &Dict || kept.Generation != Dict.ContentGeneration() || kept.Script != Script
-            || kept.Count > MaxKeptAnswers || kept.Long.size() > MaxKeptAnswers)
+            || kept.Count > MaxKeptAnswers || size_t(kept.Long.size()) > MaxKeptAnswers)
             kept.Reset(Dict, Script);
         return kept;
     }
