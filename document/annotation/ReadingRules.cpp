@@ -173,8 +173,10 @@ class TNounMarks {
 public:
     static TNounMarks& For(TDictionary& Dict, quint8 Script)
     {
+        // A generation names one dictionary's contents among all
+        // dictionaries of the process: it tells a new dictionary too.
         static TNounMarks kept;
-        if (kept.Dict != &Dict || kept.Generation != Dict.ContentGeneration() || kept.Script != Script
+        if (kept.Generation != Dict.ContentGeneration() || kept.Script != Script
             || kept.Count > MaxKeptAnswers || size_t(kept.Long.size()) > MaxKeptAnswers)
             kept.Reset(Dict, Script);
         return kept;
