@@ -29,19 +29,24 @@ QString YaleSyllable(const QString& jyutping)
     return yale;
 }
 
-qint64 CountOf(const TWordCounts& jieba, const QString& simplified, const QString& traditional)
-{
-    const auto simp = jieba.constFind(simplified);
-    if (simp != jieba.constEnd())
-        return *simp;
-    return jieba.value(traditional, 0);
-}
-
 struct TEntryOrder {
     int Entry;
     qint64 Count;
     int Line;
+    QString Counted;   // the headword jieba counts: the simplified one, else the traditional one
 };
+
+TEntryOrder CountOf(const TWordCounts& jieba, int entry, const QString& simplified, const QString& traditional,
+                    int line)
+{
+    const auto simp = jieba.constFind(simplified);
+    if (simp != jieba.constEnd())
+        return {entry, *simp, line, simplified};
+    const auto trad = jieba.constFind(traditional);
+    if (trad != jieba.constEnd())
+        return {entry, *trad, line, traditional};
+    return {entry, 0, line, simplified};
+}
 
 // Highest count first; ties, and the words jieba does not list, in
 // CC-CEDICT's order.
@@ -122,17 +127,18 @@ QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseWords& Cantonese, 
     for (int e = 1; e <= count; ++e) {
         const QString traditional = Dict.GetTraditional(e);
         const QString simplified = Dict.GetSimplified(e);
-        entries.append({e, CountOf(Jieba, simplified, traditional),
-                        Order.value(traditional + u'\t' + simplified, std::numeric_limits<int>::max())});
+        entries.append(CountOf(Jieba, e, simplified, traditional,
+                               Order.value(traditional + u'\t' + simplified, std::numeric_limits<int>::max())));
     }
     const QList<int> ranks = RankOrder(entries);
+    const TCharUses uses = CountCharUses(Jieba);
     Counts = QList<int>(5, 0);
     QStringList rows{QStringLiteral("Traditional\tSimplified\tMandarin_0\t+Cantonese_0\tRank\tFrequency\tSeg_Frequency")};
     rows.reserve(count + 1);
     for (const TEntryOrder& entry : entries) {
         const QString traditional = Dict.GetTraditional(entry.Entry);
         const QString pinyin = Dict.GetPinyin(entry.Entry);
-        const int code = SegFrequencyCode(entry.Count, traditional.size() == 1);
+        const int code = SegFrequencyCode(entry.Counted, entry.Count, uses);
         ++Counts[code];
         const auto jyutping = Cantonese.constFind(traditional);
         const QString cantonese = jyutping == Cantonese.constEnd()

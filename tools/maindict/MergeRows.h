@@ -6,11 +6,11 @@
 #include <QStringList>
 
 #include "tools/chardata/CantoneseSource.h"
+#include "tools/maindict/SegmentationBands.h"
 
 class TDictionary;
 
 // jieba's "word count tag" lines: the count of each word.
-using TWordCounts = QHash<QString, qint64>;
 TWordCounts ReadWordCounts(const QString& Text);
 
 // "traditional<TAB>simplified" of each CC-CEDICT line, first line 0: the

@@ -119,10 +119,12 @@ TEST_F(RealImport, ShippedDictionaryLoadsWithWellKnownWords)
         qint32 MaxRank;
         quint8 SegFrequency;
     } words[] = {
-        {u"的", u"的", u"de5", u"dik1", 50, sfVeryOften},     // jieba counts 318,825
-        {u"中国", u"中國", u"Zhong1 guo2", u"Jung1 gwok3", 1000, sfVeryOften},
-        {u"你好", u"你好", u"ni3 hao3", u"nei5 hou2", 20000, sfNormal},  // 725
+        {u"的", u"的", u"de5", u"dik1", 50, sfOften},     // jieba counts 318,825, mostly alone
+        {u"中国", u"中國", u"Zhong1 guo2", u"Jung1 gwok3", 1000, sfOften},
+        {u"你好", u"你好", u"ni3 hao3", u"nei5 hou2", 20000, sfOften},  // 725, far above chance
         {u"银行", u"銀行", u"yin2 hang2", u"ngan4 hong4", 5000, sfOften},   // 7,684
+        {u"性", u"性", u"xing4", u"sing3", 5000, sfNormal},   // 13,847, mostly inside words
+        {u"性能", u"性能", u"xing4 neng2", u"sing3 nang4", 5000, sfOften},   // 3,808
     };
     for (const auto& w : words) {
         const QString simplified = QString::fromUtf16(w.Simplified);

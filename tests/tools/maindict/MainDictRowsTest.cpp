@@ -38,16 +38,33 @@ protected:
 
 TEST(MainDictBands, SegFrequencyCodes)
 {
+    // 25,599 counted in all.
+    const TWordCounts jieba{{u"的"_s, 5000}, {u"性"_s, 3000}, {u"能"_s, 4000}, {u"性能"_s, 1000},
+                            {u"性格"_s, 2500}, {u"个性"_s, 1000}, {u"很"_s, 2000}, {u"好"_s, 3000},
+                            {u"的性"_s, 1}, {u"丹"_s, 49}, {u"丸"_s, 50}, {u"乒"_s, 999},
+                            {u"乓"_s, 1000}, {u"乎"_s, 1000}, {u"在乎"_s, 1000}};
+    const TCharUses uses = CountCharUses(jieba);
+    EXPECT_EQ(uses.Total, 25599);
     const struct {
-        qint64 Count;
-        bool SingleChar;
+        QString Word;
         int Code;
     } cases[] = {
-        {318825, true, 4}, {10000, false, 4}, {9999, false, 3}, {1000, true, 3},
-        {999, false, 0},   {49, true, 2},     {0, true, 2},     {50, true, 0}, {0, false, 0},
+        {u"性能"_s, 3},   // counted twice as often as 性 and 能 would meet by chance
+        {u"的性"_s, 2},   // far less often than chance: the characters are apart
+        {u"能性"_s, 2},   // not counted
+        {u"个性"_s, 3},   // 个 is never counted alone
+        {u"的"_s, 3},     // mostly alone
+        {u"能"_s, 3},
+        {u"性"_s, 0},     // frequent, but mostly inside words
+        {u"乎"_s, 3},     // alone as often as in words
+        {u"乓"_s, 3},     // the least count of a word of its own
+        {u"乒"_s, 0},
+        {u"丸"_s, 0},     // the least count that is not rare
+        {u"丹"_s, 2},
+        {u"人"_s, 2},     // not counted
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SegFrequencyCode(c.Count, c.SingleChar), c.Code) << c.Count;
+        EXPECT_EQ(SegFrequencyCode(c.Word, jieba.value(c.Word, 0), uses), c.Code) << c.Word.toStdString();
 }
 
 TEST(MainDictBands, WordCountsAndFileOrder)
@@ -97,10 +114,10 @@ TEST_F(MainDictRows, MergeRowsRankByCountThenFileOrder)
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], u"Traditional\tSimplified\tMandarin_0\t+Cantonese_0\tRank\tFrequency\tSeg_Frequency"_s);
     EXPECT_EQ(rows[1], u"行\t行\txing2\thaang4\t4\t0\t2"_s);   // not counted: last, a rare single character
-    EXPECT_EQ(rows[2], u"中\t中\tzhong1\t\t1\t20000\t4"_s);      // no reading in the source: left to the entry
+    EXPECT_EQ(rows[2], u"中\t中\tzhong1\t\t1\t20000\t3"_s);      // no reading in the source: left to the entry
     EXPECT_EQ(rows[3], u"行人\t行人\txing2 ren2\t\t3\t2000\t3"_s);   // a tie: CC-CEDICT's order decides
     EXPECT_EQ(rows[4], u"銀行\t银行\tyin2 hang2\t\t2\t2000\t3"_s);
-    EXPECT_EQ(counts, (QList<int>{0, 0, 1, 2, 1}));
+    EXPECT_EQ(counts, (QList<int>{0, 0, 1, 3, 0}));
 }
 
 TEST_F(MainDictRows, RejectedRowClasses)
