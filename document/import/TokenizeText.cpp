@@ -62,9 +62,45 @@ void CharClassesOf(const QString& Text, std::vector<quint8>& Classes)
     }
 }
 
-// Marks the characters that hold numbers, abbreviations, names and web
-// addresses together (index 1-based into Records). NameJoins: the records
-// after a · or ʹ between Latin letters, which JoinNameParts joins.
+// The number of ASCII digits from Index (0-based) on, in Step's direction,
+// counting at most three.
+int DigitsFrom(const QString& Text, qsizetype Index, int Step)
+{
+    int count = 0;
+    for (qsizetype i = Index; count < 3 && i >= 0 && i < Text.size(); i += Step) {
+        const char16_t u = Text[i].unicode();
+        if (u < u'0' || u > u'9')
+            break;
+        ++count;
+    }
+    return count;
+}
+
+// Clock times such as 11:59:01 stay one word: both colons join, and the
+// digits after them start no word. Only times with seconds are taken; a
+// time of hours and minutes reads like a chapter and verse, which the
+// reference runs keep together.
+void MarkClockTimes(const QString& Text, TCharRecord* Records, QList<int>& Joins)
+{
+    for (qsizetype colon = Text.indexOf(u':'); colon >= 0; colon = Text.indexOf(u':', colon + 1)) {
+        const qsizetype second = colon + 3;
+        const int hours = DigitsFrom(Text, colon - 1, -1);
+        if (hours < 1 || hours > 2 || DigitsFrom(Text, colon + 1, 1) != 2 || second >= Text.size()
+            || Text[second] != u':' || DigitsFrom(Text, second + 1, 1) != 2)
+            continue;
+        // 1-based records: the colons, then the characters after them.
+        for (const qsizetype at : {colon + 1, second + 1}) {
+            Records[at].CharKind = 2;
+            Joins.append(int(at + 1));
+        }
+        colon = second;
+    }
+}
+
+// Marks the characters that hold numbers, abbreviations, names, clock
+// times and web addresses together (index 1-based into Records). NameJoins:
+// the records after a · or ʹ between Latin letters and after the colons of
+// a clock time, which JoinNameParts joins.
 void MarkJoiners(const QString& Text, TCharRecord* Records, QList<int>& NameJoins)
 {
     const int n = int(Text.size());
@@ -117,6 +153,8 @@ void MarkJoiners(const QString& Text, TCharRecord* Records, QList<int>& NameJoin
         }
     }
     const bool colon = Text.contains(u':');
+    if (colon)
+        MarkClockTimes(Text, Records, NameJoins);
     for (qsizetype hit = colon ? Text.indexOf(u"http://") : -1; hit >= 0; hit = Text.indexOf(u"http://", hit + 1)) {
         const int p = int(hit) + 1;
         for (int i = p + 4; i <= p + 6 && i <= n; ++i)
@@ -390,9 +428,12 @@ void JoinReferenceRuns(QList<TBWWord*>& Words)
         const QString prevTrail = p->Data.TrailingText.trimmed();
         if (E < 0 || EndsRun(*w)) {
             E = k;
-        } else if ((trail == u":" && prevTrail != u"-") ||
-                   (IsIntegerIn(p->GetMainText(), 0, 200) && prevTrail == u";") || p->HasChineseText() ||
-                   EndsRun(*p)) {
+        } else if (!trail.isEmpty()
+                   && ((trail == u":" && prevTrail != u"-") ||
+                       (IsIntegerIn(p->GetMainText(), 0, 200) && prevTrail == u";") || p->HasChineseText() ||
+                       EndsRun(*p))) {
+            // A number without trailing text before the run was parted from
+            // it by a blank: merged, "1 2" would read "12".
             MergeReference(Words, k, E);
             E = -1;
         } else if (!(trail == u":" || trail == u"," || trail == u"-")) {
@@ -435,6 +476,17 @@ struct TTokenizerBuffers {
 
 }   // namespace
 
+namespace {
+
+// A letter or digit that is no ideograph. A blank before one parts words
+// also after Chinese text: a division blank would join "a b" into "ab".
+bool IsLatinLetterOrDigit(QChar Ch)
+{
+    return (Ch.isLetter() || Ch.isDigit()) && !IsCjkIdeograph(Ch);
+}
+
+}   // namespace
+
 void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mode)
 {
     const qsizetype size = Text.size();
@@ -457,7 +509,7 @@ void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mo
             } else if (tabs > 0) {
                 r.TabsBefore = tabs;
                 r.WordStart = true;
-            } else if (division) {
+            } else if (division && !IsLatinLetterOrDigit(ch)) {
                 r.DivisionBefore = true;
             } else {
                 r.WordStart = true;

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "tests/document/annotation/AnnotationFixture.h"
+#include "tests/support/SourceTextCheck.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ QString RandomText(QRandomGenerator& Random, const QStringList& Pieces, int MaxC
         text += Pieces[Random.bounded(int(Pieces.size()))];
     return text;
 }
+
+struct TImportCase {
+    const char16_t* Text;
+    TWordDivisionMode Mode;
+    const char16_t* Words;
+};
 
 class TextImportTest : public AnnotationTest {
 protected:
@@ -53,12 +60,14 @@ protected:
         Doc().ImportText(text, mode);
         return Render();
     }
-};
 
-struct TImportCase {
-    const char16_t* Text;
-    TWordDivisionMode Mode;
-    const char16_t* Words;
+    template <size_t N>
+    void ExpectWords(const TImportCase (&Cases)[N])
+    {
+        for (const TImportCase& c : Cases)
+            EXPECT_EQ(Import(QString::fromUtf16(c.Text), c.Mode), QString::fromUtf16(c.Words))
+                << QString::fromUtf16(c.Text).toStdString() << " mode " << int(c.Mode);
+    }
 };
 
 TEST_F(TextImportTest, TextsBecomeTheirWords)
@@ -72,7 +81,7 @@ TEST_F(TextImportTest, TextsBecomeTheirWords)
         {u"中文(\v学生", wdIgnoreAuto, u"[中文] ([]↵ [学生]¶"},
         {u"我们是学生", wdIgnoreAuto, u"[我们] [是] [学生]¶"},
         {u"中华人民共和国", wdIgnoreStrict, u"[中华人民共和国]¶"},
-        {u"中文 ab cd", wdAutomatic, u"[中文] [abcd]¶"},
+        {u"中文 ab cd", wdAutomatic, u"[中文] [ab] [cd]¶"},
         {u"中文 学生", wdKeepStrict, u"[中文] [学生]¶"},
         {u"中文\r\n学生", wdIgnoreAuto, u"[中文]¶ [学生]¶"},
         {u"\n  中文\n学生", wdIgnoreAuto, u"[中文]¶ [学生]¶"},
@@ -83,9 +92,36 @@ TEST_F(TextImportTest, TextsBecomeTheirWords)
         {u"中文\v学生", wdIgnoreAuto, u"[中文]↵ [学生]¶"},
         {u"  \t ", wdIgnoreAuto, u""},
     };
-    for (const TImportCase& c : cases)
-        EXPECT_EQ(Import(QString::fromUtf16(c.Text), c.Mode), QString::fromUtf16(c.Words))
-            << QString::fromUtf16(c.Text).toStdString() << " mode " << int(c.Mode);
+    ExpectWords(cases);
+}
+
+// After Chinese text a blank between Chinese characters is a division of
+// the source; before any other letter or digit it parts the words, so that
+// no text changes when it is divided.
+TEST_F(TextImportTest, TextAfterChineseKeepsItsBlanks)
+{
+    const TImportCase cases[] = {
+        {u"中文 a b", wdIgnoreAuto, u"[中文] [a] [b]¶"},
+        {u"中文 David MacKenzie 学生", wdIgnoreAuto, u"[中文] [David] [MacKenzie] [学生]¶"},
+        {u"中文 11:59 UTC", wdIgnoreAuto, u"[中文] [11:59] [UTC]¶"},
+        {u"中文 11:59:01 UTC", wdIgnoreAuto, u"[中文] [11:59:01] [UTC]¶"},
+        {u"中文 9:05:30，学生", wdIgnoreAuto, u"[中文] [9:05:30], [学生]¶"},
+        {u"中文 123:45:67", wdIgnoreAuto, u"[中文] [123]: [45:67]¶"},   // no clock time
+        {u"中文 100 MB 学生", wdIgnoreAuto, u"[中文] [100] [MB] [学生]¶"},
+        {u"中文 3 kg", wdAutomatic, u"[中文] [3] [kg]¶"},
+        {u"中文 www.debian.org 学生", wdIgnoreAuto, u"[中文] [www.] [debian.] [org] [学生]¶"},
+        {u"中文 ls -l 学生", wdIgnoreAuto, u"[中文] [ls]- [l] [学生]¶"},
+        {u"中文 学生 ab", wdKeepAuto, u"[中文] [学生] [ab]¶"},
+        {u"中文 1 2", wdIgnoreAuto, u"[中文] [1] [2]¶"},
+        {u"中文 001 1 01", wdIgnoreAuto, u"[中文] [001] [1] [01]¶"},
+        {u"中文 3: 16", wdIgnoreAuto, u"[中文] [3:16]¶"},
+    };
+    ExpectWords(cases);
+    // The division between Chinese characters is still recorded.
+    Import(u"中文 学生 ab"_s, wdAutomatic);
+    ASSERT_EQ(Doc().Words.Count(), 3);
+    EXPECT_TRUE(Doc().Words[0]->Data.SourceDivision);
+    EXPECT_TRUE(Doc().Words[1]->Data.SourceDivision);
 }
 
 TEST_F(TextImportTest, PiecesCarryTheirEntriesAndFlags)
@@ -172,6 +208,11 @@ TEST_F(TextImportTest, NoTextIsLostAndNoWordIsEmpty)
     for (int round = 0; round < 200; ++round) {
         const QString text = RandomText(random, pieces, 30);
         Import(text);
+        QString source = text;
+        NormalizeImportText(Doc(), source, wdIgnoreAuto);
+        QStringList differing;
+        EXPECT_EQ(sourcecheck::CountDifferingWords(source, Doc().Words, differing), 0)
+            << text.toStdString() << ": " << differing.join(u"; "_s).toStdString();
         QString kept = text;
         kept.remove(QRegularExpression(u"[\\s]"_s));
         QString joined;
