@@ -44,6 +44,20 @@ void AddFrequencyClass(TCandidateScore& Score, int Length, quint8 Type, quint8 F
     }
 }
 
+// The longest run of two or more number characters in a headword, or 0. A
+// longer word that holds a number word counts it as the number word would:
+// the preference for number words keeps runs of numbers whole, and is no
+// reason to cut 十六 out of 十六进制.
+quint8 LongestNumberRun(QStringView Headword)
+{
+    int longest = 0, run = 0;
+    for (QChar ch : Headword) {
+        run = IsNumberChar(ch) ? run + 1 : 0;
+        longest = qMax(longest, run);
+    }
+    return quint8(longest >= 2 ? qMin(longest, 255) : 0);
+}
+
 TEntrySegValues ReadEntryValues(TDictionary& Dict, int Entry)
 {
     TEntrySegValues v;
@@ -53,6 +67,8 @@ TEntrySegValues ReadEntryValues(TDictionary& Dict, int Entry)
     // rest of its values.
     const QStringView simplified = Dict.GetSimplifiedView(Entry);
     v.NumberHeadword = !simplified.isEmpty() && std::all_of(simplified.cbegin(), simplified.cend(), IsNumberChar);
+    if (!v.NumberHeadword)
+        v.NumberRun = LongestNumberRun(simplified);
     v.EchoHeadword = !simplified.isEmpty() && simplified.front() == simplified.back();
     v.PartSeparators = Dict.HasPartSeparators(Entry);
     v.Favoured = Dict.IsSegFavoured(Entry);
@@ -77,6 +93,8 @@ void AddDictionaryPart(const TEntrySegValues& Entry, TCandidateScore& Score, int
     AddFrequencyClass(Score, Length, Entry.Type, Entry.SegFrequency);
     if (MainPart && Length >= 2 && Entry.NumberHeadword)
         counts[scNumberChars] += Length;
+    else if (MainPart && Entry.NumberRun > 0)
+        counts[scNumberChars] += Entry.NumberRun;
     if (Length >= 3 && Entry.Type != segNever && Entry.SegFrequency != sfRare && Entry.PartSeparators)
         counts[scPartedChars] += Length;
     if (Length >= 2 && Entry.EchoHeadword)

@@ -75,6 +75,7 @@ struct TEntrySegValues {
     quint8 Type = 0;           // segmentation type
     quint8 SegFrequency = 0;   // segmentation frequency class
     bool NumberHeadword = false;   // a simplified headword of number characters only
+    quint8 NumberRun = 0;          // else its longest run of two or more number characters, or 0
     bool EchoHeadword = false;     // a simplified headword that ends with its first character
     bool PartSeparators = false;   // Pinyin stored in parts
     bool Favoured = false;

@@ -231,6 +231,30 @@ TEST_F(SegChooserTest, FewerWordsOfTheSameLengthPatternWinOutsideStrictMode)
     EXPECT_EQ(ChooseSegmentation(ListTilings(rare), rare, wdAutomatic), 1);
 }
 
+// Number words win over other words of a run of numbers, but a longer
+// word that holds the number word is no reason to cut it out.
+TEST_F(SegChooserTest, NumberWordsCutRunsOfNumbersOnly)
+{
+    Entries({{u"十六进制"_s, u"shi2 liu4 jin4 zhi4"_s, segNormal, sfOften, 1, 4},
+             {u"十六"_s, u"shi2 liu4"_s, segNormal, sfNormal, 1, 1},
+             {u"进"_s, u"jin4"_s, segNormal, sfNormal, 1, 2},
+             {u"制"_s, u"zhi4"_s, segNormal, sfNormal, 1, 3},
+             {u"三十五"_s, u"san1 shi2 wu3"_s, segNormal, sfNormal, 1, 8},
+             {u"三十"_s, u"san1 shi2"_s, segNormal, sfNormal, 1, 5},
+             {u"五"_s, u"wu3"_s, segNormal, sfOften, 1, 6},
+             {u"十分"_s, u"shi2 fen1"_s, segNormal, sfOften, 1, 9}});
+    // 十六进制 | 十六 进 制
+    const TWordSegCandidates hex = MakeRun({{Cand(1, 4), Cand(2, 2)}, {}, {Cand(3, 1)}, {Cand(4, 1)}});
+    ASSERT_EQ(ListTilings(hex), (QStringList{u"1000"_s, u"2011"_s}));
+    EXPECT_EQ(ScoreSegCandidate(u"1000"_s, hex).NumberChars, 2);
+    EXPECT_EQ(ChooseSegmentation(ListTilings(hex), hex, wdAutomatic), 0);
+    // 三十五 | 三十 五: the longer number word wins, against the often 五.
+    const TWordSegCandidates number = MakeRun({{Cand(5, 3), Cand(6, 2)}, {}, {Cand(7, 1)}});
+    EXPECT_EQ(ChooseSegmentation(ListTilings(number), number, wdAutomatic), 0);
+    // A single number character inside a word counts nothing.
+    EXPECT_EQ(ScoreSegCandidate(u"10"_s, MakeRun({{Cand(8, 2)}, {}})).NumberChars, 0);
+}
+
 TEST_F(SegChooserTest, LastTilingLosesItsSourceCreditsInKeepAutoMode)
 {
     Entries({{u"甲"_s, u"jia3"_s, segNormal, sfOften, 1, 1}, {u"乙"_s, u"yi3"_s, segNormal, sfOften, 1, 2}});
