@@ -5,6 +5,7 @@
 
 #include "foundation/text/CharClasses.h"
 #include "tests/document/import/ShippedDataFixture.h"
+#include "tests/support/SourceTextCheck.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ TEST_F(TextImportIntegrationTest, CorpusBecomesAnnotatedDictionaryWords)
         joined += w->Data.LeadingText + w->GetMainText() + w->Data.TrailingText;
     EXPECT_EQ(joined.size(), expected.size());
     EXPECT_TRUE(joined == expected);
+    // ... and no word joins two words of the source across a blank.
+    QString source = corpus;
+    NormalizeImportText(doc, source, wdIgnoreStrict);
+    QStringList differing;
+    EXPECT_EQ(sourcecheck::CountDifferingWords(source, doc.Words, differing), 0)
+        << differing.join(u"; "_s).toStdString();
 
     // Every Chinese word is a headword (perhaps with a one-character
     // suffix) or one character, and dictionary words carry their entries.
@@ -70,6 +77,36 @@ TEST_F(TextImportIntegrationTest, CorpusBecomesAnnotatedDictionaryWords)
         if (w->HasChineseText() && w->Data.MandarinReading.isEmpty() && ++unread <= 10)
             ADD_FAILURE() << "no reading: " << w->GetMainText().toStdString();
     EXPECT_EQ(unread, 0);
+}
+
+// Everyday sentences come out as the words a reader sees in them, not as
+// characters: the shipped bands keep words whole whose characters are
+// common on their own, and let function words stand alone.
+TEST_F(TextImportIntegrationTest, EverydayTextComesOutAsWords)
+{
+    TDictionary* dict = GetDictionary();
+    ASSERT_TRUE(dict->LoadDictionary()) << "the shipped MainDict.bw1 is missing: run tools/make-data.sh";
+    const struct {
+        const char16_t* Text;
+        const char16_t* Words;
+    } cases[] = {
+        {u"服务器的性能很好", u"服务器|的|性能|很|好"},
+        {u"中华人民共和国", u"中华人民共和国"},
+        {u"今天天气很好，我们去散步", u"今天|天气|很|好|我们|去|散步"},
+        {u"请求指定的数量", u"请求|指定|的|数量"},
+        {u"十六进制的数字", u"十六进制|的|数字"},
+        {u"三十个学生", u"三十|个|学生"},
+    };
+    TBWDocument& doc = Doc();
+    doc.SetChineseMain(1);
+    for (const auto& c : cases) {
+        doc.Words.Clear();
+        doc.ImportText(QString::fromUtf16(c.Text), wdIgnoreAuto);
+        QStringList words;
+        for (const TBWWord* w : doc.Words)
+            words.append(w->GetMainText());
+        EXPECT_EQ(words.join(u'|'), QString::fromUtf16(c.Words));
+    }
 }
 
 }   // namespace
