@@ -1,6 +1,9 @@
 // bw-pageshot: paints a document (a .bwdoc, or the built-in sample) into a
 // PNG, exports it as a PDF, or writes the built-in sample as a .bwdoc.
-//   bw-pageshot [--load DOC.bwdoc] [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png
+// --import makes the document from a UTF-8 plain text, divided into words
+// and annotated with the shipped dictionary (BRUSHWELL_SHARED_DATA, else
+// build/share/Brushwell beside the program's build folder).
+//   bw-pageshot [--load DOC.bwdoc | --import TEXT.txt] [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png
 //   bw-pageshot [--load DOC.bwdoc] [--invert] --pdf OUT.pdf
 //   bw-pageshot --save-sample DOC.bwdoc
 #include <QApplication>
@@ -9,10 +12,13 @@
 #include <cstdio>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/chardata/CharDataModule.h"
+#include "dictionary/patterns/ChinesePatterns.h"
 #include "document/BWDocuments.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
 #include "platform/fonts/FontSubstitutes.h"
+#include "tools/pageshot/ImportedText.h"
 #include "tools/pageshot/PageShot.h"
 #include "tools/pageshot/SampleDocument.h"
 
@@ -37,7 +43,12 @@ int Run(const QCommandLineParser& Parser)
                              "       bw-pageshot --save-sample DOC.bwdoc\n");
         return 2;
     }
-    if (!Parser.isSet(QStringLiteral("load")))
+    if (Parser.isSet(QStringLiteral("import"))) {
+        if (!ImportTextFile(*doc, Parser.value(QStringLiteral("import")), error)) {
+            std::fprintf(stderr, "bw-pageshot: %s\n", qPrintable(error));
+            return 1;
+        }
+    } else if (!Parser.isSet(QStringLiteral("load")))
         FillSampleDocument(*doc);
     else if (!doc->LoadFromFile(Parser.value(QStringLiteral("load")), true, &error)) {
         std::fprintf(stderr, "bw-pageshot: %s\n", qPrintable(error));
@@ -75,6 +86,8 @@ int main(int argc, char** argv)
     InstallFontSubstitutes();
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("load"), QStringLiteral("The document to paint."), QStringLiteral("DOC.bwdoc")});
+    parser.addOption({QStringLiteral("import"), QStringLiteral("A plain text to import and paint."),
+                      QStringLiteral("TEXT.txt")});
     parser.addOption({QStringLiteral("save-sample"), QStringLiteral("Write the built-in sample document."),
                       QStringLiteral("DOC.bwdoc")});
     parser.addOption({QStringLiteral("page"), QStringLiteral("Page to paint (from 1)."), QStringLiteral("N"), QStringLiteral("1")});
@@ -94,6 +107,8 @@ int main(int argc, char** argv)
     GetOptions()->LoadSettings();
     const int result = Run(parser);
     FreeDocuments();
+    FreeChinesePatterns();
+    FreeCharData();
     FreeDictionary();
     FreeOptions();
     return result;
