@@ -10,7 +10,8 @@
 // - the words whose leading, main and trailing texts, read in order, do not
 //   give back the source text (blanks and line breaks aside, but no blank
 //   may be lost between two letters or digits);
-// - the import's speed, end to end, in CJK characters a second.
+// - the import's speed, end to end, in CJK characters a second (the second
+//   import of the text, as the first builds what later imports reuse).
 // The texts: the manual pages, the fortunes (another kind of text), and the
 // manual pages in traditional characters, pasted into a simplified document
 // (the paste takes the script of the text) and imported as they are.
@@ -51,18 +52,24 @@ enum TRoute { ImportIntoSimplified, PasteIntoSimplified };
 
 void Report(const char* Name, const QString& Text, const bench::TCut& Peer, TRoute Route, const THeadwords& Heads)
 {
-    TBWDocument& target = bench::NewImportDocument();
-    TBWDocument* doc = &target;
-    QElapsedTimer timer;
-    timer.start();
-    if (Route == PasteIntoSimplified) {
-        ImportClipboardText(*GetClipboardDocument(), target, Text, poPlainUnsegmented, false);
-        doc = GetClipboardDocument();
-    } else {
-        target.ImportText(Text, wdIgnoreAuto);
-        target.RefreshAllWordFields();
+    // Imported twice, the second time timed: the first import of a process
+    // builds the headword tree and reads the entries it meets.
+    TBWDocument* doc = nullptr;
+    double seconds = 0;
+    for (int round = 0; round < 2; ++round) {
+        TBWDocument& target = bench::NewImportDocument();
+        doc = &target;
+        QElapsedTimer timer;
+        timer.start();
+        if (Route == PasteIntoSimplified) {
+            ImportClipboardText(*GetClipboardDocument(), target, Text, poPlainUnsegmented, false);
+            doc = GetClipboardDocument();
+        } else {
+            target.ImportText(Text, wdIgnoreAuto);
+            target.RefreshAllWordFields();
+        }
+        seconds = timer.nsecsElapsed() / 1e9;
     }
-    const double seconds = timer.nsecsElapsed() / 1e9;
 
     QString source = Text;
     NormalizeImportText(*doc, source, wdIgnoreAuto);
@@ -115,7 +122,7 @@ void Report(const char* Name, const QString& Text, const bench::TCut& Peer, TRou
     std::printf("  words not giving back the source text: %lld\n", differing);
     for (const QString& e : examples)
         std::printf("    %s\n", qPrintable(e));
-    std::printf("  import end to end %.0f ms, %.2f M CJK characters a second\n", seconds * 1000,
+    std::printf("  import end to end (the second of two) %.0f ms, %.2f M CJK characters a second\n", seconds * 1000,
                 seconds > 0 ? cjk / seconds / 1e6 : 0.0);
     std::fflush(stdout);
 }
