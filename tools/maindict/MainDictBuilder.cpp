@@ -11,6 +11,9 @@
 #include "foundation/settings/Options.h"
 #include "platform/files/TextFile.h"
 #include "tools/chardata/CantoneseSource.h"
+#include "tools/maindict/DefinitionRanks.h"
+#include "tools/maindict/DictionaryFigures.h"
+#include "tools/maindict/EntryRanks.h"
 #include "tools/maindict/MergeRows.h"
 
 namespace {
@@ -127,10 +130,11 @@ void KeepRowsFiles(const QString& folder, const QString& prefix, QStringList& fi
 
 bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Report)
 {
-    QString cedict, cantonese, jieba;
+    QString cedict, cantonese, jieba, unihan;
     const bool read = ReadSource(Sources.CedictFile, cedict, Report.Errors)
         & ReadSource(Sources.CantoneseWords, cantonese, Report.Errors)
-        & ReadSource(Sources.JiebaFile, jieba, Report.Errors);
+        & ReadSource(Sources.JiebaFile, jieba, Report.Errors)
+        & ReadSource(Sources.UnihanReadings, unihan, Report.Errors);
     if (!read)
         return false;
     StartDictionary(Sources);
@@ -142,8 +146,9 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
     KeepRowsFiles(Sources.WorkFolder, QStringLiteral("CC-CEDICT "), Report.RowsFiles);
 
     TDictionary* dict = GetDictionary();
+    const TPinluCounts pinlu = ReadPinluCounts(unihan);
     const QStringList rows = BuildMergeRows(*dict, ReadCantoneseWordsText(cantonese), ReadWordCounts(jieba),
-                                            ReadCedictOrder(cedict), Report.SegFrequencyCounts);
+                                            ReadCedictOrder(cedict), pinlu, Report.Merge);
     QString error;
     if (!WriteTextFileLines(Sources.WorkFolder + MergeRowsFileName, rows, &error)) {
         Report.Errors.append(QStringLiteral("writing the merge rows: %1").arg(error));
@@ -152,10 +157,14 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
     Report.Runs.append(RunImport(QStringLiteral("readings and frequencies"), Sources.WorkFolder + MergeRowsFileName,
                                  0, false, Report.Errors));
     KeepRowsFiles(Sources.WorkFolder, QString(), Report.RowsFiles);
+    Report.RankedDefinitions = RankDefinitionsByEntry(*dict);
     Report.Entries = dict->GetEntryCount();
     Report.CantoneseFromSource = CountCantoneseValues(rows);
-    return Report.Errors.isEmpty() && Save(Sources.SharedFolder, Report.Errors)
+    const bool saved = Report.Errors.isEmpty() && Save(Sources.SharedFolder, Report.Errors)
         && SaveLoadRepairs(Sources.SharedFolder, Report.Errors);
+    if (saved)
+        Report.Figures = CountDictionaryFigures(*dict, pinlu);
+    return saved;
 }
 
 QString FormatMainDictReport(const TMainDictReport& Report)
@@ -179,17 +188,28 @@ QString FormatMainDictReport(const TMainDictReport& Report)
                         .arg(run.Rejected.Examples[r].join(QStringLiteral("; ")));
         }
     }
-    if (Report.SegFrequencyCounts.size() == 5) {
+    const QList<int>& bands = Report.Merge.SegFrequencyCounts;
+    if (bands.size() == 5) {
         text += QStringLiteral("Seg_Frequency bands: very often (4) %1, often (3) %2, rare (2) %3, none (0) %4\n")
-                    .arg(Report.SegFrequencyCounts[4])
-                    .arg(Report.SegFrequencyCounts[3])
-                    .arg(Report.SegFrequencyCounts[2])
-                    .arg(Report.SegFrequencyCounts[0]);
+                    .arg(bands[4])
+                    .arg(bands[3])
+                    .arg(bands[2])
+                    .arg(bands[0]);
     }
+    const TRankReport& ranks = Report.Merge.Ranks;
+    text += QStringLiteral("ranks: %1 entries of single characters ranked by how often their reading is used, "
+                           "%2 reference-only entries and %3 proper-noun readings after their siblings; "
+                           "%4 definitions ranked by their entries\n")
+                .arg(ranks.SplitByReading)
+                .arg(ranks.References)
+                .arg(ranks.ProperNouns)
+                .arg(Report.RankedDefinitions);
     text += QStringLiteral("entries: %1, Cantonese readings from the Cantonese source: %2 (the rest derived "
                            "from the characters)\n")
                 .arg(Report.Entries)
                 .arg(Report.CantoneseFromSource);
+    if (Report.Entries > 0 && Report.Errors.isEmpty())
+        text += FormatDictionaryFigures(Report.Figures);
     for (const QString& file : Report.RowsFiles)
         text += QStringLiteral("rows file: %1\n").arg(file);
     for (const QString& error : Report.Errors)

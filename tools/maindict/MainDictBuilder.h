@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tools/maindict/DictionaryFigures.h"
+#include "tools/maindict/MergeRows.h"
 #include "tools/maindict/RejectedRows.h"
 
 struct TMainDictSources {
@@ -15,6 +17,7 @@ struct TMainDictSources {
     QString CantoneseWords;   // cantonese-words.txt of the data step
     QString JiebaFile;        // jieba's dict.txt
     QString WorkFolder;       // the user data folder of the run (rows files)
+    QString UnihanReadings;   // Unihan_Readings.txt (kHanyuPinlu)
 };
 
 // What one import run did.
@@ -30,7 +33,9 @@ struct TImportRunReport {
 
 struct TMainDictReport {
     QList<TImportRunReport> Runs;
-    QList<int> SegFrequencyCounts;   // entries per Seg_Frequency code 0..4
+    TMergeRowsReport Merge;          // bands and ranks of the merge rows
+    int RankedDefinitions = 0;
+    TDictionaryFigures Figures;      // counted on the saved dictionary
     int Entries = 0;
     int CantoneseFromSource = 0;
     // The rows files the imports wrote into the work folder: the CC-CEDICT

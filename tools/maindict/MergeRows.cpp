@@ -9,6 +9,7 @@
 #include "dictionary/chardata/RomanizationParsing.h"
 #include "dictionary/chardata/SyllableTexts.h"
 #include "tools/chardata/SourceLines.h"
+#include "tools/maindict/EntryRanks.h"
 #include "tools/maindict/SegmentationBands.h"
 
 namespace {
@@ -29,38 +30,28 @@ QString YaleSyllable(const QString& jyutping)
     return yale;
 }
 
-struct TEntryOrder {
-    int Entry;
-    qint64 Count;
-    int Line;
-    QString Counted;   // the headword jieba counts: the simplified one, else the traditional one
-};
-
-TEntryOrder CountOf(const TWordCounts& jieba, int entry, const QString& simplified, const QString& traditional,
-                    int line)
+// jieba's count of the entry's headword: the simplified one, else the
+// traditional one; Counted is the headword it counts.
+qint64 CountOf(const TWordCounts& jieba, const QString& simplified, const QString& traditional, QString& counted)
 {
-    const auto simp = jieba.constFind(simplified);
-    if (simp != jieba.constEnd())
-        return {entry, *simp, line, simplified};
-    const auto trad = jieba.constFind(traditional);
-    if (trad != jieba.constEnd())
-        return {entry, *trad, line, traditional};
-    return {entry, 0, line, simplified};
+    for (const QString& form : {simplified, traditional}) {
+        const auto it = jieba.constFind(form);
+        if (it != jieba.constEnd()) {
+            counted = form;
+            return *it;
+        }
+    }
+    counted = simplified;
+    return 0;
 }
 
-// Highest count first; ties, and the words jieba does not list, in
-// CC-CEDICT's order.
-QList<int> RankOrder(QList<TEntryOrder> entries)
+QStringList EnglishDefinitions(const TDictionary& Dict, int Entry)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const TEntryOrder& a, const TEntryOrder& b) {
-        if (a.Count != b.Count)
-            return a.Count > b.Count;
-        return a.Line < b.Line;
-    });
-    QList<int> ranks(entries.size() + 1);
-    for (int i = 0; i < entries.size(); ++i)
-        ranks[entries[i].Entry] = i + 1;
-    return ranks;
+    QStringList texts;
+    for (const TExistingDefRec& def : Dict.ListEntryDefinitions(Entry))
+        if (def.Language == 1)
+            texts.append(Dict.DefTextAt(def.Offset));
+    return texts;
 }
 
 } // namespace
@@ -119,32 +110,38 @@ QString CantoneseOfWord(const QStringList& Jyutping, const QString& Pinyin, int 
 }
 
 QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseWords& Cantonese, const TWordCounts& Jieba,
-                           const TFileOrder& Order, QList<int>& Counts)
+                           const TFileOrder& Order, const TPinluCounts& Pinlu, TMergeRowsReport& Report)
 {
     const int count = Dict.GetEntryCount();
-    QList<TEntryOrder> entries;
+    QList<TRankedEntry> entries;
+    QStringList counted;
     entries.reserve(count);
     for (int e = 1; e <= count; ++e) {
-        const QString traditional = Dict.GetTraditional(e);
-        const QString simplified = Dict.GetSimplified(e);
-        entries.append(CountOf(Jieba, e, simplified, traditional,
-                               Order.value(traditional + u'\t' + simplified, std::numeric_limits<int>::max())));
+        TRankedEntry entry;
+        entry.Entry = e;
+        entry.Simplified = Dict.GetSimplified(e);
+        entry.Traditional = Dict.GetTraditional(e);
+        entry.Pinyin = Dict.GetPinyin(e);
+        entry.Definitions = EnglishDefinitions(Dict, e);
+        counted.append(QString());
+        entry.Count = CountOf(Jieba, entry.Simplified, entry.Traditional, counted.last());
+        entry.Line = Order.value(entry.Traditional + u'\t' + entry.Simplified, std::numeric_limits<int>::max());
+        entries.append(entry);
     }
-    const QList<int> ranks = RankOrder(entries);
+    const QList<int> ranks = RankEntries(entries, Pinlu, Report.Ranks);
     const TCharUses uses = CountCharUses(Jieba);
-    Counts = QList<int>(5, 0);
+    Report.SegFrequencyCounts = QList<int>(5, 0);
     QStringList rows{QStringLiteral("Traditional\tSimplified\tMandarin_0\t+Cantonese_0\tRank\tFrequency\tSeg_Frequency")};
     rows.reserve(count + 1);
-    for (const TEntryOrder& entry : entries) {
-        const QString traditional = Dict.GetTraditional(entry.Entry);
-        const QString pinyin = Dict.GetPinyin(entry.Entry);
-        const int code = SegFrequencyCode(entry.Counted, entry.Count, uses);
-        ++Counts[code];
-        const auto jyutping = Cantonese.constFind(traditional);
+    for (int i = 0; i < entries.size(); ++i) {
+        const TRankedEntry& entry = entries[i];
+        const int code = SegFrequencyCode(counted[i], entry.Count, uses);
+        ++Report.SegFrequencyCounts[code];
+        const auto jyutping = Cantonese.constFind(entry.Traditional);
         const QString cantonese = jyutping == Cantonese.constEnd()
             ? QString()
-            : CantoneseOfWord(*jyutping, pinyin, int(traditional.size()));
-        rows.append(QStringList{traditional, Dict.GetSimplified(entry.Entry), pinyin, cantonese,
+            : CantoneseOfWord(*jyutping, entry.Pinyin, int(entry.Traditional.size()));
+        rows.append(QStringList{entry.Traditional, entry.Simplified, entry.Pinyin, cantonese,
                                 QString::number(ranks[entry.Entry]), QString::number(entry.Count),
                                 QString::number(code)}
                         .join(u'\t'));

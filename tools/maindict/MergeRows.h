@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "tools/chardata/CantoneseSource.h"
+#include "tools/maindict/EntryRanks.h"
 #include "tools/maindict/SegmentationBands.h"
 
 class TDictionary;
@@ -18,12 +19,18 @@ TWordCounts ReadWordCounts(const QString& Text);
 using TFileOrder = QHash<QString, int>;
 TFileOrder ReadCedictOrder(const QString& Text);
 
+// What building the merge rows decided, for the builder's report.
+struct TMergeRowsReport {
+    QList<int> SegFrequencyCounts;   // entries per Seg_Frequency code (0..4)
+    TRankReport Ranks;
+};
+
 // The header "Traditional Simplified Mandarin_0 +Cantonese_0 Rank
-// Frequency Seg_Frequency" and one row per entry of Dict. The '+' makes
-// the Cantonese update the entry its other values find. Counts[code]
-// counts the entries of each Seg_Frequency code (0..4).
+// Frequency Seg_Frequency" and one row per entry of Dict, ranked by
+// RankEntries over jieba's counts and kHanyuPinlu. The '+' makes the
+// Cantonese update the entry its other values find.
 QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseWords& Cantonese, const TWordCounts& Jieba,
-                           const TFileOrder& Order, QList<int>& Counts);
+                           const TFileOrder& Order, const TPinluCounts& Pinlu, TMergeRowsReport& Report);
 
 // The word's reading in numbered Yale from its Jyutping, with the Pinyin's
 // capitals and separators; empty when some syllable is not a Yale syllable

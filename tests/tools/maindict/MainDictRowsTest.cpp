@@ -109,15 +109,15 @@ TEST_F(MainDictRows, MergeRowsRankByCountThenFileOrder)
     const TCantoneseWords cantonese{{u"行"_s, {u"haang4"_s}}};
     const TWordCounts jieba{{u"中"_s, 20000}, {u"行人"_s, 2000}, {u"银行"_s, 2000}};
     const TFileOrder order{{u"銀行\t银行"_s, 1}, {u"行人\t行人"_s, 5}};
-    QList<int> counts;
-    const QStringList rows = BuildMergeRows(*dict, cantonese, jieba, order, counts);
+    TMergeRowsReport report;
+    const QStringList rows = BuildMergeRows(*dict, cantonese, jieba, order, TPinluCounts(), report);
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], u"Traditional\tSimplified\tMandarin_0\t+Cantonese_0\tRank\tFrequency\tSeg_Frequency"_s);
     EXPECT_EQ(rows[1], u"行\t行\txing2\thaang4\t4\t0\t2"_s);   // not counted: last, a rare single character
     EXPECT_EQ(rows[2], u"中\t中\tzhong1\t\t1\t20000\t3"_s);      // no reading in the source: left to the entry
     EXPECT_EQ(rows[3], u"行人\t行人\txing2 ren2\t\t3\t2000\t3"_s);   // a tie: CC-CEDICT's order decides
     EXPECT_EQ(rows[4], u"銀行\t银行\tyin2 hang2\t\t2\t2000\t3"_s);
-    EXPECT_EQ(counts, (QList<int>{0, 0, 1, 3, 0}));
+    EXPECT_EQ(report.SegFrequencyCounts, (QList<int>{0, 0, 1, 3, 0}));
 }
 
 TEST_F(MainDictRows, RejectedRowClasses)

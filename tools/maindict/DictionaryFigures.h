@@ -1,0 +1,23 @@
+#pragma once
+// What a learner meets in the shipped dictionary, counted after it is
+// built, each figure beside its goal in the builder's report.
+#include <QString>
+
+#include "tools/maindict/EntryRanks.h"
+
+class TDictionary;
+
+struct TDictionaryFigures {
+    // Single characters with common entries (real definitions, a reading in
+    // lower case) of several readings that kHanyuPinlu counts, and those
+    // whose first-ranked common entry is not the most used of them.
+    int SeveralReadings = 0;
+    int LessUsedFirst = 0;
+    int ReferencesFirst = 0;     // reference-only entries ranked above a sibling with real definitions
+    int RawReferences = 0;       // definitions with CC-CEDICT's "T|S[pin1 yin1]" reference syntax
+    int WithoutDefinition = 0;   // entries without any definition
+    int Twins = 0;               // entries whose (simplified, traditional, Pinyin) another entry has too
+};
+
+TDictionaryFigures CountDictionaryFigures(TDictionary& Dict, const TPinluCounts& Pinlu);
+QString FormatDictionaryFigures(const TDictionaryFigures& Figures);
