@@ -81,11 +81,23 @@ endfunction()
 
 # The tests of a data builder, from tests/tools/<tool>: bw_tests_tool_<tool>,
 # linked with bw_<tool>_builder and labelled "tools". BW_SOURCE_DIR lets
-# them check the authored data under data/.
+# them check the authored data under data/. Its *IntegrationTest.cpp files,
+# which read the real sources the data step fetches, make
+# bw_integration_tool_<tool>, labelled "integration", with
+# BW_BUILT_SHARED_DATA as for the code folders.
 function(bw_add_tool_tests tool)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/${tool}/*.cpp)
+  set(integration ${sources})
+  list(FILTER sources EXCLUDE REGEX "IntegrationTest\\.cpp$")
+  list(FILTER integration INCLUDE REGEX "IntegrationTest\\.cpp$")
   if(sources)
     bw_add_test_program(bw_tests_tool_${tool} bw_${tool}_builder "tools.${tool}." tools ${sources})
     target_compile_definitions(bw_tests_tool_${tool} PRIVATE BW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
+  if(integration)
+    bw_add_test_program(bw_integration_tool_${tool} bw_${tool}_builder "integration.tools.${tool}." integration
+                        ${integration})
+    target_compile_definitions(bw_integration_tool_${tool} PRIVATE BW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               BW_BUILT_SHARED_DATA="${CMAKE_BINARY_DIR}/share/Brushwell")
   endif()
 endfunction()
