@@ -11,6 +11,7 @@
 #include "foundation/settings/Options.h"
 #include "platform/files/TextFile.h"
 #include "tools/chardata/CantoneseSource.h"
+#include "tools/chardata/CedictSource.h"
 #include "tools/maindict/DefinitionRanks.h"
 #include "tools/maindict/DictionaryFigures.h"
 #include "tools/maindict/EntryRanks.h"
@@ -130,11 +131,13 @@ void KeepRowsFiles(const QString& folder, const QString& prefix, QStringList& fi
 
 bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Report)
 {
-    QString cedict, cantonese, jieba, unihan;
+    QString cedict, cantonese, jieba, unihan, chars, exceptions;
     const bool read = ReadSource(Sources.CedictFile, cedict, Report.Errors)
         & ReadSource(Sources.CantoneseWords, cantonese, Report.Errors)
         & ReadSource(Sources.JiebaFile, jieba, Report.Errors)
-        & ReadSource(Sources.UnihanReadings, unihan, Report.Errors);
+        & ReadSource(Sources.UnihanReadings, unihan, Report.Errors)
+        & ReadSource(Sources.CantoneseChars, chars, Report.Errors)
+        & ReadSource(Sources.CantoneseSenses, exceptions, Report.Errors);
     if (!read)
         return false;
     StartDictionary(Sources);
@@ -147,8 +150,11 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
 
     TDictionary* dict = GetDictionary();
     const TPinluCounts pinlu = ReadPinluCounts(unihan);
-    const QStringList rows = BuildMergeRows(*dict, ReadCantoneseWordsText(cantonese), ReadWordCounts(jieba),
-                                            ReadCedictOrder(cedict), pinlu, Report.Merge);
+    const TCantoneseBySense senses(ReadCantoneseWordsText(cantonese), ReadCantoneseCharsText(chars),
+                                   ReadCedictText(cedict), ReadCantoneseExceptionsText(exceptions));
+    Report.Senses = senses.Counts();
+    const QStringList rows =
+        BuildMergeRows(*dict, senses, ReadWordCounts(jieba), ReadCedictOrder(cedict), pinlu, Report.Merge);
     QString error;
     if (!WriteTextFileLines(Sources.WorkFolder + MergeRowsFileName, rows, &error)) {
         Report.Errors.append(QStringLiteral("writing the merge rows: %1").arg(error));
@@ -204,6 +210,16 @@ QString FormatMainDictReport(const TMainDictReport& Report)
                 .arg(ranks.References)
                 .arg(ranks.ProperNouns)
                 .arg(Report.RankedDefinitions);
+    const TSenseCounts& senses = Report.Senses;
+    text += QStringLiteral("Cantonese by sense: %1 headwords with several Mandarin readings, %2 entries; "
+                           "%3 read otherwise than the headword: %4 by the words' votes, %5 by the tone "
+                           "correspondence, %6 by the authored exceptions\n")
+                .arg(senses.Headwords)
+                .arg(senses.Entries)
+                .arg(senses.Changed[seWords] + senses.Changed[seTone] + senses.Changed[seException])
+                .arg(senses.Changed[seWords])
+                .arg(senses.Changed[seTone])
+                .arg(senses.Changed[seException]);
     text += QStringLiteral("entries: %1, Cantonese readings from the Cantonese source: %2 (the rest derived "
                            "from the characters)\n")
                 .arg(Report.Entries)

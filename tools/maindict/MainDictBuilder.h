@@ -18,6 +18,8 @@ struct TMainDictSources {
     QString JiebaFile;        // jieba's dict.txt
     QString WorkFolder;       // the user data folder of the run (rows files)
     QString UnihanReadings;   // Unihan_Readings.txt (kHanyuPinlu)
+    QString CantoneseChars;   // cantonese-chars.txt of the data step
+    QString CantoneseSenses;  // data/maindict/cantonese-senses.tsv
 };
 
 // What one import run did.
@@ -36,6 +38,7 @@ struct TMainDictReport {
     TMergeRowsReport Merge;          // bands and ranks of the merge rows
     int RankedDefinitions = 0;
     TDictionaryFigures Figures;      // counted on the saved dictionary
+    TSenseCounts Senses;             // the Cantonese of entries of headwords with several readings
     int Entries = 0;
     int CantoneseFromSource = 0;
     // The rows files the imports wrote into the work folder: the CC-CEDICT

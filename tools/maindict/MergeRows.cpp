@@ -109,7 +109,7 @@ QString CantoneseOfWord(const QStringList& Jyutping, const QString& Pinyin, int 
     return cantonese;
 }
 
-QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseWords& Cantonese, const TWordCounts& Jieba,
+QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseBySense& Cantonese, const TWordCounts& Jieba,
                            const TFileOrder& Order, const TPinluCounts& Pinlu, TMergeRowsReport& Report)
 {
     const int count = Dict.GetEntryCount();
@@ -137,10 +137,9 @@ QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseWords& Cantonese, 
         const TRankedEntry& entry = entries[i];
         const int code = SegFrequencyCode(counted[i], entry.Count, uses);
         ++Report.SegFrequencyCounts[code];
-        const auto jyutping = Cantonese.constFind(entry.Traditional);
-        const QString cantonese = jyutping == Cantonese.constEnd()
-            ? QString()
-            : CantoneseOfWord(*jyutping, entry.Pinyin, int(entry.Traditional.size()));
+        const QStringList jyutping = Cantonese.Jyutping(entry.Traditional, entry.Pinyin);
+        const QString cantonese =
+            jyutping.isEmpty() ? QString() : CantoneseOfWord(jyutping, entry.Pinyin, int(entry.Traditional.size()));
         rows.append(QStringList{entry.Traditional, entry.Simplified, entry.Pinyin, cantonese,
                                 QString::number(ranks[entry.Entry]), QString::number(entry.Count),
                                 QString::number(code)}

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "tools/chardata/CantoneseSource.h"
+#include "tools/maindict/CantoneseSenses.h"
 #include "tools/maindict/EntryRanks.h"
 #include "tools/maindict/SegmentationBands.h"
 
@@ -27,9 +28,10 @@ struct TMergeRowsReport {
 
 // The header "Traditional Simplified Mandarin_0 +Cantonese_0 Rank
 // Frequency Seg_Frequency" and one row per entry of Dict, ranked by
-// RankEntries over jieba's counts and kHanyuPinlu. The '+' makes the
-// Cantonese update the entry its other values find.
-QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseWords& Cantonese, const TWordCounts& Jieba,
+// RankEntries over jieba's counts and kHanyuPinlu, with the Cantonese of
+// each entry's sense. The '+' makes the Cantonese update the entry its
+// other values find.
+QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseBySense& Cantonese, const TWordCounts& Jieba,
                            const TFileOrder& Order, const TPinluCounts& Pinlu, TMergeRowsReport& Report);
 
 // The word's reading in numbered Yale from its Jyutping, with the Pinyin's

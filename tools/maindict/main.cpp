@@ -1,5 +1,6 @@
 // bw-maindict <shared data folder> <cedict_ts.u8> <cantonese-words.txt>
 //             <jieba dict.txt> <work folder> <Unihan_Readings.txt>
+//             <cantonese-chars.txt> <cantonese-senses.tsv>
 //
 // Builds the shipped dictionary MainDict.bw1 into the shared data folder,
 // which must already hold the character data files, by importing
@@ -33,14 +34,16 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 6) {
+    if (args.size() != 8) {
         std::fputs("usage: bw-maindict <shared data folder> <cedict_ts.u8> <cantonese-words.txt>"
-                   " <jieba dict.txt> <work folder> <Unihan_Readings.txt>\n", stderr);
+                   " <jieba dict.txt> <work folder> <Unihan_Readings.txt> <cantonese-chars.txt>"
+                   " <cantonese-senses.tsv>\n", stderr);
         return 2;
     }
     QElapsedTimer timer;
     timer.start();
-    const TMainDictSources sources{FolderPath(args[0]), args[1], args[2], args[3], FolderPath(args[4]), args[5]};
+    const TMainDictSources sources{FolderPath(args[0]), args[1], args[2], args[3], FolderPath(args[4]), args[5],
+                                   args[6], args[7]};
     TMainDictReport report;
     const bool built = BuildMainDictionary(sources, report);
     std::fputs(FormatMainDictReport(report).toUtf8().constData(), stdout);

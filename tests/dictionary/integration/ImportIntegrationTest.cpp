@@ -125,6 +125,12 @@ TEST_F(RealImport, ShippedDictionaryLoadsWithWellKnownWords)
         {u"银行", u"銀行", u"yin2 hang2", u"ngan4 hong4", 5000, sfOften},   // 7,684
         {u"性", u"性", u"xing4", u"sing3", 5000, sfNormal},   // 13,847, mostly inside words
         {u"性能", u"性能", u"xing4 neng2", u"sing3 nang4", 5000, sfOften},   // 3,808
+        // The Cantonese of each sense, not of the headword.
+        {u"好", u"好", u"hao4", u"hou3", 20000, sfOften},
+        {u"长", u"長", u"zhang3", u"jeung2", 5000, sfNormal},
+        {u"行", u"行", u"hang2", u"hong4", 20000, sfNormal},
+        {u"乐", u"樂", u"yue4", u"ngok6", 20000, sfNormal},
+        {u"重", u"重", u"chong2", u"chung4", 20000, sfNormal},
     };
     for (const auto& w : words) {
         const QString simplified = QString::fromUtf16(w.Simplified);

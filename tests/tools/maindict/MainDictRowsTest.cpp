@@ -110,7 +110,11 @@ TEST_F(MainDictRows, MergeRowsRankByCountThenFileOrder)
     const TWordCounts jieba{{u"中"_s, 20000}, {u"行人"_s, 2000}, {u"银行"_s, 2000}};
     const TFileOrder order{{u"銀行\t银行"_s, 1}, {u"行人\t行人"_s, 5}};
     TMergeRowsReport report;
-    const QStringList rows = BuildMergeRows(*dict, cantonese, jieba, order, TPinluCounts(), report);
+    const QList<TCedictEntry> cedict{{u"行"_s, u"行"_s, {u"xing2"_s}}, {u"中"_s, u"中"_s, {u"zhong1"_s}},
+                                     {u"行人"_s, u"行人"_s, {u"xing2"_s, u"ren2"_s}},
+                                     {u"銀行"_s, u"银行"_s, {u"yin2"_s, u"hang2"_s}}};
+    const TCantoneseBySense senses(cantonese, {}, cedict, {});
+    const QStringList rows = BuildMergeRows(*dict, senses, jieba, order, TPinluCounts(), report);
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], u"Traditional\tSimplified\tMandarin_0\t+Cantonese_0\tRank\tFrequency\tSeg_Frequency"_s);
     EXPECT_EQ(rows[1], u"行\t行\txing2\thaang4\t4\t0\t2"_s);   // not counted: last, a rare single character
