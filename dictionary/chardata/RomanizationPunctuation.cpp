@@ -44,9 +44,14 @@ void NormalizeRomanizationPunctuation(QString& Text)
 {
     if (Text.size() < 2)
         return;
-    ReplaceEach(Text, {{u"- -", u"-"}, {u"--", u"-"}, {u" -", u"-"}, {u"- ", u"-"}});
-    ReplaceEach(Text, {{u". .", u"~"}, {u"....", u"~"}, {u"...", u"~"}, {u"..", u"~"}, {u"~ .", u"~"},
-                       {u"~.", u"~"}, {u".~", u"~"}, {u"~ ~", u"~"}, {u"~~", u"~"}});
+    // Most readings hold no hyphen, dot or tilde: each group of
+    // replacements is looked for only where one of its characters stands.
+    if (Text.contains(u'-'))
+        ReplaceEach(Text, {{u"- -", u"-"}, {u"--", u"-"}, {u" -", u"-"}, {u"- ", u"-"}});
+    if (Text.contains(u'.') || Text.contains(u'~')) {
+        ReplaceEach(Text, {{u". .", u"~"}, {u"....", u"~"}, {u"...", u"~"}, {u"..", u"~"}, {u"~ .", u"~"},
+                           {u"~.", u"~"}, {u".~", u"~"}, {u"~ ~", u"~"}, {u"~~", u"~"}});
+    }
     HyphenateSingleLetters(Text);
     if (Text.contains(u'~'))
         ReplaceEach(Text, {{u"-~", u"_~"}, {u" ~", u"_~"}, {u"~-", u"~_"}, {u"~ ", u"~_"}});

@@ -2,6 +2,7 @@
 #include "dictionary/exchange/DictImport.h"
 
 #include <QFile>
+#include <QSet>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/exchange/DictTextFormat.h"
@@ -103,6 +104,7 @@ public:
     int Stored() const { return m_stored; }
 
 private:
+    int FindEntry(const TChinWordData& word, const QString& pinyin, const QString& cantonese);
     int FindMatch(TChinWordData& word, const TDefsDataArray& defs);
     void MarkDefinitions(TDefsDataArray& defs);
     void Store(int row, int entry, TChinWordData& word, TDefsDataArray& defs);
@@ -120,7 +122,13 @@ private:
     int m_verbId = 0;
     qint32 m_nextDefinitionRank = ImportDefinitionRankStart;
     int m_stored = 0;
+    QSet<QString> m_added;   // the texts the run's new entries were looked for by
 };
+
+QString LookupKey(const TChinWordData& word, const QString& pinyin, const QString& cantonese)
+{
+    return word.Simplified + u'\t' + word.Traditional + u'\t' + pinyin + u'\t' + cantonese;
+}
 
 void TImportRun::Prepare()
 {
@@ -153,19 +161,34 @@ void TImportRun::MarkDefinitions(TDefsDataArray& defs)
     }
 }
 
+// The dictionary's FindEntry sees the entries stored since its headword
+// orders were built only while they end the store. A row that the
+// normalisation has made alike to a row stored earlier in the run was
+// sorted apart from it (兇 and 凶 stand apart before 兇 becomes 凶): the
+// orders are built again to find the entry stored a moment before.
+int TImportRun::FindEntry(const TChinWordData& word, const QString& pinyin, const QString& cantonese)
+{
+    const int entry = m_dict.FindEntry(word.Simplified, word.Traditional, pinyin, cantonese);
+    if (entry >= 1 || !m_added.contains(LookupKey(word, pinyin, cantonese)))
+        return entry;
+    m_dict.InvalidateSortIndex(soSimplified);
+    m_dict.InvalidateSortIndex(soTraditional);
+    return m_dict.FindEntry(word.Simplified, word.Traditional, pinyin, cantonese);
+}
+
 // The entry the word matches, else -1; a proper name written in lower
 // case is found under its capitalised readings, which the word then takes.
 int TImportRun::FindMatch(TChinWordData& word, const TDefsDataArray& defs)
 {
     const auto found = [this](int entry) { return entry >= 1 && entry <= m_dict.GetEntryCount(); };
-    int entry = m_dict.FindEntry(word.Simplified, word.Traditional, word.Pinyin, word.Cantonese);
+    int entry = FindEntry(word, word.Pinyin, word.Cantonese);
     if (found(entry))
         return entry;
     if (StartsWithCapital(word.Pinyin) || !DefinitionsLookCapitalised(defs))
         return -1;
     const QString pinyin = CapitalizeWords(word.Pinyin, false);
     const QString cantonese = CapitalizeWords(word.Cantonese, false);
-    entry = m_dict.FindEntry(word.Simplified, word.Traditional, pinyin, cantonese);
+    entry = FindEntry(word, pinyin, cantonese);
     if (!found(entry))
         return -1;
     word.Pinyin = pinyin;
@@ -206,10 +229,12 @@ void TImportRun::ImportRow(int row)
             Store(row, entry, word, defs);
         return;
     }
+    const QString key = LookupKey(word, word.Pinyin, word.Cantonese);
     if (m_importNew && Complete(word, 0, true, true)) {
         if (m_ignoreDefinitions)
             defs.clear();
         Store(row, -1, word, defs);
+        m_added.insert(key);
     }
 }
 

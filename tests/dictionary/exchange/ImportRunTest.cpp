@@ -1,6 +1,7 @@
 // The import run: new and merged words, the merge modes, the proper-name
-// retry, the verbal-suffix rule, user flag and category, the rows files,
-// the order of the rows, a cancelled run and a rejected header.
+// retry, rows made alike by normalisation, the verbal-suffix rule, user
+// flag and category, the rows files, the order of the rows, a cancelled run
+// and a rejected header.
 #include <gtest/gtest.h>
 
 #include <QProgressBar>
@@ -122,6 +123,26 @@ TEST_F(ImportRun, ProperNameFoundUnderItsCapitalisedReading)
     // A definition in lower case makes it another word.
     EXPECT_EQ(Import({u"中 中 [zhong1] /Zhong/middle/"_s}), 1);
     EXPECT_EQ(dict->GetEntryCount(), 2);
+}
+
+TEST_F(ImportRun, RowsMadeAlikeByNormalisationAreOneEntry)
+{
+    FreeCharData();
+    TCharDataSourceTexts sources = WordCharDataSources();
+    sources.UnihanReadings += u"U+5147\tkMandarin\txiōng\nU+51F6\tkMandarin\txiōng\n"_s;
+    sources.UnihanIRGSources += u"U+5147\tkRSUnicode\t10.4\nU+5147\tkTotalStrokes\t6\n"
+                                u"U+51F6\tkRSUnicode\t17.2\nU+51F6\tkTotalStrokes\t4\n"_s;
+    QString error;
+    ASSERT_TRUE(WriteCharDataFixture(SharedFolder, sources, error)) << error.toStdString();
+    // 兇 becomes 凶 in the traditional headword, so the first and the last
+    // row are one word. The rows are sorted as written: the entry of the
+    // row between them is stored last, and the dictionary's headword orders
+    // were built before the run (with 中), so only the run knows the twin.
+    AddWords(*dict, {{u"中"_s, u"中"_s, u"zhong1"_s, u"jung1"_s, {Def(u"centre"_s)}}});
+    EXPECT_EQ(Import({u"兇 凶 [xiong1] /terrible/"_s, u"兒 儿 [er2] /son/"_s, u"凶 凶 [xiong1] /vicious/terrible/"_s}), 3);
+    EXPECT_EQ(import.CountTagged(ImportRowMerged), 1);
+    EXPECT_EQ(dict->GetEntryCount(), 3);
+    EXPECT_EQ(EntryDefinitions(Entry(u"凶"_s, u"凶"_s, u"xiong1"_s)), (QStringList{u"terrible"_s, u"vicious"_s}));
 }
 
 TEST_F(ImportRun, VerbalSuffixRule)
