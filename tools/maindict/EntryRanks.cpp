@@ -45,8 +45,10 @@ const QStringList& ReferencePrefixes()
         QStringLiteral("old variant of "), QStringLiteral("archaic variant of "),
         QStringLiteral("ancient variant of "), QStringLiteral("erhua variant of "),
         QStringLiteral("japanese variant of "), QStringLiteral("used in "), QStringLiteral("also written "),
-        QStringLiteral("same as "),       QStringLiteral("abbr. for "),     QStringLiteral("(variant) "),
-        QStringLiteral("(abbr.) "),
+        QStringLiteral("same as "),       QStringLiteral("abbr. for "),
+        // The labels the preparation of CC-CEDICT gives such definitions.
+        QStringLiteral("(variant) "),     QStringLiteral("(erhua variant) "), QStringLiteral("(abbr.) "),
+        QStringLiteral("(same as) "),     QStringLiteral("(also written) "), QStringLiteral("(see also) "),
     };
     return prefixes;
 }

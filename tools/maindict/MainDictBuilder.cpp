@@ -9,9 +9,11 @@
 #include "dictionary/file/DictionaryFileFormat.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
+#include "platform/files/DurableFile.h"
 #include "platform/files/TextFile.h"
 #include "tools/chardata/CantoneseSource.h"
 #include "tools/chardata/CedictSource.h"
+#include "tools/maindict/CedictPreparation.h"
 #include "tools/maindict/DefinitionRanks.h"
 #include "tools/maindict/DictionaryFigures.h"
 #include "tools/maindict/EntryRanks.h"
@@ -20,6 +22,7 @@
 namespace {
 
 const QString MergeRowsFileName = QStringLiteral("Merge Rows.bwx");
+const QString PreparedCedictFileName = QStringLiteral("CC-CEDICT prepared.u8");
 
 bool ReadSource(const QString& path, QString& text, QStringList& errors)
 {
@@ -140,8 +143,17 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
         & ReadSource(Sources.CantoneseSenses, exceptions, Report.Errors);
     if (!read)
         return false;
+    // CC-CEDICT as the import should read it: readable references, no
+    // empty entries, no twins.
+    cedict = PrepareCedictText(cedict, Report.Preparation);
+    QString error;
+    const QString prepared = Sources.WorkFolder + PreparedCedictFileName;
+    if (!WriteFileToDisk(prepared, cedict.toUtf8(), error)) {
+        Report.Errors.append(QStringLiteral("writing the prepared CC-CEDICT: %1").arg(error));
+        return false;
+    }
     StartDictionary(Sources);
-    Report.Runs.append(RunImport(QStringLiteral("CC-CEDICT"), Sources.CedictFile, 1, true, Report.Errors));
+    Report.Runs.append(RunImport(QStringLiteral("CC-CEDICT"), prepared, 1, true, Report.Errors));
     if (!Report.Errors.isEmpty())
         return false;
     // The next import rewrites the rows files: the CEDICT run's are kept
@@ -155,7 +167,6 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
     Report.Senses = senses.Counts();
     const QStringList rows =
         BuildMergeRows(*dict, senses, ReadWordCounts(jieba), ReadCedictOrder(cedict), pinlu, Report.Merge);
-    QString error;
     if (!WriteTextFileLines(Sources.WorkFolder + MergeRowsFileName, rows, &error)) {
         Report.Errors.append(QStringLiteral("writing the merge rows: %1").arg(error));
         return false;
@@ -175,7 +186,7 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
 
 QString FormatMainDictReport(const TMainDictReport& Report)
 {
-    QString text;
+    QString text = FormatCedictPreparation(Report.Preparation);
     for (const TImportRunReport& run : Report.Runs) {
         text += QStringLiteral("%1: %2 rows read, %3 stored (%4 added, %5 merged), %6 ignored, %7 invalid\n")
                     .arg(run.Name)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "tools/maindict/CedictPreparation.h"
 #include "tools/maindict/DictionaryFigures.h"
 #include "tools/maindict/MergeRows.h"
 #include "tools/maindict/RejectedRows.h"
@@ -34,6 +35,7 @@ struct TImportRunReport {
 };
 
 struct TMainDictReport {
+    TCedictPreparation Preparation;   // what preparing CC-CEDICT for the import changed
     QList<TImportRunReport> Runs;
     TMergeRowsReport Merge;          // bands and ranks of the merge rows
     int RankedDefinitions = 0;

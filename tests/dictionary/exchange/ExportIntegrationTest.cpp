@@ -87,7 +87,10 @@ protected:
     // those it holds twice under one key (an import makes one of them), and
     // those with a reading token the import writes in its own way: a digit
     // ("502"), a '?' (no reading known) and, in CEDICT, a Latin letter
-    // without a tone ("V").
+    // without a tone ("V"); and a headword with a Latin letter whose
+    // Mandarin reading gives the letter a syllable of its own (傻B "sha3
+    // Bi1", which the import stores as "sha3_Bi1" from CEDICT and with the
+    // Cantonese "so4-B" from the own format).
     void FindExceptions(bool cedict)
     {
         const QRegularExpression unusual(cedict ? u"^([0-9]+|.*\\?.*|[A-Za-z]+)$"_s : u"^([0-9]+|.*\\?.*)$"_s);
@@ -100,6 +103,9 @@ protected:
             if (seen.contains(key))
                 exceptions.insert(Headwords(e));
             seen.insert(key);
+            static const QRegularExpression latinHeadword(u"[A-Za-z]"_s), capitalSyllable(u" [A-Z]"_s);
+            if (latinHeadword.match(texts[1]).hasMatch() && capitalSyllable.match(texts[2]).hasMatch())
+                exceptions.insert(Headwords(e));
             const QString readings = texts.mid(2).join(u' ');
             for (const QString& token : readings.split(QRegularExpression(u"[ _-]"_s), Qt::SkipEmptyParts)) {
                 if (unusual.match(token).hasMatch()) {

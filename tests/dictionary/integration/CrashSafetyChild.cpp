@@ -4,7 +4,8 @@
 //       loads the dictionary of <folder>, then saves one generation after
 //       another, changing every entry each time, until it is killed;
 //   CrashSafetyChild restore <folder> <archive> <archive>
-//       restores the two archives in turn until it is killed.
+//       tells "started 0", then restores the two archives in turn until it
+//       is killed.
 // Each finished step is told on the standard output ("loaded 4",
 // "saved 5", "restored 1000") before the next begins.
 #include <QCoreApplication>
@@ -45,6 +46,9 @@ int SaveGenerations(TDictionary& dict)
 
 int RestoreArchives(TDictionary& dict, const QStringList& archives, const QList<qint32>& generations)
 {
+    // The kill window starts here, not while the program starts up, which
+    // takes longer than the window on a busy machine.
+    Tell("started", 0);
     for (int i = 0;; i = 1 - i) {
         if (!dict.RestoreDictionaryFromZip(archives[i]))
             return Fail(dict);

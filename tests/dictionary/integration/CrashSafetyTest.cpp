@@ -79,11 +79,11 @@ protected:
             return run;
         }
         QByteArray output;
-        // Ready once the load is done; a restore child is ready at once.
+        // Ready once it tells its first step: the load done, or the
+        // restores about to start.
         QElapsedTimer timer;
         timer.start();
-        while (args.first() == "save" && !output.contains('\n') && timer.elapsed() < 20000
-               && child.state() == QProcess::Running) {
+        while (!output.contains('\n') && timer.elapsed() < 20000 && child.state() == QProcess::Running) {
             child.waitForReadyRead(100);
             output += child.readAllStandardOutput();
         }
@@ -169,12 +169,16 @@ TEST_F(CrashSafetyTest, AKilledRestoreLeavesTheOldOrTheRestoredDictionary)
         SCOPED_TRACE(trial);
         const TKilledRun run = RunAndKill(args);
         ASSERT_FALSE(run.ExitedByItself) << run.Errors.toStdString();
-        for (const auto& step : run.Lines) {
-            current = step.second;
-            ++restoresSeen;
+        int restored = 0;
+        for (const auto& [step, generation] : run.Lines) {
+            if (step != "restored")
+                continue;
+            current = generation;
+            ++restored;
         }
+        restoresSeen += restored;
         // Restores alternate, starting with the first archive.
-        const qint32 restoring = generations[run.Lines.size() % 2];
+        const qint32 restoring = generations[restored % 2];
         const qint32 found = LoadedGeneration();
         EXPECT_TRUE(found == current || found == restoring)
             << "found " << found << ", last restored " << current << ", restoring " << restoring;
