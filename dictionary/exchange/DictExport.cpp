@@ -6,6 +6,7 @@
 #include "dictionary/exchange/ExportWriters.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "foundation/Global.h"
+#include "platform/files/DurableFile.h"
 #include "platform/text/Translation.h"
 
 namespace {
@@ -130,20 +131,22 @@ TExportResult ExportToFile(const QString& FileName, const TExportRequest& Reques
 {
     TExportResult result;
     QSaveFile file(FileName);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(ByteOrderMark) == ByteOrderMark.size();
+    bool written = OpenWholeFile(file, result.Error) && file.write(ByteOrderMark) == ByteOrderMark.size();
     if (written) {
         result.Rows = ExportEntries(file, Request.Format, Request.MarkChecks, Request.ExportIfNoDefs, Request.Filter,
                                     Request.UserOrImportedOnly, Request.LanguageName, Request.LanguageId,
                                     Request.Fields);
         written = result.Rows >= 0;
     }
-    if (written)
-        written = file.commit();
+    if (!written) {
+        result.Error = file.errorString();
+        file.cancelWriting();   // the temporary file goes, the old file stays
+    } else {
+        written = CommitWholeFile(file, result.Error);
+    }
     if (!written) {
         result.Outcome = eoFileError;
         result.Rows = qMax(result.Rows, 0);
-        result.Error = file.errorString();
-        file.cancelWriting();   // the temporary file goes, the old file stays
         return result;
     }
     result.Outcome = ProgressCancelled ? eoCancelled : eoCompleted;

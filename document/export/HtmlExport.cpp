@@ -3,12 +3,12 @@
 // tables whose cells stack the definition, the romanization and the
 // characters.
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include "document/BWDocuments.h"
 #include "foundation/fonts/ColorNames.h"
 #include "foundation/ui/MessageHelpers.h"
+#include "platform/files/DurableFile.h"
 #include "platform/text/Translation.h"
 
 namespace {
@@ -237,10 +237,10 @@ bool TBWDocument::ExportHtml(const QString& FileName, int FirstWord, TColor Mono
     AssignLinkRuns(false);
     THtmlPageWriter writer(*this, MonoColour);
     const QByteArray page = writer.Page(QFileInfo(FileName).completeBaseName(), FirstWord, LastWord).toUtf8();
-    QSaveFile file(FileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(page) == page.size() && file.commit())
+    QString error;
+    if (SaveWholeFile(FileName, page, error))
         return true;
-    ShowMessageBox(nullptr, _("The document could not be exported to %1:\n%2").arg(FileName, file.errorString()),
-                   _("Brushwell"), mbOk | mbIconError);
+    ShowMessageBox(nullptr, _("The document could not be exported to %1:\n%2").arg(FileName, error), _("Brushwell"),
+                   mbOk | mbIconError);
     return false;
 }

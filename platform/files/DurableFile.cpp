@@ -1,6 +1,7 @@
 #include "platform/files/DurableFile.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -8,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-bool FlushFileToDisk(QFile& File)
+bool FlushFileToDisk(QFileDevice& File)
 {
     if (!File.flush())
         return false;
@@ -32,4 +33,37 @@ bool WriteFileToDisk(const QString& FileName, const QByteArray& Data, QString& E
         ok = false;
     }
     return ok;
+}
+
+bool OpenWholeFile(QSaveFile& File, QString& Error)
+{
+    // A file that cannot be renamed over is not written in place: the old
+    // one must stay whole whatever happens.
+    File.setDirectWriteFallback(false);
+    if (File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    Error = File.errorString();
+    return false;
+}
+
+bool CommitWholeFile(QSaveFile& File, QString& Error)
+{
+    if (File.error() == QFileDevice::NoError && FlushFileToDisk(File) && File.commit())
+        return true;
+    Error = File.errorString();
+    File.cancelWriting();
+    return false;
+}
+
+bool SaveWholeFile(const QString& FileName, const QByteArray& Data, QString& Error)
+{
+    QSaveFile file(FileName);
+    if (!OpenWholeFile(file, Error))
+        return false;
+    if (file.write(Data) != Data.size()) {
+        Error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return CommitWholeFile(file, Error);
 }

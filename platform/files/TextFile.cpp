@@ -1,7 +1,8 @@
 #include "platform/files/TextFile.h"
 
+#include "platform/files/DurableFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -54,9 +55,9 @@ bool WriteTextFileLines(const QString& fileName, const QStringList& lines, QStri
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(fileName);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString reason;
+    const bool ok = SaveWholeFile(fileName, bytes, reason);
     if (!ok && error)
-        *error = file.errorString();
+        *error = reason;
     return ok;
 }

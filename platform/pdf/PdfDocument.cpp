@@ -3,9 +3,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "platform/canvas/QtCanvas.h"
+#include "platform/files/DurableFile.h"
 #include "platform/pdf/PdfNavigation.h"
 
 TBWPdfDocument::TBWPdfDocument()
@@ -90,10 +90,5 @@ bool TBWPdfDocument::SaveToFile(const QString& FileName, QString& Error)
     QByteArray output;
     if (!AddPdfNavigation(m_buffer.data(), {m_pages, m_author, m_linkBorder}, output, Error))
         return false;
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(output) != output.size() || !file.commit()) {
-        Error = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveWholeFile(FileName, output, Error);
 }

@@ -7,14 +7,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 #include "dictionary/exchange/ExportWriters.h"
 #include "tests/dictionary/progress/CancelOnProgress.h"
 #include "tests/dictionary/StoreBuilder.h"
 #include "tests/dictionary/exchange/ExportFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -227,16 +226,12 @@ TEST_F(ExportRun, AFailedWriteLeavesTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    // Files of this process may not grow beyond 4 KB: the disk is full.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const TExportResult result = ExportToFile(path, Request(efOwnFormat, Basic));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    TExportResult result;
+    {
+        TFileSizeLimit full(4096);   // the disk is full
+        ASSERT_TRUE(full.IsSet());
+        result = ExportToFile(path, Request(efOwnFormat, Basic));
+    }
     EXPECT_EQ(result.Outcome, eoFileError);
     EXPECT_FALSE(result.Error.isEmpty());
     EXPECT_EQ(ReadFile(path), u"old contents"_s);

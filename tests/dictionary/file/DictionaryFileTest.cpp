@@ -16,6 +16,7 @@
 #include "tests/dictionary/ScopedDataFolders.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/dictionary/RecordingMainForm.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -252,6 +253,31 @@ TEST_F(DictionaryFileTest, SaveFailuresAreReportedAndLeaveTheFilesAlone)
     EXPECT_EQ(boxes.Script().Shown().size(), 1);
     EXPECT_EQ(m_mainForm.Calls, QList<bool>({false, true}));
     EXPECT_EQ(Contents(User(MainDictFileName)), before);
+}
+
+TEST_F(DictionaryFileTest, AFullDiskFailsTheSaveAndTheBackupAndKeepsTheOldFiles)
+{
+    TDictionary dict;
+    const QByteArray before = SaveFilled(dict, 200);
+    const QString zip = m_folders.FilePath("dict.zip");
+    ASSERT_TRUE(dict.BackupDictionaryToZip(zip));
+    const QByteArray backup = Contents(zip);
+    AddWord(dict);
+
+    TScopedMessageBoxScript boxes(QList<int>(4, idOk));
+    bool saved = true, backedUp = true;
+    {
+        TFileSizeLimit full(200);
+        ASSERT_TRUE(full.IsSet());
+        saved = dict.SaveDictionary(true);
+        backedUp = dict.BackupDictionaryToZip(zip);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(dict.Saved);
+    EXPECT_FALSE(backedUp);
+    EXPECT_FALSE(dict.FileErrorText().isEmpty());
+    EXPECT_EQ(Contents(User(MainDictFileName)), before);
+    EXPECT_EQ(Contents(zip), backup);
 }
 
 TEST_F(DictionaryFileTest, BackupAndRestoreThroughTheDictionary)
