@@ -3,6 +3,7 @@
 #include "document/clipboard/ClipboardImport.h"
 #include "document/clipboard/LastCopiedText.h"
 #include "document/clipboard/PasteOptions.h"
+#include "foundation/text/TextConvert.h"
 #include "platform/desktop/Clipboard.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool TBWDocument::PreparePaste(quint8 Option, bool AutoFormat, bool& Imported)
     if (Option == poAutomatic && clipboard.Words.Count() > 0 && IsLastCopiedText(text))
         return true;
     // Nothing to import: the clipboard document and LastCopiedText stay.
-    if (text.trimmed().isEmpty())
+    if (TrimBlanksAndControls(text).isEmpty())
         return false;
     ImportClipboardText(clipboard, *this, text, Option, AutoFormat);
     Imported = true;

@@ -2,6 +2,7 @@
 #include "document/BWDocuments.h"
 #include "document/import/HtmlImport.h"
 #include "foundation/settings/Options.h"
+#include "foundation/text/TextConvert.h"
 
 void RomanizeText(const QString& Text, quint8 Script, TWordDivisionMode Mode, QString& Result)
 {
@@ -25,7 +26,7 @@ void RomanizeText(const QString& Text, quint8 Script, TWordDivisionMode Mode, QS
     QStringList readings;
     readings.reserve(scratch.Words.Count());
     for (const TBWWord* word : scratch.Words) {
-        const QString reading = word->GetPlainText(kind).trimmed();
+        const QString reading = TrimBlanksAndControls(word->GetPlainText(kind));
         if (!reading.isEmpty())
             readings.append(reading);
     }

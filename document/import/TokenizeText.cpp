@@ -6,6 +6,7 @@
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
 #include "foundation/text/NumberHelpers.h"
+#include "foundation/text/TextConvert.h"
 
 #include <QScopeGuard>
 #include <array>
@@ -393,7 +394,7 @@ bool EndsRun(const TBWWord& Word)
 void MergeReference(QList<TBWWord*>& Words, int k, int E)
 {
     TBWWord* w = Words[k];
-    QString main = w->GetMainText() + w->Data.TrailingText.trimmed();
+    QString main = w->GetMainText() + TrimBlanksAndControls(w->Data.TrailingText);
     for (int m = k + 1; m < E; ++m)
         main += Words[m]->GetMainText() + Words[m]->Data.TrailingText;
     TBWWord* last = Words[E];
@@ -424,8 +425,8 @@ void JoinReferenceRuns(QList<TBWWord*>& Words)
             E = -1;
             continue;
         }
-        const QString trail = w->Data.TrailingText.trimmed();
-        const QString prevTrail = p->Data.TrailingText.trimmed();
+        const QString trail = TrimBlanksAndControls(w->Data.TrailingText);
+        const QString prevTrail = TrimBlanksAndControls(p->Data.TrailingText);
         if (E < 0 || EndsRun(*w)) {
             E = k;
         } else if (!trail.isEmpty()

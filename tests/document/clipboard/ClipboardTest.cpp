@@ -94,10 +94,14 @@ TEST_F(ClipboardTest, NothingToPasteLeavesEverythingAsItWas)
         EXPECT_EQ(LastCopiedText, u"w1"_s);
         EXPECT_FALSE(Doc().LayoutDirty);
     }
+    // An ideographic space is text, not a blank.
+    SetSystemText(u"\u3000"_s);
+    EXPECT_TRUE(Doc().PasteFromClipboard(0, poAutomatic, false));
+    EXPECT_EQ(Doc().Words.Count(), 3);
     // The internal clipboard alone, when it is empty.
     Internal().Words.Clear();
     EXPECT_FALSE(Doc().PasteBefore(poInternal, false));
-    EXPECT_EQ(Doc().Words.Count(), 2);
+    EXPECT_EQ(Doc().Words.Count(), 3);
 }
 
 TEST_F(ClipboardTest, EachPasteOptionChoosesItsSource)

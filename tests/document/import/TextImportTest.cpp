@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "tests/document/annotation/AnnotationFixture.h"
+#include "document/import/HtmlImport.h"
 #include "tests/support/SourceTextCheck.h"
 
 namespace {
@@ -122,6 +123,27 @@ TEST_F(TextImportTest, TextAfterChineseKeepsItsBlanks)
     ASSERT_EQ(Doc().Words.Count(), 3);
     EXPECT_TRUE(Doc().Words[0]->Data.SourceDivision);
     EXPECT_TRUE(Doc().Words[1]->Data.SourceDivision);
+}
+
+// Blank-like characters that are no division blank (QString::trimmed
+// would take them away) stay in the words' texts, also where reference
+// runs are joined, and in the readings of a romanized text.
+TEST_F(TextImportTest, BlankLikeCharactersStayInTheText)
+{
+    for (const char16_t ch : {u'\u3000', u'\u1680', u'\u2028', u'\u2029', u'\u205F'}) {
+        SCOPED_TRACE(int(ch));
+        for (const QString& text : {u"约翰福音3:"_s + QChar(ch) + u"16"_s, u"中文3"_s + QChar(ch) + u"。"_s}) {
+            Import(text);
+            QString source = text;
+            NormalizeImportText(Doc(), source, wdIgnoreAuto);
+            QStringList differing;
+            EXPECT_EQ(sourcecheck::CountDifferingWords(source, Doc().Words, differing), 0)
+                << text.toStdString() << ": " << differing.join(u"; "_s).toStdString();
+        }
+        QString readings;
+        RomanizeText(u"我们"_s + QChar(ch) + u"是学生"_s, 1, wdIgnoreAuto, readings);
+        EXPECT_TRUE(readings.contains(QChar(ch))) << readings.toStdString();
+    }
 }
 
 TEST_F(TextImportTest, PiecesCarryTheirEntriesAndFlags)
