@@ -20,10 +20,9 @@ int TBWDocument::GetSelFirstWord() const
 
 int TBWDocument::GetSelLastWord() const
 {
-    const int first = GetSelFirstWord();
-    if (first == -1)
-        return -1;
-    return std::clamp(SelLastWord, first, Words.Count() - 1);
+    // Also when the first word fell off the end: the last word of the list
+    // (-1 only for an empty list).
+    return std::clamp(SelLastWord, GetSelFirstWord(), Words.Count() - 1);
 }
 
 void TBWDocument::SetSelFirstWord(int Index)

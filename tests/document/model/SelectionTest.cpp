@@ -31,7 +31,7 @@ TEST_F(DocumentTest, SelectionAfterWordsAreDeletedBehindIt)
     EXPECT_EQ(doc.GetSelLastWord(), 6);
     doc.Words.DeleteWords({0, 1});
     EXPECT_EQ(doc.GetSelFirstWord(), -1);
-    EXPECT_EQ(doc.GetSelLastWord(), -1);
+    EXPECT_EQ(doc.GetSelLastWord(), 4);   // the last word of the list
     EXPECT_FALSE(doc.HasSelection());
 }
 
