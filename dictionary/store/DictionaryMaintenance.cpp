@@ -126,8 +126,11 @@ void TDictionary::RemoveDuplicateDefinitions()
         }
         pos = end;
     }
+    // The records moved and definitions went: the index and the orders are
+    // made again, so that any caller, not only the load, leaves the
+    // dictionary whole.
     if (compact)
-        CompactStore(true);
+        RebuildRecordIndex(Entries.Count, Definitions.Count);
 }
 
 void TDictionary::ReplacePartOfSpeech(int OldId, int NewId, int Language)

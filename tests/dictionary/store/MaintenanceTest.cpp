@@ -102,6 +102,24 @@ TEST(RemoveDuplicateDefinitions, KeepsTheFirstOfEachTextPerEntryAndLanguage)
     EXPECT_EQ(dict.GetEntryCount(), 2);
 }
 
+TEST(RemoveDuplicateDefinitions, LeavesTheDictionaryWholeForAnyCaller)
+{
+    auto dict = MakeDictionary({
+        {u"好"_qs, u"好"_qs, u"hao3"_qs, u"hou2"_qs, {Def(u"good"_qs), Def(u"good"_qs), Def(u"fine"_qs)}},
+        {u"行"_qs, u"行"_qs, u"xing2"_qs, u"hang4"_qs, {Def(u"to walk"_qs)}},
+    });
+    int position = 0;
+    ASSERT_TRUE(dict->FindHeadword(u"行"_qs, soSimplified, position));
+    dict->RemoveDuplicateDefinitions();
+    // No rebuild by the caller: the index and the orders follow the store.
+    EXPECT_EQ(dict->GetSimplified(2), u"行"_qs);
+    EXPECT_EQ(dict->CountEntryDefinitions(1), 2);
+    EXPECT_EQ(dict->GetDefinitionCount(0), 3);
+    EXPECT_EQ(dict->GetDefinitionEntry(3), 2);
+    ASSERT_TRUE(dict->FindHeadword(u"行"_qs, soSimplified, position));
+    EXPECT_EQ(dict->EntryAtSortPosition(position, soSimplified), 2);
+}
+
 TEST(RemoveDuplicateDefinitions, CutsOverLongTextsOnACharacterBoundaryAndDropsTheirNotes)
 {
     // 83 three-byte characters plus "ab": 251 bytes; 200 bytes would split
