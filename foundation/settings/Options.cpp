@@ -143,6 +143,21 @@ void TBWOptions::LoadSettings()
 #undef BW_LOAD_No
 #undef BW_LOAD_STEP
 
+    // Values the table reads that could not be read as stored go back as
+    // the program uses them (the accessors written by hand keep their own
+    // rules).
+#define BW_AS_USED(name, section, key, type, def, access, start) BW_AS_USED_##access(name)
+#define BW_AS_USED_Field(name) WriteBackAsUsed<sk##name>(*m_ini);
+#define BW_AS_USED_Demand(name) WriteBackAsUsed<sk##name>(*m_ini);
+#define BW_AS_USED_DemandIfChanged(name) WriteBackAsUsed<sk##name>(*m_ini);
+#define BW_AS_USED_Own(name)
+    BW_SETTINGS(BW_AS_USED, BW_SETTINGS_NO_STEP)
+#undef BW_AS_USED
+#undef BW_AS_USED_Field
+#undef BW_AS_USED_Demand
+#undef BW_AS_USED_DemandIfChanged
+#undef BW_AS_USED_Own
+
     InsertFontStyle = 0;
     WatchClipboard = false;
     ShowBothScripts = false;

@@ -67,3 +67,23 @@ void StoreSetting(TBWIniFile& ini, TSettingValueOf<Id>& field, TSettingParam<TSe
     field = value;
     WriteSetting<Id>(ini, value);
 }
+
+// A key whose stored text does not read back as itself ("maybe" for a
+// Boolean, "abc" for a number) is written again with the value the program
+// uses, so that the file says what the program does. Keys with a computed
+// default are left to their accessors.
+template <TSettingId Id>
+void WriteBackAsUsed(TBWIniFile& ini)
+{
+    if constexpr (!SettingKeys[Id].Default.Computed) {
+        const QString section = SettingSection(Id);
+        const QString key = SettingKeyName(Id);
+        if (!ini.ValueExists(section, key))
+            return;
+        const TSettingValueOf<Id> used = ReadSetting<Id>(ini);
+        TBWIniFile canonical;
+        WriteSetting<Id>(canonical, used);
+        if (canonical.ReadString(section, key, QString()) != ini.ReadString(section, key, QString()))
+            WriteSetting<Id>(ini, used);
+    }
+}

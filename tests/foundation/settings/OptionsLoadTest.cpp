@@ -181,6 +181,24 @@ TEST_F(OptionsTest, ChangeOnlySettersWriteOnlyChanges)
     EXPECT_EQ(file.ReadInteger("Mini View", "Width", 0), 300);
 }
 
+// A value that cannot be read is written back as the program uses it;
+// readable values stay as they stand.
+TEST_F(OptionsTest, UnreadableValuesAreWrittenBackAsUsed)
+{
+    WriteSettings({"[Main Form]", "Maximized=maybe", "AlwaysOnTop=1", "Width=wide", "[Mini View]", "Left=-40",
+                   "[User]", "UserFlag1Char=xyz"});
+    TBWOptions& options = Load();
+    EXPECT_FALSE(options.GetMaximized());
+    EXPECT_EQ(options.GetMiniViewLeft(), -40);
+    Flush();
+    const TBWIniFile file = File();
+    EXPECT_EQ(file.ReadString("Main Form", "Maximized", {}), "0");
+    EXPECT_EQ(file.ReadString("Main Form", "AlwaysOnTop", {}), "1");
+    EXPECT_EQ(file.ReadString("Main Form", "Width", {}), "676");
+    EXPECT_EQ(file.ReadString("Mini View", "Left", {}), "-40");
+    EXPECT_EQ(file.ReadString("User", "UserFlag1Char", {}), "x");
+}
+
 TEST_F(OptionsTest, OnDemandValuesAndRunValues)
 {
     TBWOptions& options = Load();
