@@ -125,8 +125,11 @@ void FormatRomanization(const TParsedSyllables& Syllables, TRomanizationScheme S
         if (slot.SyllableId != 0) {
             StoredSyllableText(slot.SyllableId, Scheme, slot.Capital != 0, syllable);
             Text += syllable;
-        } else if (!slot.Char.isNull())
+        } else {
+            // A used slot always writes something: an empty one would join
+            // its neighbours' separators. A null character is stored as '?'.
             Text += RomCharToAnsi(slot.Char);
+        }
         if (i + 1 < ParsedSyllableSlots && Syllables[i + 1].Used)
             Text += slot.Separator == u'-' || slot.Separator == u'_' ? slot.Separator : QChar(u' ');
     }

@@ -98,6 +98,8 @@ TEST_F(RomanizationParsing, FormatsTheStoredForm)
         {Slots({Literal(QChar(0x00B7), u' '), Literal(QChar(0x2026)), Literal(QChar(0x4E00))}), rsPinyinDigits,
          QStringLiteral("| ~ ?")},
         {Slots({Syllable("ni3")}), rsNone, QStringLiteral(".")},
+        // A used slot without syllable or character still stands: '?'.
+        {Slots({Syllable("ni3"), Literal(QChar()), Syllable("hao3")}), rsPinyinDigits, QStringLiteral("ni3 ? hao3")},
     };
     QString text;
     for (const TCase& c : cases) {
