@@ -42,9 +42,9 @@ bool TraditionalShown()
 void TMainForm::SetLanguageAndDisplay(quint8 characterSet, quint8 scheme, bool bothScripts)
 {
     TBWOptions* options = GetOptions();
-    GetOptions()->SetCharacterSet(characterSet);
-    GetOptions()->SetRomanizationScheme(scheme);
-    GetOptions()->SetShowBothScripts(bothScripts);
+    options->SetCharacterSet(characterSet);
+    options->SetRomanizationScheme(scheme);
+    options->SetShowBothScripts(bothScripts);
     UpdateDisplay();
 }
 
@@ -80,9 +80,12 @@ void TMainForm::RegisterDisplayActions()
         else
             SetLanguageAndDisplay(1, GetOptions()->RomanizationScheme, true);
     }, [](QAction* a) { a->setChecked(TraditionalShown()); });
+    // The toggle switches the character set alone, through the same
+    // display update as the menu: the Chinese list is built again.
     lstMainActions.Add(ui->actLangToggleCharset, [this] {
-        GetOptions()->SetCharacterSet(ui->actLangToggleCharset->isChecked() ? 2 : 1);
-        RenderAllResultRows(false);
+        TBWOptions* options = GetOptions();
+        SetLanguageAndDisplay(ui->actLangToggleCharset->isChecked() ? 2 : 1, options->RomanizationScheme,
+                              options->ShowBothScripts);
     }, [](QAction* a) { a->setChecked(GetOptions()->CharacterSet == 2); });
 
     const struct {

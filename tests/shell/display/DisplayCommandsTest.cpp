@@ -125,12 +125,31 @@ TEST_F(LookupTest, TheScriptTicksKeepOneOn)
     EXPECT_EQ(toggle->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
 }
 
-TEST_F(LookupTest, AToggledCharacterSetKeepsTheHeadwordListConsistent)
+// Every way of switching the script builds the Chinese list again in the
+// new script, both ways.
+TEST_F(LookupTest, ASwitchedScriptRebuildsTheChineseList)
 {
     TMainForm& form = StartLookup();
-    Action(form, "actLangToggleCharset")->trigger();   // traditional, the list not yet rebuilt
-    form.edtSearchText->setText(u"号"_qs);
-    EXPECT_EQ(ResultHeadwords(form), QStringList{u"号"_qs});
+    form.pgcWordLists->setCurrentIndex(pgChar);
+    const struct {
+        const char* Action;
+        int CharacterSet;
+        const char16_t* Typed;
+        const char16_t* Shown;   // the row the typed text selects
+    } cases[] = {
+        {"actLangToggleCharset", 2, u"號", u"號"}, {"actLangToggleCharset", 1, u"号", u"号"},
+        {"actLangSimp", 2, u"號", u"號"},          {"actLangTrad", 1, u"号", u"号"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Action);
+        form.edtSearchText->clear();
+        form.UpdateActions();
+        Action(form, c.Action)->trigger();
+        ASSERT_EQ(GetOptions()->CharacterSet, c.CharacterSet);
+        form.edtSearchText->setText(QString::fromUtf16(c.Typed));
+        EXPECT_EQ(ResultHeadwords(form), QStringList{u"号"_qs});
+        EXPECT_EQ(SelectedTexts(form.sgCharList), QStringList{QString::fromUtf16(c.Shown)});
+    }
 }
 
 TEST_F(LookupTest, TheMainDefinitionLanguageMenu)
