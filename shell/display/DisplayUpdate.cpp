@@ -54,6 +54,9 @@ void TMainForm::UpdateDisplay()
     }
     RunPageShowHandler(pgcWordLists->currentIndex());
     UpdateIndexTabCaptions();
+    // The romanization submenu names the language its schemes are of.
+    ui->mmiLangRom->setTitle(IsCantoneseScheme(scheme) ? _("&Romanization (Cantonese)")
+                                                        : _("&Romanization (Pinyin)"));
 }
 
 void TMainForm::UpdateIndexTabCaptions()

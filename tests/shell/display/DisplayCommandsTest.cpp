@@ -191,6 +191,13 @@ TEST_F(LookupTest, TheMainDefinitionLanguageMenu)
 TEST_F(LookupTest, CaptionsAndHintsNameTheRomanization)
 {
     TMainForm& form = StartLookup();
+    auto* romMenu = form.findChild<QMenu*>(QStringLiteral("mmiLangRom"));
+    ASSERT_NE(romMenu, nullptr);
+    EXPECT_EQ(romMenu->title(), QStringLiteral("&Romanization (Pinyin)"));
+    Action(form, "actLangCant")->trigger();
+    EXPECT_EQ(romMenu->title(), QStringLiteral("&Romanization (Cantonese)"));
+    Action(form, "actLangMand")->trigger();
+    EXPECT_EQ(romMenu->title(), QStringLiteral("&Romanization (Pinyin)"));
     auto* button = new QToolButton(&form);
     button->setObjectName(QStringLiteral("btnInsertRom"));
     button->setToolTip(QStringLiteral("Insert Pinyin"));
