@@ -1,4 +1,5 @@
 // Loading, saving, backing up and restoring the dictionary file.
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -62,6 +63,38 @@ QString ReportDamagedFile(const TDictionaryLoadOutcome& Outcome)
     return text;
 }
 
+// A dictionary file of which nothing could be read leaves the program
+// empty: the user is asked, once, whether to put it aside and load the
+// shipped dictionary instead. True when that was done.
+bool OfferShippedDictionary(TDictionaryFiles& Files, const TDictionaryFolders& Folders,
+                            TDictionaryLoadOutcome& Outcome)
+{
+    QString shipped;
+    if (!Files.CanFallBackToShipped(Folders, Outcome, shipped))
+        return false;
+    const QString damaged = QDir::toNativeSeparators(Outcome.FileName);
+    const int answer = ShowMessageBox(
+        nullptr,
+        _("The dictionary file \"%1\" is damaged, and nothing in it could be read.\n\nBrushwell can keep the "
+          "damaged file under another name, so that it can be sent in or recovered, and load the dictionary "
+          "that came with the program instead. Do that now?")
+            .arg(damaged),
+        QStringLiteral("Brushwell"), mbYesNo | mbIconWarning);
+    if (answer != idYes)
+        return false;
+    QStringList aside;
+    QString error;
+    if (!Files.FallBackToShipped(shipped, Outcome, aside, error)) {
+        ShowDictionaryMessage(error, mbIconError);
+        return false;
+    }
+    ShowDictionaryMessage(_("The damaged dictionary was kept as \"%1\". Brushwell has loaded the dictionary that "
+                            "came with the program.")
+                              .arg(QDir::toNativeSeparators(aside.value(0))),
+                          mbIconInformation);
+    return true;
+}
+
 // Tells the user, once, that the file of an interrupted save or restore
 // was made the dictionary again (the next load finds it in place).
 void ReportRecoveredFile(const TDictionaryLoadOutcome& Outcome)
@@ -95,10 +128,11 @@ QString UnchangedDamagedFileText(const QString& FileName)
 bool TDictionary::LoadDictionary()
 {
     Clear();
-    TDictionaryLoadOutcome outcome = Files.Load(CurrentFolders());
+    const TDictionaryFolders folders = CurrentFolders();
+    TDictionaryLoadOutcome outcome = Files.Load(folders);
     TDictionaryFileContent& content = outcome.Read.Content;
     ReportRecoveredFile(outcome);
-    FileError = ReportDamagedFile(outcome);
+    FileError = OfferShippedDictionary(Files, folders, outcome) ? QString() : ReportDamagedFile(outcome);
     if (outcome.FileName.isEmpty())
         FileError = _("There is no dictionary file.");
 

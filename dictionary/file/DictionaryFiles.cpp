@@ -1,6 +1,7 @@
 #include "dictionary/file/DictionaryFiles.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
@@ -300,4 +301,56 @@ bool TDictionaryFiles::RestoreFromZip(const TDictionaryFolders& Folders, const Q
     m_damaged.remove(main);
     m_loadedDamaged.clear();
     return true;
+}
+
+bool TDictionaryFiles::CanFallBackToShipped(const TDictionaryFolders& Folders, const TDictionaryLoadOutcome& Outcome,
+                                            QString& ShippedFile)
+{
+    const bool nothingRead = !Outcome.DamagedFileName.isEmpty() && Outcome.FileName == Outcome.DamagedFileName
+                             && Outcome.Read.Content.Store.isEmpty();
+    ShippedFile = Folders.Shared + MainDictFileName;
+    if (!nothingRead || QFileInfo(Outcome.FileName) == QFileInfo(ShippedFile) || !QFileInfo(ShippedFile).isFile())
+        return false;
+    return ReadFile(ShippedFile).Intact();
+}
+
+namespace {
+
+// "MainDict damaged 2026-12-13.bw1", with " (2)" and on where that is taken.
+QString AsideName(const QFileInfo& File)
+{
+    const QString stem = File.completeBaseName() + QStringLiteral(" damaged ")
+                         + QDate::currentDate().toString(Qt::ISODate);
+    QString name = stem + u'.' + File.suffix();
+    for (int n = 2; QFileInfo::exists(File.path() + u'/' + name); ++n)
+        name = QStringLiteral("%1 (%2).%3").arg(stem).arg(n).arg(File.suffix());
+    return File.path() + u'/' + name;
+}
+
+}  // namespace
+
+bool TDictionaryFiles::FallBackToShipped(const QString& ShippedFile, TDictionaryLoadOutcome& Outcome,
+                                         QStringList& AsideNames, QString& Error)
+{
+    const QString folder = QFileInfo(Outcome.FileName).path() + u'/';
+    for (const QString& name : {MainDictFileName, BackupDictFileName}) {
+        const QString path = folder + name;
+        // A good backup would have been loaded instead; one that is here
+        // failed its checks too, and would be loaded next time.
+        if (!QFileInfo(path).isFile() || (name == BackupDictFileName && ReadFile(path).Intact()))
+            continue;
+        const QString aside = AsideName(QFileInfo(path));
+        QFile file(path);
+        if (!file.rename(aside)) {
+            Error = FileFailure(QStringLiteral("Cannot rename"), path, file.errorString());
+            return false;
+        }
+        m_damaged.remove(path);
+        AsideNames.append(aside);
+    }
+    Outcome.Read = ReadFile(ShippedFile);
+    Outcome.FileName = ShippedFile;
+    Outcome.DamagedFileName.clear();
+    m_loadedDamaged.clear();
+    return Outcome.Read.Intact();
 }

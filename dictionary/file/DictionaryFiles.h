@@ -74,6 +74,18 @@ public:
 
     bool IsDamaged(const QString& FileName) const { return m_damaged.contains(FileName); }
 
+    // Whether Outcome is a damaged file of which nothing could be read while
+    // the shared folder holds a MainDict.bw1 that passes every check (the
+    // shipped dictionary), which ShippedFile names then.
+    bool CanFallBackToShipped(const TDictionaryFolders& Folders, const TDictionaryLoadOutcome& Outcome,
+                              QString& ShippedFile);
+    // Puts the damaged generations of Outcome's folder aside under dated
+    // names ("MainDict damaged 2026-12-13.bw1"), never overwriting a file,
+    // and makes ShippedFile the outcome. False, with Error, when a rename
+    // fails (nothing is loaded then).
+    bool FallBackToShipped(const QString& ShippedFile, TDictionaryLoadOutcome& Outcome, QStringList& AsideNames,
+                           QString& Error);
+
 private:
     TDictionaryFileReadResult ReadFile(const QString& FileName);
     TDictionaryLoadOutcome LoadGeneration(const TDictionaryFolders& Folders);

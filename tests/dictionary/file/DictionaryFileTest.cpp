@@ -212,6 +212,64 @@ TEST_F(DictionaryFileTest, ADamagedMainIsReportedAndNotMarkedForSaving)
     }
 }
 
+// A user dictionary of which nothing can be read: asked once, the damaged
+// file is kept aside under a dated name and the shipped dictionary is
+// loaded; declined, everything stays. A file damaged in the middle of its
+// store is loaded as far as it reads, without the question.
+TEST_F(DictionaryFileTest, AnUnreadableDictionaryOffersTheShippedOne)
+{
+    QByteArray good;
+    {
+        TDictionary shipped;
+        good = SaveFilled(shipped, 5);   // 8 entries
+    }
+    ASSERT_TRUE(QDir().mkpath(SharedFolder));
+    Put(SharedFolder + MainDictFileName, good);
+    const struct {
+        const char* Name;
+        QByteArray Damaged;
+        int Answer;
+        int Entries;       // loaded
+        bool KeptAside;
+    } cases[] = {
+        {"truncated", good.left(good.size() / 3), idYes, 8, true},
+        {"empty", QByteArray(), idYes, 8, true},
+        {"truncated, declined", good.left(100), idNo, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const QString& name : QDir(UserFolder).entryList(QDir::Files))
+            QFile::remove(User(name));
+        Put(User(MainDictFileName), c.Damaged);
+        TScopedMessageBoxScript boxes({c.Answer, idOk, idOk});
+        TDictionary loaded;
+        loaded.LoadDictionary();
+        ASSERT_GE(boxes.Script().Shown().size(), 1);
+        EXPECT_TRUE(boxes.Script().Shown().first().Text.contains(u"nothing in it could be read"_qs));
+        EXPECT_EQ(loaded.GetEntryCount(), c.Entries);
+        const QStringList aside = QDir(UserFolder).entryList({u"MainDict damaged *.bw1"_qs}, QDir::Files);
+        EXPECT_EQ(aside.size(), c.KeptAside ? 1 : 0);
+        if (c.KeptAside) {
+            EXPECT_EQ(Contents(User(aside.value(0))), c.Damaged);
+            EXPECT_FALSE(QFileInfo::exists(User(MainDictFileName)));
+        } else {
+            EXPECT_EQ(Contents(User(MainDictFileName)), c.Damaged);
+        }
+        EXPECT_EQ(Contents(SharedFolder + MainDictFileName), good);
+    }
+    // Damaged in the middle: what can be read is loaded, and nothing asked.
+    for (const QString& name : QDir(UserFolder).entryList(QDir::Files))
+        QFile::remove(User(name));
+    Put(User(MainDictFileName), good);
+    DamageMain();
+    TScopedMessageBoxScript boxes({idOk});
+    TDictionary partial;
+    partial.LoadDictionary();
+    EXPECT_EQ(partial.GetEntryCount(), 8);
+    ASSERT_EQ(boxes.Script().Shown().size(), 1);
+    EXPECT_FALSE(boxes.Script().Shown().first().Text.contains(u"nothing in it could be read"_qs));
+}
+
 TEST_F(DictionaryFileTest, ProgressSaveDisablesTheMainWindowAndCanBeCancelled)
 {
     TDictionary dict;
