@@ -130,6 +130,13 @@ void TMainForm::showEvent(QShowEvent* event)
     }
 }
 
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (AppInitialized && !ViewChanging)
+        LineUpSearchPanel();
+}
+
 void TMainForm::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);

@@ -81,6 +81,8 @@ public:
     void SetMiniView(bool mini);
     void SaveFullViewGeometry();
     void RestoreFullViewGeometry();
+    int SearchPanelWidth() const;
+    void LineUpSearchPanel();
     // Stores a client rectangle as the full view's geometry.
     void StoreFullViewGeometry(const QRect& client);
 
@@ -319,6 +321,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

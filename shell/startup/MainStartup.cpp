@@ -78,7 +78,7 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
 
     AskTargetApplication();                                        // 13
 
-    ui->pnlTopLeft->setFixedWidth(170);                            // 14
+    LineUpSearchPanel();                                           // 14
 
     QPalette palette = ui->sgChinWords->palette();                 // 15
     const QColor selection = TColorToQColor(options->GetWordListSelColor());

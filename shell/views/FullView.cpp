@@ -1,11 +1,13 @@
 // The full view of the main window and its stored geometry. The mini view
 // joins later; until then the window is always in the full view.
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QScreen>
 #include <algorithm>
 
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
+#include "foundation/settings/SettingsAccess.h"
 #include "shell/Main.h"
 #include "ui_TMainForm.h"
 
@@ -19,7 +21,41 @@ QRect VirtualDesktop()
     return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
 }
 
+QRect AvailableScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The first window (no size stored but the table's defaults) fits the
+// screen: the three lists and a few result rows with their definitions.
+QSize FirstWindowSize()
+{
+    const QRect screen = AvailableScreen();
+    return {std::clamp(screen.width() * 6 / 10, std::min(900, screen.width() - 40), screen.width() - 40),
+            std::clamp(screen.height() * 6 / 10, std::min(560, screen.height() - 80), screen.height() - 80)};
+}
+
 }  // namespace
+
+int TMainForm::SearchPanelWidth() const
+{
+    // The search box shows its prompt whole and grows with the window.
+    const QFontMetrics metrics(ui->edtSearchText->font());
+    const int prompt = metrics.horizontalAdvance(ui->edtSearchText->placeholderText()) + 24
+                       + ui->btnSearch->sizeHint().width();
+    return std::clamp(width() * 22 / 100, std::max(170, prompt), std::max(std::max(170, prompt), 420));
+}
+
+void TMainForm::LineUpSearchPanel()
+{
+    if (MiniView)
+        return;
+    const int panel = SearchPanelWidth();
+    ui->pnlTopLeft->setFixedWidth(panel);
+    // The index lists below line up with the search box.
+    ui->pnlBottom->setSizes({panel, std::max(1, ui->pnlBottom->width() - panel)});
+}
 
 void TMainForm::SetMiniView(bool mini)
 {
@@ -31,12 +67,10 @@ void TMainForm::SetMiniView(bool mini)
     MiniView = false;
     ui->stbMain->show();
     ui->pnlBottom->show();
-    ui->pnlTopLeft->setFixedWidth(170);
-    // The index lists below line up with the search box.
     ui->pnlBottom->setStretchFactor(0, 0);
     ui->pnlBottom->setStretchFactor(1, 1);
-    ui->pnlBottom->setSizes({ui->pnlTopLeft->width(), std::max(1, ui->pnlBottom->width() - 170)});
     RestoreFullViewGeometry();
+    LineUpSearchPanel();
     ViewChanging = false;
 }
 
@@ -65,10 +99,16 @@ void TMainForm::RestoreFullViewGeometry()
         return;
     TBWOptions* options = GetOptions();
     ui->pnlClient->setMaximumHeight(QWIDGETSIZE_MAX);
-    const int width = std::max(options->GetMainFormWidth(), minimumSizeHint().width());
+    int width = std::max(options->GetMainFormWidth(), minimumSizeHint().width());
     int height = options->GetMainFormHeight();
     if (height <= 0)
         height = kDefaultClientHeight;
+    if (options->GetMainFormWidth() == SettingDefault<skMainFormWidth>()
+        && options->GetMainFormHeight() == SettingDefault<skMainFormHeight>()) {
+        const QSize first = FirstWindowSize();
+        width = std::max(first.width(), minimumSizeHint().width());
+        height = first.height();
+    }
     resize(width, height);
     const QRect desktop = VirtualDesktop();
     const QSize frame = frameGeometry().size();

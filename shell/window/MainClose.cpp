@@ -1,4 +1,5 @@
 // Closing, hiding and showing the main window, and its first activation.
+#include <QLineEdit>
 #include <QTimer>
 
 #include "dictionary/DictionaryClass.h"
@@ -17,8 +18,12 @@ void TMainForm::FormShow()
         return;
     ReleaseSplashForm();
     SplashPending = false;
-    if (!FirstActivationDone)
+    if (!FirstActivationDone) {
         ShowStatusMessage(_("Welcome to Brushwell!"), 10000);
+        // The welcome window comes once the main window is up, not at the
+        // first click into it (which it would then take the typing from).
+        QTimer::singleShot(0, this, [this] { FirstFormActivate(); });
+    }
 }
 
 void TMainForm::FirstFormActivate()
@@ -29,9 +34,9 @@ void TMainForm::FirstFormActivate()
     }
     if (!FirstActivationDone) {
         if (GetOptions()->ShowWelcomeScreen) {
-            TfrmWelcome* welcome = GetWelcomeForm();
-            welcome->show();
-            welcome->setFocus();
+            // Shown without taking the focus: typing goes to the search box.
+            GetWelcomeForm()->show();
+            edtSearchText->setFocus();
         }
         FirstActivationDone = true;
         MainKeyActive = false;

@@ -1,12 +1,14 @@
 #include "shell/windows/WelcomeForm.h"
 
-
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include "foundation/settings/Options.h"
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/MiniHtml.h"
 #include "platform/text/Translation.h"
+#include "shell/Main.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/windows/SingleForm.h"
 #include "shell/windows/WindowPlacement.h"
@@ -57,6 +59,24 @@ void TfrmWelcome::showEvent(QShowEvent* event)
 {
     FormShow();
     QWidget::showEvent(event);
+}
+
+void TfrmWelcome::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmWelcome::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (MainForm && MainForm->isVisible()) {
+        MainForm->activateWindow();
+        MainForm->edtSearchText->setFocus();
+    }
 }
 
 void TfrmWelcome::FormShow()

@@ -24,6 +24,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape closes the window; the focus goes back to the search box.
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormShow();

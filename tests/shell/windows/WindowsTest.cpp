@@ -1,3 +1,8 @@
+#include <QFontMetrics>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
@@ -52,6 +57,44 @@ TEST_F(ShellTest, TheFirstActivationShowsTheWelcomeWindowOnlyWhenTheSettingIsOn)
         m_form.reset();
         FreeSingleObjects();
     }
+}
+
+// The welcome window comes once the main window is shown, without a click
+// into it; typing goes to the search box, and Escape closes the welcome
+// window and gives the search box the focus back.
+TEST_F(ShellTest, TheWelcomeWindowFollowsTheShownWindowAndEscapeClosesIt)
+{
+    SeedSettings({QStringLiteral("[Help]"), QStringLiteral("ShowWelcomeScreen=1")});
+    TMainForm& form = Start();
+    form.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.FirstActivationDone);
+    ASSERT_TRUE(WelcomeFormExists());
+    TfrmWelcome* welcome = GetWelcomeForm();
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_EQ(form.focusWidget(), form.edtSearchText);   // typing goes to the search box
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(welcome, &escape);
+    EXPECT_FALSE(welcome->isVisible());
+    EXPECT_EQ(form.focusWidget(), form.edtSearchText);
+}
+
+// The first window fits the screen, and the search box shows its prompt
+// whole and grows with the window.
+TEST_F(ShellTest, TheFirstWindowFitsTheScreenAndTheSearchBoxItsPrompt)
+{
+    TMainForm& form = Start();
+    form.show();
+    QCoreApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(form.width(), std::min(900, screen.width() - 40));
+    EXPECT_LE(form.frameGeometry().width(), screen.width());
+    const QFontMetrics metrics(form.edtSearchText->font());
+    EXPECT_GE(form.edtSearchText->width(), metrics.horizontalAdvance(form.edtSearchText->placeholderText()));
+    const int narrow = form.edtSearchText->width();
+    form.resize(form.width() + 600, form.height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(form.edtSearchText->width(), narrow);
 }
 
 TEST_F(ShellTest, ShowingTheWindowReleasesTheSplashAndGreets)
