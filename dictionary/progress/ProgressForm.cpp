@@ -41,6 +41,11 @@ void TfrmProgress::SetProgress(int Value, bool ProcessMessages)
         QCoreApplication::processEvents();
 }
 
+void TfrmProgress::ClearProgress()
+{
+    prbProgress->setValue(0);
+}
+
 void TfrmProgress::ShowProgressCentered(int Left, int Top, int Width, int Height)
 {
     EnsureSized();

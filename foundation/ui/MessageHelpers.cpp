@@ -2,7 +2,6 @@
 
 #include "platform/desktop/Clipboard.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -31,55 +30,21 @@ bool ClipboardHasText()
 
 namespace {
 
-// Takes the stay-on-top flag off the application's own top-level windows
-// for its lifetime, so that a message box is never hidden behind them, and
-// puts it back afterwards on those that still exist.
-class TTopmostWindowsSuspended {
-public:
-    TTopmostWindowsSuspended()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-                m_windows.append({w, w->isVisible()});
-        for (const TWindow& entry : m_windows)
-            SetStaysOnTop(entry, false);
-    }
-
-    ~TTopmostWindowsSuspended()
-    {
-        for (const TWindow& entry : m_windows)
-            if (entry.widget)
-                SetStaysOnTop(entry, true);
-    }
-
-    TTopmostWindowsSuspended(const TTopmostWindowsSuspended&) = delete;
-    TTopmostWindowsSuspended& operator=(const TTopmostWindowsSuspended&) = delete;
-
-private:
-    struct TWindow {
-        QPointer<QWidget> widget;
-        bool visible;
-    };
-
-    static void SetStaysOnTop(const TWindow& entry, bool on)
-    {
-        entry.widget->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        // Changing a window's flags hides it; show it again as it was.
-        if (entry.visible)
-            entry.widget->show();
-    }
-
-    QList<TWindow> m_windows;
-};
+TTopmostWindowsStepBackFactory g_stepBack = nullptr;
 
 } // namespace
+
+void SetTopmostWindowsStepBack(TTopmostWindowsStepBackFactory Factory)
+{
+    g_stepBack = Factory;
+}
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, int flags)
 {
     flags |= mbTopmost;
     if (!owner)
         flags |= mbTaskModal;
-    TTopmostWindowsSuspended suspended;
+    const std::unique_ptr<TTopmostWindowsStepBack> stepBack = g_stepBack ? g_stepBack() : nullptr;
     return PlatformMessageBox(owner, text, caption, flags);
 }
 

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
