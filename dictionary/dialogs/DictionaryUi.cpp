@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 #include "foundation/ui/FoundationUi.h"
 
 namespace {

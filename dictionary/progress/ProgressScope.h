@@ -12,7 +12,7 @@
 
 #include "dictionary/progress/ProgressDisplay.h"
 
-#include "foundation/ui/MainFormServices.h"
+#include "foundation/desktop/MainFormServices.h"
 
 class TProgressScope {
 public:

@@ -8,7 +8,7 @@
 #include "document/BWDocuments.h"
 #include "foundation/Global.h"
 #include "foundation/vocabulary/DocVocabulary.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/events/EventPacer.h"
 #include "platform/pdf/PdfDocument.h"

@@ -1,6 +1,6 @@
 #include "foundation/ui/FoundationUi.h"
 
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/ui/TopmostWindows.h"
 #include "platform/widgets/PlatformUi.h"
 

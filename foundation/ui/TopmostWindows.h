@@ -1,13 +1,13 @@
 #pragma once
 // The message box's step back of the stay-on-top windows
-// (foundation/ui/MessageHelpers.h), done on the application's top-level
+// (foundation/desktop/MessageHelpers.h), done on the application's top-level
 // widgets.
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 
 // Takes the stay-on-top flag off the application's own top-level windows
 // for its lifetime, so that a message box is never hidden behind them, and

@@ -1,9 +1,9 @@
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 
 #include <QCoreApplication>
 
 #include "foundation/Global.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 #include "ui_TfrmProgress.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 
 #include "platform/desktop/Clipboard.h"
 
