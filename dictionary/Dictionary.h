@@ -1,7 +1,8 @@
 #pragma once
 // The dictionary and character data: the dictionary and its file, the
 // character tables, pattern tables, segmentation candidates and
-// annotation, the progress window.
+// annotation, the progress display. Its windows (dialogs/) are the
+// library bw_dictionary_ui and are not included here.
 #include "dictionary/annotation/DefinitionText.h"
 #include "dictionary/annotation/WordInfoFilling.h"
 #include "dictionary/orders/DefinitionSortKey.h"
@@ -15,16 +16,12 @@
 #include "dictionary/store/LanguageOrder.h"
 #include "dictionary/store/WordCompletion.h"
 #include "dictionary/store/WordValidation.h"
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/progress/ProgressDisplay.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "dictionary/orders/SortOrderTypes.h"
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "dictionary/patterns/PatternCut.h"
 #include "dictionary/readings/ToneSandhi.h"
-#include "dictionary/dialogs/DictSettingsForm.h"
-#include "dictionary/dialogs/DictSettingsLists.h"
-#include "dictionary/dialogs/DictSummaryForm.h"
-#include "dictionary/dialogs/GridCells.h"
 #include "dictionary/segmentation/SegCandidates.h"
 #include "dictionary/segmentation/SegCandidateCollector.h"
 #include "dictionary/segmentation/SegLookupCache.h"
@@ -33,8 +30,4 @@
 #include "dictionary/exchange/ImportFormat.h"
 #include "dictionary/exchange/ImportNormalize.h"
 #include "dictionary/exchange/ImportRowParsers.h"
-#include "dictionary/dialogs/ImportForm.h"
-#include "dictionary/dialogs/DictionaryEditor.h"
-#include "dictionary/dialogs/EntryDefsGrid.h"
-#include "dictionary/dialogs/EntryForms.h"
 #include "dictionary/store/DefinitionGrid.h"

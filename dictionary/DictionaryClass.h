@@ -78,10 +78,11 @@ public:
     // The dictionary file: MainDict.bw1 in the data folders, its previous
     // generation BackupDict.bw1, and zip backups of it. None of them needs
     // a window: a load tells of damage and recovery, and a failed save of
-    // its reason, through ShowMessageBox (whose handler a program without
-    // windows replaces); the progress of a save goes through
-    // TProgressScope, which shows no window where there is no widget
-    // application. Backup and restore show nothing: their caller reports.
+    // its reason, through ShowMessageBox (which writes to the error output
+    // where no window library installed the dialog); the progress of a save
+    // goes through TProgressScope, which shows nothing where no progress
+    // display is installed. Backup and restore show nothing: their caller
+    // reports.
     bool LoadDictionary();
     bool SaveDictionary(bool ShowProgress);
     bool BackupDictionaryToZip(const QString& ZipFileName);

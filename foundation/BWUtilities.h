@@ -6,7 +6,7 @@
 #include "foundation/vocabulary/DocFormat.h"
 #include "foundation/text/ListHelpers.h"
 #include "foundation/romanization/MandarinRendering.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/text/NumberChars.h"
 #include "foundation/text/NumberHelpers.h"
 #include "foundation/text/PatternMatch.h"

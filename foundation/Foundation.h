@@ -1,5 +1,7 @@
 #pragma once
-// The Chinese text foundation: helpers, romanization, settings, records.
+// The Chinese text foundation: helpers, romanization, settings, records,
+// the seams to the windows above. Its windows (ui/) are the library
+// bw_foundation_ui and are not included here.
 #include "foundation/fonts/BWFont.h"
 #include "foundation/BWUtilities.h"
 #include "foundation/BWUtilities2.h"
@@ -12,10 +14,8 @@
 #include "foundation/fonts/FontEnumeration.h"
 #include "foundation/fonts/FontText.h"
 #include "foundation/Global.h"
-#include "foundation/ui/HintWindow.h"
-#include "foundation/ui/FormTranslation.h"
-#include "foundation/ui/MainFormServices.h"
-#include "foundation/ui/OptionsDialogService.h"
+#include "foundation/desktop/MainFormServices.h"
+#include "foundation/desktop/OptionsDialogService.h"
 #include "foundation/settings/Options.h"
 #include "foundation/fonts/ParagraphTypes.h"
 #include "foundation/datafiles/TableLoader.h"

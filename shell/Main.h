@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "foundation/ui/MainFormServices.h"
+#include "foundation/desktop/MainFormServices.h"
 #include "shell/actions/MainActionList.h"
 
 class QAbstractItemView;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "platform/fonts/FontSubstitutes.h"
 #include "shell/Main.h"
 #include "shell/startup/MainWindowIcon.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         QApplication::setApplicationDisplayName(QStringLiteral("Brushwell"));
         QGuiApplication::setDesktopFileName(QStringLiteral("brushwell"));
         QApplication::setWindowIcon(BrushwellIcon());
+        InstallDictionaryUi();
         InstallFontSubstitutes();
 
         TfrmSplash* splash = GetSplashForm();

@@ -12,6 +12,7 @@
 
 #include "dictionary/chardata/CharData.h"
 #include "dictionary/dialogs/CharInputForm.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "foundation/Global.h"
 #include "foundation/settings/DataFolders.h"
 #include "platform/fonts/FontSubstitutes.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     InstallFontSubstitutes();
     TPrintedMessageBox boxes;
     SetMessageBoxHandler(&boxes);

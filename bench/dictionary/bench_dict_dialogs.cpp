@@ -10,6 +10,7 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/DictSettingsForm.h"
 #include "dictionary/dialogs/DictSummaryForm.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "foundation/settings/Options.h"
 
 namespace {
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,6 +16,7 @@
 
 #include "bench/import/ImportBench.h"
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/orders/OrderComparisons.h"
 #include "dictionary/orders/SortOrderTypes.h"
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     QTemporaryDir user;
     if (!bench::LoadShippedData(user.path()))
         return 1;

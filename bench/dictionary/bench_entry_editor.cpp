@@ -11,6 +11,7 @@
 #include "bench/chardata/BuiltCharData.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/DictionaryEditor.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/dialogs/EntryDefsGrid.h"
 #include "dictionary/dialogs/EntryForms.h"
 #include "foundation/settings/Options.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     InstallFontSubstitutes();
     TPrintedMessageBox boxes;
     SetMessageBoxHandler(&boxes);

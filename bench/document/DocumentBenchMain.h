@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "document/BWDocuments.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
@@ -17,6 +18,7 @@ inline int RunDocumentBenchmarks(int argc, char** argv, void (*FreeOwn)() = null
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     InstallFontSubstitutes();   // layouts measure stored face names
     QTemporaryDir dir;
     UserFolder = dir.path() + '/';

@@ -23,6 +23,7 @@
 #include "bench/segmentation/CedictCorpus.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharDataModule.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "document/Document.h"
 #include "document/import/TextImport.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     QTemporaryDir user;
     SetClipboardBackend(&HeldClipboard);
     for (const QString& path : ChapterFiles(QStringLiteral("debian-reference-zh-cn"))) {

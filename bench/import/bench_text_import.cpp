@@ -20,6 +20,7 @@
 #include "bench/segmentation/CedictCorpus.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharDataModule.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "document/Document.h"
 #include "foundation/Global.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     QTemporaryDir user;
     Corpus = bench::CorpusMegabyte();
     if (!bench::LoadShippedData(user.path()))

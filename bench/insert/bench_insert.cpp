@@ -13,6 +13,7 @@
 
 #include "bench/BenchDocument.h"
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "document/BWDocuments.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,6 +18,7 @@
 #include "bench/chardata/BuiltCharData.h"
 #include "bench/dictionary/BenchDictionary.h"
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "foundation/settings/Options.h"
 #include "platform/fonts/FontSubstitutes.h"
 #include "platform/files/TextFile.h"
@@ -83,6 +84,7 @@ inline int RunWindowBenchmarks(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     InstallFontSubstitutes();
     TPrintedMessageBox boxes;
     SetMessageBoxHandler(&boxes);

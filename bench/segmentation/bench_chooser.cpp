@@ -11,6 +11,7 @@
 #include "bench/import/ImportBench.h"
 #include "bench/segmentation/CedictCorpus.h"
 #include "dictionary/chardata/CharDataModule.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "document/BWDocuments.h"
 #include "document/annotation/PostSegmentation.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     QTemporaryDir user;
     UserFolder = user.path() + '/';
     SharedFolder = bench::BuildFolder() + "/share/Brushwell/";

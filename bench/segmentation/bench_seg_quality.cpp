@@ -24,6 +24,7 @@
 #include "bench/import/ImportBench.h"
 #include "bench/segmentation/SegQuality.h"
 #include "dictionary/chardata/WordAnalysis.h"
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "document/Document.h"
 #include "document/clipboard/ClipboardImport.h"
 #include "document/clipboard/PasteOptions.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     QTemporaryDir user;
     if (!bench::LoadShippedData(user.path()))
         return 1;

@@ -10,7 +10,7 @@
 #include "foundation/datafiles/DataFileFormat.h"
 #include "foundation/datafiles/EncryptedFileStream.h"
 #include "foundation/datafiles/TableLoader.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "dictionary/chardata/SyllableTexts.h"
 #include "dictionary/dialogs/ComboCellDelegate.h"
 #include "dictionary/dialogs/SchemeBox.h"
+#include "foundation/desktop/MainFormServices.h"
 #include "foundation/ui/FormTranslation.h"
-#include "foundation/ui/MainFormServices.h"
 #include "platform/text/Translation.h"
 #include "ui_TfrmChinWord.h"
 

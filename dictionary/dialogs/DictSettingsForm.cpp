@@ -15,8 +15,8 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/GridCells.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/ui/FormTranslation.h"
-#include "foundation/ui/MessageHelpers.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
 #include "ui_TfrmDictSettings.h"

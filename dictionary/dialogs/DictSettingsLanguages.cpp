@@ -13,7 +13,7 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/DictSettingsLists.h"
 #include "dictionary/dialogs/GridCells.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "dictionary/dialogs/DictionaryEditor.h"
 #include "dictionary/dialogs/EntryDefsGrid.h"
 #include "dictionary/orders/DefinitionSortKey.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/text/CharClasses.h"
-#include "foundation/ui/MessageHelpers.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
 

@@ -12,7 +12,7 @@
 #include "dictionary/dialogs/EntryDefsGrid.h"
 #include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 
 void TfrmDictionary::CharacterBoxChanged(QLineEdit* Box)
 {

@@ -19,7 +19,7 @@
 #include "foundation/text/ListHelpers.h"
 #include "foundation/text/TextConvert.h"
 #include "foundation/text/TextDecoding.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 
 namespace {

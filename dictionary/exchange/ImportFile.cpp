@@ -7,7 +7,7 @@
 #include "dictionary/exchange/ImportFormat.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/TextDecoding.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 
 const QString InvalidImportRowsFile = QStringLiteral("Invalid Import Rows.tmp");

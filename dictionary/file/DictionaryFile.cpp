@@ -9,7 +9,7 @@
 #include "dictionary/store/LanguageOrder.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "foundation/Global.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
 #include "platform/text/Translation.h"
 

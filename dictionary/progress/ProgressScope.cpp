@@ -1,33 +1,30 @@
 #include "dictionary/progress/ProgressScope.h"
 
-#include <QApplication>
-#include <QProgressBar>
-
-#include "dictionary/progress/ProgressForm.h"
 #include "foundation/Global.h"
 
 TProgressScope::TProgressScope(const QString& Caption)
 {
     ProgressCancelled = false;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    m_display = GetProgressDisplay();
+    if (!m_display)
         return;
-    m_form = GetProgressForm();
-    m_form->setWindowTitle(Caption);
-    m_form->prbProgress->setValue(0);
+    m_object = m_display->DisplayObject();
+    m_display->setWindowTitle(Caption);
+    m_display->ClearProgress();
     const QRect bounds = MainFormServices().MainFormBounds();
-    m_form->ShowProgressCentered(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+    m_display->ShowProgressCentered(bounds.left(), bounds.top(), bounds.width(), bounds.height());
 }
 
 TProgressScope::~TProgressScope()
 {
-    if (m_form)
-        m_form->hide();
-    FreeProgressForm();
+    if (TProgressDisplay* display = Form())
+        display->HideProgress();
+    FreeProgressDisplay();
 }
 
 bool TProgressScope::Report(int Percent)
 {
-    if (m_form)
-        m_form->SetProgress(Percent, true);
+    if (TProgressDisplay* display = Form())
+        display->SetProgress(Percent, true);
     return !ProgressCancelled;
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The progress display of a long operation for the life of the object:
 // clears ProgressCancelled, disables the main window and shows the progress
-// window centred over it with the given caption and the bar at 0. Leaving
-// the scope by any path enables the main window and releases the window.
-// In a process without a widget application (a data builder) no window is
-// made; ProgressCancelled still stops the operation.
+// display (dictionary/progress/ProgressDisplay.h) centred over it with the
+// given caption and the bar at 0. Leaving the scope by any path enables
+// the main window and releases the display. Where there is no display (a
+// data builder, a process without the window library) nothing is shown;
+// ProgressCancelled still stops the operation.
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/progress/ProgressDisplay.h"
 
-#include "foundation/ui/MainFormServices.h"
+#include "foundation/desktop/MainFormServices.h"
 
 class TProgressScope {
 public:
@@ -19,14 +21,15 @@ public:
     TProgressScope(const TProgressScope&) = delete;
     TProgressScope& operator=(const TProgressScope&) = delete;
 
-    // The window, or nullptr once something else released it meanwhile
+    // The display, or nullptr once something else released it meanwhile
     // (events run while the bar moves).
-    TfrmProgress* Form() const { return m_form.data(); }
+    TProgressDisplay* Form() const { return m_object ? m_display : nullptr; }
     // Shows Percent (letting pending events run, so Cancel can be
     // pressed); false once the operation is to stop.
     bool Report(int Percent);
 
 private:
     TMainFormDisabler m_disabler;
-    QPointer<TfrmProgress> m_form;
+    TProgressDisplay* m_display = nullptr;
+    QPointer<QObject> m_object;
 };

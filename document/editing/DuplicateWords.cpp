@@ -2,7 +2,7 @@
 #include <QSet>
 
 #include "document/BWDocuments.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
 

@@ -6,8 +6,8 @@
 #include <QSet>
 
 #include "document/BWDocuments.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/fonts/ColorNames.h"
-#include "foundation/ui/MessageHelpers.h"
 #include "platform/files/DurableFile.h"
 #include "platform/text/Translation.h"
 

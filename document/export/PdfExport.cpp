@@ -3,12 +3,12 @@
 // navigation, and the single-document export to a file.
 #include <QPageSize>
 
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/progress/ProgressDisplay.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "document/BWDocuments.h"
 #include "foundation/Global.h"
 #include "foundation/vocabulary/DocVocabulary.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/events/EventPacer.h"
 #include "platform/pdf/PdfDocument.h"
@@ -36,7 +36,7 @@ QPageSize PdfPaper(const TBWPageLayout& Layout)
 }
 
 // The progress of one document's pages: its caption and its share of the
-// bar, the window released on the paths that end the export.
+// bar, the display released on the paths that end the export.
 class TPdfProgress {
 public:
     TPdfProgress(bool Show, int FileCount, int FileIndex) : m_show(Show)
@@ -45,8 +45,8 @@ public:
         m_caption = several ? _("Exporting to PDF. Document ") + QString::number(FileIndex) : _("Exporting to PDF");
         m_start = several ? (FileIndex - 1) * 100.0 / FileCount : 0;
         m_width = several ? 100.0 / FileCount : 100;
-        if (m_show)
-            GetProgressForm()->setWindowTitle(m_caption + QStringLiteral("..."));
+        if (TProgressDisplay* display = m_show ? GetProgressDisplay() : nullptr)
+            display->setWindowTitle(m_caption + QStringLiteral("..."));
     }
 
     // Page Page of Count is next: caption and bar, and pending events now
@@ -55,11 +55,12 @@ public:
     {
         if (!m_show)
             return;
-        TfrmProgress* form = GetProgressForm();
         m_pageCaption = m_caption + QStringLiteral(": Page %1/%2...").arg(Page).arg(Count);
         m_position = RoundHalfEven(m_start + m_width * Page / Count);
-        form->setWindowTitle(m_pageCaption);
-        form->SetProgress(m_position, false);
+        if (TProgressDisplay* display = GetProgressDisplay()) {
+            display->setWindowTitle(m_pageCaption);
+            display->SetProgress(m_position, false);
+        }
         m_pacer.ProcessEventsIfDue();
     }
 
@@ -75,18 +76,17 @@ public:
                 _("Cancel Export"), mbYesNoCancel | mbIconQuestion);
             if (answer == idCancel) {
                 ProgressCancelled = false;
-                if (m_show) {
-                    TfrmProgress* form = GetProgressForm();
-                    form->setWindowTitle(m_pageCaption);
-                    form->SetProgress(m_position, false);
-                    form->show();
+                if (TProgressDisplay* display = m_show ? GetProgressDisplay() : nullptr) {
+                    display->setWindowTitle(m_pageCaption);
+                    display->SetProgress(m_position, false);
+                    display->ShowProgress();
                 }
                 return true;
             }
             if (answer == idNo)
                 ProgressCancelled = false;
         }
-        FreeProgressForm();
+        FreeProgressDisplay();
         return false;
     }
 

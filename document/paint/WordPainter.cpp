@@ -3,8 +3,8 @@
 // colours, note marks and formatting marks.
 #include "document/paint/LinePainter.h"
 #include "document/paint/PaintGeometry.h"
+#include "foundation/desktop/MainFormServices.h"
 #include "foundation/text/TextConvert.h"
-#include "foundation/ui/MainFormServices.h"
 
 namespace LinePainting {
 

@@ -6,7 +6,7 @@
 #include "foundation/settings/DataFolders.h"
 #include "foundation/settings/SettingsAccess.h"
 #include "foundation/Global.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/TextFile.h"
 #include "platform/text/Translation.h"

@@ -5,7 +5,7 @@
 #include "foundation/fonts/FontEnumeration.h"
 #include "foundation/fonts/FontText.h"
 #include "foundation/Global.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/Translation.h"

@@ -1,28 +1,25 @@
 #include "platform/desktop/InputBox.h"
 
-#include <QInputDialog>
-
 namespace {
 
-bool ShowInputDialog(QWidget* owner, const QString& Caption, const QString& Prompt, QString& Value)
-{
-    bool ok = false;
-    const QString answer = QInputDialog::getText(owner, Caption, Prompt, QLineEdit::Normal, Value, &ok);
-    if (ok)
-        Value = answer;
-    return ok;
-}
-
-TInputBoxHandler g_handler = ShowInputDialog;
+TInputBoxHandler g_default;   // empty: no windows, nothing confirmed
+TInputBoxHandler g_handler;   // empty: the default
 
 }  // namespace
 
 bool InputQuery(QWidget* owner, const QString& Caption, const QString& Prompt, QString& Value)
 {
-    return g_handler(owner, Caption, Prompt, Value);
+    if (g_handler)
+        return g_handler(owner, Caption, Prompt, Value);
+    return g_default && g_default(owner, Caption, Prompt, Value);
 }
 
 void SetInputBoxHandler(TInputBoxHandler handler)
 {
-    g_handler = handler ? std::move(handler) : TInputBoxHandler(ShowInputDialog);
+    g_handler = std::move(handler);
+}
+
+void SetDefaultInputBoxHandler(TInputBoxHandler handler)
+{
+    g_default = std::move(handler);
 }

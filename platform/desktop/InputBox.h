@@ -1,7 +1,9 @@
 #pragma once
 // A one-line input box: a caption, a prompt and a value the user may change.
-// The default shows QInputDialog; tests install their own handler so that
-// no test waits on a modal box.
+// The window library installs QInputDialog as the default
+// (platform/widgets/InputDialog.h); without it no box can be answered and
+// every query counts as not confirmed. Tests install their own handler so
+// that no test waits on a modal box.
 #include <QString>
 
 #include <functional>
@@ -14,5 +16,8 @@ bool InputQuery(QWidget* owner, const QString& Caption, const QString& Prompt, Q
 
 using TInputBoxHandler =
     std::function<bool(QWidget* owner, const QString& Caption, const QString& Prompt, QString& Value)>;
-// An empty handler restores the QInputDialog one.
+// An empty handler restores the default one.
 void SetInputBoxHandler(TInputBoxHandler handler);
+// The handler that an empty one restores; empty: the windowless default,
+// which confirms nothing.
+void SetDefaultInputBoxHandler(TInputBoxHandler handler);

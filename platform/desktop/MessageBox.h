@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -32,19 +33,32 @@ enum TMessageBoxResult : int {
     idNo = 7,
 };
 
-// Shows message boxes. The default implementation uses QMessageBox (or,
-// in a process without a QApplication, writes the text to the error
-// output and answers as a closed box would); tests install a scripted one
-// so that no test ever waits on a modal dialog.
+// Shows message boxes. The default writes the text to the error output
+// and answers as a closed box would, until the window library installs
+// the QMessageBox one (platform/widgets/MessageBoxDialog.h, which keeps
+// that answer for a process without a QApplication); tests install a
+// scripted one so that no test ever waits on a modal dialog.
 class TMessageBoxHandler {
 public:
     virtual ~TMessageBoxHandler() = default;
     virtual int Show(QWidget* owner, const QString& text, const QString& caption, int flags) = 0;
 };
 
-// Installs handler (not owned); nullptr restores the QMessageBox one.
+// Installs handler (not owned); nullptr restores the default one.
 void SetMessageBoxHandler(TMessageBoxHandler* handler);
 TMessageBoxHandler* CurrentMessageBoxHandler();
+// The handler that nullptr restores (not owned); nullptr makes it the
+// windowless one again.
+void SetDefaultMessageBoxHandler(TMessageBoxHandler* handler);
+// The handler of a program without windows: the text on the error output,
+// the answer of a box closed without a button.
+TMessageBoxHandler& WindowlessMessageBoxHandler();
+
+// The results of the buttons the flags ask for, in their order on the box.
+QList<int> MessageBoxButtonResults(int flags);
+// What closing the box without a button means, as on the original
+// platform: Cancel where there is one, else the only button.
+int MessageBoxEscapeResult(int flags);
 
 // Message texts break lines with a lone CR (or CR LF); the box shows both
 // as line breaks. Only the text shown changes: handlers get the text as

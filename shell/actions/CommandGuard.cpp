@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 
 namespace {

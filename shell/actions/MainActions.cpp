@@ -1,6 +1,6 @@
 // The main window's own commands in its action list: exit, options and
 // the Help menu.
-#include "foundation/ui/OptionsDialogService.h"
+#include "foundation/desktop/OptionsDialogService.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "ui_TMainForm.h"

@@ -1,8 +1,8 @@
 // The Help menu: help pages, welcome and about windows, the home page, the
 // installation information and the data folders.
 #include "foundation/Global.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
-#include "foundation/ui/MessageHelpers.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
 #include "shell/Main.h"

@@ -14,7 +14,7 @@
 
 #include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "shell/Main.h"
 #include "shell/results/ResultListModel.h"
 #include "shell/clipboard/ClipboardWatch.h"

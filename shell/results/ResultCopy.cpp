@@ -1,7 +1,7 @@
 // Copying the selected result row to the clipboard, with the clipboard
 // watch paused so that the program does not look up its own copy.
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
-#include "foundation/ui/MessageHelpers.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/results/ResultListModel.h"

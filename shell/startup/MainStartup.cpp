@@ -7,12 +7,12 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "foundation/Global.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/DataFolders.h"
 #include "foundation/settings/Options.h"
 #include "foundation/ui/FormTranslation.h"
 #include "foundation/ui/HintWindow.h"
-#include "foundation/ui/MessageHelpers.h"
 #include "platform/text/Translation.h"
 #include "platform/values/Color.h"
 #include "shell/Main.h"

@@ -10,7 +10,7 @@
 #include "dictionary/dialogs/ExportForm.h"
 #include "dictionary/dialogs/ImportForm.h"
 #include "dictionary/patterns/ChinesePatterns.h"
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 #include "document/BWDocuments.h"
 #include "document/import/TextImport.h"
 #include "foundation/TextMeasure.h"

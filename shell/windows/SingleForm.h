@@ -5,7 +5,7 @@
 // deletes itself empties the holder too.
 #include <QPointer>
 
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 
 template <typename TForm>
 class TSingleForm {

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QRect>
 
-#include "foundation/ui/MainFormServices.h"
+#include "foundation/desktop/MainFormServices.h"
 
 class TRecordingMainForm : public TMainFormServices {
 public:

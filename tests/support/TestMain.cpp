@@ -1,10 +1,12 @@
-// The one main of every test program: a QApplication on the offscreen
-// platform (so widgets, fonts and the clipboard work without a display),
-// the program's font substitutes, and a message-box handler that fails any
-// test that would block on a box.
+// The one main of every test program but the headless one: a QApplication
+// on the offscreen platform (so widgets, fonts and the clipboard work
+// without a display) with the widget implementations of the engine's seams
+// installed, the program's font substitutes, and a message-box handler
+// that fails any test that would block on a box.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "dictionary/dialogs/DictionaryUi.h"
 #include "platform/fonts/FontSubstitutes.h"
 #include "tests/support/ScriptedMessageBox.h"
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    InstallDictionaryUi();
     InstallFontSubstitutes();   // forms name Windows faces
     ::testing::InitGoogleTest(&argc, argv);
     TScriptedMessageBox unexpectedBoxes;   // no answers: every box is a failure

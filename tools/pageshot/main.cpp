@@ -6,8 +6,8 @@
 //   bw-pageshot [--load DOC.bwdoc | --import TEXT.txt] [--page N] [--dpi D] [--simple FIRST-LAST] [--marks] [--invert] OUT.png
 //   bw-pageshot [--load DOC.bwdoc] [--invert] --pdf OUT.pdf
 //   bw-pageshot --save-sample DOC.bwdoc
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -82,7 +82,7 @@ int Run(const QCommandLineParser& Parser)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     InstallFontSubstitutes();
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("load"), QStringLiteral("The document to paint."), QStringLiteral("DOC.bwdoc")});

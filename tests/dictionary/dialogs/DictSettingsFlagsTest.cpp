@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "foundation/ui/OptionsDialogService.h"
+#include "foundation/desktop/OptionsDialogService.h"
 #include "platform/desktop/HelpTopics.h"
 #include "tests/dictionary/dialogs/DictSettingsFixture.h"
 #include "tests/support/ScriptedMessageBox.h"

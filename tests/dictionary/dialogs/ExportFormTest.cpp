@@ -14,7 +14,7 @@
 #include <QUrl>
 
 #include "dictionary/dialogs/ExportForm.h"
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
 #include "tests/dictionary/RecordingMainForm.h"

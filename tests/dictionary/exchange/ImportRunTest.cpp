@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "dictionary/dialogs/ProgressForm.h"
 #include "dictionary/exchange/DictImport.h"
-#include "dictionary/progress/ProgressForm.h"
 #include "foundation/settings/Options.h"
 #include "tests/dictionary/exchange/ImportFixture.h"
 #include "tests/support/QtPrinters.h"

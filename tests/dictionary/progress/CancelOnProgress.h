@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 
 class TCancelOnProgress {
 public:

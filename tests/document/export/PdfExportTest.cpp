@@ -10,7 +10,7 @@
 
 #include <QProgressBar>
 
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 #include "foundation/Global.h"
 #include "tests/document/export/PdfExportFixture.h"
 #include "tests/support/QtPrinters.h"

@@ -2,7 +2,7 @@
 // Lines laid out and painted on the recording canvas, with the editor and
 // the main window replaced by recorders.
 #include "document/DocEditorServices.h"
-#include "foundation/ui/MainFormServices.h"
+#include "foundation/desktop/MainFormServices.h"
 #include "tests/document/layout/LayoutFixture.h"
 
 struct TCaretRecorder : TDocEditorServices {

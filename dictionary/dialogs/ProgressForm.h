@@ -1,10 +1,14 @@
 #pragma once
 // The shared progress window of long operations: a percentage, a bar and a
 // Cancel button that sets ProgressCancelled. One window at a time, created
-// on first use and released after each operation.
+// on first use and released after each operation. It is the engine's
+// progress display (dictionary/progress/ProgressDisplay.h) once
+// InstallDictionaryUi has installed it.
 #include <QWidget>
 
 #include <memory>
+
+#include "dictionary/progress/ProgressDisplay.h"
 
 class QLabel;
 class QProgressBar;
@@ -14,19 +18,24 @@ namespace Ui {
 class TfrmProgress;
 }
 
-class TfrmProgress : public QWidget {
+class TfrmProgress : public QWidget, public TProgressDisplay {
     Q_OBJECT
 public:
     explicit TfrmProgress(QWidget* parent = nullptr);
     ~TfrmProgress() override;
 
+    void setWindowTitle(const QString& Caption) override { QWidget::setWindowTitle(Caption); }
     // Shows Value (1..100) as the bar position and "Value%"; other values
     // and a repeated value change nothing. With ProcessMessages, pending
     // events run afterwards (so Cancel can be pressed).
-    void SetProgress(int Value, bool ProcessMessages);
+    void SetProgress(int Value, bool ProcessMessages) override;
+    void ClearProgress() override;
     // Centres the window over the rectangle (never at a negative
     // position) and shows it modeless.
-    void ShowProgressCentered(int Left, int Top, int Width, int Height);
+    void ShowProgressCentered(int Left, int Top, int Width, int Height) override;
+    void ShowProgress() override { show(); }
+    void HideProgress() override { hide(); }
+    QObject* DisplayObject() override { return this; }
 
     QLabel* lblProgress = nullptr;
     QProgressBar* prbProgress = nullptr;

@@ -1,4 +1,4 @@
-#include "foundation/ui/MainFormServices.h"
+#include "foundation/desktop/MainFormServices.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 
 #include <QCoreApplication>
 
 #include "foundation/Global.h"
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 #include "ui_TfrmProgress.h"
 
@@ -39,6 +39,11 @@ void TfrmProgress::SetProgress(int Value, bool ProcessMessages)
     }
     if (ProcessMessages)
         QCoreApplication::processEvents();
+}
+
+void TfrmProgress::ClearProgress()
+{
+    prbProgress->setValue(0);
 }
 
 void TfrmProgress::ShowProgressCentered(int Left, int Top, int Width, int Height)

@@ -1,4 +1,4 @@
-#include "foundation/ui/OptionsDialogService.h"
+#include "foundation/desktop/OptionsDialogService.h"
 
 namespace {
 

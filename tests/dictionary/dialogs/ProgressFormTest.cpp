@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "dictionary/progress/ProgressForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 #include "foundation/Global.h"
 
 namespace {

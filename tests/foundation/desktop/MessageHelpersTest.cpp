@@ -1,4 +1,4 @@
-#include "foundation/ui/MessageHelpers.h"
+#include "foundation/desktop/MessageHelpers.h"
 
 #include "platform/desktop/Clipboard.h"
 
@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 

@@ -1,0 +1,12 @@
+#include "platform/widgets/PlatformUi.h"
+
+#include "platform/desktop/InputBox.h"
+#include "platform/widgets/InputDialog.h"
+#include "platform/widgets/MessageBoxDialog.h"
+
+void InstallPlatformUi()
+{
+    static TQtMessageBoxHandler messageBox;
+    SetDefaultMessageBoxHandler(&messageBox);
+    SetDefaultInputBoxHandler(ShowInputDialog);
+}

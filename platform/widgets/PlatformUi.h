@@ -1,0 +1,6 @@
+#pragma once
+// The widget implementations of the platform's seams: the QMessageBox
+// handler and the QInputDialog become the defaults of the message box and
+// the input box. The program, the test mains and the benchmarks call it
+// (through the _ui libraries above) once the application object exists.
+void InstallPlatformUi();
