@@ -17,6 +17,7 @@ bool OpenWithDesktop(const QUrl& page)
 }
 
 THelpPageOpener g_opener = OpenWithDesktop;
+THelpPageOpener g_viewer = nullptr;
 
 }  // namespace
 
@@ -41,7 +42,7 @@ bool OpenHelpTopic(const QString& topic, QWidget* owner)
                            _("Help"), mbOk | mbIconWarning | mbTaskModal | mbTopmost);
         return false;
     }
-    if (g_opener(QUrl::fromLocalFile(page)))
+    if (g_opener(QUrl::fromLocalFile(page)) || (g_viewer && g_viewer(QUrl::fromLocalFile(page))))
         return true;
     PlatformMessageBox(owner, _("The help page \"%1\" could not be opened.").arg(QDir::toNativeSeparators(page)),
                        _("Help"), mbOk | mbIconWarning | mbTaskModal | mbTopmost);
@@ -51,4 +52,9 @@ bool OpenHelpTopic(const QString& topic, QWidget* owner)
 void SetHelpPageOpener(THelpPageOpener opener)
 {
     g_opener = opener ? opener : OpenWithDesktop;
+}
+
+void SetHelpPageViewer(THelpPageOpener viewer)
+{
+    g_viewer = viewer;
 }

@@ -19,3 +19,8 @@ bool OpenHelpTopic(const QString& topic, QWidget* owner = nullptr);
 // default.
 using THelpPageOpener = bool (*)(const QUrl& page);
 void SetHelpPageOpener(THelpPageOpener opener);
+
+// Where a local page goes when the desktop cannot open it (no browser):
+// the help window of the window library, installed at start; without one
+// the failure is reported. nullptr removes it.
+void SetHelpPageViewer(THelpPageOpener viewer);

@@ -1,6 +1,8 @@
 #include "platform/widgets/PlatformUi.h"
 
+#include "platform/desktop/HelpTopics.h"
 #include "platform/desktop/InputBox.h"
+#include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/InputDialog.h"
 #include "platform/widgets/MessageBoxDialog.h"
 
@@ -9,4 +11,5 @@ void InstallPlatformUi()
     static TQtMessageBoxHandler messageBox;
     SetDefaultMessageBoxHandler(&messageBox);
     SetDefaultInputBoxHandler(ShowInputDialog);
+    SetHelpPageViewer(ShowHelpWindowPage);
 }

@@ -1,8 +1,11 @@
 #include "shell/help/DesktopOpener.h"
 
 #include <QDesktopServices>
+#include <QDir>
 
+#include "foundation/desktop/MessageHelpers.h"
 #include "platform/desktop/HelpTopics.h"
+#include "platform/text/Translation.h"
 
 const char* const BrushwellHomePage = "";
 
@@ -23,9 +26,14 @@ bool OpenDesktopUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-bool OpenDesktopFolder(const QString& folder)
+bool OpenDesktopFolder(const QString& folder, QWidget* owner)
 {
-    return OpenDesktopUrl(QUrl::fromLocalFile(folder));
+    if (OpenDesktopUrl(QUrl::fromLocalFile(folder)))
+        return true;
+    // Said in a box, as for a help page that cannot be opened, not on stderr.
+    ShowMessageBox(owner, _("The folder \"%1\" could not be opened.").arg(QDir::toNativeSeparators(folder)),
+                   _("Brushwell"), mbOk | mbIconWarning);
+    return false;
 }
 
 bool OpenHomePage(QWidget* owner)

@@ -13,8 +13,9 @@ extern const char* const BrushwellHomePage;
 
 // Asks the desktop to open url; false when it could not.
 bool OpenDesktopUrl(const QUrl& url);
-// Opens a folder in the desktop's file manager.
-bool OpenDesktopFolder(const QString& folder);
+// Opens a folder in the desktop's file manager; false, after a message
+// that names the folder, when the desktop could not.
+bool OpenDesktopFolder(const QString& folder, QWidget* owner = nullptr);
 // Opens the home page (the help index while there is no web page).
 bool OpenHomePage(QWidget* owner);
 

@@ -53,15 +53,15 @@ void TMainForm::mmiCopyInstallInfoClick()
 
 void TMainForm::mmiOpenFolderProgClick()
 {
-    OpenDesktopFolder(ProgramFolder);
+    OpenDesktopFolder(ProgramFolder, this);
 }
 
 void TMainForm::mmiOpenFolderSharedClick()
 {
-    OpenDesktopFolder(SharedFolder);
+    OpenDesktopFolder(SharedFolder, this);
 }
 
 void TMainForm::mmiOpenFolderUserClick()
 {
-    OpenDesktopFolder(UserFolder);
+    OpenDesktopFolder(UserFolder, this);
 }

@@ -15,6 +15,7 @@
 #include "document/import/TextImport.h"
 #include "foundation/TextMeasure.h"
 #include "foundation/settings/Options.h"
+#include "platform/widgets/HelpWindow.h"
 #include "shell/insert/CustomizeFieldForm.h"
 #include "shell/windows/AboutForm.h"
 #include "targets/OleArgs.h"
@@ -32,6 +33,7 @@ void FreeSingleObjects()
     FreeCharInputForm();
     FreeSplashForm();
     FreeWelcomeForm();
+    FreeHelpWindow();
     FreeAboutForm();
     FreeCustomizeFieldForm();
     FinalizeProgressForm();

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <stdexcept>
@@ -110,6 +111,13 @@ TEST_F(ShellTest, InstallationInfoAndFolders)
     EXPECT_EQ(OpenedPages()[0], QUrl::fromLocalFile(m_user));
     EXPECT_EQ(OpenedPages()[1], QUrl::fromLocalFile(m_shared));
     EXPECT_TRUE(OpenedPages()[2].toLocalFile().endsWith(QStringLiteral("help/index.html")));
+
+    // A desktop that cannot open the folder: said in a box that names it.
+    SetDesktopOpener([](const QUrl&) { return false; });
+    TScopedMessageBoxScript boxes({idOk});
+    Action(form, "mmiOpenFolderUser")->trigger();
+    ASSERT_EQ(boxes.Script().Shown().size(), 1);
+    EXPECT_TRUE(boxes.Script().Shown()[0].Text.contains(QDir::toNativeSeparators(m_user)));
 }
 
 TEST_F(ShellTest, TheClipboardWatchIsPausedAroundADialogAndReturnsToItsFlag)

@@ -1,0 +1,82 @@
+#include "platform/widgets/HelpWindow.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/text/Translation.h"
+
+namespace {
+
+THelpWindow* g_window = nullptr;
+
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)), m_back(new QToolButton(this)),
+      m_forward(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(_("Brushwell Help"));
+    m_back->setText(_("Back"));
+    m_forward->setText(_("Forward"));
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_forward);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_browser);
+    // Links are followed here, so that pages outside the help go to the
+    // desktop instead of into this window.
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &THelpWindow::FollowLink);
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
+    resize(720, 560);
+}
+
+void THelpWindow::ShowPage(const QUrl& page)
+{
+    m_browser->setSource(page);
+}
+
+void THelpWindow::FollowLink(const QUrl& link)
+{
+    const QUrl target = m_browser->source().resolved(link);
+    if (target.isLocalFile() && QFileInfo(target.toLocalFile()).isFile())
+        m_browser->setSource(target);
+    else if (!target.isLocalFile())
+        QDesktopServices::openUrl(target);
+}
+
+bool ShowHelpWindowPage(const QUrl& Page)
+{
+    if (!Page.isLocalFile() || !QFileInfo(Page.toLocalFile()).isFile())
+        return false;
+    if (!g_window)
+        g_window = new THelpWindow;
+    g_window->ShowPage(Page);
+    g_window->show();
+    g_window->raise();
+    g_window->activateWindow();
+    return true;
+}
+
+THelpWindow* ExistingHelpWindow()
+{
+    return g_window;
+}
+
+void FreeHelpWindow()
+{
+    delete g_window;
+    g_window = nullptr;
+}
