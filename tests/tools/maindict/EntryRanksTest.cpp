@@ -9,6 +9,7 @@
 #include "tests/support/CharDataFixture.h"
 #include "tests/support/DictionaryFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/tools/maindict/SampleCharDataTest.h"
 #include "tools/maindict/DefinitionRanks.h"
 #include "tools/maindict/EntryRanks.h"
 
@@ -16,22 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class EntryRanks : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FreeCharData();
-        QString error;
-        ASSERT_TRUE(WriteCharDataFixture(SharedFolder, SampleCharDataSources(), error)) << error.toStdString();
-    }
-    void TearDown() override
-    {
-        FreeDictionary();
-        FreeCharData();
-    }
-
-    TScopedDataFolders folders;
-};
+using EntryRanks = SampleCharDataTest;
 
 // The entries in rank order, as "headword pinyin".
 QStringList RankedOrder(const QList<TRankedEntry>& Entries, const TPinluCounts& Pinlu, TRankReport& Report)

@@ -9,6 +9,7 @@
 #include "tests/dictionary/ScopedDataFolders.h"
 #include "tests/support/CharDataFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/tools/maindict/SampleCharDataTest.h"
 #include "tools/maindict/MergeRows.h"
 #include "tools/maindict/RejectedRows.h"
 #include "tools/maindict/SegmentationBands.h"
@@ -17,22 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class MainDictRows : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FreeCharData();
-        QString error;
-        ASSERT_TRUE(WriteCharDataFixture(SharedFolder, SampleCharDataSources(), error)) << error.toStdString();
-    }
-    void TearDown() override
-    {
-        FreeDictionary();
-        FreeCharData();
-    }
-
-    TScopedDataFolders folders;
-};
+using MainDictRows = SampleCharDataTest;
 
 } // namespace
 
