@@ -282,6 +282,20 @@ void TDocxBodyWriter::WriteRubyField(int Index, const TBWFont& Main)
     WriteRun(QLatin1Char(',') + FieldText(base) + QLatin1Char(')'), Main, false, true);
 }
 
+namespace {
+
+// A raised line of a stacked field, with a blank on each side. LibreOffice
+// reads an overstrike field whose raised text holds no blank as combined
+// characters and loses the base text; with the blanks it keeps the field.
+// Word centres each part of the overstrike, so blanks on both sides keep
+// the line centred over its characters.
+QString RaisedFieldText(const QString& Text)
+{
+    return u' ' + FieldText(Text) + u' ';
+}
+
+}  // namespace
+
 void TDocxBodyWriter::WriteStackedField(int Index, const TBWFont& Main)
 {
     WriteRun(QStringLiteral("EQ \\o"), Main, false, true);
@@ -301,7 +315,7 @@ void TDocxBodyWriter::WriteStackedField(int Index, const TBWFont& Main)
             WriteRun(QLatin1Char('(') + FieldText(reading), font, false, true);
         } else {
             raise += m_doc.GetWordRomRaise(Index);
-            WriteRun(QStringLiteral(",\\s\\up %1(%2)").arg(raise).arg(FieldText(reading)), font, false, true);
+            WriteRun(QStringLiteral(",\\s\\up %1(%2)").arg(raise).arg(RaisedFieldText(reading)), font, false, true);
             raise += RoundHalfEven(font.Size) - 1;
         }
     }
@@ -311,7 +325,7 @@ void TDocxBodyWriter::WriteStackedField(int Index, const TBWFont& Main)
         m_doc.GetWordDefFont(Index, font);
         m_doc.GetWordOutputDefinition(Index, definition);
         raise += m_doc.GetWordDefRaise(Index);
-        WriteRun(QStringLiteral(",\\s\\up %1(%2)").arg(raise).arg(FieldText(definition)), font, false, true);
+        WriteRun(QStringLiteral(",\\s\\up %1(%2)").arg(raise).arg(RaisedFieldText(definition)), font, false, true);
     }
     WriteRun(QStringLiteral(")"), Main, false, true);
     // A reader that cannot lay out the stacked form shows the field's

@@ -222,8 +222,9 @@ TEST_F(DocxExportTest, StackedFieldAddsTheRaisesAndGivesTheCharactersAsResult)
     const QString body = Body();
     EXPECT_TRUE(body.contains(u">EQ \\o</w:instrText>"_s)) << body.toStdString();
     EXPECT_TRUE(body.contains(u">(好</w:instrText>"_s));
-    EXPECT_TRUE(body.contains(u">,\\s\\up %1(hao3)</w:instrText>"_s.arg(romRaise)));
-    EXPECT_TRUE(body.contains(u">,\\s\\up %1(good\u201A fine)</w:instrText>"_s.arg(defRaise))) << body.toStdString();
+    // A blank on each side of the raised lines (LibreOffice keeps the field then).
+    EXPECT_TRUE(body.contains(u">,\\s\\up %1( hao3 )</w:instrText>"_s.arg(romRaise))) << body.toStdString();
+    EXPECT_TRUE(body.contains(u">,\\s\\up %1( good\u201A fine )</w:instrText>"_s.arg(defRaise))) << body.toStdString();
     EXPECT_TRUE(body.contains(u"<w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:rPr>"_s));
     EXPECT_TRUE(body.contains(u"<w:t>好</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/>"_s));
 }

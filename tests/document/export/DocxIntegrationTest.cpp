@@ -126,3 +126,23 @@ TEST_F(DocxIntegrationTest, LibreOfficeShowsEveryWordAndThePageSize)
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+[1-9]"_s))) << info.toStdString();
 }
+
+// The stacked form (no ruby) arrives whole in LibreOffice too: its raised
+// lines carry a blank on each side, without which LibreOffice reads a line
+// without a blank ("ni3", "shi4-jie4") as combined characters and drops the
+// base characters.
+TEST_F(DocxIntegrationTest, LibreOfficeKeepsTheCharactersOfStackedFields)
+{
+    GetOptions()->UseRubyFields = false;
+    AddWord(u"你"_s, u"你"_s, u"ni3"_s);
+    AddWord(u"世界"_s, u"世界"_s, u"shi4 jie4"_s);
+    ShowLines(1, rsPinyinDigits, -1);
+    const QString stacked = ExportAs(u"stacked.docx"_s);
+    QString error;
+    ASSERT_TRUE(ConvertWithLibreOffice({stacked}, u"txt:Text"_s, Dir.path(), error)) << error.toStdString();
+    QFile file(Dir.filePath(u"stacked.txt"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QString& characters : {u"你"_s, u"世界"_s})
+        EXPECT_TRUE(text.contains(characters)) << text.toStdString();
+}
