@@ -52,13 +52,19 @@ QString ReportDamagedFile(const TDictionaryLoadOutcome& Outcome)
     if (Outcome.DamagedFileName.isEmpty())
         return QString();
     const QString damaged = QFileInfo(Outcome.DamagedFileName).fileName();
-    const QString text =
-        Outcome.FileName != Outcome.DamagedFileName
-            ? _("The dictionary file \"%1\" is damaged. Brushwell has loaded the previous version, \"%2\", "
-                "instead.")
-                  .arg(damaged, QFileInfo(Outcome.FileName).fileName())
-            : _("The dictionary file \"%1\" is damaged. Brushwell has loaded as much of it as could be read.")
-                  .arg(damaged);
+    QString text;
+    if (Outcome.FileName != Outcome.DamagedFileName)
+        text = _("The dictionary file \"%1\" is damaged. Brushwell has loaded the previous version, \"%2\", "
+                 "instead.")
+                   .arg(damaged, QFileInfo(Outcome.FileName).fileName());
+    else if (Outcome.Read.Content.Store.isEmpty())
+        // Nothing was read: no promise of what was loaded.
+        text = _("The dictionary file \"%1\" is damaged, and nothing in it could be read. It has been left as "
+                 "it is. Use \"Restore Dictionary from Backup Copy\" to put back a good copy.")
+                   .arg(damaged);
+    else
+        text = _("The dictionary file \"%1\" is damaged. Brushwell has loaded as much of it as could be read.")
+                   .arg(damaged);
     ShowDictionaryMessage(text, mbIconWarning);
     return text;
 }

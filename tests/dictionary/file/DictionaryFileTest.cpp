@@ -254,6 +254,10 @@ TEST_F(DictionaryFileTest, AnUnreadableDictionaryOffersTheShippedOne)
             EXPECT_FALSE(QFileInfo::exists(User(MainDictFileName)));
         } else {
             EXPECT_EQ(Contents(User(MainDictFileName)), c.Damaged);
+            // Declined: told plainly that nothing was loaded.
+            ASSERT_EQ(boxes.Script().Shown().size(), 2);
+            EXPECT_TRUE(boxes.Script().Shown()[1].Text.contains(u"Restore Dictionary from Backup Copy"_qs));
+            EXPECT_FALSE(boxes.Script().Shown()[1].Text.contains(u"as much of it"_qs));
         }
         EXPECT_EQ(Contents(SharedFolder + MainDictFileName), good);
     }
