@@ -14,6 +14,7 @@
 #include "foundation/settings/Options.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/text/CharClasses.h"
+#include "tests/support/WordDump.h"
 
 namespace bench {
 
@@ -25,21 +26,8 @@ inline qint64 CountCjk(const QString& Text)
     return count;
 }
 
-// Every field the import and the annotation set, one line per word, for
-// comparing the results of two builds.
-inline QString DescribeWord(const TBWWord& w)
-{
-    const TBWWordData& d = w.Data;
-    QStringList fields = {d.LeadingText, d.Simplified, d.Traditional, d.TrailingText, d.MandarinReading,
-                          d.CantoneseReading, d.SourceMap};
-    fields += QList<QString>(d.Definitions.cbegin(), d.Definitions.cend());
-    for (int value : {d.EntryID, d.SuffixEntryID, d.SuffixLength, d.TabsBefore, int(d.Capitalization),
-                      int(d.NewLine), int(d.EndParagraph), int(d.InvisibleStop), int(d.NoSpaceAfter),
-                      int(d.IsReference), int(d.IsSymbol), int(d.Segmented), int(d.Locked), int(d.SourceDivision),
-                      int(w.WordClass), int(w.ReadingFixed), int(w.YiBuPending)})
-        fields.append(QString::number(value));
-    return fields.join(u'|');
-}
+// Every field of a word, one line per word, for comparing two builds.
+using worddump::DescribeWord;
 
 // A new current document as the figures ask: simplified with traditional,
 // Pinyin with tone marks and Jyutping, English definitions.

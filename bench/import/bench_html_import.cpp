@@ -171,8 +171,7 @@ BENCHMARK(BM_PlainText)
 
 // BW_IMPORT_DUMP names a file: every chapter is imported with and without
 // AutoFormat and alt texts and described word by word into it, with the
-// formats the HTML import sets and the unknown tags, instead of running
-// the benchmarks.
+// paragraph style and the unknown tags, instead of running the benchmarks.
 void DumpImports(const QString& Path)
 {
     QFile file(Path);
@@ -185,14 +184,8 @@ void DumpImports(const QString& Path)
         QStringList unknown;
         for (const QString& chapter : Chapters)
             doc.ImportHtml(chapter, wdAutomatic, withFormats, 0, 100, nullptr, withFormats, unknown);
-        for (const TBWWord* w : doc.Words) {
-            const TBWWordData& d = w->Data;
-            const QStringList formats = {QString::number(d.Bold), QString::number(d.Italic),
-                                         QString::number(d.Superscript), QString::number(w->GetParStyleIndex()),
-                                         QString::number(d.ParOverride), d.FontSimp.Name, d.FontTrad.Name,
-                                         QString::number(d.FontSimp.InUse)};
-            file.write((bench::DescribeWord(*w) + u'|' + formats.join(u'|') + u'\n').toUtf8());
-        }
+        for (const TBWWord* w : doc.Words)
+            file.write((bench::DescribeWord(*w) + u'|' + QString::number(w->GetParStyleIndex()) + u'\n').toUtf8());
         file.write((unknown.join(u' ') + u'\n').toUtf8());
     }
 }
