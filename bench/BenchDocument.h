@@ -82,7 +82,7 @@ inline void FillBenchDocument(TBWDocument& Doc)
         if (paragraph % 12 == 0) {
             for (int i = 0; i < 4; ++i)
                 AddBenchWord(Doc, seq);
-            Doc.Words[Doc.Words.Count() - 4]->Range.BookmarkName = QStringLiteral("chapter%1").arg(paragraph);
+            Doc.Words[Doc.Words.Count() - 4]->Range.Edit().BookmarkName = QStringLiteral("chapter%1").arg(paragraph);
             EndParagraph(Doc, heading);
         }
         const int length = 30 + seq.Next(121);
@@ -91,7 +91,7 @@ inline void FillBenchDocument(TBWDocument& Doc)
             AddBenchWord(Doc, seq);
         if (paragraph % 5 == 1) {
             // A link to the chapter's heading and a scripture reference.
-            Doc.Words[first + 3]->Range.LinkTarget = QStringLiteral("chapter%1").arg(paragraph / 12 * 12);
+            Doc.Words[first + 3]->Range.Edit().LinkTarget = QStringLiteral("chapter%1").arg(paragraph / 12 * 12);
             TBWWord* reference = Doc.Words[first + 7];
             reference->SetSimplified(QStringLiteral("3:%1,%2").arg(paragraph % 40 + 1).arg(paragraph % 40 + 2));
             reference->SetIsReference(true);

@@ -6,6 +6,12 @@
 // document's scripts and schemes, and the role accessors (main text,
 // primary reading ...) translate between the two. Every change goes through
 // a setter, which marks the word for measuring and the document as changed.
+//
+// A book holds hundreds of thousands of words, so a word holds only what
+// most words need, in about 160 bytes. Its texts, definition lists and font
+// overrides are handles to values kept once for all the words that hold
+// them (SharedTable.h); its link data and its two sets of metrics are
+// records beside it, made when first written (SideRecord.h).
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,8 +20,11 @@
 
 #include "dictionary/chardata/DocWordTexts.h"
 #include "document/layout/WordMetrics.h"
+#include "document/words/SideRecord.h"
 #include "document/words/WordDefinitions.h"
+#include "document/words/WordFont.h"
 #include "document/words/WordPool.h"
+#include "document/words/WordText.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 
@@ -71,22 +80,21 @@ struct TBWWordData {
     qint32 ChapterID = -1;
     qint32 ItemID = -1;
     // The braces let a designated initialiser leave these at their defaults.
-    QString LeadingText{};
-    QString Traditional{};
-    QString Simplified{};
-    QString TrailingText{};
-    QString MandarinReading{};   // numbered Pinyin
-    QString MandarinAlt{};       // kept only to be written back
-    QString CantoneseReading{};  // numbered Yale
-    QString CantoneseAlt{};
-    QString SourceMap{};         // digits of the source text's word divisions
+    TWordText LeadingText{};
+    TWordText Traditional{};
+    TWordText Simplified{};
+    TWordText TrailingText{};
+    TWordText MandarinReading{};   // numbered Pinyin
+    TWordText MandarinAlt{};       // kept only to be written back
+    TWordText CantoneseReading{};  // numbered Yale
+    TWordText CantoneseAlt{};
+    TWordText SourceMap{};         // digits of the source text's word divisions
     TWordDefArray Definitions{};
-    // The fonts last: the walks over all words read the flags and texts,
-    // which then share a few cache lines.
-    TBWFont FontSimp;
-    TBWFont FontTrad;
-    TBWFont FontRom;
-    TBWFont FontDef;
+    // Unset unless the word is formatted apart from its style.
+    TWordFont FontSimp{};
+    TWordFont FontTrad{};
+    TWordFont FontRom{};
+    TWordFont FontDef{};
 };
 
 // Sets the record to the defaults of a new word (font overrides unset).
@@ -140,13 +148,17 @@ public:
     quint8 WordClass = 0;      // 3 = measure word
     quint8 ReadingFixed = 0;
     TBWWordData Data;
-    TDocRange Range;
-    TBWWordMetrics LayoutMetrics;   // set 1
-    TBWWordMetrics DrawMetrics;     // set 2
+    // Bookmark and link data: read as Range->..., written through
+    // Range.Edit().
+    TSideRecord<TDocRange> Range;
+    // Made when the word is first measured for the view.
+    TSideRecord<TBWWordMetrics> LayoutMetrics;   // set 1
+    TSideRecord<TBWWordMetrics> DrawMetrics;     // set 2
 
-    // The metric set 1 or 2 (any other number gives the layout set).
-    TBWWordMetrics& Metrics(int Set) { return Set == msDrawing ? DrawMetrics : LayoutMetrics; }
-    const TBWWordMetrics& Metrics(int Set) const { return Set == msDrawing ? DrawMetrics : LayoutMetrics; }
+    // The metric set 1 or 2 (any other number gives the layout set); the
+    // writable set is made on first use.
+    TBWWordMetrics& Metrics(int Set) { return Set == msDrawing ? DrawMetrics.Edit() : LayoutMetrics.Edit(); }
+    const TBWWordMetrics& Metrics(int Set) const { return Set == msDrawing ? *DrawMetrics : *LayoutMetrics; }
 
     // The owner's document; null only while the list is being destroyed.
     inline TBWDocument* Document() const;
@@ -221,10 +233,10 @@ public:
     void StoreParStyleIndex(int Index) { Data.ParStyle = Index; }
 
     // The four stored texts.
-    const QString& Simplified() const override { return Data.Simplified; }
-    const QString& Traditional() const override { return Data.Traditional; }
-    const QString& MandarinReading() const override { return Data.MandarinReading; }
-    const QString& CantoneseReading() const override { return Data.CantoneseReading; }
+    const QString& Simplified() const override { return Data.Simplified.Text(); }
+    const QString& Traditional() const override { return Data.Traditional.Text(); }
+    const QString& MandarinReading() const override { return Data.MandarinReading.Text(); }
+    const QString& CantoneseReading() const override { return Data.CantoneseReading.Text(); }
 
     // File forms of the readings: reading, or reading & alternative.
     QString GetMandarinField() const;
@@ -243,7 +255,7 @@ public:
     // other: a walk that knows the document's scripts asks this directly.
     const QString& TextOfScript(quint8 Script) const
     {
-        return Script == 1 ? Data.Simplified : Script == 2 ? Data.Traditional : NoText;
+        return Script == 1 ? Data.Simplified.Text() : Script == 2 ? Data.Traditional.Text() : NoText;
     }
     const QString& GetSubText() const;
     // The text the dictionary is searched by: traditional for a
@@ -321,7 +333,7 @@ private:
     // is empty or all of it).
     QStringView StemOf(const QString& Text) const;
     const QString& ReadingOfScheme(TRomanizationScheme Scheme) const;
-    void StoreText(QString& Field, const QString& Text);
+    void StoreText(TWordText& Field, const QString& Text);
     void StoreReadingOfScheme(TRomanizationScheme Scheme, const QString& Text);
     void StoreFlag(bool& Field, bool Value);
 };
@@ -401,5 +413,5 @@ const QString& TBWWord::GetMainText() const
 
 const QString& TBWWord::GetMainTextPtr() const
 {
-    return GetMainScript() == 2 ? Data.Traditional : Data.Simplified;
+    return GetMainScript() == 2 ? Data.Traditional.Text() : Data.Simplified.Text();
 }

@@ -33,8 +33,7 @@ void FillBook(TBWDocument& doc)
             word->SetItalic(w % 11 == 0);
             word->SetIsReference(w % 13 == 0);
             if (w % 17 == 0) {
-                word->Data.FontRom.InUse = true;
-                word->Data.FontRom.Size = 9;
+                word->Data.FontRom.Edit([](TBWFont& f) { f.InUse = true; f.Size = 9; });
             }
             word->StoreParStyleIndex(p % 9);
             word->SetEndParagraph(w == WordsPerParagraph - 1);

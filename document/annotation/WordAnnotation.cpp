@@ -125,7 +125,7 @@ private:
         t.Cantonese = Joined(Entry, SuffixEntry, space, [this](int e) { return Dict.GetCantonese(e); });
         for (int slot = 1; slot <= DefSlotCount; ++slot)
             if (UsesSlot(slot))
-                t.Definitions[slot - 1] = Definition(Entry, SuffixEntry, Languages[slot - 1]);
+                t.Definitions.Set(slot - 1, Definition(Entry, SuffixEntry, Languages[slot - 1]));
         return t;
     }
 

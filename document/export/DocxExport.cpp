@@ -143,10 +143,10 @@ void TDocxBodyWriter::OpenParagraph(const TBWWord& Word)
 
 int TDocxBodyWriter::HyperlinkTarget(const TBWWord& Word) const
 {
-    const TBWWord* source = m_doc.Words.GetItem(Word.Range.LinkRunStart);
+    const TBWWord* source = m_doc.Words.GetItem(Word.Range->LinkRunStart);
     if (!source)
         return -1;
-    const int target = source->Range.TargetWord;
+    const int target = source->Range->TargetWord;
     return target >= 0 && target < m_doc.Words.Count() ? target : -1;
 }
 
@@ -188,7 +188,7 @@ void TDocxBodyWriter::WriteWord(int Index)
     if (m_doc.ExportLinks) {
         // Every word a link points at carries a bookmark, source or not, so
         // that each hyperlink resolves inside the package.
-        if (word.Range.LinkRunStart == Index || m_targets.contains(Index))
+        if (word.Range->LinkRunStart == Index || m_targets.contains(Index))
             WriteBookmark(Index);
         target = HyperlinkTarget(word);
     }

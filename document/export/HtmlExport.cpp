@@ -143,12 +143,12 @@ void THtmlPageWriter::OpenAnchor(int Index)
     // A word that links point at but that starts no link run gets an
     // anchor of its own, so that every link resolves inside the page.
     const TBWWord& word = *m_doc.Words.GetItem(Index);
-    const int source = word.Range.LinkRunStart;
+    const int source = word.Range->LinkRunStart;
     if (m_targets.contains(Index) && source != Index)
         m_page += QStringLiteral("<a id=\"L%1\"></a>").arg(Index);
     if (m_anchorRun >= 0 || source < 0 || !m_doc.Words.GetItem(source))
         return;
-    m_page += QStringLiteral("<a id=\"L%1\" href=\"#L%2\" >").arg(source).arg(m_doc.Words.GetItem(source)->Range.TargetWord);
+    m_page += QStringLiteral("<a id=\"L%1\" href=\"#L%2\" >").arg(source).arg(m_doc.Words.GetItem(source)->Range->TargetWord);
     m_anchorRun = source;
 }
 
@@ -170,7 +170,7 @@ void THtmlPageWriter::WriteWord(int Index, int Last)
     // An anchor also closes at a paragraph end, so that it never spans
     // two paragraphs (the page would not be well-formed).
     const bool lastOfRun = m_anchorRun >= 0 && (Index == Last || word.Data.EndParagraph ||
-                                                m_doc.Words.GetItem(Index + 1)->Range.LinkRunStart != m_anchorRun);
+                                                m_doc.Words.GetItem(Index + 1)->Range->LinkRunStart != m_anchorRun);
     const QString close = lastOfRun ? QStringLiteral("</a>") : QString();
     if (lastOfRun)
         m_anchorRun = -1;
@@ -214,9 +214,9 @@ void THtmlPageWriter::WriteWord(int Index, int Last)
 QString THtmlPageWriter::Page(const QString& Title, int First, int Last)
 {
     for (const TBWWord* word : m_doc.Words) {
-        const TBWWord* source = m_doc.Words.GetItem(word->Range.LinkRunStart);
-        if (source && source->Range.TargetWord >= 0)
-            m_targets.insert(source->Range.TargetWord);
+        const TBWWord* source = m_doc.Words.GetItem(word->Range->LinkRunStart);
+        if (source && source->Range->TargetWord >= 0)
+            m_targets.insert(source->Range->TargetWord);
     }
     WriteHead(Title);
     for (int i = First; i <= Last; ++i)

@@ -29,7 +29,7 @@ void TBWDocument::ExportPageLinks(TBWPdfDocument& Pdf, int Page, int FileIndex)
     auto close = [&] {
         if (link.Run < 0)
             return;
-        const TDocRange& source = Words[link.Run]->Range;
+        const TDocRange& source = *Words[link.Run]->Range;
         if (source.TargetWord >= 0)
             Pdf.AddLink(link.Rect, prefix + QString::number(source.TargetWord) + suffix);
         else if (FileIndex > 0 && HasLinkTarget(source))
@@ -45,7 +45,7 @@ void TBWDocument::ExportPageLinks(TBWPdfDocument& Pdf, int Page, int FileIndex)
         const double lineBottom = y - line.Height * PointsPerUnit -
                                   line.BorderSpace * PointsPerUnit * (int(line.BorderTop > 0) + int(line.BorderBottom > 0));
         for (int w = line.FirstWord; w <= line.LastWord && w <= lastWord; ++w) {
-            const TDocRange& range = Words[w]->Range;
+            const TDocRange& range = *Words[w]->Range;
             if (ExportLinks && range.InOutline && range.HasBookmark() && !DualPassActive)
                 Pdf.AddOutline(range.BookmarkName, qBound(0, int(range.OutlineLevel), MaxOutlineLevel), y);
             if (range.IsTarget)
@@ -56,7 +56,7 @@ void TBWDocument::ExportPageLinks(TBWPdfDocument& Pdf, int Page, int FileIndex)
             if (range.LinkRunStart != link.Run)
                 close();
             if (range.LinkRunStart >= 0) {
-                const TBWWordMetrics& box = Words[w]->LayoutMetrics;
+                const TBWWordMetrics& box = *Words[w]->LayoutMetrics;
                 const double left = box.X * PointsPerUnit;
                 const double right = left + box.Width * PointsPerUnit;
                 if (link.Run < 0) {
@@ -71,7 +71,7 @@ void TBWDocument::ExportPageLinks(TBWPdfDocument& Pdf, int Page, int FileIndex)
             if (w == lastWord)
                 close();
         }
-        const bool lineOfAnotherRun = Words[line.FirstWord]->Range.LinkRunStart != link.Run;
+        const bool lineOfAnotherRun = Words[line.FirstWord]->Range->LinkRunStart != link.Run;
         const bool pageEnds = i + 1 >= Lines.size() || Lines[i + 1].Page != Page;
         if (lineOfAnotherRun || pageEnds)
             close();

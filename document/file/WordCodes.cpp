@@ -52,19 +52,21 @@ bool ApplyPlainCode(TBWWord& Word, const QString& Code)
 
 bool ApplyFontCode(TBWWord& Word, const QString& Code, const QString& Brace)
 {
-    TBWFont* font = nullptr;
-    if (Code == u"fs") font = &Word.Data.FontSimp;
-    else if (Code == u"ft") font = &Word.Data.FontTrad;
-    else if (Code == u"fr") font = &Word.Data.FontRom;
-    else if (Code == u"fd") font = &Word.Data.FontDef;
+    TWordFont* slot = nullptr;
+    if (Code == u"fs") slot = &Word.Data.FontSimp;
+    else if (Code == u"ft") slot = &Word.Data.FontTrad;
+    else if (Code == u"fr") slot = &Word.Data.FontRom;
+    else if (Code == u"fd") slot = &Word.Data.FontDef;
     else return false;
     if (Brace.isEmpty())
         return true;
-    if (font == &Word.Data.FontSimp)
-        SetFontUnset(*font);
-    const bool chinese = font == &Word.Data.FontSimp || font == &Word.Data.FontTrad;
-    TextToFont(Brace, *font, true, chinese);
-    font->InUse = true;
+    TBWFont font = **slot;
+    if (slot == &Word.Data.FontSimp)
+        SetFontUnset(font);
+    const bool chinese = slot == &Word.Data.FontSimp || slot == &Word.Data.FontTrad;
+    TextToFont(Brace, font, true, chinese);
+    font.InUse = true;
+    *slot = font;
     Word.MarkChanged(true);
     Word.MarkUnsaved();
     return true;
@@ -81,7 +83,7 @@ bool ApplyTextCode(TBWWord& Word, const QString& Code, const QString& Brace)
 {
     if (Code.startsWith(u"lnk")) {
         if (!Brace.isEmpty())
-            Word.Range.LinkTarget = Unquoted(Brace);
+            Word.Range.Edit().LinkTarget = Unquoted(Brace);
         return true;
     }
     if (!Code.startsWith(u"bm"))
@@ -89,10 +91,11 @@ bool ApplyTextCode(TBWWord& Word, const QString& Code, const QString& Brace)
     if (Brace.isEmpty())
         return true;
     QString name = Unquoted(Brace);
-    Word.Range.GlobalBookmark = name.startsWith(u'$');
-    if (Word.Range.GlobalBookmark)
+    TDocRange& range = Word.Range.Edit();
+    range.GlobalBookmark = name.startsWith(u'$');
+    if (range.GlobalBookmark)
         name.remove(0, 1);
-    Word.Range.BookmarkName = name;
+    range.BookmarkName = name;
     return true;
 }
 
@@ -130,12 +133,12 @@ void TBWDocument::ApplyWordCode(int WordIndex, const QString& Code)
         } else if (name == u"s") {
             word->SetFontSizeRatio(value);
         } else if (name == u"pdf") {
-            word->Range.InOutline = true;
-            word->Range.OutlineLevel = std::min(value, 5);
+            word->Range.Edit().InOutline = true;
+            word->Range.Edit().OutlineLevel = std::min(value, 5);
         } else if (name == u"lrs") {
-            word->Range.LinkStartCode = quint8(std::min(value, 3));
+            word->Range.Edit().LinkStartCode = quint8(std::min(value, 3));
         } else if (name == u"lrd") {
-            word->Range.LinkEndCode = quint8(std::min(value, 3));
+            word->Range.Edit().LinkEndCode = quint8(std::min(value, 3));
         } else if (name == u"st") {
             word->SetSectionID(value);
         } else if (name == u"cp") {

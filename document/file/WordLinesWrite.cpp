@@ -126,14 +126,14 @@ QString TBWWord::GetWordCodes(TParStyleLineCache& Styles) const
         AddCode(codes, QLatin1StringView("nsa"));
     if (IsKeptWithNext())
         AddCode(codes, QLatin1StringView("j"));
-    const bool hasBookmark = !Range.BookmarkName.isEmpty();
-    const bool hasLink = !Range.LinkTarget.isEmpty();
-    if (hasBookmark && Range.InOutline)
-        AddNumberCode(codes, QLatin1StringView("pdf"), Range.OutlineLevel);
-    if (hasLink && Range.LinkStartCode != 0)
-        AddNumberCode(codes, QLatin1StringView("lrs"), Range.LinkStartCode);
-    if (hasLink && Range.LinkEndCode != 0)
-        AddNumberCode(codes, QLatin1StringView("lrd"), Range.LinkEndCode);
+    const bool hasBookmark = !Range->BookmarkName.isEmpty();
+    const bool hasLink = !Range->LinkTarget.isEmpty();
+    if (hasBookmark && Range->InOutline)
+        AddNumberCode(codes, QLatin1StringView("pdf"), Range->OutlineLevel);
+    if (hasLink && Range->LinkStartCode != 0)
+        AddNumberCode(codes, QLatin1StringView("lrs"), Range->LinkStartCode);
+    if (hasLink && Range->LinkEndCode != 0)
+        AddNumberCode(codes, QLatin1StringView("lrd"), Range->LinkEndCode);
     if (d.SectionID >= 0)
         AddNumberCode(codes, QLatin1StringView("st"), d.SectionID);
     if (d.ChapterID >= 0)
@@ -142,9 +142,9 @@ QString TBWWord::GetWordCodes(TParStyleLineCache& Styles) const
         AddNumberCode(codes, QLatin1StringView("im"), d.ItemID);
     if (hasBookmark)
         AddQuotedCode(codes, QLatin1StringView("bm"),
-                      (Range.GlobalBookmark ? QStringLiteral("$") : QString()) + WithoutBackslashes(Range.BookmarkName));
+                      (Range->GlobalBookmark ? QStringLiteral("$") : QString()) + WithoutBackslashes(Range->BookmarkName));
     if (hasLink)
-        AddQuotedCode(codes, QLatin1StringView("lnk"), WithoutBackslashes(Range.LinkTarget));
+        AddQuotedCode(codes, QLatin1StringView("lnk"), WithoutBackslashes(Range->LinkTarget));
     return codes;
 }
 

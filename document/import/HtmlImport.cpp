@@ -135,11 +135,12 @@ private:
         word->SetIsSymbol(true);
         TBWFont definition;
         m_doc.GetWordDefFont(Index, definition);
-        for (TBWFont* font : {&word->Data.FontSimp, &word->Data.FontTrad}) {
-            SetFontUnset(*font);
-            font->InUse = true;
-            font->Name = definition.Name;
-        }
+        TBWFont font;
+        SetFontUnset(font);
+        font.InUse = true;
+        font.Name = definition.Name;
+        word->Data.FontSimp = font;
+        word->Data.FontTrad = font;
         word->MarkChanged(true);
     }
 

@@ -183,7 +183,7 @@ void TRunSegmenter::CollectCandidates(const TBWDocument& Document, const TBWWord
         if (i + 1 < limit)
             Collector.Prefetch(text + i + 1, n - i - 1);
         int longest = 0;
-        const bool found = Collector.Collect(i == 0 ? Word.Data.LeadingText : none, text + i, longest, list, Mode,
+        const bool found = Collector.Collect(i == 0 ? Word.Data.LeadingText.Text() : none, text + i, longest, list, Mode,
                                              map ? map + i : nullptr, n - i, Word.Data.TrailingText, &Lookups);
         if (!found || list.Count < 1) {
             SingleCharCandidate(list);

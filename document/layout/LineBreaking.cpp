@@ -78,7 +78,7 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
 
     auto addWord = [&](int i, const TBWParStyle& style) {
         TBWWord& word = *Words[i];
-        TBWWordMetrics& m = word.LayoutMetrics;
+        TBWWordMetrics& m = word.Metrics(msLayout);
         TBWLineData& line = Lines[fill.Index];
         m.X = fill.X;
         line.LastWord = i;
@@ -119,7 +119,7 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
             keepRunStart = i;
         const bool forced = !prev || prev->Data.EndParagraph || prev->HasLineBreak();
         const bool overflow = !forced && fill.HasWord &&
-                              fill.X + Words[i]->LayoutMetrics.Width > Lines[fill.Index].RightX;
+                              fill.X + Words[i]->LayoutMetrics->Width > Lines[fill.Index].RightX;
         if (overflow && keepRunStart < i && keepRunStart > Lines[fill.Index].FirstWord) {
             // Cut before the kept-together run and fill the line again
             // without it, so its height and gaps are its own words'.

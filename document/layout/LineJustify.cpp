@@ -21,8 +21,8 @@ void TBWDocument::JustifyLine(int Line, TCanvas& Canvas, float Scale, bool NoJus
     int f = line.StartX;
     int gaps = 0;
     for (int i = first; i <= last; ++i) {
-        TBWWordMetrics& drawn = Words[i]->DrawMetrics;
-        const TBWWordMetrics& laid = Words[i]->LayoutMetrics;
+        TBWWordMetrics& drawn = Words[i]->Metrics(msDrawing);
+        const TBWWordMetrics& laid = *Words[i]->LayoutMetrics;
         drawn.X = r;
         r += drawn.Width + qMax(drawn.SpaceAfter, 0);
         f += laid.Width + qMax(laid.SpaceAfter, 0);
@@ -36,7 +36,7 @@ void TBWDocument::JustifyLine(int Line, TCanvas& Canvas, float Scale, bool NoJus
         shift = qMax(shift, -(gaps / 2));
         const float step = float(shift) / float(last - first);
         for (int n = 1; n <= last - first; ++n)
-            Words[first + n]->DrawMetrics.X += RoundHalfEven(n * step);
+            Words[first + n]->Metrics(msDrawing).X += RoundHalfEven(n * step);
     }
     AlignLine(Line, msDrawing, shift, RoundHalfEven(k * line.RightX) - RoundHalfEven(k * line.StartX));
 }

@@ -18,7 +18,7 @@ struct TListedReference {
 int FindBookmarkContaining(const TBWWordList& Words, int From, QLatin1String Part)
 {
     for (int i = qMax(From, 0); i < Words.Count(); ++i) {
-        const TDocRange& range = Words[i]->Range;
+        const TDocRange& range = *Words[i]->Range;
         if (range.HasBookmark() && range.BookmarkName.contains(Part, Qt::CaseInsensitive))
             return i;
     }
@@ -73,10 +73,13 @@ void TBWDocument::ResolveLinks(bool Force)
     bool anyBookmark = false;
     bool anyLink = false;
     for (TBWWord* word : Words) {
-        word->Range.TargetWord = -1;
-        word->Range.IsTarget = false;
-        anyBookmark = anyBookmark || word->Range.HasBookmark();
-        anyLink = anyLink || (AutoRefreshLinks && (HasLinkTarget(word->Range) || word->IsReferenceNumber()));
+        // Most words have no link data, and keep none.
+        if (word->Range.IsMade()) {
+            word->Range.Set(&TDocRange::TargetWord, -1);
+            word->Range.Set(&TDocRange::IsTarget, false);
+        }
+        anyBookmark = anyBookmark || word->Range->HasBookmark();
+        anyLink = anyLink || (AutoRefreshLinks && (HasLinkTarget(*word->Range) || word->IsReferenceNumber()));
     }
     if (anyBookmark)
         ResolveBookmarkLinks();
@@ -91,7 +94,7 @@ void TBWDocument::ResolveBookmarkLinks()
     // carrying it other than the link source itself.
     QHash<QString, QPair<int, int>> bookmarks;
     for (int i = 0; i < Words.Count(); ++i) {
-        const TDocRange& range = Words[i]->Range;
+        const TDocRange& range = *Words[i]->Range;
         if (!range.HasBookmark())
             continue;
         auto found = bookmarks.find(range.BookmarkName);
@@ -101,16 +104,16 @@ void TBWDocument::ResolveBookmarkLinks()
             found->second = i;
     }
     for (int i = 0; i < Words.Count(); ++i) {
-        TDocRange& range = Words[i]->Range;
-        if (!HasLinkTarget(range))
+        if (!HasLinkTarget(*Words[i]->Range))
             continue;
+        TDocRange& range = Words[i]->Range.Edit();
         const auto found = bookmarks.constFind(range.LinkTarget);
         if (found == bookmarks.constEnd())
             continue;
         const int target = found->first != i ? found->first : found->second;
         if (target >= 0) {
             range.TargetWord = target;
-            Words[target]->Range.IsTarget = true;
+            Words[target]->Range.Edit().IsTarget = true;
         }
     }
 }
@@ -149,18 +152,18 @@ void TBWDocument::LinkScriptureReferences()
 
 void TBWDocument::LinkReferencePair(int MainWord, int SectionWord)
 {
-    TDocRange& main = Words[MainWord]->Range;
+    TDocRange& main = Words[MainWord]->Range.Edit();
     if (main.TargetWord < 0) {
         // The book name before the verse number joins the link.
         main.TargetWord = SectionWord;
         main.LinkStartCode = 1;
-        Words[SectionWord]->Range.IsTarget = true;
+        Words[SectionWord]->Range.Edit().IsTarget = true;
     }
-    TDocRange& section = Words[SectionWord]->Range;
+    TDocRange& section = Words[SectionWord]->Range.Edit();
     if (section.TargetWord < 0) {
         section.TargetWord = MainWord;
         section.LinkStartCode = 3;
         section.LinkEndCode = 3;
-        Words[MainWord]->Range.IsTarget = true;
+        Words[MainWord]->Range.Edit().IsTarget = true;
     }
 }

@@ -43,9 +43,9 @@ void TBWDocument::AssignLinkRuns(bool IncludeUnresolved)
     QList<int> sources;
     QList<bool> isSource(count, false);
     for (int i = 0; i < count; ++i) {
-        TDocRange& range = Words[i]->Range;
-        isSource[i] = range.TargetWord >= 0 || (IncludeUnresolved && HasLinkTarget(range));
-        range.LinkRunStart = isSource[i] ? i : -1;
+        TSideRecord<TDocRange>& range = Words[i]->Range;
+        isSource[i] = range->TargetWord >= 0 || (IncludeUnresolved && HasLinkTarget(*range));
+        range.Set(&TDocRange::LinkRunStart, isSource[i] ? i : -1);
         if (isSource[i])
             sources.append(i);
     }
@@ -55,7 +55,7 @@ void TBWDocument::AssignLinkRuns(bool IncludeUnresolved)
 
     // How far a run reaches forward (last word) and back (first word).
     auto forwardEnd = [&](int i) {
-        switch (Words[i]->Range.LinkEndCode) {
+        switch (Words[i]->Range->LinkEndCode) {
         case lcNeighbour: return qMin(i + 1, count - 1);
         case lcLine: return linesMatch ? LineOfMatchedWord(Lines, i).LastWord : i;
         case lcParagraph: {
@@ -68,7 +68,7 @@ void TBWDocument::AssignLinkRuns(bool IncludeUnresolved)
         }
     };
     auto backwardStart = [&](int i) {
-        switch (Words[i]->Range.LinkStartCode) {
+        switch (Words[i]->Range->LinkStartCode) {
         case lcNeighbour: return qMax(i - 1, 0);
         case lcLine: return linesMatch ? LineOfMatchedWord(Lines, i).FirstWord : i;
         case lcParagraph: {
@@ -85,11 +85,11 @@ void TBWDocument::AssignLinkRuns(bool IncludeUnresolved)
         // A run never takes over another source: that keeps its own run.
         const int end = forwardEnd(i);
         for (int w = i + 1; w <= end && !isSource[w]; ++w)
-            Words[w]->Range.LinkRunStart = i;
+            Words[w]->Range.Set(&TDocRange::LinkRunStart, i);
     }
     for (int i : sources) {
         const int start = backwardStart(i);
-        for (int w = i - 1; w >= start && Words[w]->Range.LinkRunStart < 0; --w)
-            Words[w]->Range.LinkRunStart = i;
+        for (int w = i - 1; w >= start && Words[w]->Range->LinkRunStart < 0; --w)
+            Words[w]->Range.Set(&TDocRange::LinkRunStart, i);
     }
 }

@@ -69,14 +69,14 @@ void BuildWordFont(const TBWDocument& Doc, int Index, int Group, TFontLine Line,
         return;
     }
     const int variant = FontVariant(Doc, Index, *word);
-    // The four font members of both records in group order. of both records in group order.
+    // The four font members of both records in group order.
     static const TBWFontArray TBWParStyle::*const StyleFonts[] = {&TBWParStyle::DefFontSimp, &TBWParStyle::DefFontTrad,
                                                                   &TBWParStyle::DefFontRom, &TBWParStyle::DefFontDef};
-    static const TBWFont TBWWordData::*const WordFonts[] = {&TBWWordData::FontSimp, &TBWWordData::FontTrad,
+    static const TWordFont TBWWordData::*const WordFonts[] = {&TBWWordData::FontSimp, &TBWWordData::FontTrad,
                                                            &TBWWordData::FontRom, &TBWWordData::FontDef};
     Font = Doc.DefaultFonts[Group][variant];
     ApplyStyleFont((Doc.GoverningParStyle(*word).*StyleFonts[Group])[variant], Line, Font);
-    ApplyWordFont(word->Data.*WordFonts[Group], Line, Font);
+    ApplyWordFont(*(word->Data.*WordFonts[Group]), Line, Font);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ bool TBWDocument::IsResolvedReference(int Index) const
         const TBWWord* word = Words.GetItem(i);
         if (!word->Data.IsReference)
             return false;
-        if (word->Range.TargetWord >= 0 && word->Range.TargetWord < count)
+        if (word->Range->TargetWord >= 0 && word->Range->TargetWord < count)
             return true;
         if (!word->IsReferenceName())
             return false;

@@ -84,16 +84,17 @@ void TBWDocument::MarkNumberedNoteParagraphs(int First, int Last, int StyleIndex
 void TBWDocument::AutoNumberParagraphs(bool ClearOld)
 {
     for (TBWWord* word : Words) {
-        TDocRange& range = word->Range;
         if (ClearOld) {
-            const QString name = range.BookmarkName.toLower();
+            const QString name = word->Range->BookmarkName.toLower();
             if (name.startsWith(QLatin1String("paragraph")) && name.back() >= u'0' &&
                 name.back() <= u'9') {
-                range.Clear();
+                word->Range.Clear();
                 Saved = false;
             }
         }
-        if (word->Data.Superscript && range.BookmarkName.isEmpty() && DecimalOrMinusOne(word->GetMainText()) >= 0) {
+        if (word->Data.Superscript && word->Range->BookmarkName.isEmpty() &&
+            DecimalOrMinusOne(word->GetMainText()) >= 0) {
+            TDocRange& range = word->Range.Edit();
             range.BookmarkName = QStringLiteral("Paragraph ") + word->GetMainText();
             range.InOutline = true;
             Saved = false;

@@ -7,10 +7,6 @@
 void InitWordData(TBWWordData& Data)
 {
     Data = TBWWordData();
-    SetFontUnset(Data.FontSimp);
-    SetFontUnset(Data.FontTrad);
-    SetFontUnset(Data.FontRom);
-    SetFontUnset(Data.FontDef);
 }
 
 void TDocRange::Clear()
@@ -43,32 +39,13 @@ inline void MarkUnsavedOnly(TBWWord& Word)
         doc->Saved = false;
 }
 
-// The font overrides of a new word: all unset.
-const TBWFont& UnsetFont()
-{
-    static const TBWFont font = [] {
-        TBWFont f;
-        SetFontUnset(f);
-        return f;
-    }();
-    return font;
-}
-
-// The data of a new word, built in place: the defaults, with the font
-// overrides unset.
-TBWWordData NewWordData()
-{
-    const TBWFont& unset = UnsetFont();
-    return TBWWordData{.FontSimp = unset, .FontTrad = unset, .FontRom = unset, .FontDef = unset};
-}
-
 } // namespace
 
 // A copy is built from the template's data directly: a paste copies whole
 // documents word by word.
 TBWWord::TBWWord(TBWWordList* List, const TBWWord* Template)
-    : Owner(List), Data(Template ? TBWWordData(Template->Data) : NewWordData()),
-      Range(Template ? Template->Range : TDocRange())
+    : Owner(List), Data(Template ? TBWWordData(Template->Data) : TBWWordData()),
+      Range(Template ? Template->Range : TSideRecord<TDocRange>())
 {
     // Reset(true, false) of a word at its defaults changes no field but
     // YiBuPending; what remains of it are its marks.
@@ -80,7 +57,7 @@ TBWWord::TBWWord(TBWWordList* List, const TBWWord* Template)
 // leave on a word at the defaults (italic clears bold), and the marks those
 // setters make: the word and its document's layout and save marks, and the
 // links when the format carries the reference mark.
-// The record is built in place, the fonts copied rather than set twice.
+// The record is built in place.
 TBWWord::TBWWord(const TBWWord& Source, TFormatOnly)
     : Owner(Source.Owner), YiBuPending(true), AutoCapital(Source.IsCapitalized()),
       Data{.ParStyle = Source.Data.ParStyle == 0 ? 0 : Source.GetParStyleIndex(),   // style 0 is always valid
@@ -140,10 +117,10 @@ void TBWWord::Reset(bool clearTexts, bool keepFormat)
     if (keepFormat)
         return;
     SetCapitalization(capAutomatic);
-    for (TBWFont* font : {&Data.FontSimp, &Data.FontTrad, &Data.FontRom, &Data.FontDef}) {
-        if (IsFontUnset(*font))
+    for (TWordFont* font : {&Data.FontSimp, &Data.FontTrad, &Data.FontRom, &Data.FontDef}) {
+        if (IsFontUnset(**font))
             continue;
-        SetFontUnset(*font);
+        *font = TWordFont();
         MarkEdited(*this);
     }
 }
@@ -190,7 +167,7 @@ void TBWWord::StoreFlag(bool& Field, bool Value)
     MarkEdited(*this);
 }
 
-void TBWWord::StoreText(QString& Field, const QString& Text)
+void TBWWord::StoreText(TWordText& Field, const QString& Text)
 {
     Field = Text;
     MarkEdited(*this);

@@ -1,21 +1,30 @@
 #pragma once
 // The definition texts of a word, one per definition-language slot.
 //
-// A word has ten slots but a document fills one or two of them, and a word
-// is copied whole whenever it is split, pasted or made from a template. The
-// slots are therefore held as a list as long as the highest slot ever
-// written: an empty word carries no list at all, and a copy shares the list
-// until one of the two changes it.
+// A word has ten slots but a document fills one or two of them, and the
+// words of one entry hold the same texts. The slots are therefore held as
+// a list as long as the highest slot that holds a text, kept once for all
+// the words that hold an equal list (see SharedTable.h): an empty word
+// carries no list at all.
 #include <QList>
 #include <QString>
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
+
+#include "document/words/SharedTable.h"
 
 // Definition-language slots are numbered 1..10; the array holds slot N at
 // element N - 1.
 constexpr int DefSlotCount = 10;
 inline bool IsValidDefSlot(int Slot) { return Slot >= 1 && Slot <= DefSlotCount; }
+
+// The table of the slot lists of all words, whose default is the empty
+// list. Never freed, as the texts' table.
+inline TSharedTable<QList<QString>>& WordDefinitionTable()
+{
+    static TSharedTable<QList<QString>>* const table = new TSharedTable<QList<QString>>(QList<QString>());
+    return *table;
+}
 
 class TWordDefArray {
 public:
@@ -24,27 +33,31 @@ public:
     // Element Index (0..9); an unwritten slot is empty.
     const QString& operator[](int Index) const
     {
-        return Index < m_slots.size() ? m_slots[Index] : EmptySlot();
+        const QList<QString>& slots = *m_slots;
+        return Index >= 0 && Index < slots.size() ? slots[Index] : EmptySlot();
     }
     // No slot holds a text.
-    bool AllEmpty() const
-    {
-        return std::all_of(m_slots.cbegin(), m_slots.cend(), [](const QString& t) { return t.isEmpty(); });
-    }
+    bool AllEmpty() const { return m_slots.IsDefault(); }
 
-    // Writes element Index; an empty text past the written slots needs no
-    // room.
+    // Writes element Index (0..9; others are ignored).
     void Set(int Index, const QString& Text)
     {
-        if (Index < m_slots.size() || !Text.isEmpty())
-            (*this)[Index] = Text;
+        if (Index < 0 || Index >= DefSlotCount || (*this)[Index] == Text)
+            return;
+        QList<QString> slots = *m_slots;
+        if (Index >= slots.size())
+            slots.resize(Index + 1);
+        slots[Index] = Text;
+        // Empty slots at the end take no room: a list of empty slots is the
+        // empty list, and all such words share the default.
+        while (!slots.isEmpty() && slots.back().isEmpty())
+            slots.removeLast();
+        m_slots = slots;
     }
-    // The element to write; makes room up to it.
-    QString& operator[](int Index)
+
+    friend bool operator==(const TWordDefArray& A, const TWordDefArray& B) noexcept
     {
-        if (Index >= m_slots.size())
-            m_slots.resize(Index + 1);
-        return m_slots[Index];
+        return A.m_slots.SameAs(B.m_slots);
     }
 
     // All ten elements in order, unwritten ones as empty texts.
@@ -87,5 +100,7 @@ private:
         return empty;
     }
 
-    QList<QString> m_slots;
+    // The slots up to the last one holding a text, shared with every word
+    // of the same definitions.
+    TSharedValue<QList<QString>, &WordDefinitionTable> m_slots;
 };

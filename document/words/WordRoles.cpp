@@ -17,16 +17,16 @@ QString ReadingField(const QString& Reading, const QString& Alt)
     return Reading + u'&' + Alt;
 }
 
-void ParseReadingField(const QString& Text, QString& Reading, QString& Alt)
+void ParseReadingField(const QString& Text, TWordText& Reading, TWordText& Alt)
 {
     const qsizetype amp = Text.indexOf(u'&');
     if (amp < 0) {
         Reading = Text;
-        Alt.clear();
+        Alt = TWordText();
         return;
     }
     Reading = Text.left(amp);
-    Alt = amp == Text.size() - 1 ? Reading : Text.mid(amp + 1);
+    Alt = amp == Text.size() - 1 ? Reading : TWordText(Text.mid(amp + 1));
 }
 
 } // namespace
@@ -56,8 +56,8 @@ TRomanizationScheme TBWWord::GetRom2Scheme() const
 
 const QString& TBWWord::ReadingOfScheme(TRomanizationScheme Scheme) const
 {
-    return IsMandarinScheme(Scheme)    ? Data.MandarinReading
-           : IsCantoneseScheme(Scheme) ? Data.CantoneseReading
+    return IsMandarinScheme(Scheme)    ? Data.MandarinReading.Text()
+           : IsCantoneseScheme(Scheme) ? Data.CantoneseReading.Text()
                                        : NoText;
 }
 

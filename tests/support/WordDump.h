@@ -37,9 +37,9 @@ inline QString DescribeWord(const TBWWord& w)
                       int(d.SourceDivision), d.SectionID, d.ChapterID, d.ItemID, int(w.WordClass),
                       int(w.ReadingFixed), int(w.YiBuPending), int(w.AutoCapital), int(w.Paranote), w.CharPos})
         fields.append(QString::number(value));
-    for (const TBWFont* font : {&d.FontSimp, &d.FontTrad, &d.FontRom, &d.FontDef})
-        fields.append(DescribeFont(*font));
-    const TDocRange& r = w.Range;
+    for (const TWordFont* font : {&d.FontSimp, &d.FontTrad, &d.FontRom, &d.FontDef})
+        fields.append(DescribeFont(**font));
+    const TDocRange& r = *w.Range;
     fields += {r.BookmarkName, QString::number(r.LinkStartCode), QString::number(r.LinkEndCode),
                QString::number(int(r.GlobalBookmark)), QString::number(int(r.InOutline)),
                QString::number(r.OutlineLevel), r.LinkTarget, QString::number(r.LinkRunStart),

@@ -14,7 +14,7 @@ QString Fields(const TBWWord& w)
     return QStringList{d.LeadingText, d.Simplified, d.Traditional, d.TrailingText, d.MandarinReading,
                        d.Definitions[0], QString::number(d.Bold), QString::number(d.Italic),
                        QString::number(d.SizePercent), QString::number(d.ParStyle), QString::number(d.EndParagraph),
-                       w.Range.BookmarkName}
+                       w.Range->BookmarkName}
         .join(u'|');
 }
 
@@ -25,7 +25,7 @@ TEST_F(ClipboardTest, CopyThenPasteGivesTheSameWordsWhileTheClipboardHoldsTheirT
     TBWWord* joined = AddAnnotated(u"中文学生"_s, u"zhong1 wen2 xue2 sheng5"_s, u"student of Chinese"_s);
     joined->SetBold(true);
     joined->SetFontSizeRatio(150);
-    joined->Range.BookmarkName = u"b1"_s;
+    joined->Range.Edit().BookmarkName = u"b1"_s;
     TBWWord* second = AddAnnotated(u"是"_s, u"shi4"_s, u"is"_s);
     second->SetEndParagraph(true);
     second->SetItalic(true);

@@ -269,10 +269,10 @@ TEST_F(DocxExportTest, PairedReferencesLinkToEachOthersBookmarks)
     ShowLines(0, rsPinyinDigits, -1);
     Doc().AutoRefreshLinks = true;
     Doc().ExportLinks = true;
-    Doc().Words[0]->Range.BookmarkName = u"MainText"_s;
+    Doc().Words[0]->Range.Edit().BookmarkName = u"MainText"_s;
     Doc().Words[2]->SetSimplified(u"3:16"_s);
     Doc().Words[2]->SetIsReference(true);
-    Doc().Words[4]->Range.BookmarkName = u"My References"_s;
+    Doc().Words[4]->Range.Edit().BookmarkName = u"My References"_s;
     Doc().Words[5]->SetSimplified(u"3:16"_s);
     Doc().Words[5]->SetIsReference(true);
     const QString body = Body();
@@ -286,8 +286,8 @@ TEST_F(DocxExportTest, LinkTargetThatIsNoSourceGetsItsOwnBookmark)
 {
     AddPlainWords(3);
     Doc().ExportLinks = true;
-    Doc().Words[2]->Range.BookmarkName = u"b"_s;
-    Doc().Words[0]->Range.LinkTarget = u"b"_s;
+    Doc().Words[2]->Range.Edit().BookmarkName = u"b"_s;
+    Doc().Words[0]->Range.Edit().LinkTarget = u"b"_s;
     const QString body = Body();
     EXPECT_TRUE(body.contains(u"<w:hyperlink w:anchor=\"W3\">"_s)) << body.toStdString();
     EXPECT_TRUE(body.contains(u"w:name=\"W3\""_s));

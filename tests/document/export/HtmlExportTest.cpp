@@ -117,9 +117,9 @@ TEST_F(HtmlExportTest, AnchorsOpenAndCloseAroundLinkRuns)
 {
     AddPlainWords(4);
     ShowLines(0, rsPinyinDigits, -1);
-    Doc().Words[3]->Range.BookmarkName = u"b"_s;
-    Doc().Words[0]->Range.LinkTarget = u"b"_s;
-    Doc().Words[0]->Range.LinkEndCode = 1;   // the run takes the next word too
+    Doc().Words[3]->Range.Edit().BookmarkName = u"b"_s;
+    Doc().Words[0]->Range.Edit().LinkTarget = u"b"_s;
+    Doc().Words[0]->Range.Edit().LinkEndCode = 1;   // the run takes the next word too
     const QString body = Body();
     EXPECT_TRUE(body.startsWith(u"<p><a id=\"L0\" href=\"#L3\" >w0"_s)) << body.toStdString();
     EXPECT_TRUE(body.contains(u"<a id=\"L3\"></a>"_s)) << body.toStdString();

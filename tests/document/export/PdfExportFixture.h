@@ -35,17 +35,17 @@ protected:
 
     void Bookmark(int i, const QString& Name, bool InOutline = false, int Level = 0, bool Global = false)
     {
-        W(i)->Range.BookmarkName = Name;
-        W(i)->Range.InOutline = InOutline;
-        W(i)->Range.OutlineLevel = Level;
-        W(i)->Range.GlobalBookmark = Global;
+        W(i)->Range.Edit().BookmarkName = Name;
+        W(i)->Range.Edit().InOutline = InOutline;
+        W(i)->Range.Edit().OutlineLevel = Level;
+        W(i)->Range.Edit().GlobalBookmark = Global;
     }
 
     void Link(int i, const QString& Target, quint8 Start = 0, quint8 End = 0)
     {
-        W(i)->Range.LinkTarget = Target;
-        W(i)->Range.LinkStartCode = Start;
-        W(i)->Range.LinkEndCode = End;
+        W(i)->Range.Edit().LinkTarget = Target;
+        W(i)->Range.Edit().LinkStartCode = Start;
+        W(i)->Range.Edit().LinkEndCode = End;
     }
 
     // The document's pages added to a fresh PDF document.

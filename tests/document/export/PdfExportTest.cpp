@@ -138,7 +138,7 @@ TEST_F(PdfExportTest, OutlinesOnlyInFirstCopiesAndSuffixedDestinationsInSecond)
     EXPECT_EQ(pages[0].Links[0].Destination, u"3"_s);
     ASSERT_EQ(pages[1].Links.size(), 1);
     EXPECT_EQ(pages[1].Links[0].Destination, u"3b"_s);
-    const TBWWordMetrics& box = W(1)->LayoutMetrics;
+    const TBWWordMetrics& box = *W(1)->LayoutMetrics;
     const TBWLineData& line = Doc().Lines[Doc().GetLineOfWord(1, true)];
     const TPdfRect& rect = pages[0].Links[0].Rect;
     EXPECT_EQ(rect.Left, box.X * 0.75);
@@ -212,7 +212,7 @@ TEST_F(PdfExportTest, LinkRectanglesCloseAtLineAndPageEnds)
     ASSERT_EQ(links.size(), 2);
     const TBWLineData& first = Doc().Lines[0];
     const TBWLineData& lastOnPage = Doc().Lines[pageOneLines - 1];
-    EXPECT_EQ(links[0].Rect.Left, W(source)->LayoutMetrics.X * 0.75);
+    EXPECT_EQ(links[0].Rect.Left, W(source)->LayoutMetrics->X * 0.75);
     EXPECT_EQ(links[0].Rect.Top, height - first.Top * 0.75);
     EXPECT_EQ(links[0].Rect.Bottom, height - (first.Top + first.Height) * 0.75);
     EXPECT_EQ(links[1].Rect.Top, height - Doc().Lines[1].Top * 0.75);

@@ -35,18 +35,16 @@ TEST_F(DocFileTest, CodesAreWrittenInOrderAndReadBack)
         {"ids", [](TBWWord& w) { w.SetSectionID(0); w.SetChapterID(12); w.SetItemID(7); }, "\\st0\\cp12\\im7"},
         {"global bookmark in outline",
          [](TBWWord& w) {
-             w.Range.BookmarkName = "In\\tro";
-             w.Range.GlobalBookmark = true;
-             w.Range.InOutline = true;
-             w.Range.OutlineLevel = 2;
+             w.Range.Edit().BookmarkName = "In\\tro";
+             w.Range.Edit().GlobalBookmark = true;
+             w.Range.Edit().InOutline = true;
+             w.Range.Edit().OutlineLevel = 2;
          },
          "\\pdf2\\bm{\"$Intro\"}"},
-        {"link", [](TBWWord& w) { w.Range.LinkTarget = "T"; w.Range.LinkStartCode = 1; }, "\\lrs1\\lnk{\"T\"}"},
+        {"link", [](TBWWord& w) { w.Range.Edit().LinkTarget = "T"; w.Range.Edit().LinkStartCode = 1; }, "\\lrs1\\lnk{\"T\"}"},
         {"font with a backslash",
          [](TBWWord& w) {
-             w.Data.FontDef.InUse = true;
-             w.Data.FontDef.Name = "A\\B";
-             w.Data.FontDef.Size = 12;
+             w.Data.FontDef.Edit([](TBWFont& f) { f.InUse = true; f.Name = "A\\B"; f.Size = 12; });
          },
          "\\fd{\"A\\B\", 12, Normal, Unset}"},
     };

@@ -151,11 +151,11 @@ TEST_F(HtmlImportTest, AltTextsBecomeCaptionsWithASymbolWord)
     ASSERT_GE(Doc().Words.Count(), 3) << Render().toStdString();
     const TBWWord* symbol = Doc().Words[1];
     EXPECT_TRUE(symbol->Data.IsSymbol) << Render().toStdString();
-    EXPECT_TRUE(symbol->Data.FontSimp.InUse);
+    EXPECT_TRUE(symbol->Data.FontSimp->InUse);
     TBWFont definition;
     Doc().GetWordDefFont(1, definition);
-    EXPECT_EQ(symbol->Data.FontSimp.Name, definition.Name);
-    EXPECT_EQ(symbol->Data.FontTrad.Name, definition.Name);
+    EXPECT_EQ(symbol->Data.FontSimp->Name, definition.Name);
+    EXPECT_EQ(symbol->Data.FontTrad->Name, definition.Name);
     const TBWWord* last = Doc().Words[Doc().Words.Count() - 1];
     EXPECT_EQ(last->GetMainText(), u"学生"_s);
     EXPECT_TRUE(last->Data.EndParagraph);

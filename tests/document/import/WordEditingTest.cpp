@@ -196,7 +196,7 @@ TEST_F(WordEditingTest, InsertDictionaryWordInEachCaretMode)
         Add(u"("_s, u"甲"_s, u""_s)->SetBold(true);
         TBWWord* second = Add(u""_s, u"乙"_s, u"，"_s);
         second->SetNewLine(true);
-        second->Range.BookmarkName = u"here"_s;
+        second->Range.Edit().BookmarkName = u"here"_s;
         Add(u""_s, u"丙"_s, u")"_s)->SetEndParagraph(true);
         Doc().SelFirstWord = c.First;
         Doc().SelLastWord = c.Last;
@@ -216,7 +216,7 @@ TEST_F(WordEditingTest, InsertDictionaryWordInEachCaretMode)
         // The format of the word it was made from (the first selected
         // word), but not its bookmark: a name stays with one word.
         EXPECT_EQ(w->Data.Bold, c.First == 0);
-        EXPECT_TRUE(w->Range.BookmarkName.isEmpty()) << label;
+        EXPECT_TRUE(w->Range->BookmarkName.isEmpty()) << label;
     }
     // An empty document; an entry the dictionary does not have adds nothing.
     Doc().Words.Clear();

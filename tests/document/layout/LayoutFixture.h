@@ -48,7 +48,7 @@ protected:
     }
 
     TBWWord* W(int i) { return Doc().Words[i]; }
-    const TBWWordMetrics& M(int i) { return W(i)->LayoutMetrics; }
+    const TBWWordMetrics& M(int i) { return *W(i)->LayoutMetrics; }
 
     void Layout() { Doc().LayoutDocument(true, -1, 1, &Canvas, 1.0f, false, false); }
     // Lays out and breaks for a column of Width units (no margins).

@@ -215,9 +215,9 @@ TEST_F(LineBreakingTest, AlignsByTheLinesAlignment)
         {"justified paragraph end", 3, 0, [](TBWDocument& d) { d.Lines[0].ParEnd = true; }, {0, 14, 28}},
         {"justified, a boundary without a gap", 3, 0,
          [](TBWDocument& d) {
-             d.Words[0]->LayoutMetrics.SpaceAfter = -1;
-             d.Words[1]->LayoutMetrics.X = 10;
-             d.Words[2]->LayoutMetrics.X = 24;
+             d.Words[0]->LayoutMetrics.Edit().SpaceAfter = -1;
+             d.Words[1]->LayoutMetrics.Edit().X = 10;
+             d.Words[2]->LayoutMetrics.Edit().X = 24;
          },
          {0, 43, 90}},
     };
@@ -225,9 +225,9 @@ TEST_F(LineBreakingTest, AlignsByTheLinesAlignment)
         Doc().Words.Clear();
         AddPlainWords(3);
         for (int i = 0; i < 3; ++i) {
-            W(i)->LayoutMetrics.Width = 10;
-            W(i)->LayoutMetrics.SpaceAfter = 4;
-            W(i)->LayoutMetrics.X = 14 * i;
+            W(i)->LayoutMetrics.Edit().Width = 10;
+            W(i)->LayoutMetrics.Edit().SpaceAfter = 4;
+            W(i)->LayoutMetrics.Edit().X = 14 * i;
         }
         TBWLineData line;
         line.FirstWord = 0;

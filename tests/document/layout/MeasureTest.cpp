@@ -87,8 +87,8 @@ TEST_F(MeasureTest, LayoutCountsEveryIdeographAlikeWhileDrawingMeasuresThemReall
     EXPECT_EQ(M(0).CharWidth, 32);
     EXPECT_EQ(M(1).CharWidth, 32);
     Doc().LayoutDocument(true, -1, 2, &Canvas, 1.0f, false, false);
-    EXPECT_EQ(W(0)->DrawMetrics.CharWidth, 48);
-    EXPECT_EQ(W(1)->DrawMetrics.CharWidth, 32);
+    EXPECT_EQ(W(0)->DrawMetrics->CharWidth, 48);
+    EXPECT_EQ(W(1)->DrawMetrics->CharWidth, 32);
     EXPECT_EQ(M(0).CharWidth, 32);   // the layout set is left alone
 }
 
@@ -117,7 +117,7 @@ TEST_F(MeasureTest, ADrawingMeasurementLeavesTheChangeMarks)
     Doc().LayoutDocument(false, -1, 2, &Canvas, 1.0f, false, false);
     EXPECT_TRUE(W(0)->Changed);
     EXPECT_TRUE(Doc().LayoutDirty);
-    EXPECT_EQ(W(0)->DrawMetrics.CharWidth, 32);
+    EXPECT_EQ(W(0)->DrawMetrics->CharWidth, 32);
     EXPECT_EQ(M(0).CharWidth, 16);
     Doc().LayoutDocument(false, -1, 1, &Canvas, 1.0f, false, false);
     EXPECT_FALSE(W(0)->Changed);
@@ -131,7 +131,7 @@ TEST_F(MeasureTest, OnlyChangedWordsAreMeasuredWithoutAll)
     AddWord(u"天"_s);
     AddWord(u"地"_s);
     Layout();
-    W(0)->LayoutMetrics.CharWidth = 99;   // stands for a stale measurement
+    W(0)->LayoutMetrics.Edit().CharWidth = 99;   // stands for a stale measurement
     W(1)->SetSimplified(u"地地"_s);
     Doc().LayoutDocument(false, -1, 1, &Canvas, 1.0f, false, false);
     EXPECT_EQ(M(0).CharWidth, 99);
@@ -238,8 +238,8 @@ TEST_F(MeasureTest, ALinkedReferenceIsMeasuredBoldAfterItsLinksAreResolved)
     Doc().AutoRefreshLinks = true;
     Doc().ReferencesBold = true;
     AddPlainWords(6, {2, 5});
-    Doc().Words[0]->Range.BookmarkName = u"main"_s;
-    Doc().Words[3]->Range.BookmarkName = u"references"_s;
+    Doc().Words[0]->Range.Edit().BookmarkName = u"main"_s;
+    Doc().Words[3]->Range.Edit().BookmarkName = u"references"_s;
     for (int i : {1, 4}) {
         W(i)->SetSimplified(u"3:16"_s);
         W(i)->SetIsReference(true);
@@ -247,9 +247,9 @@ TEST_F(MeasureTest, ALinkedReferenceIsMeasuredBoldAfterItsLinksAreResolved)
     Doc().LinksDirty = true;
     Doc().LayoutDocument(true, -1, 1, &Canvas, 1.0f, true, false);
     EXPECT_FALSE(Doc().LinksDirty);
-    EXPECT_EQ(W(1)->Range.TargetWord, 4);
-    EXPECT_EQ(W(1)->Range.LinkRunStart, 1);
-    EXPECT_EQ(W(0)->Range.LinkRunStart, 1);   // the book name before the number joins the link
+    EXPECT_EQ(W(1)->Range->TargetWord, 4);
+    EXPECT_EQ(W(1)->Range->LinkRunStart, 1);
+    EXPECT_EQ(W(0)->Range->LinkRunStart, 1);   // the book name before the number joins the link
     EXPECT_EQ(M(1).CharWidth, 35);             // 4 x 8 x 1.1 on the recording canvas
     EXPECT_EQ(M(2).CharWidth, 16);
     Doc().LayoutDocument(true, -1, 1, &Canvas, 1.0f, false, true);   // KeepNonChinesePlain

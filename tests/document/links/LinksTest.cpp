@@ -11,12 +11,12 @@ class LinksTest : public DocumentTest {
 protected:
     TBWWord* W(int i) { return Doc().Words[i]; }
 
-    void Bookmark(int i, const QString& name) { W(i)->Range.BookmarkName = name; }
+    void Bookmark(int i, const QString& name) { W(i)->Range.Edit().BookmarkName = name; }
     void Link(int i, const QString& target, quint8 start = 0, quint8 end = 0)
     {
-        W(i)->Range.LinkTarget = target;
-        W(i)->Range.LinkStartCode = start;
-        W(i)->Range.LinkEndCode = end;
+        W(i)->Range.Edit().LinkTarget = target;
+        W(i)->Range.Edit().LinkStartCode = start;
+        W(i)->Range.Edit().LinkEndCode = end;
     }
     void Reference(int i, const QString& text)
     {
@@ -27,14 +27,14 @@ protected:
     {
         QList<int> result;
         for (TBWWord* word : Doc().Words)
-            result.append(word->Range.TargetWord);
+            result.append(word->Range->TargetWord);
         return result;
     }
     QList<int> Runs()
     {
         QList<int> result;
         for (TBWWord* word : Doc().Words)
-            result.append(word->Range.LinkRunStart);
+            result.append(word->Range->LinkRunStart);
         return result;
     }
     void SetLines(std::initializer_list<std::pair<int, int>> ranges)
@@ -64,9 +64,9 @@ TEST_F(LinksTest, ResolvesToTheFirstOtherWordWithTheBookmark)
     Doc().LinksDirty = true;
     Doc().ResolveLinks(false);
     EXPECT_EQ(Targets(), (QList<int>{1, 3, -1, -1, -1}));
-    EXPECT_TRUE(W(1)->Range.IsTarget);
-    EXPECT_TRUE(W(3)->Range.IsTarget);
-    EXPECT_FALSE(W(0)->Range.IsTarget);
+    EXPECT_TRUE(W(1)->Range->IsTarget);
+    EXPECT_TRUE(W(3)->Range->IsTarget);
+    EXPECT_FALSE(W(0)->Range->IsTarget);
     EXPECT_FALSE(Doc().LinksDirty);
 }
 
@@ -77,13 +77,13 @@ TEST_F(LinksTest, ResolvesOnlyWhenDirtyOrForced)
     Link(0, u"b"_s);
     ClearMarks();
     Doc().ResolveLinks(false);
-    EXPECT_EQ(W(0)->Range.TargetWord, -1);
+    EXPECT_EQ(W(0)->Range->TargetWord, -1);
     Doc().ResolveLinks(true);
-    EXPECT_EQ(W(0)->Range.TargetWord, 1);
+    EXPECT_EQ(W(0)->Range->TargetWord, 1);
     Bookmark(1, QString());
     Doc().ResolveLinks(true);     // stale results are cleared
-    EXPECT_EQ(W(0)->Range.TargetWord, -1);
-    EXPECT_FALSE(W(1)->Range.IsTarget);
+    EXPECT_EQ(W(0)->Range->TargetWord, -1);
+    EXPECT_FALSE(W(1)->Range->IsTarget);
 }
 
 TEST_F(LinksTest, PairsReferencesWithTheMarkedSection)
@@ -96,13 +96,13 @@ TEST_F(LinksTest, PairsReferencesWithTheMarkedSection)
     Bookmark(4, u"My References"_s);
     Reference(5, u"3:16,17"_s);
     Doc().ResolveLinks(true);
-    EXPECT_EQ(W(2)->Range.TargetWord, 5);
-    EXPECT_EQ(W(2)->Range.LinkStartCode, 1);
-    EXPECT_EQ(W(5)->Range.TargetWord, 2);
-    EXPECT_EQ(W(5)->Range.LinkStartCode, 3);
-    EXPECT_EQ(W(5)->Range.LinkEndCode, 3);
-    EXPECT_TRUE(W(2)->Range.IsTarget);
-    EXPECT_TRUE(W(5)->Range.IsTarget);
+    EXPECT_EQ(W(2)->Range->TargetWord, 5);
+    EXPECT_EQ(W(2)->Range->LinkStartCode, 1);
+    EXPECT_EQ(W(5)->Range->TargetWord, 2);
+    EXPECT_EQ(W(5)->Range->LinkStartCode, 3);
+    EXPECT_EQ(W(5)->Range->LinkEndCode, 3);
+    EXPECT_TRUE(W(2)->Range->IsTarget);
+    EXPECT_TRUE(W(5)->Range->IsTarget);
 }
 
 TEST_F(LinksTest, GuessesTheSectionFromRepeatedReferences)

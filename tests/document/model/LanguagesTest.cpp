@@ -59,10 +59,10 @@ TEST_F(DocumentTest, ScriptsAndSchemes)
     doc.SetChineseSub(2);   // the main script
     EXPECT_EQ(doc.ChineseSub, 0);
     TBWWord* word = AddWord("x");
-    word->Data.FontTrad.Name = "Ming";
+    word->Data.FontTrad.Edit([](TBWFont& f) { f.Name = "Ming"; });
     doc.SetChineseSub(1);
     EXPECT_EQ(doc.ChineseSub, 1);
-    EXPECT_EQ(word->Data.FontSimp.Name, "Ming");
+    EXPECT_EQ(word->Data.FontSimp->Name, "Ming");
     EXPECT_TRUE(doc.HasScript(1) && doc.HasScript(2));
 
     doc.Romanization1 = rsPinyinMarks;

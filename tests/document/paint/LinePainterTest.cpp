@@ -58,7 +58,7 @@ TEST_F(PaintTest, TheLayoutMetricsDrawnScaled)
     // Round(0.9 x 14 x 2) = 25 above the romanization's bottom.
     EXPECT_EQ(Text(u"earth"_s)->Rect.y(), 100 + 2 * 39 - 2 * 18 - 25);
     EXPECT_EQ(Text(u"地"_s)->Font.Size, 24);
-    const TBWWordMetrics& laid = W(1)->LayoutMetrics;
+    const TBWWordMetrics& laid = *W(1)->LayoutMetrics;
     const int x0 = 10 + 2 * laid.X;
     EXPECT_EQ(Text(u"地"_s)->Rect.x(), RoundHalfEven(2.0 * laid.Centre + x0 - laid.CharWidth));
 }
@@ -243,7 +243,7 @@ TEST_F(BackgroundTest, TheCaretBarForEachModeAndWhileTheMainWindowIsActive)
     LayOut();
     Doc().Lines[0].ViewTop = 1000;
     Draw(0);
-    const int x1 = W(1)->DrawMetrics.X;
+    const int x1 = W(1)->DrawMetrics->X;
     struct TCase {
         quint8 Mode;
         bool MainActive;
@@ -263,7 +263,7 @@ TEST_F(BackgroundTest, TheCaretBarForEachModeAndWhileTheMainWindowIsActive)
             continue;
         }
         // The layout and drawing metrics agree on this canvas.
-        const int width = W(1)->DrawMetrics.Width;
+        const int width = W(1)->DrawMetrics->Width;
         const int left = c.Mode == 1 ? x1 - 2 : x1 + width;
         EXPECT_EQ(Editor.Caret.left(), left) << int(c.Mode);
         EXPECT_EQ(Editor.Caret.width(), 2);
@@ -358,8 +358,8 @@ TEST_F(PaintTest, HitTestingAWordsEdgesAndTheMiddleOfTheGap)
     // Boxes 0..10, 21..31 and 31..36 (no gap before the third).
     const int boxes[3][2] = {{0, 10}, {21, 10}, {31, 5}};
     for (int i = 0; i < 3; ++i) {
-        W(i)->LayoutMetrics.X = boxes[i][0];
-        W(i)->LayoutMetrics.Width = boxes[i][1];
+        W(i)->LayoutMetrics.Edit().X = boxes[i][0];
+        W(i)->LayoutMetrics.Edit().Width = boxes[i][1];
     }
     Doc().Lines[0].FirstWord = 0;
     Doc().Lines[0].LastWord = 2;

@@ -132,7 +132,7 @@ TEST_F(PaintTest, ASelectedWordInRealPixels)
         TQtCanvas canvas(&painter);
         Doc().DrawLine(0, canvas, QRect(0, 10, 300, 60), simple, false, ColorUnset, 1.0f, false, 2, false);
         painter.end();
-        const TBWWordMetrics& word = W(0)->DrawMetrics;
+        const TBWWordMetrics& word = *W(0)->DrawMetrics;
         int blue = 0, white = 0, dark = 0;
         for (int y = 10; y < 10 + Doc().Lines[0].Height; ++y)
             for (int x = word.X + 1; x < word.X + word.Width - 1; ++x) {
@@ -150,7 +150,7 @@ TEST_F(PaintTest, ASelectedWordInRealPixels)
             EXPECT_EQ(white, 0);
         }
         // The third word is not selected: no blue behind it.
-        const TBWWordMetrics& third = W(2)->DrawMetrics;
+        const TBWWordMetrics& third = *W(2)->DrawMetrics;
         EXPECT_NE(image.pixelColor(third.X + third.Width / 2, 12), QColor(Qt::blue)) << simple;
     }
 }

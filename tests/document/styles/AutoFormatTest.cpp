@@ -252,16 +252,16 @@ TEST_F(AutoFormatTest, AutoNumberParagraphsTwiceGivesTheSameBookmarks)
 {
     TBWDocument& doc = Doc();
     Build({Superscript("12", 1), Superscript("x", 1), Superscript("5", 1), Words(1), Words(1), Words(1)});
-    doc.Words.GetItem(2)->Range.BookmarkName = "Keep";
-    doc.Words.GetItem(3)->Range.BookmarkName = "PARAGRAPHS 3";
-    doc.Words.GetItem(3)->Range.LinkTarget = "elsewhere";
-    doc.Words.GetItem(4)->Range.BookmarkName = "Paragraph x";
-    doc.Words.GetItem(5)->Range.BookmarkName = "Paragraph 9";
+    doc.Words.GetItem(2)->Range.Edit().BookmarkName = "Keep";
+    doc.Words.GetItem(3)->Range.Edit().BookmarkName = "PARAGRAPHS 3";
+    doc.Words.GetItem(3)->Range.Edit().LinkTarget = "elsewhere";
+    doc.Words.GetItem(4)->Range.Edit().BookmarkName = "Paragraph x";
+    doc.Words.GetItem(5)->Range.Edit().BookmarkName = "Paragraph 9";
 
     const auto bookmarks = [&doc] {
         QStringList names;
         for (const TBWWord* word : doc.Words)
-            names.append(word->Range.BookmarkName + (word->Range.InOutline ? "@" : ""));
+            names.append(word->Range->BookmarkName + (word->Range->InOutline ? "@" : ""));
         return names;
     };
     doc.AutoNumberParagraphs(false);
@@ -273,7 +273,7 @@ TEST_F(AutoFormatTest, AutoNumberParagraphsTwiceGivesTheSameBookmarks)
         doc.AutoNumberParagraphs(true);
         EXPECT_EQ(bookmarks(), cleared) << run;
     }
-    EXPECT_EQ(doc.Words.GetItem(3)->Range.LinkTarget, "");   // the whole record goes
+    EXPECT_EQ(doc.Words.GetItem(3)->Range->LinkTarget, "");   // the whole record goes
 }
 
 TEST_F(AutoFormatTest, FootnoteParagraphsGetTheirNoteMark)

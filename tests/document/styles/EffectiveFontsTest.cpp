@@ -76,9 +76,9 @@ TBWFont& StyleFont(TBWParStyle& style, int group)
     return (*fonts[group])[0];
 }
 
-TBWFont& WordFont(TBWWord& word, int group)
+TWordFont& WordFont(TBWWord& word, int group)
 {
-    TBWFont* fonts[] = {&word.Data.FontSimp, &word.Data.FontTrad, &word.Data.FontRom, &word.Data.FontDef};
+    TWordFont* fonts[] = {&word.Data.FontSimp, &word.Data.FontTrad, &word.Data.FontRom, &word.Data.FontDef};
     return *fonts[group];
 }
 
@@ -143,7 +143,7 @@ TEST_F(EffectiveFontTest, TheVariantFollowsBoldItalicAndReferences)
     Word().SetIsReference(true);
     TBWWord* number = AddWord("3");
     number->SetIsReference(true);
-    number->Range.TargetWord = 0;
+    number->Range.Edit().TargetWord = 0;
     doc.SetReferencesBold(false);
     doc.SetReferencesItalic(false);
     EXPECT_EQ(Effective(dfRomanization).Name, "rom-0");
@@ -151,7 +151,7 @@ TEST_F(EffectiveFontTest, TheVariantFollowsBoldItalicAndReferences)
     EXPECT_EQ(Effective(dfRomanization).Name, "rom-1");
     doc.SetReferencesItalic(true);
     EXPECT_EQ(Effective(dfRomanization).Name, "rom-2");
-    number->Range.TargetWord = -1;   // unresolved: the word's own look
+    number->Range.Edit().TargetWord = -1;   // unresolved: the word's own look
     EXPECT_EQ(Effective(dfRomanization).Name, "rom-0");
     Word().SetBold(true);
     EXPECT_EQ(Effective(dfSimplified).Name, "simp-1");
@@ -169,13 +169,13 @@ TEST_F(EffectiveFontTest, ResolvedReferences)
         AddWord(text);
     for (int i : {0, 1, 2, 4, 5, 6})
         doc.Words.GetItem(i)->SetIsReference(true);
-    doc.Words.GetItem(2)->Range.TargetWord = 3;
+    doc.Words.GetItem(2)->Range.Edit().TargetWord = 3;
     const bool resolved[] = {true, true, true, false, false, false, false};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(doc.IsResolvedReference(i), resolved[i]) << i;
     EXPECT_FALSE(doc.IsResolvedReference(-1));
     EXPECT_FALSE(doc.IsResolvedReference(7));
-    doc.Words.GetItem(2)->Range.TargetWord = 7;   // names no word
+    doc.Words.GetItem(2)->Range.Edit().TargetWord = 7;   // names no word
     EXPECT_FALSE(doc.IsResolvedReference(0));
 }
 

@@ -105,7 +105,7 @@ TEST_F(DocumentTest, CopyWordFormatGivesTheTargetTheSourcesFormat)
     source->StoreParStyleIndex(3);
     source->SetFontSizeRatio(80);
     source->SetCapitalization(capInitials);
-    source->Data.FontRom.Name = "Serif";
+    source->Data.FontRom.Edit([](TBWFont& f) { f.Name = "Serif"; });
     target->SetParOverride(0);
     Doc().Words.CopyWordFormat(0, 1);
     EXPECT_TRUE(target->Data.Bold && target->Data.Superscript);
@@ -113,7 +113,7 @@ TEST_F(DocumentTest, CopyWordFormatGivesTheTargetTheSourcesFormat)
     EXPECT_EQ(target->Data.ParOverride, -1);
     EXPECT_EQ(target->Data.SizePercent, 80);
     EXPECT_TRUE(target->AutoCapital);
-    EXPECT_EQ(target->Data.FontRom.Name, "Serif");
+    EXPECT_EQ(target->Data.FontRom->Name, "Serif");
 }
 
 // The one-step word with a format equals a new word given the format by
@@ -134,7 +134,7 @@ TEST_F(DocumentTest, AWordMadeWithAFormatEqualsANewWordGivenIt)
         {"style and override", [](TBWWord& w) { w.StoreParStyleIndex(0); w.SetParOverride(2); }},
         {"style beyond the document's", [](TBWWord& w) { w.StoreParStyleIndex(99); }},
         {"reference, segmented", [](TBWWord& w) { w.SetIsReference(true); w.SetSegmented(true); }},
-        {"fonts", [](TBWWord& w) { w.Data.FontRom.Name = "Serif"; w.Data.FontDef.Size = 9; }},
+        {"fonts", [](TBWWord& w) { w.Data.FontRom.Edit([](TBWFont& f) { f.Name = "Serif"; }); w.Data.FontDef.Edit([](TBWFont& f) { f.Size = 9; }); }},
     };
     for (const TFormatCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -142,7 +142,7 @@ TEST_F(DocumentTest, AWordMadeWithAFormatEqualsANewWordGivenIt)
         TBWWord* source = AddWord(u"中文"_s, u"中文"_s, "zhong1 wen2");
         source->SetEntryID(4);
         source->SetTabsBefore(2);
-        source->Range.BookmarkName = "here";
+        source->Range.Edit().BookmarkName = "here";
         c.Set(*source);
 
         ClearMarks();
@@ -162,7 +162,7 @@ TEST_F(DocumentTest, AWordMadeWithAFormatEqualsANewWordGivenIt)
             EXPECT_TRUE(w->Data.Simplified.isEmpty() && w->Data.MandarinReading.isEmpty());
             EXPECT_EQ(w->Data.EntryID, -1);
             EXPECT_EQ(w->Data.TabsBefore, 0);
-            EXPECT_FALSE(w->Range.HasBookmark());
+            EXPECT_FALSE(w->Range->HasBookmark());
         }
         const TBWWordData &a = slow->Data, &b = fast->Data;
         EXPECT_EQ(fast->AutoCapital, slow->AutoCapital);

@@ -188,14 +188,14 @@ TEST_F(DocumentTest, AssignFormatAndSourceDivision)
     source->SetFontSizeRatio(150);
     source->SetKeepWithNext(true);
     source->SetEndParagraph(true);   // so it is not kept with the next word
-    source->Data.FontDef.Size = 20;
+    source->Data.FontDef.Edit([](TBWFont& f) { f.Size = 20; });
     TBWWord* target = AddWord(u"书本"_qs);
     ClearMarks();
     target->AssignFormat(*source);
     EXPECT_TRUE(target->Data.Italic);
     EXPECT_EQ(target->Data.SizePercent, 150);
     EXPECT_FALSE(target->Data.KeepWithNext);
-    EXPECT_EQ(target->Data.FontDef.Size, 20);
+    EXPECT_EQ(target->Data.FontDef->Size, 20);
     EXPECT_TRUE(target->Changed);
     EXPECT_TRUE(Doc().Saved);
 

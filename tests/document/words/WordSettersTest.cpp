@@ -174,7 +174,7 @@ TEST_F(DocumentTest, ANewWordHasTheDefaultsAndIsMarkedChanged)
 
     TBWWordData data = word.Data;
     data.Bold = true;
-    data.Definitions[9] = "x";
+    data.Definitions.Set(9, "x");
     data.ParOverride = 4;
     InitWordData(data);
     EXPECT_EQ(data.ParOverride, -1);
@@ -188,13 +188,13 @@ TEST_F(DocumentTest, ATemplateWordIsCopiedWithItsLinkData)
     TBWWord* source = AddWord(u"你"_qs, u"妳"_qs, "ni3");
     source->SetBold(true);
     source->SetEntryID(7);
-    source->Range.BookmarkName = "here";
+    source->Range.Edit().BookmarkName = "here";
     TBWWord copy(&Doc().Words, source);
     EXPECT_EQ(copy.Data.Simplified, u"你"_qs);
     EXPECT_EQ(copy.Data.MandarinReading, "ni3");
     EXPECT_TRUE(copy.Data.Bold);
     EXPECT_EQ(copy.Data.EntryID, 7);
-    EXPECT_TRUE(copy.Range.HasBookmark());
+    EXPECT_TRUE(copy.Range->HasBookmark());
 }
 
 TEST_F(DocumentTest, ResetUnderItsTwoFlags)
@@ -211,9 +211,7 @@ TEST_F(DocumentTest, ResetUnderItsTwoFlags)
         w->SetLocked(true);
         w->SetBold(true);
         w->SetCapitalization(capUpper);
-        w->Data.FontRom.InUse = true;
-        w->Data.FontRom.Size = 12;
-        w->Data.FontRom.Style = 0;
+        w->Data.FontRom.Edit([](TBWFont& f) { f.InUse = true; f.Size = 12; f.Style = 0; });
         w->YiBuPending = false;
         return w;
     };

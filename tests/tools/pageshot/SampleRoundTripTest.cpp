@@ -30,7 +30,7 @@ QString Describe(const TBWWord& w)
                       d.CantoneseReading, d.CantoneseAlt, d.SourceMap};
     for (const QString& def : d.Definitions)
         parts << def;
-    for (const TBWFont* f : {&d.FontSimp, &d.FontTrad, &d.FontRom, &d.FontDef}) {
+    for (const TBWFont* f : {&*d.FontSimp, &*d.FontTrad, &*d.FontRom, &*d.FontDef}) {
         QString text;
         FontToText(*f, true, text);
         parts << text << QString::number(f->InUse);

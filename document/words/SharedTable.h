@@ -1,0 +1,185 @@
+#pragma once
+// Values that many words hold alike, kept once each.
+//
+// A book of 700,000 words holds some 35,000 different texts and a few
+// thousand different definition lists; most of its words share their
+// leading and trailing texts (empty) and their font overrides (none). A
+// table keeps each different value once and hands out a four-byte handle
+// to it, counted by its holders; the value goes when its last holder lets
+// it go. Handle 0 is the table's default (the empty text, no definitions,
+// the unset font): it costs nothing to hold and is never counted.
+//
+// The values live in chunks that never move, so that a holder reads its
+// value without a lock; the chunks double in size, from 256 values, and a
+// handle names its chunk by its highest bit. Counting is atomic; taking a
+// new value and dropping the last use take the table's lock, so that words
+// may be made and freed on any thread.
+#include <QHash>
+#include <QtGlobal>
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+template <typename T>
+class TSharedTable {
+public:
+    explicit TSharedTable(T Default) { Node(0).Value = std::move(Default); }
+    TSharedTable(const TSharedTable&) = delete;
+    TSharedTable& operator=(const TSharedTable&) = delete;
+
+    // The value of a handle held by someone.
+    const T& Value(quint32 Handle) const noexcept { return Node(Handle).Value; }
+
+    // A counted handle of Value: the one already given out for an equal
+    // value, else a new one.
+    quint32 Acquire(const T& Value)
+    {
+        if (Value == Node(0).Value)
+            return 0;
+        const std::lock_guard<std::mutex> lock(m_lock);
+        if (const auto found = m_index.constFind(Value); found != m_index.cend()) {
+            Node(*found).Uses.fetch_add(1, std::memory_order_relaxed);
+            return *found;
+        }
+        const quint32 handle = NewHandle();
+        TNode& node = Node(handle);
+        node.Value = Value;
+        node.Uses.store(1, std::memory_order_relaxed);
+        node.Live = true;
+        m_index.insert(node.Value, handle);
+        return handle;
+    }
+
+    // One more holder of a handle someone holds.
+    void AddUse(quint32 Handle) noexcept
+    {
+        if (Handle != 0)
+            Node(Handle).Uses.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    // One holder fewer; the value goes with its last holder.
+    void Release(quint32 Handle) noexcept
+    {
+        if (Handle == 0 || Node(Handle).Uses.fetch_sub(1, std::memory_order_acq_rel) != 1)
+            return;
+        const std::lock_guard<std::mutex> lock(m_lock);
+        TNode& node = Node(Handle);
+        // Taken again, or already dropped, since the count reached 0.
+        if (node.Uses.load(std::memory_order_relaxed) != 0 || !node.Live)
+            return;
+        // A value unequal to itself (a float NaN) is found by its handle.
+        if (m_index.remove(node.Value) == 0)
+            m_index.removeIf([Handle](const auto& entry) { return entry.value() == Handle; });
+        node.Value = T();
+        node.Live = false;
+        m_free.push_back(Handle);
+    }
+
+    // The values held, the default aside.
+    std::size_t LiveCount() const
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        return std::size_t(m_index.size());
+    }
+
+private:
+    struct TNode {
+        T Value{};
+        std::atomic<quint32> Uses{0};
+        bool Live = false;
+    };
+
+    static constexpr unsigned FirstChunkBits = 8;
+    static constexpr int ChunkCount = 33 - FirstChunkBits;   // room for every 32-bit handle
+
+    static std::size_t ChunkSize(int Chunk) { return std::size_t(1) << (FirstChunkBits + Chunk); }
+
+    TNode& Node(quint32 Handle) const noexcept
+    {
+        const std::uint64_t place = std::uint64_t(Handle) + ChunkSize(0);
+        const int chunk = std::bit_width(place) - int(FirstChunkBits) - 1;
+        return m_chunks[chunk].load(std::memory_order_acquire)[place - ChunkSize(chunk)];
+    }
+
+    // Under the lock: a freed handle, else the next one (with its chunk).
+    quint32 NewHandle()
+    {
+        if (!m_free.empty()) {
+            const quint32 handle = m_free.back();
+            m_free.pop_back();
+            return handle;
+        }
+        const quint32 handle = m_next++;
+        const std::uint64_t place = std::uint64_t(handle) + ChunkSize(0);
+        const int chunk = std::bit_width(place) - int(FirstChunkBits) - 1;
+        if (!m_chunks[chunk].load(std::memory_order_relaxed))
+            m_chunks[chunk].store(new TNode[ChunkSize(chunk)], std::memory_order_release);
+        return handle;
+    }
+
+    // The first chunk, which holds the default, is there from the start.
+    mutable std::atomic<TNode*> m_chunks[ChunkCount] = {new TNode[ChunkSize(0)]};
+    quint32 m_next = 1;
+    std::vector<quint32> m_free;
+    QHash<T, quint32> m_index;
+    mutable std::mutex m_lock;
+};
+
+// A counted handle to a value of the table Table() gives: it reads as the
+// value, copies share it, and assigning a value takes that value's handle.
+template <typename T, TSharedTable<T>& (*Table)()>
+class TSharedValue {
+public:
+    TSharedValue() noexcept = default;
+    TSharedValue(const T& Value) : m_handle(Table().Acquire(Value)) {}
+    TSharedValue(const TSharedValue& Other) noexcept : m_handle(Other.m_handle) { Table().AddUse(m_handle); }
+    TSharedValue(TSharedValue&& Other) noexcept : m_handle(std::exchange(Other.m_handle, 0)) {}
+    ~TSharedValue() { Table().Release(m_handle); }
+
+    TSharedValue& operator=(const TSharedValue& Other) noexcept
+    {
+        Table().AddUse(Other.m_handle);
+        Table().Release(std::exchange(m_handle, Other.m_handle));
+        return *this;
+    }
+    TSharedValue& operator=(TSharedValue&& Other) noexcept
+    {
+        std::swap(m_handle, Other.m_handle);
+        return *this;
+    }
+    TSharedValue& operator=(const T& Value)
+    {
+        // Taken before the old one goes: Value may be the old value itself.
+        const quint32 handle = Table().Acquire(Value);
+        Table().Release(std::exchange(m_handle, handle));
+        return *this;
+    }
+
+    // Changes a copy of the value and takes the changed value's handle.
+    template <typename Change>
+    void Edit(Change&& Apply)
+    {
+        T value = Get();
+        Apply(value);
+        *this = value;
+    }
+
+    const T& Get() const noexcept { return Table().Value(m_handle); }
+    operator const T&() const noexcept { return Get(); }
+    const T& operator*() const noexcept { return Get(); }
+    const T* operator->() const noexcept { return &Get(); }
+
+    // Holds the table's default.
+    bool IsDefault() const noexcept { return m_handle == 0; }
+    // Equal values share their handle.
+    bool SameAs(const TSharedValue& Other) const noexcept { return m_handle == Other.m_handle; }
+    friend bool operator==(const TSharedValue& A, const TSharedValue& B) noexcept { return A.SameAs(B); }
+
+private:
+    quint32 m_handle = 0;
+};
