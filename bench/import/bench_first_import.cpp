@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "bench/import/ImportBench.h"
 #include "dictionary/dialogs/DictionaryUi.h"
@@ -39,6 +40,14 @@ qint64 StatusKilobytes(const char* Field)
 }
 
 double Mib(qint64 Kilobytes) { return double(Kilobytes) / 1024.0; }
+
+// Pages the process has touched for the first time so far.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 double ImportSeconds(const QString& Text)
 {
@@ -62,12 +71,16 @@ int FirstMegabyte()
     const QString text = bench::CorpusMegabyte();
     const double cjk = double(bench::CountCjk(text));
     WarmUp();
+    const long faults = PageFaults();
     const double first = ImportSeconds(text);
+    const long firstFaults = PageFaults() - faults;
     FreeDocuments();
     const double again = ImportSeconds(text);
-    std::printf("first import of 1 MB (%.0f CJK): %.3f s, %.2f M CJK/s\n", cjk, first, cjk / first / 1e6);
-    std::printf("same import repeated: %.3f s, %.2f M CJK/s; first / repeated %.2f\n", again,
-                cjk / again / 1e6, first / again);
+    const long againFaults = PageFaults() - faults - firstFaults;
+    std::printf("first import of 1 MB (%.0f CJK): %.3f s, %.2f M CJK/s, %ld page faults\n", cjk, first,
+                cjk / first / 1e6, firstFaults);
+    std::printf("same import repeated: %.3f s, %.2f M CJK/s, %ld page faults; first / repeated %.2f\n", again,
+                cjk / again / 1e6, againFaults, first / again);
     return 0;
 }
 

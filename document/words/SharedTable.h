@@ -12,18 +12,63 @@
 // The values live in chunks that never move, so that a holder reads its
 // value without a lock; the chunks double in size, from 256 values, and a
 // handle names its chunk by its highest bit. Counting is atomic; taking a
-// new value and dropping the last use take the table's lock, so that words
-// may be made and freed on any thread.
+// value and dropping its last use take the table's lock, so that words may
+// be made and freed on any thread. The lock is a spin lock: it is taken
+// for a few hundred nanoseconds, millions of times by an import, and
+// hardly ever by two threads at once.
+//
+// Most values a word is given are copies of one another (the texts of a
+// dictionary entry, given to every word of it): a value whose data is the
+// very data of a value in the table is found by the address of its data,
+// without hashing or comparing it.
 #include <QHash>
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstddef>
 #include <memory>
-#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
+
+// The address of the shared data of a value, which copies of it have
+// alike; null for a type without one. Two values whose data lie at one
+// address and are as long are one value.
+inline const void* SharedDataOf(const QString& Value) { return Value.constData(); }
+inline const void* SharedDataOf(const QList<QString>& Value) { return Value.constData(); }
+template <typename T>
+const void* SharedDataOf(const T&)
+{
+    return nullptr;
+}
+inline bool SharesData(const QString& A, const QString& B) { return A.constData() == B.constData() && A.size() == B.size(); }
+inline bool SharesData(const QList<QString>& A, const QList<QString>& B)
+{
+    return A.constData() == B.constData() && A.size() == B.size();
+}
+template <typename T>
+bool SharesData(const T&, const T&)
+{
+    return false;
+}
+
+// A lock held for a moment.
+class TSpinLock {
+public:
+    void lock() noexcept
+    {
+        while (m_held.exchange(true, std::memory_order_acquire))
+            while (m_held.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+    }
+    void unlock() noexcept { m_held.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_held{false};
+};
 
 template <typename T>
 class TSharedTable {
@@ -41,17 +86,30 @@ public:
     {
         if (Value == Node(0).Value)
             return 0;
-        const std::lock_guard<std::mutex> lock(m_lock);
-        if (const auto found = m_index.constFind(Value); found != m_index.cend()) {
-            Node(*found).Uses.fetch_add(1, std::memory_order_relaxed);
-            return *found;
+        const std::lock_guard<TSpinLock> lock(m_lock);
+        const void* data = SharedDataOf(Value);
+        quint32& seen = m_seen[(reinterpret_cast<std::uintptr_t>(data) >> 4) % SeenCount];
+        if (data && seen != 0) {
+            TNode& node = Node(seen);
+            if (node.Live && SharesData(node.Value, Value)) {
+                node.Uses.fetch_add(1, std::memory_order_relaxed);
+                return seen;
+            }
         }
-        const quint32 handle = NewHandle();
-        TNode& node = Node(handle);
-        node.Value = Value;
-        node.Uses.store(1, std::memory_order_relaxed);
-        node.Live = true;
-        m_index.insert(node.Value, handle);
+        quint32 handle;
+        if (const auto found = m_index.constFind(Value); found != m_index.cend()) {
+            handle = *found;
+            Node(handle).Uses.fetch_add(1, std::memory_order_relaxed);
+        } else {
+            handle = NewHandle();
+            TNode& node = Node(handle);
+            node.Value = Value;
+            node.Uses.store(1, std::memory_order_relaxed);
+            node.Live = true;
+            m_index.insert(node.Value, handle);
+        }
+        if (data && SharesData(Node(handle).Value, Value))
+            seen = handle;
         return handle;
     }
 
@@ -67,7 +125,7 @@ public:
     {
         if (Handle == 0 || Node(Handle).Uses.fetch_sub(1, std::memory_order_acq_rel) != 1)
             return;
-        const std::lock_guard<std::mutex> lock(m_lock);
+        const std::lock_guard<TSpinLock> lock(m_lock);
         TNode& node = Node(Handle);
         // Taken again, or already dropped, since the count reached 0.
         if (node.Uses.load(std::memory_order_relaxed) != 0 || !node.Live)
@@ -83,7 +141,7 @@ public:
     // The values held, the default aside.
     std::size_t LiveCount() const
     {
-        const std::lock_guard<std::mutex> lock(m_lock);
+        const std::lock_guard<TSpinLock> lock(m_lock);
         return std::size_t(m_index.size());
     }
 
@@ -95,6 +153,7 @@ private:
     };
 
     static constexpr unsigned FirstChunkBits = 8;
+    static constexpr std::size_t SeenCount = 4096;
     static constexpr int ChunkCount = 33 - FirstChunkBits;   // room for every 32-bit handle
 
     static std::size_t ChunkSize(int Chunk) { return std::size_t(1) << (FirstChunkBits + Chunk); }
@@ -127,7 +186,9 @@ private:
     quint32 m_next = 1;
     std::vector<quint32> m_free;
     QHash<T, quint32> m_index;
-    mutable std::mutex m_lock;
+    // Handles by the address of their value's data (SharedDataOf).
+    quint32 m_seen[SeenCount] = {};
+    mutable TSpinLock m_lock;
 };
 
 // A counted handle to a value of the table Table() gives: it reads as the

@@ -20,11 +20,8 @@ inline bool IsValidDefSlot(int Slot) { return Slot >= 1 && Slot <= DefSlotCount;
 
 // The table of the slot lists of all words, whose default is the empty
 // list. Never freed, as the texts' table.
-inline TSharedTable<QList<QString>>& WordDefinitionTable()
-{
-    static TSharedTable<QList<QString>>* const table = new TSharedTable<QList<QString>>(QList<QString>());
-    return *table;
-}
+inline TSharedTable<QList<QString>>* const WordDefinitions = new TSharedTable<QList<QString>>(QList<QString>());
+inline TSharedTable<QList<QString>>& WordDefinitionTable() { return *WordDefinitions; }
 
 class TWordDefArray {
 public:

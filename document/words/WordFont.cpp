@@ -10,12 +10,8 @@ size_t qHash(const TBWFont& Font, size_t Seed) noexcept
                       Font.ToneNumsRaised, Font.VerticalOffset, Font.InUse);
 }
 
-TSharedTable<TBWFont>& WordFontTable()
-{
-    static TSharedTable<TBWFont>* const table = [] {
-        TBWFont unset;
-        SetFontUnset(unset);
-        return new TSharedTable<TBWFont>(unset);
-    }();
-    return *table;
-}
+TSharedTable<TBWFont>* const WordFonts = [] {
+    TBWFont unset;
+    SetFontUnset(unset);
+    return new TSharedTable<TBWFont>(unset);
+}();

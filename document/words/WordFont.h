@@ -11,6 +11,7 @@ size_t qHash(const TBWFont& Font, size_t Seed = 0) noexcept;
 
 // The table of the font overrides of all words, whose default is the unset
 // font. Never freed, as the texts' table.
-TSharedTable<TBWFont>& WordFontTable();
+extern TSharedTable<TBWFont>* const WordFonts;
+inline TSharedTable<TBWFont>& WordFontTable() { return *WordFonts; }
 
 using TWordFont = TSharedValue<TBWFont, &WordFontTable>;

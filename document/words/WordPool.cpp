@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <sys/mman.h>
 #include <type_traits>
 #include <vector>
 
@@ -13,38 +14,54 @@ namespace WordPool {
 namespace {
 
 constexpr std::size_t BlockSize = sizeof(TBWWord);
-constexpr std::size_t BlocksPerSlab = 256;
-constexpr std::size_t SlabBytes = BlockSize * BlocksPerSlab;
+// A slab is one huge page of the processor, aligned to its size: the
+// kernel then hands it out zeroed in one fault rather than in 512 of them,
+// which in a virtual machine cost more than the words made in them. The
+// header links the slab to the thread's other slabs.
+constexpr std::size_t SlabBytes = std::size_t(2) << 20;
+constexpr std::size_t HeaderBytes = 64;
+constexpr std::size_t BlocksPerSlab = (SlabBytes - HeaderBytes) / BlockSize;
 // Free memory kept for the next words: a copy and paste or a new import of
 // a large text then finds its words' memory ready instead of having the
-// kernel clear fresh pages for each of them.
-constexpr std::size_t DefaultReserveBytes = std::size_t(320) << 20;
+// kernel clear fresh pages for it.
+constexpr std::size_t DefaultReserveBytes = std::size_t(64) << 20;
 
 struct TFreeBlock {
     TFreeBlock* Next;
 };
 static_assert(BlockSize >= sizeof(TFreeBlock));
+static_assert(HeaderBytes % alignof(TBWWord) == 0 && BlockSize % alignof(TBWWord) == 0);
 
-// A slab is a header, which links it to the thread's other slabs, and then
-// its blocks; the header keeps the blocks aligned for a word.
 struct TSlabHeader {
-    char* NextSlab;   // the blocks of the next slab
+    char* NextSlab;
 };
-constexpr std::size_t HeaderBytes = alignof(std::max_align_t);
-static_assert(sizeof(TSlabHeader) <= HeaderBytes && alignof(TBWWord) <= HeaderBytes);
 
-TSlabHeader& HeaderOf(char* Slab) { return *reinterpret_cast<TSlabHeader*>(Slab - HeaderBytes); }
+std::uintptr_t Address(const void* Pointer) { return reinterpret_cast<std::uintptr_t>(Pointer); }
 
+TSlabHeader& HeaderOf(char* Slab) { return *reinterpret_cast<TSlabHeader*>(Slab); }
+char* FirstBlock(char* Slab) { return Slab + HeaderBytes; }
+char* EndOfBlocks(char* Slab) { return FirstBlock(Slab) + BlocksPerSlab * BlockSize; }
+char* SlabStart(const void* Block) { return reinterpret_cast<char*>(Address(Block) & ~(SlabBytes - 1)); }
+
+// Twice the size is mapped and the parts outside the aligned slab given
+// back; the slab is asked for as a huge page.
 char* NewSlab(char* NextSlab)
 {
-    char* slab = static_cast<char*>(::operator new(HeaderBytes + SlabBytes)) + HeaderBytes;
+    void* region = mmap(nullptr, 2 * SlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (region == MAP_FAILED)
+        throw std::bad_alloc();
+    char* slab = SlabStart(static_cast<char*>(region) + SlabBytes - 1);
+    const std::size_t before = std::size_t(slab - static_cast<char*>(region));
+    if (before > 0)
+        munmap(region, before);
+    if (SlabBytes - before > 0)
+        munmap(slab + SlabBytes, SlabBytes - before);
+    madvise(slab, SlabBytes, MADV_HUGEPAGE);
     HeaderOf(slab).NextSlab = NextSlab;
     return slab;
 }
 
-void DeleteSlab(char* Slab) { ::operator delete(Slab - HeaderBytes); }
-
-std::uintptr_t Address(const void* Pointer) { return reinterpret_cast<std::uintptr_t>(Pointer); }
+void DeleteSlab(char* Slab) { munmap(Slab, SlabBytes); }
 
 // The slabs in address order, to find the slab of a block.
 class TSlabIndex {
@@ -59,12 +76,10 @@ public:
     // -1 for a block of no slab of this thread.
     int SlabOf(const void* Block) const
     {
-        const auto after = std::upper_bound(m_slabs.begin(), m_slabs.end(), Address(Block),
-                                            [](std::uintptr_t a, char* slab) { return a < Address(slab); });
-        if (after == m_slabs.begin())
-            return -1;
-        const int index = int(after - m_slabs.begin()) - 1;
-        return Address(Block) < Address(m_slabs[index]) + SlabBytes ? index : -1;
+        char* start = SlabStart(Block);
+        const auto found = std::lower_bound(m_slabs.begin(), m_slabs.end(), start,
+                                            [](char* a, char* b) { return Address(a) < Address(b); });
+        return found != m_slabs.end() && *found == start ? int(found - m_slabs.begin()) : -1;
     }
 
 private:
@@ -96,8 +111,9 @@ struct TThreadPool {
             return block;
         }
         if (Next == End) {
-            Slabs = Next = NewSlab(Slabs);
-            End = Next + SlabBytes;
+            Slabs = NewSlab(Slabs);
+            Next = FirstBlock(Slabs);
+            End = EndOfBlocks(Slabs);
             ++SlabTotal;
         }
         void* block = Next;

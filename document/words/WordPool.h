@@ -2,16 +2,16 @@
 // Memory for the words of documents.
 //
 // An import makes hundreds of thousands of words of one size and closing a
-// document frees them all at once. The general heap keeps blocks of this
-// size outside its fast caches, so every such free coalesces neighbours and
-// every new word splits them again. The pool hands out blocks of one size
-// from large slabs instead, in the order they are made (a walk over new
-// words then reads memory in order), and keeps freed blocks on a list for
-// the next words of the same thread. When a list of words goes, the slabs
-// left wholly free beyond a reserve go back to the heap, so that closing a
-// very large document gives most of its memory back. The reserve is 320 MB
-// (the words of about one and a half megabytes of Chinese text) plus as
-// much as the words still in use take.
+// document frees them all at once. The pool hands out blocks of one size
+// from slabs of two megabytes (one huge page each, which the kernel clears
+// in one go), in the order they are made (a walk over new words then reads
+// memory in order), needing no clearing beyond what the word sets; it
+// keeps freed blocks on a list for the next words of the same thread, so
+// that freeing a word is one store. When a list of words goes, the slabs
+// left wholly free beyond a reserve go back to the system, so that closing
+// a very large document gives most of its memory back. The reserve is 64 MB
+// (the words of about two megabytes of Chinese text) plus as much as the
+// words still in use take.
 #include <cstddef>
 
 namespace WordPool {

@@ -9,13 +9,10 @@
 
 #include "document/words/SharedTable.h"
 
-// The table of the texts of all words. Never freed: words freed late at
-// exit still give their texts back to it.
-inline TSharedTable<QString>& WordTextTable()
-{
-    static TSharedTable<QString>* const table = new TSharedTable<QString>(QString());
-    return *table;
-}
+// The table of the texts of all words, made before main and never freed:
+// words freed late at exit still give their texts back to it.
+inline TSharedTable<QString>* const WordTexts = new TSharedTable<QString>(QString());
+inline TSharedTable<QString>& WordTextTable() { return *WordTexts; }
 
 class TWordText : public TSharedValue<QString, &WordTextTable> {
 public:

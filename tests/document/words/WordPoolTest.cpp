@@ -1,5 +1,5 @@
 // The word pool: freed words are used again, and slabs wholly free go back
-// to the heap when a list goes, while a slab with a live word stays.
+// to the system when a list goes, while a slab with a live word stays.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +9,7 @@
 namespace {
 
 // Words enough for several slabs of the pool.
-constexpr int ManyWords = 5000;
+constexpr int ManyWords = 40000;
 
 void Fill(TBWWordList& List, int Count)
 {
