@@ -48,16 +48,22 @@ enum : quint8 {
 // Kinds of TBWWord::GetPlainText.
 enum : quint8 { ptSimplified = 1, ptTraditional = 2, ptMandarin = 5, ptCantonese = 6 };
 
-// The part of a word that a template copy duplicates.
+// The part of a word that a template copy duplicates. The numbers first,
+// then the flags, then the handles, so that the record packs into 116
+// bytes.
 struct TBWWordData {
     qint32 ParStyle = 0;
     qint32 ParOverride = -1;
     qint32 EntryID = -1;
     qint32 SuffixEntryID = -1;
-    qint32 SuffixLength = 0;
     qint32 DistinctRow = -1;
     qint32 Frequency = 0;
-    qint32 SizePercent = 100;
+    qint32 SectionID = -1;
+    qint32 ChapterID = -1;
+    qint32 ItemID = -1;
+    qint16 SuffixLength = 0;   // at most the text's length less one
+    qint16 SizePercent = 100;  // 10..1000
+    qint16 TabsBefore = 0;
     quint8 Capitalization = capAutomatic;
     bool Bold = false;
     bool Italic = false;
@@ -65,7 +71,6 @@ struct TBWWordData {
     bool PageBreak = false;
     bool NewLine = false;
     bool InvisibleStop = false;
-    qint32 TabsBefore = 0;
     bool EndParagraph = false;
     bool FootnoteSource = false;
     bool IsReference = false;
@@ -76,9 +81,6 @@ struct TBWWordData {
     bool Locked = false;
     bool Checked = false;
     bool SourceDivision = false;
-    qint32 SectionID = -1;
-    qint32 ChapterID = -1;
-    qint32 ItemID = -1;
     // The braces let a designated initialiser leave these at their defaults.
     TWordText LeadingText{};
     TWordText Traditional{};
@@ -140,13 +142,13 @@ public:
     // Read directly; changed only through the setters below. The owner and
     // the marks stand before the stored fields, beside their flags and texts.
     TBWWordList* Owner;
-    bool Changed = false;
-    bool YiBuPending = false;
-    bool AutoCapital = false;
+    bool Changed : 1 = false;
+    bool YiBuPending : 1 = false;
+    bool AutoCapital : 1 = false;
+    quint8 WordClass : 4 = 0;   // 3 = measure word
+    quint8 ReadingFixed = 0;
     bool Paranote = false;
     qint32 CharPos = 0;
-    quint8 WordClass = 0;      // 3 = measure word
-    quint8 ReadingFixed = 0;
     TBWWordData Data;
     // Bookmark and link data: read as Range->..., written through
     // Range.Edit().

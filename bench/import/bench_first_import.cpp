@@ -97,6 +97,10 @@ int WholeCorpus()
     const int words = GetCurrentDocument()->Words.Count();
     QElapsedTimer timer;
     timer.start();
+    if (qEnvironmentVariableIsSet("BW_FREE_SPLIT")) {
+        GetCurrentDocument()->Words.Clear();
+        std::printf("words cleared after %.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
+    }
     FreeDocuments();
     const double freeing = double(timer.nsecsElapsed()) / 1e6;
     std::printf("whole corpus (%.1f MB, %d words) imported in %.2f s\n", double(bytes.size()) / 1e6, words, seconds);

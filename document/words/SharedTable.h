@@ -9,9 +9,8 @@
 // it go. Handle 0 is the table's default (the empty text, no definitions,
 // the unset font): it costs nothing to hold and is never counted.
 //
-// The values live in chunks that never move, so that a holder reads its
-// value without a lock; the chunks double in size, from 256 values, and a
-// handle names its chunk by its highest bit. Counting is atomic; taking a
+// The values live in slots that never move (TSlotChunks), so that a holder
+// reads its value without a lock. Counting is atomic; taking a
 // value and dropping its last use take the table's lock, so that words may
 // be made and freed on any thread. The lock is a spin lock: it is taken
 // for a few hundred nanoseconds, millions of times by an import, and
@@ -70,6 +69,64 @@ private:
     std::atomic<bool> m_held{false};
 };
 
+// Slots that never move, named by 32-bit handles: chunks that double in
+// size, from 256 slots, a handle naming its chunk by its highest bit. A slot
+// is made when its handle is first handed out, so that memory no handle
+// has reached is never touched; slot 0 is made at the start. The caller
+// holds its own lock for NewHandle and FreeHandle; Slot needs none.
+template <typename TSlot>
+class TSlotChunks {
+public:
+    TSlotChunks() { new (m_chunks[0].load(std::memory_order_relaxed)) TSlot(); }
+    TSlotChunks(const TSlotChunks&) = delete;
+    TSlotChunks& operator=(const TSlotChunks&) = delete;
+
+    TSlot& Slot(quint32 Handle) const noexcept
+    {
+        const std::uint64_t place = std::uint64_t(Handle) + ChunkSize(0);
+        const int chunk = ChunkOf(place);
+        return m_chunks[chunk].load(std::memory_order_acquire)[place - ChunkSize(chunk)];
+    }
+
+    // A freed handle, else a new one with its slot made.
+    quint32 NewHandle()
+    {
+        if (!m_free.empty()) {
+            const quint32 handle = m_free.back();
+            m_free.pop_back();
+            return handle;
+        }
+        const quint32 handle = m_next++;
+        const std::uint64_t place = std::uint64_t(handle) + ChunkSize(0);
+        const int chunk = ChunkOf(place);
+        TSlot* slots = m_chunks[chunk].load(std::memory_order_relaxed);
+        if (!slots) {
+            slots = NewChunk(chunk);
+            m_chunks[chunk].store(slots, std::memory_order_release);
+        }
+        new (&slots[place - ChunkSize(chunk)]) TSlot();
+        return handle;
+    }
+
+    void FreeHandle(quint32 Handle) { m_free.push_back(Handle); }
+
+private:
+    static constexpr unsigned FirstChunkBits = 8;
+    static constexpr int ChunkCount = 33 - FirstChunkBits;   // room for every 32-bit handle
+
+    static std::size_t ChunkSize(int Chunk) { return std::size_t(1) << (FirstChunkBits + Chunk); }
+    static int ChunkOf(std::uint64_t Place) { return std::bit_width(Place) - int(FirstChunkBits) - 1; }
+    // Memory only: slots are made as handles reach them.
+    static TSlot* NewChunk(int Chunk)
+    {
+        return static_cast<TSlot*>(::operator new(ChunkSize(Chunk) * sizeof(TSlot), std::align_val_t(alignof(TSlot))));
+    }
+
+    mutable std::atomic<TSlot*> m_chunks[ChunkCount] = {NewChunk(0)};
+    quint32 m_next = 1;
+    std::vector<quint32> m_free;
+};
+
 template <typename T>
 class TSharedTable {
 public:
@@ -101,7 +158,7 @@ public:
             handle = *found;
             Node(handle).Uses.fetch_add(1, std::memory_order_relaxed);
         } else {
-            handle = NewHandle();
+            handle = m_slots.NewHandle();
             TNode& node = Node(handle);
             node.Value = Value;
             node.Uses.store(1, std::memory_order_relaxed);
@@ -135,7 +192,7 @@ public:
             m_index.removeIf([Handle](const auto& entry) { return entry.value() == Handle; });
         node.Value = T();
         node.Live = false;
-        m_free.push_back(Handle);
+        m_slots.FreeHandle(Handle);
     }
 
     // The values held, the default aside.
@@ -152,39 +209,11 @@ private:
         bool Live = false;
     };
 
-    static constexpr unsigned FirstChunkBits = 8;
     static constexpr std::size_t SeenCount = 4096;
-    static constexpr int ChunkCount = 33 - FirstChunkBits;   // room for every 32-bit handle
 
-    static std::size_t ChunkSize(int Chunk) { return std::size_t(1) << (FirstChunkBits + Chunk); }
+    TNode& Node(quint32 Handle) const noexcept { return m_slots.Slot(Handle); }
 
-    TNode& Node(quint32 Handle) const noexcept
-    {
-        const std::uint64_t place = std::uint64_t(Handle) + ChunkSize(0);
-        const int chunk = std::bit_width(place) - int(FirstChunkBits) - 1;
-        return m_chunks[chunk].load(std::memory_order_acquire)[place - ChunkSize(chunk)];
-    }
-
-    // Under the lock: a freed handle, else the next one (with its chunk).
-    quint32 NewHandle()
-    {
-        if (!m_free.empty()) {
-            const quint32 handle = m_free.back();
-            m_free.pop_back();
-            return handle;
-        }
-        const quint32 handle = m_next++;
-        const std::uint64_t place = std::uint64_t(handle) + ChunkSize(0);
-        const int chunk = std::bit_width(place) - int(FirstChunkBits) - 1;
-        if (!m_chunks[chunk].load(std::memory_order_relaxed))
-            m_chunks[chunk].store(new TNode[ChunkSize(chunk)], std::memory_order_release);
-        return handle;
-    }
-
-    // The first chunk, which holds the default, is there from the start.
-    mutable std::atomic<TNode*> m_chunks[ChunkCount] = {new TNode[ChunkSize(0)]};
-    quint32 m_next = 1;
-    std::vector<quint32> m_free;
+    TSlotChunks<TNode> m_slots;
     QHash<T, quint32> m_index;
     // Handles by the address of their value's data (SharedDataOf).
     quint32 m_seen[SeenCount] = {};

@@ -62,7 +62,7 @@ TBWWord::TBWWord(const TBWWord& Source, TFormatOnly)
     : Owner(Source.Owner), YiBuPending(true), AutoCapital(Source.IsCapitalized()),
       Data{.ParStyle = Source.Data.ParStyle == 0 ? 0 : Source.GetParStyleIndex(),   // style 0 is always valid
            .ParOverride = Source.Data.ParOverride,
-           .SizePercent = std::clamp(Source.Data.SizePercent, 10, 1000),
+           .SizePercent = qint16(std::clamp(int(Source.Data.SizePercent), 10, 1000)),
            .Capitalization = Source.Data.Capitalization,
            .Bold = Source.Data.Bold && !Source.Data.Italic,
            .Italic = Source.Data.Italic,
@@ -216,7 +216,8 @@ bool Differs(T& Field, T Value)
 
 void TBWWord::SetTabsBefore(int Value)
 {
-    if (Differs(Data.TabsBefore, qint32(Value))) {
+    // Far beyond any line; the count keeps to its 16 bits.
+    if (Differs(Data.TabsBefore, qint16(std::clamp(Value, -32768, 32767)))) {
         MarkEdited(*this);
     }
 }
@@ -245,15 +246,16 @@ void TBWWord::SetIsReference(bool Value)
 
 void TBWWord::SetFontSizeRatio(int Percent)
 {
-    if (Differs(Data.SizePercent, qint32(std::clamp(Percent, 10, 1000)))) {
+    if (Differs(Data.SizePercent, qint16(std::clamp(Percent, 10, 1000)))) {
         MarkEdited(*this);
     }
 }
 
 void TBWWord::SetSuffixLength(int Value)
 {
-    const int highest = std::max(int(GetMainText().size()) - 1, 0);
-    if (Differs(Data.SuffixLength, qint32(std::clamp(Value, 0, highest)))) {
+    // A suffix is a character or two; the length keeps to its 16 bits.
+    const int highest = std::clamp(int(GetMainText().size()) - 1, 0, 32767);
+    if (Differs(Data.SuffixLength, qint16(std::clamp(Value, 0, highest)))) {
         MarkEdited(*this);
     }
 }

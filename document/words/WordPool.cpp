@@ -1,12 +1,10 @@
 #include "document/words/WordPool.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
 #include <type_traits>
-#include <vector>
 
 #include "document/BWDocumentWords.h"
 
@@ -15,9 +13,9 @@ namespace {
 
 constexpr std::size_t BlockSize = sizeof(TBWWord);
 // A slab is one huge page of the processor, aligned to its size: the
-// kernel then hands it out zeroed in one fault rather than in 512 of them,
-// which in a virtual machine cost more than the words made in them. The
-// header links the slab to the thread's other slabs.
+// kernel then hands it out cleared in one fault rather than in 512 of them,
+// which in a virtual machine cost more than the words made in them. Its
+// header, at its start, keeps the slab's own free blocks.
 constexpr std::size_t SlabBytes = std::size_t(2) << 20;
 constexpr std::size_t HeaderBytes = 64;
 constexpr std::size_t BlocksPerSlab = (SlabBytes - HeaderBytes) / BlockSize;
@@ -29,177 +27,156 @@ constexpr std::size_t DefaultReserveBytes = std::size_t(64) << 20;
 struct TFreeBlock {
     TFreeBlock* Next;
 };
-static_assert(BlockSize >= sizeof(TFreeBlock));
-static_assert(HeaderBytes % alignof(TBWWord) == 0 && BlockSize % alignof(TBWWord) == 0);
 
-struct TSlabHeader {
-    char* NextSlab;
+struct TThreadPool;
+
+struct TSlab {
+    TSlab* Next;               // the thread's slabs
+    TSlab* Prev;
+    TSlab* NextWithRoom;       // the thread's slabs with free blocks
+    TFreeBlock* FreeList;      // blocks freed on the owner's thread
+    char* Rest;                // the blocks never handed out, to the end
+    std::size_t FreeCount;     // on the free list and in the rest
+    TThreadPool* Owner;
+    bool WithRoom;             // on the owner's list of slabs with room
+
+    char* End() { return reinterpret_cast<char*>(this) + HeaderBytes + BlocksPerSlab * BlockSize; }
+    bool AllFree() const { return FreeCount == BlocksPerSlab; }
 };
+static_assert(sizeof(TSlab) <= HeaderBytes && HeaderBytes % alignof(TBWWord) == 0);
+static_assert(BlockSize >= sizeof(TFreeBlock) && BlockSize % alignof(TBWWord) == 0);
 
-std::uintptr_t Address(const void* Pointer) { return reinterpret_cast<std::uintptr_t>(Pointer); }
-
-TSlabHeader& HeaderOf(char* Slab) { return *reinterpret_cast<TSlabHeader*>(Slab); }
-char* FirstBlock(char* Slab) { return Slab + HeaderBytes; }
-char* EndOfBlocks(char* Slab) { return FirstBlock(Slab) + BlocksPerSlab * BlockSize; }
-char* SlabStart(const void* Block) { return reinterpret_cast<char*>(Address(Block) & ~(SlabBytes - 1)); }
+TSlab* SlabOf(const void* Block)
+{
+    return reinterpret_cast<TSlab*>(reinterpret_cast<std::uintptr_t>(Block) & ~(SlabBytes - 1));
+}
 
 // Twice the size is mapped and the parts outside the aligned slab given
 // back; the slab is asked for as a huge page.
-char* NewSlab(char* NextSlab)
+TSlab* MapSlab()
 {
     void* region = mmap(nullptr, 2 * SlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (region == MAP_FAILED)
         throw std::bad_alloc();
-    char* slab = SlabStart(static_cast<char*>(region) + SlabBytes - 1);
-    const std::size_t before = std::size_t(slab - static_cast<char*>(region));
+    char* start = static_cast<char*>(region);
+    char* slab = reinterpret_cast<char*>(SlabOf(start + SlabBytes - 1));
+    const std::size_t before = std::size_t(slab - start);
     if (before > 0)
-        munmap(region, before);
-    if (SlabBytes - before > 0)
-        munmap(slab + SlabBytes, SlabBytes - before);
+        munmap(start, before);
+    munmap(slab + SlabBytes, SlabBytes - before);
     madvise(slab, SlabBytes, MADV_HUGEPAGE);
-    HeaderOf(slab).NextSlab = NextSlab;
-    return slab;
+    return reinterpret_cast<TSlab*>(slab);
 }
 
-void DeleteSlab(char* Slab) { munmap(Slab, SlabBytes); }
-
-// The slabs in address order, to find the slab of a block.
-class TSlabIndex {
-public:
-    explicit TSlabIndex(std::vector<char*> Slabs) : m_slabs(std::move(Slabs))
-    {
-        std::sort(m_slabs.begin(), m_slabs.end(), [](char* a, char* b) { return Address(a) < Address(b); });
-    }
-    int Count() const { return int(m_slabs.size()); }
-    char* Slab(int Index) const { return m_slabs[Index]; }
-
-    // -1 for a block of no slab of this thread.
-    int SlabOf(const void* Block) const
-    {
-        char* start = SlabStart(Block);
-        const auto found = std::lower_bound(m_slabs.begin(), m_slabs.end(), start,
-                                            [](char* a, char* b) { return Address(a) < Address(b); });
-        return found != m_slabs.end() && *found == start ? int(found - m_slabs.begin()) : -1;
-    }
-
-private:
-    std::vector<char*> m_slabs;
-};
-
 // One per thread, so that no lock is taken per word. A block freed on
-// another thread joins that thread's list; its slab then never counts as
-// free, so the block stays valid wherever it goes. Plain fields only: the
-// pool needs no destructor, so words freed late at exit still find it.
+// another thread than its slab's joins that thread's list of foreign
+// blocks, which it hands out first; its slab then never counts as free, so
+// the block stays valid wherever it goes. Plain fields only: the pool
+// needs no destructor, so words freed late at exit still find it.
 struct TThreadPool {
-    TFreeBlock* FreeList = nullptr;
-    char* Next = nullptr;   // the unused rest of the newest slab
-    char* End = nullptr;
-    char* Slabs = nullptr;   // the newest slab, linked to the older ones
+    TSlab* Slabs = nullptr;
+    TSlab* Current = nullptr;     // the slab new words come from
+    TSlab* WithRoom = nullptr;    // other slabs with free blocks
+    TFreeBlock* Foreign = nullptr;
     std::size_t SlabTotal = 0;
-    std::size_t FreeCount = 0;
-    std::size_t LookedAt = 0;   // FreeCount after the last release
+    std::size_t FreeTotal = 0;    // free blocks of this thread's slabs
     std::size_t ReserveSlabs = DefaultReserveBytes / SlabBytes;
 
     void* Take()
     {
-        if (FreeList) {
-            TFreeBlock* block = FreeList;
-            FreeList = block->Next;
-            --FreeCount;
-            LookedAt = std::min(LookedAt, FreeCount);
-            FetchForWord(FreeList);
+        if (TFreeBlock* block = Foreign) {
+            Foreign = block->Next;
             return block;
         }
-        if (Next == End) {
-            Slabs = NewSlab(Slabs);
-            Next = FirstBlock(Slabs);
-            End = EndOfBlocks(Slabs);
-            ++SlabTotal;
+        while (!Current || Current->FreeCount == 0)
+            Current = WithRoom ? PopWithRoom() : NewSlab();
+        --Current->FreeCount;
+        --FreeTotal;
+        if (TFreeBlock* block = Current->FreeList) {
+            Current->FreeList = block->Next;
+            return block;
         }
-        void* block = Next;
-        Next += BlockSize;
-        if (Next != End)
-            FetchForWord(Next);
+        void* block = Current->Rest;
+        Current->Rest += BlockSize;
         return block;
-    }
-
-    // The block the next word will take is fetched while this word is
-    // made: a new word writes all of its block, which is out of the cache
-    // (the free blocks of a closed document lie all over the memory), and
-    // the free list's link in it would stall the next word.
-    static void FetchForWord(const void* Block)
-    {
-        if (!Block)
-            return;
-        const char* bytes = static_cast<const char*>(Block);
-        for (std::size_t at = 0; at < BlockSize; at += 64)
-            __builtin_prefetch(bytes + at, 1);
     }
 
     void Put(void* Block) noexcept
     {
         auto* block = static_cast<TFreeBlock*>(Block);
-        block->Next = FreeList;
-        FreeList = block;
-        ++FreeCount;
+        TSlab* slab = SlabOf(Block);
+        if (slab->Owner != this) {
+            block->Next = Foreign;
+            Foreign = block;
+            return;
+        }
+        block->Next = slab->FreeList;
+        slab->FreeList = block;
+        ++slab->FreeCount;
+        ++FreeTotal;
+        if (!slab->WithRoom && slab != Current) {
+            slab->WithRoom = true;
+            slab->NextWithRoom = WithRoom;
+            WithRoom = slab;
+        }
     }
 
+    // Gives back the slabs with no word in use beyond those kept; a look
+    // at the slabs with room only, never at the blocks.
     std::size_t Release()
     {
-        // A walk over the free list only once the free blocks fill several
-        // slabs and have doubled since the last one: a document closed
-        // after many small ones costs no repeated walks.
-        if (FreeCount < (KeptSlabs() + 2) * BlocksPerSlab || FreeCount < 2 * LookedAt)
+        std::size_t kept = 0, released = 0;
+        const std::size_t keep = KeptSlabs();
+        if (FreeTotal < (keep + 1) * BlocksPerSlab)
             return 0;
-        const TSlabIndex index(SlabList());
-        const std::vector<bool> gone = FreeSlabs(index);
-        const std::size_t released = std::size_t(std::count(gone.cbegin(), gone.cend(), true));
-        if (released > 0) {
-            DropBlocksOf(index, gone);
-            if (Next != End && gone[index.SlabOf(End - 1)])
-                Next = End = nullptr;
-            Slabs = nullptr;
-            for (int s = 0; s < index.Count(); ++s) {
-                if (gone[s]) {
-                    DeleteSlab(index.Slab(s));
-                } else {
-                    HeaderOf(index.Slab(s)).NextSlab = Slabs;
-                    Slabs = index.Slab(s);
-                }
+        TSlab** link = &WithRoom;
+        while (TSlab* slab = *link) {
+            if (slab->AllFree() && kept++ >= keep) {
+                *link = slab->NextWithRoom;
+                Unmap(slab);
+                ++released;
+            } else {
+                link = &slab->NextWithRoom;
             }
-            SlabTotal -= released;
         }
-        LookedAt = FreeCount;
+        if (Current && Current->AllFree() && kept >= keep) {
+            Unmap(Current);
+            Current = nullptr;
+            ++released;
+        }
         return released;
     }
 
 private:
-    std::vector<char*> SlabList() const
+    TSlab* NewSlab()
     {
-        std::vector<char*> slabs;
-        slabs.reserve(SlabTotal);
-        for (char* slab = Slabs; slab; slab = HeaderOf(slab).NextSlab)
-            slabs.push_back(slab);
-        return slabs;
+        TSlab* slab = MapSlab();
+        *slab = TSlab{Slabs, nullptr, nullptr, nullptr, reinterpret_cast<char*>(slab) + HeaderBytes,
+                      BlocksPerSlab, this, false};
+        if (Slabs)
+            Slabs->Prev = slab;
+        Slabs = slab;
+        ++SlabTotal;
+        FreeTotal += BlocksPerSlab;
+        return slab;
     }
 
-    // The slabs none of whose blocks is in use: all on the free list, or
-    // never handed out (the newest slab's rest).
-    std::vector<bool> FreeSlabs(const TSlabIndex& Index) const
+    TSlab* PopWithRoom()
     {
-        std::vector<std::size_t> free(Index.Count(), 0);
-        for (const TFreeBlock* block = FreeList; block; block = block->Next)
-            if (const int s = Index.SlabOf(block); s >= 0)
-                ++free[s];
-        if (Next != End)
-            free[Index.SlabOf(End - 1)] += std::size_t(End - Next) / BlockSize;
-        std::vector<bool> gone(Index.Count());
-        const std::size_t keep = KeptSlabs();
-        std::size_t kept = 0;
-        for (int s = 0; s < Index.Count(); ++s)
-            if (free[s] == BlocksPerSlab)
-                gone[s] = kept++ >= keep;
-        return gone;
+        TSlab* slab = WithRoom;
+        WithRoom = slab->NextWithRoom;
+        slab->WithRoom = false;
+        return slab;
+    }
+
+    void Unmap(TSlab* Slab)
+    {
+        (Slab->Prev ? Slab->Prev->Next : Slabs) = Slab->Next;
+        if (Slab->Next)
+            Slab->Next->Prev = Slab->Prev;
+        --SlabTotal;
+        FreeTotal -= BlocksPerSlab;
+        munmap(Slab, SlabBytes);
     }
 
     // Free slabs kept: the reserve, and as many as the words in use fill,
@@ -207,25 +184,8 @@ private:
     // and again (copy and paste, a repeated import) keeps its memory.
     std::size_t KeptSlabs() const
     {
-        const std::size_t unused = std::size_t(End - Next) / BlockSize;
-        const std::size_t live = SlabTotal * BlocksPerSlab - unused - FreeCount;
+        const std::size_t live = SlabTotal * BlocksPerSlab - FreeTotal;
         return ReserveSlabs + live / BlocksPerSlab;
-    }
-
-    // Takes the blocks of the doomed slabs off the free list, keeping the
-    // order of the others.
-    void DropBlocksOf(const TSlabIndex& Index, const std::vector<bool>& Gone)
-    {
-        TFreeBlock** link = &FreeList;
-        while (TFreeBlock* block = *link) {
-            const int s = Index.SlabOf(block);
-            if (s >= 0 && Gone[s]) {
-                *link = block->Next;
-                --FreeCount;
-            } else {
-                link = &block->Next;
-            }
-        }
     }
 };
 
@@ -255,10 +215,6 @@ std::size_t SlabCount() { return Pool.SlabTotal; }
 
 std::size_t FreeReserve() { return Pool.ReserveSlabs * SlabBytes; }
 
-void SetFreeReserve(std::size_t Bytes)
-{
-    Pool.ReserveSlabs = Bytes / SlabBytes;
-    Pool.LookedAt = 0;
-}
+void SetFreeReserve(std::size_t Bytes) { Pool.ReserveSlabs = Bytes / SlabBytes; }
 
 } // namespace WordPool

@@ -29,9 +29,9 @@ inline QString DescribeWord(const TBWWord& w)
                           d.MandarinAlt, d.CantoneseReading, d.CantoneseAlt, d.SourceMap};
     for (const QString& definition : d.Definitions)
         fields.append(definition);
-    for (int value : {d.ParStyle, d.ParOverride, d.EntryID, d.SuffixEntryID, d.SuffixLength, d.DistinctRow,
-                      d.Frequency, d.SizePercent, int(d.Capitalization), int(d.Bold), int(d.Italic),
-                      int(d.Superscript), int(d.PageBreak), int(d.NewLine), int(d.InvisibleStop), d.TabsBefore,
+    for (int value : {d.ParStyle, d.ParOverride, d.EntryID, d.SuffixEntryID, int(d.SuffixLength), d.DistinctRow,
+                      d.Frequency, int(d.SizePercent), int(d.Capitalization), int(d.Bold), int(d.Italic),
+                      int(d.Superscript), int(d.PageBreak), int(d.NewLine), int(d.InvisibleStop), int(d.TabsBefore),
                       int(d.EndParagraph), int(d.FootnoteSource), int(d.IsReference), int(d.IsSymbol),
                       int(d.NoSpaceAfter), int(d.KeepWithNext), int(d.Segmented), int(d.Locked), int(d.Checked),
                       int(d.SourceDivision), d.SectionID, d.ChapterID, d.ItemID, int(w.WordClass),
