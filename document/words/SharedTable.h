@@ -19,7 +19,9 @@
 // Most values a word is given are copies of one another (the texts of a
 // dictionary entry, given to every word of it): a value whose data is the
 // very data of a value in the table is found by the address of its data,
-// without hashing or comparing it.
+// without hashing or comparing it, and without the lock: its count is
+// raised only while it is not 0, which keeps the value from going before
+// it is looked at.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -52,6 +54,18 @@ template <typename T>
 bool SharesData(const T&, const T&)
 {
     return false;
+}
+
+// Whether equal values are looked for. A text longer than a word is
+// nearly always a run of text that the import cuts into words at once, or
+// a reading or definition that words take from one shared copy: it is
+// kept without being hashed, and found only by the address of its data.
+constexpr qsizetype MaxHashedText = 16;
+inline bool LookedUpByValue(const QString& Value) { return Value.size() <= MaxHashedText; }
+template <typename T>
+bool LookedUpByValue(const T&)
+{
+    return true;
 }
 
 // A lock held for a moment.
@@ -143,18 +157,18 @@ public:
     {
         if (Value == Node(0).Value)
             return 0;
-        const std::lock_guard<TSpinLock> lock(m_lock);
         const void* data = SharedDataOf(Value);
-        quint32& seen = m_seen[(reinterpret_cast<std::uintptr_t>(data) >> 4) % SeenCount];
-        if (data && seen != 0) {
-            TNode& node = Node(seen);
-            if (node.Live && SharesData(node.Value, Value)) {
-                node.Uses.fetch_add(1, std::memory_order_relaxed);
-                return seen;
+        std::atomic<quint32>& seen = m_seen[(reinterpret_cast<std::uintptr_t>(data) >> 4) % SeenCount];
+        if (data)
+            if (const quint32 handle = seen.load(std::memory_order_relaxed); handle != 0 && Hold(handle)) {
+                if (SharesData(Node(handle).Value, Value))
+                    return handle;
+                Release(handle);
             }
-        }
+        const std::lock_guard<TSpinLock> lock(m_lock);
         quint32 handle;
-        if (const auto found = m_index.constFind(Value); found != m_index.cend()) {
+        const bool hashed = LookedUpByValue(Value);
+        if (const auto found = hashed ? m_index.constFind(Value) : m_index.cend(); found != m_index.cend()) {
             handle = *found;
             Node(handle).Uses.fetch_add(1, std::memory_order_relaxed);
         } else {
@@ -163,10 +177,12 @@ public:
             node.Value = Value;
             node.Uses.store(1, std::memory_order_relaxed);
             node.Live = true;
-            m_index.insert(node.Value, handle);
+            node.Hashed = hashed;
+            if (hashed)
+                m_index.insert(node.Value, handle);
         }
         if (data && SharesData(Node(handle).Value, Value))
-            seen = handle;
+            seen.store(handle, std::memory_order_relaxed);
         return handle;
     }
 
@@ -188,15 +204,15 @@ public:
         if (node.Uses.load(std::memory_order_relaxed) != 0 || !node.Live)
             return;
         // A value unequal to itself (a float NaN) is found by its handle.
-        if (m_index.remove(node.Value) == 0)
+        if (node.Hashed && m_index.remove(node.Value) == 0)
             m_index.removeIf([Handle](const auto& entry) { return entry.value() == Handle; });
         node.Value = T();
         node.Live = false;
         m_slots.FreeHandle(Handle);
     }
 
-    // The values held, the default aside.
-    std::size_t LiveCount() const
+    // The values held that are looked up by value.
+    std::size_t HashedCount() const
     {
         const std::lock_guard<TSpinLock> lock(m_lock);
         return std::size_t(m_index.size());
@@ -207,16 +223,29 @@ private:
         T Value{};
         std::atomic<quint32> Uses{0};
         bool Live = false;
+        bool Hashed = false;
     };
 
     static constexpr std::size_t SeenCount = 4096;
+
+    // Raises the count of a handle unless it is 0 (the value going or
+    // gone): true when the caller now holds it.
+    bool Hold(quint32 Handle) noexcept
+    {
+        std::atomic<quint32>& uses = Node(Handle).Uses;
+        quint32 count = uses.load(std::memory_order_relaxed);
+        while (count != 0)
+            if (uses.compare_exchange_weak(count, count + 1, std::memory_order_acquire, std::memory_order_relaxed))
+                return true;
+        return false;
+    }
 
     TNode& Node(quint32 Handle) const noexcept { return m_slots.Slot(Handle); }
 
     TSlotChunks<TNode> m_slots;
     QHash<T, quint32> m_index;
     // Handles by the address of their value's data (SharedDataOf).
-    quint32 m_seen[SeenCount] = {};
+    std::atomic<quint32> m_seen[SeenCount] = {};
     mutable TSpinLock m_lock;
 };
 
