@@ -8,7 +8,7 @@
 // a setter, which marks the word for measuring and the document as changed.
 //
 // A book holds hundreds of thousands of words, so a word holds only what
-// most words need, in about 160 bytes. Its texts, definition lists and font
+// most words need, in 144 bytes. Its texts, definition lists and font
 // overrides are handles to values kept once for all the words that hold
 // them (SharedTable.h); its link data and its two sets of metrics are
 // records beside it, made when first written (SideRecord.h).
@@ -124,7 +124,7 @@ struct TDocRange {
 // become ASCII and 、 。 《 》 become , . « ».
 QString ConvertPunctForOutput(const QString& Text, int OutputChars);
 
-class TBWWord : public TDocWordTexts {
+class TBWWord {
 public:
     // A word owned by List (never null), at the defaults, or a copy of the
     // stored fields and the link data of Template. The caller puts it into
@@ -195,10 +195,10 @@ public:
     // Texts.
     void SetLeadingText(const QString& Text);
     void SetTrailingText(const QString& Text);
-    void SetSimplified(const QString& Text) override;
-    void SetTraditional(const QString& Text) override;
-    void SetMandarinReading(const QString& Text) override;
-    void SetCantoneseReading(const QString& Text) override;
+    void SetSimplified(const QString& Text);
+    void SetTraditional(const QString& Text);
+    void SetMandarinReading(const QString& Text);
+    void SetCantoneseReading(const QString& Text);
     void SetDefinition(int Slot, const QString& Text);
     // All slots at once: the copy shares the texts of Texts.
     void SetDefinitions(const TWordDefArray& Texts);
@@ -235,10 +235,10 @@ public:
     void StoreParStyleIndex(int Index) { Data.ParStyle = Index; }
 
     // The four stored texts.
-    const QString& Simplified() const override { return Data.Simplified.Text(); }
-    const QString& Traditional() const override { return Data.Traditional.Text(); }
-    const QString& MandarinReading() const override { return Data.MandarinReading.Text(); }
-    const QString& CantoneseReading() const override { return Data.CantoneseReading.Text(); }
+    const QString& Simplified() const { return Data.Simplified.Text(); }
+    const QString& Traditional() const { return Data.Traditional.Text(); }
+    const QString& MandarinReading() const { return Data.MandarinReading.Text(); }
+    const QString& CantoneseReading() const { return Data.CantoneseReading.Text(); }
 
     // File forms of the readings: reading, or reading & alternative.
     QString GetMandarinField() const;
@@ -338,6 +338,26 @@ private:
     void StoreText(TWordText& Field, const QString& Text);
     void StoreReadingOfScheme(TRomanizationScheme Scheme, const QString& Text);
     void StoreFlag(bool& Field, bool Value);
+};
+
+// The four stored texts of a word as the character-level annotation of the
+// dictionary fills them, through the word's own setters (and so with its
+// change marks). A word itself carries no table of virtual functions: a
+// book's words would pay eight bytes each for a call made on a few.
+class TWordTextsOf final : public TDocWordTexts {
+public:
+    explicit TWordTextsOf(TBWWord& Word) : m_word(Word) {}
+    const QString& Simplified() const override { return m_word.Simplified(); }
+    void SetSimplified(const QString& Value) override { m_word.SetSimplified(Value); }
+    const QString& Traditional() const override { return m_word.Traditional(); }
+    void SetTraditional(const QString& Value) override { m_word.SetTraditional(Value); }
+    const QString& MandarinReading() const override { return m_word.MandarinReading(); }
+    void SetMandarinReading(const QString& Value) override { m_word.SetMandarinReading(Value); }
+    const QString& CantoneseReading() const override { return m_word.CantoneseReading(); }
+    void SetCantoneseReading(const QString& Value) override { m_word.SetCantoneseReading(Value); }
+
+private:
+    TBWWord& m_word;
 };
 
 // The words of a document in order. The list owns its words: deleting,

@@ -7,8 +7,8 @@
 //   as BM_ImportEndToEnd of bench_text_import), then again in the same
 //   process, in CJK characters per second, and the ratio of the two;
 // - the whole corpus imported once: the peak resident memory (VmHWM) with
-//   the loaded data, the data alone, the bytes per word beyond the data,
-//   and the time to free the document.
+//   the loaded data, the data and the text alone, the bytes per word beyond
+//   them, and the time to free the document.
 // Before the import the process segments a short text, so that the
 // dictionary's look-up tables, which the program builds at start, are no
 // part of the import's figure.
@@ -88,24 +88,23 @@ int WholeCorpus()
 {
     const QString path =
         bench::PathFromEnvironment("BW_BENCH_CORPUS", bench::BuildFolder() + "/bench-corpus/corpus.txt");
-    const QByteArray bytes = bench::ReadRequiredFile(path, "the manual-page corpus (tools/make-bench-corpus.sh)");
+    // The text as the import gets it, already in memory: the figures are
+    // those of the import, not of reading the file.
+    const QString text = QString::fromUtf8(
+        bench::ReadRequiredFile(path, "the manual-page corpus (tools/make-bench-corpus.sh)"));
     WarmUp();
     const qint64 data = StatusKilobytes("VmHWM");
-    const double seconds = ImportSeconds(QString::fromUtf8(bytes));
+    const double seconds = ImportSeconds(text);
     const qint64 peak = StatusKilobytes("VmHWM");
     const qint64 kept = StatusKilobytes("VmRSS");
     const int words = GetCurrentDocument()->Words.Count();
     QElapsedTimer timer;
     timer.start();
-    if (qEnvironmentVariableIsSet("BW_FREE_SPLIT")) {
-        GetCurrentDocument()->Words.Clear();
-        std::printf("words cleared after %.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
-    }
     FreeDocuments();
     const double freeing = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("whole corpus (%.1f MB, %d words) imported in %.2f s\n", double(bytes.size()) / 1e6, words, seconds);
-    std::printf("peak memory %.0f MiB, of which the loaded data %.0f MiB; %.0f bytes per word\n", Mib(peak),
-                Mib(data), double(peak - data) * 1024.0 / qMax(words, 1));
+    std::printf("whole corpus (%lld characters, %d words) imported in %.2f s\n", qint64(text.size()), words, seconds);
+    std::printf("peak memory %.0f MiB, of which the loaded data and the text %.0f MiB; %.0f bytes per word\n",
+                Mib(peak), Mib(data), double(peak - data) * 1024.0 / qMax(words, 1));
     std::printf("resident after the import %.0f MiB; freeing the document: %.1f ms\n", Mib(kept), freeing);
     return 0;
 }

@@ -221,8 +221,10 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
 
     const int entry = word->Data.EntryID;
     if (!valid) {
-        if (!locked)
-            FillDocWordByChars(*word, ChineseMain, Romanization1, Romanization2);
+        if (!locked) {
+            TWordTextsOf texts(*word);
+            FillDocWordByChars(texts, ChineseMain, Romanization1, Romanization2);
+        }
         word->SetYiBuPending(true);
         return;
     }

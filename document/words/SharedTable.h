@@ -16,6 +16,11 @@
 // for a few hundred nanoseconds, millions of times by an import, and
 // hardly ever by two threads at once.
 //
+// A value held a thousand times at once (the commonest words, readings and
+// punctuation of a text, a few hundred values that most words hold) stays
+// for the rest of the run and is no longer counted: making, copying and
+// freeing the words that hold it then cost no atomic operation.
+//
 // Most values a word is given are copies of one another (the texts of a
 // dictionary entry, given to every word of it): a value whose data is the
 // very data of a value in the table is found by the address of its data,
@@ -170,7 +175,7 @@ public:
         const bool hashed = LookedUpByValue(Value);
         if (const auto found = hashed ? m_index.constFind(Value) : m_index.cend(); found != m_index.cend()) {
             handle = *found;
-            Node(handle).Uses.fetch_add(1, std::memory_order_relaxed);
+            Raise(Node(handle).Uses);
         } else {
             handle = m_slots.NewHandle();
             TNode& node = Node(handle);
@@ -190,13 +195,16 @@ public:
     void AddUse(quint32 Handle) noexcept
     {
         if (Handle != 0)
-            Node(Handle).Uses.fetch_add(1, std::memory_order_relaxed);
+            Raise(Node(Handle).Uses);
     }
 
     // One holder fewer; the value goes with its last holder.
     void Release(quint32 Handle) noexcept
     {
-        if (Handle == 0 || Node(Handle).Uses.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        if (Handle == 0)
+            return;
+        std::atomic<quint32>& uses = Node(Handle).Uses;
+        if ((uses.load(std::memory_order_relaxed) & Kept) != 0 || uses.fetch_sub(1, std::memory_order_acq_rel) != 1)
             return;
         const std::lock_guard<TSpinLock> lock(m_lock);
         TNode& node = Node(Handle);
@@ -228,15 +236,33 @@ private:
 
     static constexpr std::size_t SeenCount = 4096;
 
+    // The mark of a value kept for good, and the count that sets it.
+    static constexpr quint32 Kept = 0x80000000u;
+    static constexpr quint32 KeptAt = 1024;
+
+    // One more use of a value someone holds.
+    static void Raise(std::atomic<quint32>& Uses) noexcept
+    {
+        if ((Uses.load(std::memory_order_relaxed) & Kept) == 0 &&
+            Uses.fetch_add(1, std::memory_order_relaxed) + 1 == KeptAt)
+            Uses.fetch_or(Kept, std::memory_order_relaxed);
+    }
+
     // Raises the count of a handle unless it is 0 (the value going or
     // gone): true when the caller now holds it.
     bool Hold(quint32 Handle) noexcept
     {
         std::atomic<quint32>& uses = Node(Handle).Uses;
         quint32 count = uses.load(std::memory_order_relaxed);
-        while (count != 0)
-            if (uses.compare_exchange_weak(count, count + 1, std::memory_order_acquire, std::memory_order_relaxed))
+        while (count != 0) {
+            if ((count & Kept) != 0)
                 return true;
+            if (uses.compare_exchange_weak(count, count + 1, std::memory_order_acquire, std::memory_order_relaxed)) {
+                if (count + 1 == KeptAt)
+                    uses.fetch_or(Kept, std::memory_order_relaxed);
+                return true;
+            }
+        }
         return false;
     }
 

@@ -108,7 +108,7 @@ constexpr int FieldNames = Count(
     &TBWParStyle::DefFontTrad, &TBWParStyle::DefFontRom, &TBWParStyle::DefFontDef);
 
 static_assert(std::is_base_of_v<TBWDocument, TBWClipboard>);
-static_assert(std::is_base_of_v<TDocWordTexts, TBWWord>);
+static_assert(std::is_base_of_v<TDocWordTexts, TWordTextsOf>);
 static_assert(std::is_constructible_v<TBWWord, TBWWordList*, const TBWWord*>);
 
 } // namespace
