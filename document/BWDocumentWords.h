@@ -204,6 +204,13 @@ public:
     void SetDefinitions(const TWordDefArray& Texts);
     void SetMainText(const QString& Text);
     void SetSubText(const QString& Text);
+    // The same with a text that words hold already, taken without looking
+    // it up: the import and the annotation give the same few texts to
+    // hundreds of thousands of words.
+    void ShareMainText(const TWordText& Text);
+    void ShareSubText(const TWordText& Text);
+    void ShareMandarinReading(const TWordText& Text);
+    void ShareCantoneseReading(const TWordText& Text);
     void SetRom1Text(const QString& Text);
     void SetRom2Text(const QString& Text);
     // Unsaved mark only.
@@ -232,6 +239,7 @@ public:
             Owner = List;
     }
     void SetSourceMap(const QString& Text) { Data.SourceMap = Text; }
+    void ShareSourceMap(const TWordText& Text) { Data.SourceMap = Text; }
     void StoreParStyleIndex(int Index) { Data.ParStyle = Index; }
 
     // The four stored texts.
@@ -336,6 +344,9 @@ private:
     QStringView StemOf(const QString& Text) const;
     const QString& ReadingOfScheme(TRomanizationScheme Scheme) const;
     void StoreText(TWordText& Field, const QString& Text);
+    void StoreText(TWordText& Field, const TWordText& Text);
+    template <typename Text>
+    void StoreMainText(const Text& Value);
     void StoreReadingOfScheme(TRomanizationScheme Scheme, const QString& Text);
     void StoreFlag(bool& Field, bool Value);
 };

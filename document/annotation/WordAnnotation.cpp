@@ -19,7 +19,7 @@
 // entry pair in one pass over the words: a document repeats its words, and
 // the copies share their text.
 struct TEntryTexts {
-    QString Simplified, Traditional, Mandarin, Cantonese;
+    TWordText Simplified, Traditional, Mandarin, Cantonese;
     TWordDefArray Definitions;
 };
 
@@ -233,18 +233,18 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
     const TEntryTexts& texts = Cache.Of(entry, suffixEntry);
     const bool simplifiedMain = ChineseMain != 2;
     if (main.isEmpty())
-        word->SetMainText(simplifiedMain ? texts.Simplified : texts.Traditional);
+        word->ShareMainText(simplifiedMain ? texts.Simplified : texts.Traditional);
     if (locked)
         return;
     if (sub.isEmpty())
-        word->SetSubText(simplifiedMain ? texts.Traditional : texts.Simplified);
+        word->ShareSubText(simplifiedMain ? texts.Traditional : texts.Simplified);
 
     if ((word->Data.MandarinReading.isEmpty() && Cache.MandarinFirst) || Cache.MandarinSecond) {
-        word->SetMandarinReading(texts.Mandarin);
+        word->ShareMandarinReading(texts.Mandarin);
         word->SetYiBuPending(true);
     }
     if ((word->Data.CantoneseReading.isEmpty() && Cache.CantoneseFirst) || Cache.CantoneseSecond)
-        word->SetCantoneseReading(texts.Cantonese);
+        word->ShareCantoneseReading(texts.Cantonese);
     // A word without definitions takes the entry's slots whole (they hold
     // texts only in the slots in use) and shares them with its repeats.
     if (Cache.UsesAnySlot() && word->Data.Definitions.AllEmpty()) {

@@ -74,26 +74,8 @@ void SetPieceEntry(TBWWord& Word, const TPiece& Piece, bool First)
     Word.SetEntryID2(c && !First ? c->SuffixEntry : -1);
 }
 
-// A buffer of more than this many characters is not left to a short word.
-constexpr qsizetype MaxKeptCapacity = 2 * MaxSegmentRunLength;
-
 // The answers around runs a kept segmenter holds at most.
 constexpr qsizetype MaxKeptAnswersAround = 65536;
-
-// The first piece of a run without a remainder keeps the run's text, cut
-// short in place: the word lets go of it first, so that the cut copies
-// nothing. A long buffer is copied instead, so that a short word does not
-// hold it.
-void CutFirstPiece(TBWWord& Word, QString& Main, int Length)
-{
-    if (Main.capacity() > MaxKeptCapacity) {
-        Word.SetMainText(Main.left(Length));
-        return;
-    }
-    Word.SetMainText(QString());
-    Main.truncate(Length);
-    Word.SetMainText(Main);
-}
 
 // Text without its first From characters; in place (no copy: Qt moves the
 // start of the buffer) when nobody else holds the buffer.
@@ -217,36 +199,24 @@ void TRunSegmenter::FindPieces(int Cut, int Length)
         Pieces.append(TPiece{Cut, Length - Cut, nullptr});
 }
 
-const QString& TRunSegmenter::PieceText(const QString& Text, int Start, int Length)
+const TWordText& TRunSegmenter::PieceText(const QString& Text, int Start, int Length)
 {
     const QStringView text = QStringView(Text).mid(Start, Length);
-    return Texts ? Texts->Get(text) : (PieceCopy = text.toString());
+    if (Texts)
+        return Texts->Get(text);
+    PieceCopy = text.toString();
+    return PieceCopy;
 }
 
-const QString& TRunSegmenter::PieceMap(const QString& Map, int Start, int Length)
+const TWordText& TRunSegmenter::PieceMap(const QString& Map, int Start, int Length)
 {
     const QStringView map = QStringView(Map).mid(Start, Length);
     if (Length > MaxSegmentRunLength || !std::all_of(map.cbegin(), map.cend(), [](QChar ch) { return ch == u'0'; }))
         return PieceText(Map, Start, Length);
-    QString& zeros = ZeroMaps[Length];
+    TWordText& zeros = ZeroMaps[Length];
     if (zeros.isEmpty())
         zeros = QString(Length, u'0');
     return zeros;
-}
-
-// The source map of the first piece of a run without a remainder: a map of
-// zeros is shared, any other is the run's own map cut short in place (the
-// word has let go of it).
-QString TRunSegmenter::FirstPieceMap(QString& Map, int Length)
-{
-    if (Length <= MaxSegmentRunLength && Map.capacity() <= MaxKeptCapacity) {
-        const QStringView map = QStringView(Map).left(Length);
-        if (!std::all_of(map.cbegin(), map.cend(), [](QChar ch) { return ch == u'0'; })) {
-            Map.truncate(Length);
-            return std::move(Map);
-        }
-    }
-    return PieceMap(Map, 0, Length);
 }
 
 // The pieces after the first become new words with the run's format, put
@@ -264,8 +234,8 @@ void TRunSegmenter::SplitRun(TBWDocument& Document, int Index, TBWWord& Word, QS
         TBWWord* next = NewSplitPiece(Word);
         next->SetIsReference(false);
         if (piece.Candidate) {
-            next->SetMainText(PieceText(Main, piece.Start, piece.Length));
-            next->SetSourceMap(PieceMap(Map, piece.Start, piece.Length));
+            next->ShareMainText(PieceText(Main, piece.Start, piece.Length));
+            next->ShareSourceMap(PieceMap(Map, piece.Start, piece.Length));
             next->UpdateSourceDivision();
         } else {
             rest = next;
@@ -283,21 +253,21 @@ void TRunSegmenter::SplitRun(TBWDocument& Document, int Index, TBWWord& Word, QS
     HandOverWordEnd(Word, *Added.back());
     const int first = Pieces[0].Length;
     if (rest) {
-        Word.SetMainText(PieceText(Main, 0, first));
-        Word.SetSourceMap(PieceMap(Map, 0, first));
+        Word.ShareMainText(PieceText(Main, 0, first));
+        Word.ShareSourceMap(PieceMap(Map, 0, first));
         // A single character is not segmented again: it gets a text of its
         // own rather than the run's buffer.
         if (Main.size() - cut < 2) {
-            rest->SetMainText(PieceText(Main, cut, 1));
-            rest->SetSourceMap(PieceMap(Map, cut, 1));
+            rest->ShareMainText(PieceText(Main, cut, 1));
+            rest->ShareSourceMap(PieceMap(Map, cut, 1));
         } else {
             rest->SetMainText(TakeRest(Main, cut));
             rest->SetSourceMap(TakeRest(Map, cut));
         }
         rest->UpdateSourceDivision();
     } else {
-        CutFirstPiece(Word, Main, first);
-        Word.SetSourceMap(FirstPieceMap(Map, first));
+        Word.ShareMainText(PieceText(Main, 0, first));
+        Word.ShareSourceMap(PieceMap(Map, 0, first));
     }
     ClearSplitAnnotation(Word);
     Document.Words.InsertWordsAfter(Index, Added);

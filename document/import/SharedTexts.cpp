@@ -16,12 +16,14 @@ quint32 SlotOf(QStringView Text, int Bits)
 
 } // namespace
 
-const QString& TSharedTexts::Get(QStringView Text)
+const TWordText& TSharedTexts::Get(QStringView Text)
 {
-    if (Text.size() > MaxLength || Text.isEmpty())
-        return m_copy = Text.toString();
-    QString& slot = m_slots[SlotOf(Text, SlotBits)];
-    if (slot.size() != Text.size() || !std::equal(Text.begin(), Text.end(), slot.constBegin()))
+    if (Text.size() > MaxLength || Text.isEmpty()) {
+        m_copy = Text.toString();
+        return m_copy;
+    }
+    TWordText& slot = m_slots[SlotOf(Text, SlotBits)];
+    if (QStringView(slot.Text()) != Text)
         slot = Text.toString();
     return slot;
 }

@@ -14,6 +14,7 @@
 #include "dictionary/segmentation/SegLookupCache.h"
 #include "dictionary/segmentation/SegCandidates.h"
 #include "document/segmentation/SegChooser.h"
+#include "document/words/WordText.h"
 #include "foundation/vocabulary/DocFormat.h"
 
 class TBWDocument;
@@ -90,16 +91,15 @@ private:
                            const QString& Map, TWordDivisionMode Mode, int& Cut);
     void FindPieces(int Cut, int Length);
     // Valid until the next call of either.
-    const QString& PieceText(const QString& Text, int Start, int Length);
-    const QString& PieceMap(const QString& Map, int Start, int Length);
-    QString FirstPieceMap(QString& Map, int Length);
+    const TWordText& PieceText(const QString& Text, int Start, int Length);
+    const TWordText& PieceMap(const QString& Map, int Start, int Length);
     void SplitRun(TBWDocument& Document, int Index, TBWWord& Word, QString& Main, QString& Map);
 
     std::unique_ptr<TEntrySegCache> EntryValues;
     // The dictionary's candidate search, made ready at every run.
     TSegCandidateCollector Collector;
     std::unique_ptr<TSharedTexts> Texts;
-    QString PieceCopy;   // PieceText's answer without shared texts
+    TWordText PieceCopy;   // PieceText's answer without shared texts
     TSegLookupCache Lookups;
     TWordSegCandidates Candidates;
     TRunTiling Tiling;
@@ -108,7 +108,7 @@ private:
     QList<TBWWord*> Added;
     // Source maps of zeros by length: a piece inside a division has one,
     // and the pieces share it.
-    std::array<QString, MaxSegmentRunLength + 1> ZeroMaps;
+    std::array<TWordText, MaxSegmentRunLength + 1> ZeroMaps;
 };
 
 // While one lives, SegmentWords keeps one segmenter, and so the answers of

@@ -245,7 +245,7 @@ public:
         if (Count == 0)
             return QString();
         if (LastOfKind - FirstOfKind + 1 == Count)
-            return Count <= 2 && Shared ? ShortTexts.Get(QStringView(*Text).mid(FirstOfKind - 1, Count))
+            return Count <= 2 && Shared ? ShortTexts.Get(QStringView(*Text).mid(FirstOfKind - 1, Count)).Text()
                               : Text->mid(FirstOfKind - 1, Count);
         QString chars;
         chars.reserve(Count);

@@ -173,6 +173,12 @@ void TBWWord::StoreText(TWordText& Field, const QString& Text)
     MarkEdited(*this);
 }
 
+void TBWWord::StoreText(TWordText& Field, const TWordText& Text)
+{
+    Field = Text;
+    MarkEdited(*this);
+}
+
 void TBWWord::SetBold(bool Value)
 {
     if (Value == Data.Bold)
@@ -304,19 +310,31 @@ void TBWWord::SetDefinitions(const TWordDefArray& Texts)
     MarkEdited(*this);
 }
 
-void TBWWord::SetMainText(const QString& Text)
+template <typename Text>
+void TBWWord::StoreMainText(const Text& Value)
 {
     // Only a reference can be a reference number: most words are none.
     const bool wasNumber = Data.IsReference && IsReferenceNumber();
-    StoreText(GetMainScript() == 2 ? Data.Traditional : Data.Simplified, Text);
+    StoreText(GetMainScript() == 2 ? Data.Traditional : Data.Simplified, Value);
     if (wasNumber || (Data.IsReference && IsReferenceNumber()))
         MarkLinksDirty();
 }
+
+void TBWWord::SetMainText(const QString& Text) { StoreMainText(Text); }
+void TBWWord::ShareMainText(const TWordText& Text) { StoreMainText(Text); }
 
 void TBWWord::SetSubText(const QString& Text)
 {
     StoreText(GetMainScript() == 2 ? Data.Simplified : Data.Traditional, Text);
 }
+
+void TBWWord::ShareSubText(const TWordText& Text)
+{
+    StoreText(GetMainScript() == 2 ? Data.Simplified : Data.Traditional, Text);
+}
+
+void TBWWord::ShareMandarinReading(const TWordText& Text) { StoreText(Data.MandarinReading, Text); }
+void TBWWord::ShareCantoneseReading(const TWordText& Text) { StoreText(Data.CantoneseReading, Text); }
 
 void TBWWord::StoreReadingOfScheme(TRomanizationScheme Scheme, const QString& Text)
 {
