@@ -366,3 +366,7 @@ void TBWWord::SetChecked(bool Value) { StoreUnsavedFlag(*this, Data.Checked, Val
 void TBWWord::SetLocked(bool Value) { StoreUnsavedFlag(*this, Data.Locked, Value); }
 void TBWWord::SetSourceDivision(bool Value) { StoreUnsavedFlag(*this, Data.SourceDivision, Value); }
 void TBWWord::SetParanote(bool Value) { StoreUnsavedFlag(*this, Paranote, Value); }
+
+// The size the memory figures of a book rest on; a field added here costs
+// every word of every document.
+static_assert(sizeof(TBWWord) == 144);
