@@ -31,11 +31,11 @@ void ClearSplitAnnotation(TBWWord& Word)
     // setters would make are made once.
     Word.SetSuffixLength(0);
     const QString& sub = Word.GetMainScript() == 2 ? Word.Data.Simplified : Word.Data.Traditional;
-    if (!sub.isNull())
+    if (!sub.isEmpty())
         Word.SetSubText(QString());
-    if (!Word.Data.MandarinReading.isNull())
+    if (!Word.Data.MandarinReading.isEmpty())
         Word.SetMandarinReading(QString());
-    if (!Word.Data.CantoneseReading.isNull())
+    if (!Word.Data.CantoneseReading.isEmpty())
         Word.SetCantoneseReading(QString());
     Word.MarkChanged(true);
     Word.MarkUnsaved();

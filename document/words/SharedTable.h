@@ -180,9 +180,10 @@ public:
             handle = m_slots.NewHandle();
             TNode& node = Node(handle);
             node.Value = Value;
-            node.Uses.store(1, std::memory_order_relaxed);
             node.Live = true;
             node.Hashed = hashed;
+            // Published with its value: a holder found by address reads it.
+            node.Uses.store(1, std::memory_order_release);
             if (hashed)
                 m_index.insert(node.Value, handle);
         }
