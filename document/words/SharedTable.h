@@ -31,11 +31,12 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
-#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
