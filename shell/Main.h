@@ -301,6 +301,26 @@ public:
     void ExpandMiniView();
     void CollapseMiniView();
 
+    // ---- Clipboard watch (shell/clipboard/) ----
+    QAction* actToolsWatchClipBd = nullptr;
+    // The Watch Clipboard command.
+    void ClipMonClick();
+    void actToolsWatchClipBdUpdate();
+    // The clipboard monitor's change event; Sender goes on to the search
+    // box's Clear command.
+    void ClipboardChange(QObject* Sender);
+    // Looks text up as a headword of either script and lists its entries;
+    // script becomes the script it was found in (1 or 2). Not found with
+    // addIfMissing: one row for the text (entry -1) with reading and
+    // definitionText. True when found.
+    bool LookUpExactText(const QString& text, const QString& reading, bool addIfMissing, quint8& script,
+                         const QString& definitionText);
+    // Segments text into dictionary words and appends them to the result
+    // list, a character the dictionary lacks as its own row; script becomes
+    // the script that worked. False, the list unchanged, when no script
+    // gives at least min(length, minimumWords) listable words.
+    bool SegmentAndListText(const QString& text, quint8& script, int minimumWords);
+
     // ---- Display and language commands (shell/display/) ----
     // What the index lists were last marked for (start-up: 255, 255, 0).
     quint8 LastCharacterSet = 255;

@@ -23,6 +23,9 @@
 #include "foundation/vocabulary/DocFormat.h"
 #include "targets/WordTypes.h"
 
+// Room in the record arrays of a conversion run.
+constexpr int MaxConversionWords = 100;
+
 // Kind codes, the same numbers as the setting "Application" of section
 // "Target Application".
 constexpr int tkNone = 0;
@@ -136,6 +139,23 @@ public:
                                      const QString& reading, const QString& definition, const TBWFont& charsFont,
                                      const TBWFont& readingFont, const TBWFont& definitionFont, bool useRuby,
                                      bool truncate);
+
+    // ---- The conversion's own segmenter (targets/ConversionSegmenter.h) ----
+    // Not slots: every kind segments alike, a TDummyApp included.
+    // Divides text (Chinese characters in source's script) into dictionary
+    // words and appends one record per word to words (room for
+    // MaxConversionWords) from count on; returns the new count. A source
+    // marked segmented gives count back untouched. prevText is the
+    // non-Chinese text before the run, given to the first step only;
+    // nextText the text after it.
+    int SegmentForConversion(TWordInfo* words, int count, bool strictPatternWords, bool strictPatternEntry,
+                             const TBWDocFormat& target, const TBWDocFormat& source, const QString& nextText,
+                             const QString& prevText, const QString& text);
+    // Re-divides words read back from annotation fields, from word i
+    // (1-based) on, by the pattern tables; i moves past the words settled.
+    // True when the words from i to count are settled.
+    bool ResegmentFieldWords(TWordInfo* words, int& i, bool strict, const TBWDocFormat& target,
+                             const TBWDocFormat& source, const QString& nextText, const QString& prevText, int count);
 
     // ---- The RTF buffer; empty between operations ----
     void ResetBuffer();
