@@ -151,6 +151,8 @@ function(bw_add_test_program target libraries prefix label)
     TEST_PREFIX "${prefix}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    # Suites that need a real X server run on their own (tests/CMakeLists.txt).
+    TEST_FILTER "-*OnX11.*"
     PROPERTIES
       LABELS ${label}
       ENVIRONMENT "BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")

@@ -57,7 +57,9 @@ public:
     int CopiedEntry = -1;
     // The clipboard watch: changes are ignored while suspended.
     bool ClipWatchSuspended = true;
-    QDateTime LastClipTime;
+    // The time of the last accepted clipboard text, or of the last time
+    // the monitor was switched on (ClipboardClockNow); 0 never.
+    qint64 LastClipTime = 0;
     // Whether the clipboard monitor is switched on.
     bool ClipMonitorEnabled = false;
     // Set while the window switches between the full and the mini view.
@@ -426,6 +428,8 @@ private:
     void ResultCurrentRowChanged(int current, int previous);
     void ShowFirstResult();
     void SetFinalToneOverride(quint8 value);
+    // The Watch Clipboard command and the monitor (shell/clipboard/).
+    void RegisterClipboardActions();
     // Insertion commands (shell/insert/).
     void RegisterInsertActions();
     void BuildInsertMenus();

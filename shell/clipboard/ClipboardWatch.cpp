@@ -2,6 +2,7 @@
 
 #include "foundation/settings/Options.h"
 #include "shell/Main.h"
+#include "shell/clipboard/ClipboardClock.h"
 
 void SetClipboardMonitoring(bool on)
 {
@@ -11,7 +12,7 @@ void SetClipboardMonitoring(bool on)
     if (MainForm->ClipMonitorEnabled == on)
         return;
     if (on)
-        MainForm->LastClipTime = QDateTime::currentDateTime();
+        MainForm->LastClipTime = ClipboardClockNow();
     MainForm->ClipMonitorEnabled = on;
 }
 

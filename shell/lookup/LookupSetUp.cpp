@@ -126,6 +126,7 @@ void TMainForm::SetUpLookup()
     RegisterLookupActions();
     RegisterDisplayActions();
     RegisterInsertActions();
+    RegisterClipboardActions();
 }
 
 TIndexListModel* TMainForm::IndexModel(QListView* list) const

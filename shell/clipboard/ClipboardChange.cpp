@@ -1,0 +1,109 @@
+// What the clipboard watch does with a copied text: Chinese text is looked
+// up as one word when it is one, else cut into dictionary words that are
+// listed one per row; the status bar tells what happened.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "dictionary/chardata/CharTypes.h"
+#include "dictionary/chardata/WordAnalysis.h"
+#include "foundation/settings/Options.h"
+#include "foundation/text/CharClasses.h"
+#include "foundation/text/TextConvert.h"
+#include "shell/Main.h"
+#include "shell/clipboard/ClipboardClock.h"
+#include "shell/results/ResultListModel.h"
+
+namespace {
+
+// A copy of a whole book is cut to its first megabyte of characters before
+// anything scans it; the lookup uses only the first 100 Chinese ones.
+constexpr qsizetype MaxClipboardChars = 1024 * 1024;
+constexpr qsizetype MaxExactChars = 10;
+constexpr qsizetype MaxListedChars = 100;
+constexpr qint64 EchoWindowMs = 1000;
+constexpr int StatusTimeoutMs = 30000;
+
+// The clipboard's plain text, at most MaxClipboardChars; empty when it
+// offers none or cannot be read.
+QString ReadClipboardText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return QString();
+    QString text = data->text();
+    text.truncate(MaxClipboardChars);
+    return text;
+}
+
+bool ClipboardOffersText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+// Each character in the displayed script, one by one.
+QString ToDisplayedScript(const QString& text, bool traditional)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        QString converted;
+        if (traditional)
+            SimplifiedToTraditional(QString(c), converted);
+        else
+            TraditionalToSimplified(QString(c), converted);
+        result += converted.isEmpty() ? QString(c) : converted;
+    }
+    return result;
+}
+
+QString ClipboardStatusText(bool found, bool truncated, quint8 script, bool traditionalShown)
+{
+    if (!found)
+        return QStringLiteral("Clipboard text not found");
+    QString text = truncated ? QStringLiteral("Clipboard text truncated") : QStringLiteral("Clipboard text found");
+    if (script == 2 && !traditionalShown)
+        text += QStringLiteral(" - converted from Traditional Chinese");
+    else if (script != 2 && traditionalShown)
+        text += QStringLiteral(" - converted from Simplified Chinese");
+    return text;
+}
+
+}  // namespace
+
+void TMainForm::ClipboardChange(QObject* Sender)
+{
+    if (!ClipMonitorEnabled || ClipWatchSuspended)
+        return;
+    if (!FirstActivationDone || !ClipboardOffersText())
+        return;
+    const qint64 now = ClipboardClockNow();
+    if (LastClipTime != 0 && now - LastClipTime <= EchoWindowMs)
+        return;
+    QString text = ReadClipboardText();
+    if (text.isEmpty() || !HasCjkIdeograph(text))
+        return;
+
+    LastClipTime = now;
+    TrimControlChars(text);
+    // Punctuation and letters around the Chinese become blanks; those at
+    // the ends are dropped, so that "中国。" is looked up as the word 中国.
+    QString chinese = FilterCjkIdeographs(text, false, QLatin1Char(' ')).trimmed();
+    actSearchClearExecute(Sender);
+    const bool traditionalShown = GetOptions()->CharacterSet == 2;
+    quint8 script = traditionalShown ? 2 : 1;
+    bool found = false;
+    if (!chinese.isEmpty() && chinese.size() <= MaxExactChars && !chinese.contains(QLatin1Char(' ')))
+        found = LookUpExactText(chinese, QString(), false, script, QString());
+    const bool truncated = chinese.size() > MaxListedChars;
+    chinese.truncate(MaxListedChars);
+    if (HasSimplifiedOnlyChars(chinese) && HasTraditionalOnlyChars(chinese))
+        chinese = ToDisplayedScript(chinese, traditionalShown);
+    if (!found && !chinese.isEmpty() && HasCjkIdeograph(chinese))
+        found = SegmentAndListText(chinese, script, 1);
+
+    ShowStatusMessage(ClipboardStatusText(found, truncated, script, traditionalShown), StatusTimeoutMs);
+    if (ResultRows->Count() > 0)
+        SelectResultRow(0);
+}
