@@ -1,7 +1,10 @@
 // The document commands against a recording target: choosing the target,
 // what each setting enables, the walk through the words, the edits with
 // the target frozen, Pick Up Formatting and the conversions' message.
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 #include "document/BWDocuments.h"
 #include "foundation/romanization/RomanizationSchemes.h"
@@ -114,6 +117,23 @@ TEST_F(DocCommandsTest, TheDocumentMenu)
     GetOptions()->SetRomanizationScheme(rsPinyinMarks);
     form.UpdateActions();
     EXPECT_EQ(form.actDocAddRom->text(), QStringLiteral("Add Pinyin"));
+}
+
+// From the keyboard: Alt+F is also the File menu's mnemonic, and the
+// command wins.
+TEST_F(DocCommandsTest, ShortcutsReachTheCommands)
+{
+    TMainForm& form = StartWithTarget(tkMSWord);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.UpdateActions();
+    TScopedMessageBoxScript script({idOk});
+    QTest::keyClick(form.edtSearchText, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(Target()->CallsTo(QStringLiteral("PickFormat")).size(), 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(form.edtSearchText, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Target()->CallsTo(QStringLiteral("Goto")), Strings({"GotoNextWord()"}));
 }
 
 // Without a connection nothing moves and nothing is asked or shown; in the

@@ -3,24 +3,12 @@
 // definitions marked in the row.
 #include "document/BWDocuments.h"
 #include "foundation/romanization/RomanizationSchemes.h"
-#include "foundation/text/DefLinkMarkup.h"
 #include "shell/doccommands/DocDefinitionMarks.h"
 #include "tests/shell/doccommands/DocCommandsFixture.h"
+#include "tests/support/CharDataFixture.h"
+#include "tests/support/DefLinkMarks.h"
 
 namespace {
-
-// The marks of a rendered row, link by link.
-QList<bool> Marks(const QString& html)
-{
-    QList<bool> marks;
-    for (int n = 1; n <= CountDefLinks(html); ++n) {
-        bool marked = false;
-        QString text;
-        GetNthDefLinkText(n, html, marked, text);
-        marks.append(marked);
-    }
-    return marks;
-}
 
 TWordInfo DocWord(const QString& chars, const QString& reading, const QString& definition)
 {
@@ -34,7 +22,8 @@ TWordInfo DocWord(const QString& chars, const QString& reading, const QString& d
 }  // namespace
 
 // Two entries share their characters and differ in reading; readings in
-// Pinyin with digits, as the document below spells them.
+// Pinyin with digits, as the document below spells them. The sample
+// character data, through which a word the dictionary lacks is cut up.
 class DocWordLookUpTest : public DocCommandsTest {
 protected:
     void SetUp() override
@@ -46,6 +35,8 @@ protected:
              {Def("to like"), Def("to be fond of")}},
             {u"中国"_qs, u"中國"_qs, QStringLiteral("Zhong1 guo2"), QStringLiteral("jung1 gwok3"), {Def("China")}},
         });
+        QString error;
+        ASSERT_TRUE(WriteCharDataFixture(m_shared, SampleCharDataSources(), error)) << error.toStdString();
     }
 
     TMainForm& StartLookUp(int kind)
@@ -66,24 +57,24 @@ TEST_F(DocWordLookUpTest, TheRowOfTheDocumentWord)
         bool Definitions;   // InsertDef1
         QString Row;        // the selected row's reading
         bool InitialCaps;
-        QList<bool> Marks;  // checked only with Definitions
+        QList<int> Marks;   // the marked links; checked only with Definitions
     };
     const TCase cases[] = {
         // The second entry by its reading; its second definition marked.
         {u"好"_qs, QStringLiteral("hao4"), QStringLiteral("to be fond of"), true, QStringLiteral("hao4"), false,
-         {false, true}},
+         {2}},
         // A capital in the document: Initial Capitals, and the definitions
         // still found whatever their case, each part in turn.
         {u"好"_qs, QStringLiteral("Hao3"), QStringLiteral("Well/good"), true, QStringLiteral("hao3"), true,
-         {true, true}},
+         {1, 2}},
         // A reading no row has: the first row stays selected; a definition
         // the entry lacks marks nothing.
         {u"好"_qs, QStringLiteral("hao5"), QStringLiteral("fine"), true, QStringLiteral("hao3"), false,
-         {false, false}},
+         {}},
         // One entry: its row, whatever the reading (the list joins the
         // syllables).
         {u"中国"_qs, QStringLiteral("Zhong1 guo2"), QStringLiteral("China"), true, QStringLiteral("Zhong1-guo2"),
-         true, {true}},
+         true, {1}},
         {u"好"_qs, QStringLiteral("hao4"), QStringLiteral("to like"), false, QStringLiteral("hao4"), false, {}},
     };
     TMainForm& form = StartLookUp(tkMSWord);
@@ -98,8 +89,27 @@ TEST_F(DocWordLookUpTest, TheRowOfTheDocumentWord)
         EXPECT_EQ(Selected(form)->Rom, c.Row);
         EXPECT_EQ(InitCap(form)->isChecked(), c.InitialCaps);
         if (c.Definitions)
-            EXPECT_EQ(Marks(Selected(form)->Main), c.Marks);
+            EXPECT_EQ(MarkedDefLinks(Selected(form)->Main), c.Marks);
     }
+}
+
+// A word the dictionary lacks is listed as the document has it, selected,
+// and followed by the dictionary words it is made of.
+TEST_F(DocWordLookUpTest, AWordTheDictionaryLacks)
+{
+    TMainForm& form = StartLookUp(tkMSWord);
+    GetOptions()->SetInsertDef1(true);
+    Target()->HasCurrentWord = true;
+    Target()->CurrentWord = DocWord(u"中国好"_qs, QStringLiteral("Zhong1 guo2 hao3"), QStringLiteral("fine China"));
+    form.LookUpCurrentDocWord();
+    QStringList rows;
+    for (int row = 0; row < form.ResultCount(); ++row)
+        rows.append(form.ResultRows->Row(row)->Chars);
+    EXPECT_EQ(rows, (QStringList{u"中国好"_qs, u"中国"_qs, u"好"_qs}));
+    EXPECT_EQ(form.ResultRows->Row(0)->Id, -1);
+    ASSERT_EQ(form.SelectedResultRow(), 0);
+    EXPECT_EQ(Selected(form)->Rom, QStringLiteral("Zhong1 guo2 hao3"));
+    EXPECT_TRUE(InitCap(form)->isChecked());
 }
 
 // Without a word at the cursor the search is cleared and nothing listed.
@@ -126,7 +136,7 @@ TEST_F(DocWordLookUpTest, NextWordInTheOwnEditor)
     EXPECT_EQ(Target()->CallsTo(QStringLiteral("Goto")), QStringList{QStringLiteral("GotoNextWord()")});
     ASSERT_NE(Selected(form), nullptr);
     EXPECT_EQ(Selected(form)->Rom, QStringLiteral("hao4"));
-    EXPECT_EQ(Marks(Selected(form)->Main), (QList<bool>{true, false}));
+    EXPECT_EQ(MarkedDefLinks(Selected(form)->Main), QList<int>{1});
     EXPECT_EQ(m_editor.Refreshes,
               QStringList{QStringLiteral("Refresh(%1,false,false)").arg(GetCurrentDocument()->GetSelFirstWord())});
 }
@@ -137,23 +147,23 @@ TEST(DocDefinitionMarks, EachPartMarksTheFirstUnmarkedLinkOfItsText)
                                        "<a href=\"3\">to hit</a></b>/ <b><a href=\"4\">Straße</a></b> (tail)");
     struct TCase {
         QString Definition;
-        QList<bool> Marks;
+        QList<int> Marks;
     };
     const TCase cases[] = {
-        {QStringLiteral("to beat"), {false, true, false, false}},
+        {QStringLiteral("to beat"), {2}},
         // The same text twice takes the next link of that text.
-        {QStringLiteral("To Hit/to hit"), {true, false, true, false}},
-        {QStringLiteral("to hit/to hit/to hit"), {true, false, true, false}},
+        {QStringLiteral("To Hit/to hit"), {1, 3}},
+        {QStringLiteral("to hit/to hit/to hit"), {1, 3}},
         // Whole texts only; the old marks go.
-        {QStringLiteral("to hi/hit"), {false, false, false, false}},
-        {QString(), {false, false, false, false}},
+        {QStringLiteral("to hi/hit"), {}},
+        {QString(), {}},
         // Only ASCII letters match without regard to case.
-        {QStringLiteral("STRASSE/STRAẞE"), {false, false, false, false}},
-        {QStringLiteral("STRAßE"), {false, false, false, true}},
+        {QStringLiteral("STRASSE/STRAẞE"), {}},
+        {QStringLiteral("STRAßE"), {4}},
     };
     for (const TCase& c : cases) {
         const QString marked = MarkDocumentDefinitions(row, c.Definition);
-        EXPECT_EQ(Marks(marked), c.Marks) << c.Definition.toStdString();
+        EXPECT_EQ(MarkedDefLinks(marked), c.Marks) << c.Definition.toStdString();
         EXPECT_TRUE(marked.endsWith(QStringLiteral(" (tail)")));
     }
 }
