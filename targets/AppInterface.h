@@ -152,8 +152,9 @@ public:
                              const TBWDocFormat& target, const TBWDocFormat& source, const QString& nextText,
                              const QString& prevText, const QString& text);
     // Re-divides words read back from annotation fields, from word i
-    // (1-based) on, by the pattern tables; i moves past the words settled.
-    // True when the words from i to count are settled.
+    // (1-based) on, by the pattern tables; i moves past the words a
+    // pattern's items settled. False when word i (where i then stands) is
+    // still the caller's to fill.
     bool ResegmentFieldWords(TWordInfo* words, int& i, bool strict, const TBWDocFormat& target,
                              const TBWDocFormat& source, const QString& nextText, const QString& prevText, int count);
 

@@ -4,11 +4,14 @@
 
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
+#include "shell/clipboard/ClipboardWatch.h"
 
 namespace {
 
+// The box is modal: the clipboard watch waits until it is closed.
 void ReportError(QWidget* owner, const QString& what)
 {
+    TClipboardWatchPause pause;
     ShowMessageBox(owner, what, _("Error"), mbOk | mbIconError);
 }
 

@@ -43,6 +43,7 @@ void TMainForm::actHelpAboutBWExecute()
 
 void TMainForm::mmiCopyInstallInfoClick()
 {
+    TClipboardWatchPause pause;
     SetClipboardText(QuotedLine(QStringLiteral("BrushwellVersion"), QStringLiteral("1.42")) +
                      QuotedLine(QStringLiteral("ProgramFolder"), ProgramFolder) +
                      QuotedLine(QStringLiteral("SharedFolder"), SharedFolder) +
