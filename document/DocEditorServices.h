@@ -32,6 +32,9 @@ public:
         Q_UNUSED(addToRecent);
         return false;
     }
+    // The editor's Open command, as its menu runs it: the user picks an
+    // ePub book, an HTML page or a document, and the editor shows it.
+    virtual void OpenDocumentCommand() {}
     // The caret bar of the selection (left, top, right, bottom) in the
     // coordinates of the editor's page list; the line painter sets it.
     virtual void SetCaretRect(const QRect& Rect) { (void)Rect; }

@@ -62,6 +62,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     lstMainActions.SetOwner(this);
     RegisterActions();
     SetUpLookup();
+    RegisterDocCommandActions();
     InstallKeyPreview();
 
     FormCreate(arguments);

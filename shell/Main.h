@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "foundation/desktop/MainFormServices.h"
@@ -323,6 +324,46 @@ public:
     // gives at least min(length, minimumWords) listable words.
     bool SegmentAndListText(const QString& text, quint8& script, int minimumWords);
 
+    // ---- Document commands (shell/doccommands/) ----
+    // The target choices, the editor, the walk through the document's
+    // annotated words, their editing and formatting, and the conversions.
+    QAction* actDocWord = nullptr;
+    QAction* actDocOOo = nullptr;
+    QAction* actDocBWDoc = nullptr;
+    QAction* actShowBWDocEditor = nullptr;
+    QAction* actFileOpen = nullptr;
+    QAction* actDocPrevious = nullptr;
+    QAction* actDocNext = nullptr;
+    QAction* actDocDelete = nullptr;
+    QAction* actDocMerge = nullptr;
+    QAction* actDocSplit = nullptr;
+    QAction* actDocPickFormat = nullptr;
+    QAction* actDocAddRom = nullptr;
+    QAction* actDocTo3Line = nullptr;
+    QAction* actDocSegment = nullptr;
+    QAction* actDocAdvancedConv = nullptr;
+    void SetDocMicrosoftWord();
+    void SetDocOpenOffice();
+    void actDocBWDocExecute();
+    void actShowBWDocEditorExecute();
+    void actFileOpenExecute();
+    void DocPrevious();
+    void DocNext();
+    void DocDeleteSel();
+    void DocMergeFields();
+    void DocSplitFields();
+    void DocPickFormat();
+    void DocAddRom();
+    void DocAddRomPlusDefs();
+    void actDocSegmentExecute();
+    void actDocAdvancedConvExecute();
+    void EnabledWhenNotBWDoc(QAction* action);
+    // Lists the dictionary entry of the annotated word at the target's
+    // cursor, selects the row with the word's reading and marks the
+    // definitions the word carries; the editor calls it when its caret
+    // moves while it is the target.
+    void LookUpCurrentDocWord();
+
     // ---- Display and language commands (shell/display/) ----
     // What the index lists were last marked for (start-up: 255, 255, 0).
     quint8 LastCharacterSet = 255;
@@ -396,6 +437,18 @@ private:
     void InsertIntoTarget(const TResultRow& row, bool leadingSpace);
     void FinishInsertion();
     void RunOneOffInsertion(bool chinese, bool romanization);
+    // Document commands (shell/doccommands/).
+    void RegisterDocCommandActions();
+    void BuildDocumentMenu();
+    // The current target when it connects without asking the user, else
+    // nullptr.
+    TTargetApp* ConnectedTarget();
+    void MoveToDocWord(bool forward);
+    void ListDocWord(const QString& chars, const QString& reading, const QString& definition);
+    void SelectRowWithReading(const QString& reading);
+    void MarkDocWordDefinitions(const QString& definition);
+    void EditFrozen(const std::function<void(TTargetApp&)>& edit);
+    void RunConversion(bool quick, quint8 scheme, bool withDefinitions);
     // Set while a search changes an index selection: the selection handler
     // then stands back, and the search shows its results once.
     bool m_searchSelecting = false;

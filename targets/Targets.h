@@ -1,6 +1,7 @@
 #pragma once
 // Umbrella header of the target applications.
 #include "targets/AppInterface.h"
+#include "targets/ConversionForm.h"
 #include "targets/ConversionSegmenter.h"
 #include "targets/OleArgs.h"
 #include "targets/WordInfoClear.h"

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QShortcutEvent>
 #include <QTimer>
 
 #include "shell/actions/CommandGuard.h"
@@ -42,9 +43,29 @@ void TMainActionList::UpdateActions()
             item.Update(item.Action);
 }
 
+// A command's shortcut may be a menu title's mnemonic as well (Alt+F for
+// Pick Up Formatting and the File menu). Qt then hands the key to each
+// holder in turn and to none of them at once; the command wins.
+bool TMainActionList::TakeAmbiguousShortcut(const QShortcutEvent& shortcut)
+{
+    if (!shortcut.isAmbiguous())
+        return false;
+    for (const TItem& item : m_items) {
+        if (item.Execute && item.Action->isEnabled() && item.Action->shortcuts().contains(shortcut.key())) {
+            item.Action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TMainActionList::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Shortcut:
+        if (TakeAmbiguousShortcut(*static_cast<QShortcutEvent*>(event)))
+            return true;
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:

@@ -4,12 +4,14 @@
 // gate (lstMainActionsExecute) that stands back while a key is down in the
 // document editor and turns an escaping error into an error box, since Qt
 // cannot carry an exception through its event loop. The update callbacks
-// run whenever the event loop goes idle after input.
+// run whenever the event loop goes idle after input. A shortcut that is
+// also a menu title's mnemonic runs the command.
 #include <QList>
 #include <QObject>
 #include <functional>
 
 class QAction;
+class QShortcutEvent;
 class QWidget;
 
 class TMainActionList : public QObject {
@@ -39,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool TakeAmbiguousShortcut(const QShortcutEvent& shortcut);
     struct TItem {
         QAction* Action;
         TExecute Execute;

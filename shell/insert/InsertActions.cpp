@@ -10,6 +10,7 @@
 #include "foundation/settings/Options.h"
 #include "platform/text/Translation.h"
 #include "shell/Main.h"
+#include "shell/actions/ActionMaking.h"
 #include "shell/insert/InsertImages.h"
 #include "targets/AppInterface.h"
 #include "ui_TMainForm.h"
@@ -23,17 +24,6 @@ const char16_t* const PunctuationItems[] = {u"。", u"，", u"、", u"；", u"�
 bool OwnEditorTarget()
 {
     return GetOptions()->TargetApplication == tkOwnEditor;
-}
-
-QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QList<QKeySequence>& keys,
-                    bool checkable = false)
-{
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    action->setCheckable(checkable);
-    owner->addAction(action);
-    return action;
 }
 
 // The style names as the Style submenu lists them: sorted, without empty

@@ -41,7 +41,12 @@ TFieldTexts BuildFieldTexts(const QString& shownChars, const QString& reading, c
     return texts;
 }
 
+std::size_t InsertionVariant()
+{
+    return std::size_t(qBound(0, GetOptions()->InsertFontStyle, int(std::tuple_size_v<TBWFontArray>) - 1));
+}
+
 const TBWFont& InsertionFont(const TBWFontArray& fonts)
 {
-    return fonts[size_t(qBound(0, GetOptions()->InsertFontStyle, int(fonts.size()) - 1))];
+    return fonts[InsertionVariant()];
 }

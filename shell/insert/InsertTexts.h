@@ -1,6 +1,7 @@
 #pragma once
 // The texts an insertion takes from the selected result row.
 #include <QString>
+#include <cstddef>
 
 #include "foundation/fonts/BWFont.h"
 
@@ -23,5 +24,8 @@ struct TFieldTexts {
 TFieldTexts BuildFieldTexts(const QString& shownChars, const QString& reading, const QString& rendered,
                             bool withChars, bool withReading, bool withDefinition, bool initialCaps);
 
-// The font of the current insertion variant (normal, bold or italic).
+// The current insertion variant as an index of a TBWFontArray: 0 normal,
+// 1 bold, 2 italic.
+std::size_t InsertionVariant();
+// The font of the current insertion variant.
 const TBWFont& InsertionFont(const TBWFontArray& fonts);

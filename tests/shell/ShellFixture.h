@@ -28,7 +28,13 @@
 // The editor window as the main window sees it.
 class TRecordingDocEditor : public TDocEditorServices {
 public:
-    void RefreshViews(int, bool, bool) override {}
+    void RefreshViews(int wordToShow, bool notifyMain, bool rebuildFilters) override
+    {
+        Refreshes.append(QStringLiteral("Refresh(%1,%2,%3)")
+                             .arg(wordToShow)
+                             .arg(notifyMain ? "true" : "false", rebuildFilters ? "true" : "false"));
+    }
+    void OpenDocumentCommand() override { Calls.append(QStringLiteral("Open")); }
     bool DocEditorExists() override { return Exists; }
     void ShowDocEditor() override { Calls.append(QStringLiteral("Show")); }
     bool CloseDocEditor() override
@@ -45,6 +51,8 @@ public:
     bool Exists = false;
     bool AgreesToClose = true;
     QStringList Calls;
+    // The view refreshes, apart from the calls above.
+    QStringList Refreshes;
 };
 
 inline QList<QUrl>& OpenedPages()

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
+#include <string>
 
 #include "targets/AppInterface.h"
 
@@ -160,8 +162,16 @@ public:
         return false;
     }
     void DeleteSelection() override { Record("DeleteSelection", {}); }
-    void MergeAnnotatedWords(bool asSuffix) override { Record("MergeAnnotatedWords", {Bool(asSuffix)}); }
-    void SplitAnnotatedWord() override { Record("SplitAnnotatedWord", {}); }
+    void MergeAnnotatedWords(bool asSuffix) override
+    {
+        Record("MergeAnnotatedWords", {Bool(asSuffix)});
+        RaiseIfAsked("MergeAnnotatedWords");
+    }
+    void SplitAnnotatedWord() override
+    {
+        Record("SplitAnnotatedWord", {});
+        RaiseIfAsked("SplitAnnotatedWord");
+    }
     void MergeSuffix() override
     {
         Record("MergeSuffix", {});
@@ -171,15 +181,23 @@ public:
     void BreakParagraph() override { Record("BreakParagraph", {}); }
     void GotoNextWord() override { Record("GotoNextWord", {}); }
     void GotoPreviousWord() override { Record("GotoPreviousWord", {}); }
-    bool GetCurrentWord(TWordInfo&) override
+    bool GetCurrentWord(TWordInfo& info) override
     {
         Record("GetCurrentWord", {});
-        return false;
+        if (HasCurrentWord)
+            info = CurrentWord;
+        return HasCurrentWord;
     }
-    bool PickFormat(TBWFont&, TBWFont&, TBWFont&) override
+    bool PickFormat(TBWFont& chineseFont, TBWFont& romanizationFont, TBWFont& definitionFont) override
     {
-        Record("PickFormat", {});
-        return false;
+        Record("PickFormat", {chineseFont.Name, romanizationFont.Name, definitionFont.Name});
+        RaiseIfAsked("PickFormat");
+        if (Picked) {
+            chineseFont = PickedFonts[0];
+            romanizationFont = PickedFonts[1];
+            definitionFont = PickedFonts[2];
+        }
+        return Picked;
     }
     void CollapseSelection(bool toEnd) override { Record("CollapseSelection", {Bool(toEnd)}); }
     void SpaceSelectedText() override { Record("SpaceSelectedText", {}); }
@@ -221,6 +239,16 @@ public:
     // automation error would.
     bool Throw = false;
     bool ThrowOnMerge = false;
+    // The operation of this name raises.
+    QString RaiseIn;
+    // GetCurrentWord's answer: the characters, reading and definition in
+    // records 0, 1 and 2 of CurrentWord.
+    bool HasCurrentWord = false;
+    TWordInfo CurrentWord;
+    // PickFormat's answer and, when true, the Chinese, romanization and
+    // definition fonts it gives back.
+    bool Picked = false;
+    TBWFontArray PickedFonts;
     QStringList Documents;
     QStringList Calls;
     QList<QByteArray> Committed;
@@ -228,6 +256,11 @@ public:
 
 private:
     static QString Bool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+    void RaiseIfAsked(const char* name) const
+    {
+        if (RaiseIn == QLatin1String(name))
+            throw std::runtime_error(std::string(name) + " failed");
+    }
     void Record(const char* name, const QStringList& args)
     {
         Calls.append(QString::fromLatin1(name) + u'(' + args.join(u',') + u')');

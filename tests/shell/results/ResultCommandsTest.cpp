@@ -9,22 +9,9 @@
 #include "foundation/text/DefLinkMarkup.h"
 #include "shell/results/ResultRowDelegate.h"
 #include "tests/shell/results/ResultsFixture.h"
+#include "tests/support/DefLinkMarks.h"
 
 namespace {
-
-// The numbers of the marked links of a row, in order.
-QList<int> Marks(const QString& html)
-{
-    QList<int> marks;
-    for (int n = 1; n <= CountDefLinks(html); ++n) {
-        bool marked = false;
-        QString text;
-        GetNthDefLinkText(n, html, marked, text);
-        if (marked)
-            marks << n;
-    }
-    return marks;
-}
 
 void DefinitionsAsLinks()
 {
@@ -60,19 +47,19 @@ TEST_F(ResultsTest, MarksMoveByKeysClicksAndTheMenu)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.FillResults({EntryOf(u"中国"_qs), EntryOf(u"你好"_qs)}, {}, false);
     form.SelectResultRow(0);
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{1});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{1});
 
     // Keys: Right moves the mark, Shift+Left adds the one before.
     form.UpdateActions();
     form.edtSearchText->setFocus();
     QTest::keyClick(form.edtSearchText, Qt::Key_Right);
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{2});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{2});
     QTest::keyClick(form.edtSearchText, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(Marks(Html(form, 0)), (QList<int>{1, 2}));
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), (QList<int>{1, 2}));
     QTest::keyClick(form.edtSearchText, Qt::Key_Left);   // before the first: none
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{});
     QTest::keyClick(form.edtSearchText, Qt::Key_Right);
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{1});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{1});
 
     // A click on the second link: alone, or added to the others with Ctrl.
     const QRect cell = form.sgChinWords->visualRect(form.ResultRows->index(0, col_Main));
@@ -82,14 +69,14 @@ TEST_F(ResultsTest, MarksMoveByKeysClicksAndTheMenu)
             second = QPoint(x + 2, cell.center().y());
     ASSERT_FALSE(second.isNull()) << "the second link is not under any point of the row";
     QTest::mouseClick(form.sgChinWords->viewport(), Qt::LeftButton, Qt::NoModifier, second);
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{2});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{2});
     form.SelectNextDefinition(false);   // past the last: no marks
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{});
     form.SelectPrevDefinition(false);
     QTest::mouseClick(form.sgChinWords->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{});   // the second was marked: Ctrl unmarks it alone
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{});   // the second was marked: Ctrl unmarks it alone
     QTest::mouseClick(form.sgChinWords->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{2});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{2});
 
     // The Definitions submenu lists the links with their marks.
     form.pmDictTablePopup();
@@ -101,13 +88,13 @@ TEST_F(ResultsTest, MarksMoveByKeysClicksAndTheMenu)
     EXPECT_FALSE(items[0]->isChecked());
     EXPECT_TRUE(items[1]->isChecked());
     items[0]->trigger();
-    EXPECT_EQ(Marks(Html(form, 0)), (QList<int>{1, 2}));
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), (QList<int>{1, 2}));
 
     // Another row: the marks of the old row go, the new row's first link
     // is marked.
     form.SelectResultRow(1);
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{});
-    EXPECT_EQ(Marks(Html(form, 1)), QList<int>{1});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 1)), QList<int>{1});
     // Turning the links off renders plain definitions; on again, the
     // selected row's first link is marked.
     QAction* insertDef = Action(form, "actDocFmtInsertDef");
@@ -119,8 +106,8 @@ TEST_F(ResultsTest, MarksMoveByKeysClicksAndTheMenu)
     EXPECT_EQ(CountDefLinks(Html(form, 1)), 0);
     insertDef->trigger();
     EXPECT_TRUE(GetOptions()->InsertDef1);
-    EXPECT_EQ(Marks(Html(form, 1)), QList<int>{1});
-    EXPECT_EQ(Marks(Html(form, 0)), QList<int>{});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 1)), QList<int>{1});
+    EXPECT_EQ(MarkedDefLinks(Html(form, 0)), QList<int>{});
 }
 
 TEST_F(ResultsTest, FinalToneOfYiAndBuLastsUntilTheRowIsLeft)

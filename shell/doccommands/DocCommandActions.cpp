@@ -1,0 +1,166 @@
+// The document commands' actions: captions, shortcuts and hints, their
+// checked and enabled states, and their places on the Document menu, in
+// its Insert submenu and in the insert-options popup.
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+#include "foundation/settings/Options.h"
+#include "platform/text/Translation.h"
+#include "shell/Main.h"
+#include "shell/actions/ActionMaking.h"
+#include "targets/AppInterface.h"
+#include "ui_TMainForm.h"
+
+namespace {
+
+// When a command is enabled (and ticked).
+enum TDocRule {
+    drAlways,
+    drTickedForWord,      // a target choice: ticked while it is the setting
+    drTickedForWriter,
+    drTickedForEditor,
+    drNotOwnEditor,       // EnabledWhenNotBWDoc
+    drWordOnly,           // exists in Microsoft Word only
+    drWordOnlyPinyin,     // the same, its caption's "Pinyin" following the scheme
+};
+
+struct TDocAction {
+    QAction* TMainForm::*Field;
+    const char* Name;
+    const char* Caption;
+    QKeyCombination Key;
+    const char* Hint;   // nullptr: none
+    void (TMainForm::*Execute)();
+    TDocRule Rule;
+};
+
+// In the order of the Document menu.
+const TDocAction DocActions[] = {
+    {&TMainForm::actDocWord, "actDocWord", "Microsoft Word", Qt::SHIFT | Qt::CTRL | Qt::Key_W,
+     "Use Microsoft Word for editing", &TMainForm::SetDocMicrosoftWord, drTickedForWord},
+    {&TMainForm::actDocOOo, "actDocOOo", "OpenOffice.org", Qt::SHIFT | Qt::CTRL | Qt::Key_O, nullptr,
+     &TMainForm::SetDocOpenOffice, drTickedForWriter},
+    {&TMainForm::actDocBWDoc, "actDocBWDoc", "Brushwell Document Editor", Qt::SHIFT | Qt::CTRL | Qt::Key_D, nullptr,
+     &TMainForm::actDocBWDocExecute, drTickedForEditor},
+    {&TMainForm::actShowBWDocEditor, "actShowBWDocEditor", "Show Brushwell Document Editor", Qt::CTRL | Qt::Key_D,
+     nullptr, &TMainForm::actShowBWDocEditorExecute, drAlways},
+    {&TMainForm::actFileOpen, "actFileOpen", "Open ePub, HTML or Brushwell document", Qt::CTRL | Qt::Key_O, nullptr,
+     &TMainForm::actFileOpenExecute, drAlways},
+    {&TMainForm::actDocPrevious, "actDocPrevious", "Previous Word", Qt::ALT | Qt::Key_Left,
+     "Go to previous word in document", &TMainForm::DocPrevious, drAlways},
+    {&TMainForm::actDocNext, "actDocNext", "Next Word", Qt::ALT | Qt::Key_Right, "Go to next word in document",
+     &TMainForm::DocNext, drAlways},
+    {&TMainForm::actDocDelete, "actDocDelete", "Delete Word", Qt::ALT | Qt::Key_Delete, "Delete document selection",
+     &TMainForm::DocDeleteSel, drNotOwnEditor},
+    {&TMainForm::actDocMerge, "actDocMerge", "Merge Words", Qt::ALT | Qt::Key_M, "Merge words in document",
+     &TMainForm::DocMergeFields, drNotOwnEditor},
+    {&TMainForm::actDocSplit, "actDocSplit", "Split Word", Qt::ALT | Qt::Key_S, "Split word in document",
+     &TMainForm::DocSplitFields, drNotOwnEditor},
+    {&TMainForm::actDocPickFormat, "actDocPickFormat", "Pick Up Formatting", Qt::ALT | Qt::Key_F,
+     "Get formatting from document selection", &TMainForm::DocPickFormat, drWordOnly},
+    {&TMainForm::actDocAddRom, "actDocAddRom", "Add Pinyin", Qt::ALT | Qt::Key_2, "Add Pinyin to document selection",
+     &TMainForm::DocAddRom, drWordOnlyPinyin},
+    {&TMainForm::actDocTo3Line, "actDocTo3Line", "Convert to 3-liner", Qt::ALT | Qt::Key_3,
+     "Add Pinyin and definitions to document selection", &TMainForm::DocAddRomPlusDefs, drWordOnly},
+    {&TMainForm::actDocSegment, "actDocSegment", "Segment Characters", Qt::ALT | Qt::Key_1, nullptr,
+     &TMainForm::actDocSegmentExecute, drWordOnly},
+    {&TMainForm::actDocAdvancedConv, "actDocAdvancedConv", "Advanced Conversion...", QKeyCombination(), nullptr,
+     &TMainForm::actDocAdvancedConvExecute, drWordOnly},
+};
+
+QAction* MakeDocAction(TMainForm* form, const TDocAction& spec)
+{
+    QList<QKeySequence> keys;
+    if (spec.Key.key() != Qt::Key_unknown)
+        keys.append(QKeySequence(spec.Key));
+    QAction* action = MakeAction(form, spec.Name, _(spec.Caption), keys);
+    if (spec.Hint) {
+        action->setToolTip(_(spec.Hint));
+        action->setStatusTip(_(spec.Hint));
+    }
+    return action;
+}
+
+// The tick of a target choice follows the setting, not the click.
+std::function<void(QAction*)> TickedForSetting(int kind)
+{
+    return [kind](QAction* a) {
+        a->setEnabled(true);
+        a->setChecked(GetOptions()->TargetApplication == kind);
+    };
+}
+
+// Pick Up Formatting and the conversions exist in Microsoft Word only.
+void EnabledForWord(QAction* action)
+{
+    action->setEnabled(GetOptions()->TargetApplication == tkMSWord);
+}
+
+}  // namespace
+
+void TMainForm::RegisterDocCommandActions()
+{
+    const auto updateFor = [this](TDocRule rule) -> TMainActionList::TUpdate {
+        switch (rule) {
+        case drTickedForWord:
+            return TickedForSetting(tkMSWord);
+        case drTickedForWriter:
+            return TickedForSetting(tkWriter);
+        case drTickedForEditor:
+            return TickedForSetting(tkOwnEditor);
+        case drNotOwnEditor:
+            return [this](QAction* a) { EnabledWhenNotBWDoc(a); };
+        case drWordOnly:
+            return EnabledForWord;
+        case drWordOnlyPinyin:
+            return [this](QAction* a) {
+                SetPinRomCaption(a);
+                EnabledForWord(a);
+            };
+        case drAlways:
+            break;
+        }
+        return AlwaysEnabled;
+    };
+    for (const TDocAction& spec : DocActions) {
+        QAction* action = MakeDocAction(this, spec);
+        action->setCheckable(spec.Rule == drTickedForWord || spec.Rule == drTickedForWriter
+                             || spec.Rule == drTickedForEditor);
+        this->*spec.Field = action;
+        const auto execute = spec.Execute;
+        lstMainActions.Add(action, [this, execute] { (this->*execute)(); }, updateFor(spec.Rule));
+    }
+    BuildDocumentMenu();
+}
+
+// The same rule as the insertion commands that the own editor has no use
+// for.
+void TMainForm::EnabledWhenNotBWDoc(QAction* action)
+{
+    DisabledForBWDoc(action);
+}
+
+void TMainForm::BuildDocumentMenu()
+{
+    const QList<QList<QAction*>> groups = {
+        {actDocWord, actDocOOo, actDocBWDoc},
+        {actShowBWDocEditor, actFileOpen},
+        {actDocPrevious, actDocNext},
+        {actDocDelete, actDocMerge, actDocSplit},
+        {actDocPickFormat},
+        {actDocAddRom, actDocTo3Line, actDocSegment, actDocAdvancedConv},
+    };
+    // Between the Insert and Format submenus and the font command.
+    QAction* font = ui->actDocFmtFont;
+    for (const QList<QAction*>& group : groups) {
+        ui->mmiDocument->insertActions(font, group);
+        ui->mmiDocument->insertSeparator(font);
+    }
+    // The insertion menus begin with the choice of where the words go.
+    for (QMenu* menu : {mmiDocInsert, pmInsertOptions}) {
+        QAction* first = menu->actions().value(0);
+        menu->insertActions(first, groups.front());
+        menu->insertSeparator(first);
+    }
+}
