@@ -2,6 +2,7 @@
 // checked and enabled states, and their places on the Document menu, in
 // its Insert submenu and in the insert-options popup.
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -131,6 +132,12 @@ void TMainForm::RegisterDocCommandActions()
         const auto execute = spec.Execute;
         lstMainActions.Add(action, [this, execute] { (this->*execute)(); }, updateFor(spec.Rule));
     }
+    // One of the three targets at a time: an exclusive group, so that the
+    // menus show them as radio items. The update callbacks still tick the
+    // one the setting names.
+    auto* targets = new QActionGroup(this);
+    for (QAction* action : {actDocWord, actDocOOo, actDocBWDoc})
+        targets->addAction(action);
     BuildDocumentMenu();
 }
 
