@@ -63,6 +63,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     RegisterActions();
     SetUpLookup();
     RegisterDocCommandActions();
+    RegisterViewActions();
+    RegisterDictionaryActionStandIns();
     InstallKeyPreview();
 
     FormCreate(arguments);

@@ -65,7 +65,7 @@ public:
     // Set while the window switches between the full and the mini view.
     bool ViewChanging = false;
     // The mini view; the shell shows only the full view so far.
-    bool MiniView = false;
+    bool IsMiniView = false;
 
     // ---- Services ----
     // A temporary status-bar message; a timeout of 0 or an empty text
@@ -300,9 +300,51 @@ public:
     // Customize Field Details dialog first. False when it was cancelled.
     bool InsertWordFields(bool customize);
 
-    // ---- Mini view (none yet) ----
+    // ---- The full and mini views (shell/views/) ----
+    // In the mini view, whether the lists are unfolded.
+    bool MiniViewExpanded = false;
+    QAction* actWindowFullView = nullptr;
+    QAction* actWindowMiniView = nullptr;
+    QAction* actWindowAlwaysOnTop = nullptr;
+    QAction* actWindowTileBWTop = nullptr;
+    QAction* actWindowTileBWLeft = nullptr;
+    QAction* actWindowTileBWBottom = nullptr;
+    QAction* actWindowTileBWRight = nullptr;
+    QAction* actWindowDefaultSize = nullptr;
     void ExpandMiniView();
     void CollapseMiniView();
+    void SaveMiniViewGeometry();
+    void RestoreMiniViewGeometry();
+    void SetAlwaysOnTop(bool on);
+    // Places the main window on one side of the work area (0 top, 1 left,
+    // 2 bottom, 3 right) and the target's window beside it; nothing when
+    // the target does not connect.
+    void TileWithTargetApp(int side);
+    void actWindowFullViewExecute();
+    void actWindowMiniViewExecute();
+    void AlwaysOnTopClick();
+    void actWindowAlwaysOnTopUpdate();
+    void actWindowTileBWTopExecute();
+    void actWindowTileBWLeftExecute();
+    void actWindowTileBWBottomExecute();
+    void actWindowTileBWRightExecute();
+    void actWindowDefaultSizeExecute();
+    // The strip's grips and its top row.
+    void pnlMoveBWMouseDown();
+    void pnlResizeBWMouseDown();
+    void OnResizeTopPanels();
+    // Keeps the strip on the desktop after a move.
+    void WMMove();
+    // Whether a press at a point of the folded strip (window coordinates)
+    // drags the window: its own surface does, its controls do not.
+    bool WMNCHitTest(const QPoint& at) const;
+
+    // Dictionary commands that the toolbar shows (their handlers come with
+    // the dictionary commands).
+    QAction* actDictAddWord = nullptr;
+    QAction* actDictEditWord = nullptr;
+    QAction* actDictDeleteWord = nullptr;
+    QAction* actFileSave = nullptr;
 
     // ---- Clipboard watch (shell/clipboard/) ----
     QAction* actToolsWatchClipBd = nullptr;
@@ -430,6 +472,12 @@ private:
     void SetFinalToneOverride(quint8 value);
     // The Watch Clipboard command and the monitor (shell/clipboard/).
     void RegisterClipboardActions();
+    // The Window menu and the dictionary commands the toolbar shows.
+    void RegisterViewActions();
+    void RegisterDictionaryActionStandIns();
+    // The toolbar of a view: its stored layout, else the default one, and
+    // the captions (shell/toolbar/).
+    void ApplyViewToolbar(bool mini);
     // Insertion commands (shell/insert/).
     void RegisterInsertActions();
     void BuildInsertMenus();

@@ -34,7 +34,7 @@ void TMainForm::RegisterClipboardActions()
 void TMainForm::ClipMonClick()
 {
     TBWOptions* options = GetOptions();
-    if (MiniView) {
+    if (IsMiniView) {
         SetClipboardMonitoring(false);
         options->SetWatchClipboard(false);
         actToolsWatchClipBdUpdate();
@@ -55,5 +55,5 @@ void TMainForm::ClipMonClick()
 void TMainForm::actToolsWatchClipBdUpdate()
 {
     actToolsWatchClipBd->setChecked(GetOptions()->WatchClipboard);
-    actToolsWatchClipBd->setEnabled(!MiniView);
+    actToolsWatchClipBd->setEnabled(!IsMiniView);
 }

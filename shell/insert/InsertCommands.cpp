@@ -126,7 +126,7 @@ void TMainForm::FinishInsertion()
         edtSearchText->clear();
     }
     PrevSearchLength = 0;
-    if (MiniView)
+    if (IsMiniView)
         CollapseMiniView();
     ui->actDocFmtInitCap->setChecked(false);
     edtSearchText->setFocus();

@@ -109,7 +109,7 @@ void TMainForm::edtSearchTextButtonClick(QObject*)
     ShowStatusMessage(QString(), 0);
     ResultRows->Clear();
     RunSearch();
-    if (MiniView)
+    if (IsMiniView)
         ExpandMiniView();
 }
 
@@ -155,7 +155,7 @@ bool TMainForm::edtSearchTextKeyDown(QKeyEvent* key)
     }
     bool handled = false;
     MoveInList(view, key, handled);
-    if (handled && MiniView)
+    if (handled && IsMiniView)
         ExpandMiniView();
     return handled;
 }
@@ -233,7 +233,7 @@ void TMainForm::actSearchClearExecute(QObject* Sender)
         edtSearchText->clear();
     }
     ClearResults();
-    if (MiniView)
+    if (IsMiniView)
         CollapseMiniView();
     for (QListView* list : {sgRomList, sgCharList, sgDefList})
         ClearIndexSelection(list);

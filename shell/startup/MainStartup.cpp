@@ -72,7 +72,7 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
     if (dictionary->LoadDictionary() && !dictionary->Saved)
         dictionary->SaveDictionary(false);
 
-    MiniView = false;                                              // 12
+    IsMiniView = false;                                              // 12
     SetMiniView(false);
     setWindowState(options->GetMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
 

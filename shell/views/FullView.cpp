@@ -49,12 +49,12 @@ int TMainForm::SearchPanelWidth() const
 
 void TMainForm::LineUpSearchPanel()
 {
-    if (MiniView)
+    if (IsMiniView)
         return;
     const int panel = SearchPanelWidth();
     ui->pnlTopLeft->setFixedWidth(panel);
     // The index lists below line up with the search box.
-    ui->pnlBottom->setSizes({panel, std::max(1, ui->pnlBottom->width() - panel)});
+    ui->splBottom->setSizes({panel, std::max(1, ui->splBottom->width() - panel)});
 }
 
 void TMainForm::SetMiniView(bool mini)
@@ -62,13 +62,15 @@ void TMainForm::SetMiniView(bool mini)
     if (mini)
         return;   // the mini view is not built yet
     ViewChanging = true;
-    if (AppInitialized && !MiniView)
+    if (AppInitialized && !IsMiniView)
         SaveFullViewGeometry();
-    MiniView = false;
+    IsMiniView = false;
     ui->stbMain->show();
     ui->pnlBottom->show();
-    ui->pnlBottom->setStretchFactor(0, 0);
-    ui->pnlBottom->setStretchFactor(1, 1);
+    ui->pnlMoveBW->hide();
+    ui->pnlResizeBW->hide();
+    ui->splBottom->setStretchFactor(0, 0);
+    ui->splBottom->setStretchFactor(1, 1);
     RestoreFullViewGeometry();
     LineUpSearchPanel();
     ViewChanging = false;
@@ -76,7 +78,7 @@ void TMainForm::SetMiniView(bool mini)
 
 void TMainForm::SaveFullViewGeometry()
 {
-    if (MiniView || AppMinimized || windowState() != Qt::WindowNoState)
+    if (IsMiniView || AppMinimized || windowState() != Qt::WindowNoState)
         return;
     StoreFullViewGeometry(geometry());
 }
@@ -95,7 +97,7 @@ void TMainForm::StoreFullViewGeometry(const QRect& client)
 
 void TMainForm::RestoreFullViewGeometry()
 {
-    if (MiniView || windowState() != Qt::WindowNoState)
+    if (IsMiniView || windowState() != Qt::WindowNoState)
         return;
     TBWOptions* options = GetOptions();
     ui->pnlClient->setMaximumHeight(QWIDGETSIZE_MAX);

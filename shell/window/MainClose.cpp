@@ -77,7 +77,7 @@ void TMainForm::StoreGeometryAtClose()
     // The mini view stores its own geometry when it exists; the full view
     // stores whether it is maximized and the normal geometry, read from
     // normalGeometry() because X11 applies a state change only later.
-    if (MiniView)
+    if (IsMiniView)
         return;
     TBWOptions* options = GetOptions();
     options->SetMaximized(isMaximized());

@@ -1,0 +1,4 @@
+// The toolbar of each view.
+#include "shell/Main.h"
+
+void TMainForm::ApplyViewToolbar(bool) {}
