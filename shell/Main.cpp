@@ -1,4 +1,5 @@
 #include "shell/Main.h"
+#include "shell/views/StripGrips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -44,6 +45,9 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     setWindowIcon(BrushwellIcon());
     // The search row keeps its own height; the lists below take the rest.
     ui->pnlTop->setFixedHeight(ui->pnlTop->minimumSizeHint().height());
+    ui->pnlTopLeft->setMinimumWidth(100);
+    ui->pnlTopLeft->setMaximumWidth(300);
+    m_grips = new TStripGrips(*this);
 
     stbMain = ui->stbMain;
     lblStatus = new QLabel(QStringLiteral(" "), stbMain);
@@ -138,6 +142,12 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (AppInitialized && !ViewChanging)
         LineUpSearchPanel();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    WMMove();
 }
 
 void TMainForm::hideEvent(QHideEvent* event)

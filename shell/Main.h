@@ -28,6 +28,7 @@ struct TResultRow;
 class QTimer;
 class QToolButton;
 class TIndexListModel;
+class TStripGrips;
 class TTargetApp;
 
 namespace Ui {
@@ -338,6 +339,8 @@ public:
     // Whether a press at a point of the folded strip (window coordinates)
     // drags the window: its own surface does, its controls do not.
     bool WMNCHitTest(const QPoint& at) const;
+    // The client height of the folded strip: the top row alone.
+    int FoldedClientHeight() const;
 
     // Dictionary commands that the toolbar shows (their handlers come with
     // the dictionary commands).
@@ -425,6 +428,7 @@ public:
     void mmiLangDefLang4Click();
 
 protected:
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -478,6 +482,13 @@ private:
     // The toolbar of a view: its stored layout, else the default one, and
     // the captions (shell/toolbar/).
     void ApplyViewToolbar(bool mini);
+    // The views' parts (shell/views/).
+    void EnterMiniView();
+    void EnterFullView();
+    void TakeFocusAfterSwitch();
+    void SetSearchPanelWidth(int width);
+    TStripGrips* m_grips = nullptr;
+    friend class TStripGrips;
     // Insertion commands (shell/insert/).
     void RegisterInsertActions();
     void BuildInsertMenus();

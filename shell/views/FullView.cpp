@@ -1,7 +1,8 @@
-// The full view of the main window and its stored geometry. The mini view
-// joins later; until then the window is always in the full view.
+// Switching between the full and the mini view, and the full view's stored
+// geometry. The mini view's geometry and its folding are in MiniView.cpp.
 #include <QGuiApplication>
 #include <QFontMetrics>
+#include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 
@@ -9,17 +10,11 @@
 #include "foundation/settings/Options.h"
 #include "foundation/settings/SettingsAccess.h"
 #include "shell/Main.h"
+#include "shell/views/ViewGeometry.h"
+#include "shell/windows/WelcomeForm.h"
 #include "ui_TMainForm.h"
 
 namespace {
-
-constexpr int kDefaultClientHeight = 369;
-
-QRect VirtualDesktop()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
-}
 
 QRect AvailableScreen()
 {
@@ -38,42 +33,110 @@ QSize FirstWindowSize()
 
 }  // namespace
 
+QRect VirtualDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
 int TMainForm::SearchPanelWidth() const
 {
-    // The search box shows its prompt whole and grows with the window.
+    // The search box shows its prompt whole, within the panel's limits.
     const QFontMetrics metrics(ui->edtSearchText->font());
     const int prompt = metrics.horizontalAdvance(ui->edtSearchText->placeholderText()) + 24
                        + ui->btnSearch->sizeHint().width();
-    return std::clamp(width() * 22 / 100, std::max(170, prompt), std::max(std::max(170, prompt), 420));
+    return std::clamp(std::max(FullSearchPanelWidth, prompt), ui->pnlTopLeft->minimumWidth(),
+                      ui->pnlTopLeft->maximumWidth());
+}
+
+// The search box's width, in the top row's splitter.
+void TMainForm::SetSearchPanelWidth(int width)
+{
+    ui->splTop->setSizes({width, std::max(1, ui->splTop->width() - width)});
 }
 
 void TMainForm::LineUpSearchPanel()
 {
-    if (IsMiniView)
-        return;
-    const int panel = SearchPanelWidth();
-    ui->pnlTopLeft->setFixedWidth(panel);
-    // The index lists below line up with the search box.
-    ui->splBottom->setSizes({panel, std::max(1, ui->splBottom->width() - panel)});
+    // The index lists below start where the search box starts and end
+    // where it ends.
+    const int grip = IsMiniView ? ui->pnlMoveBW->width() + ui->layTop->spacing() : 0;
+    const int topBorder = ui->pnlTop->frameWidth() + ui->layTop->contentsMargins().left();
+    const int lists = LinedUpListsWidth(ui->splTop->sizes().value(0), topBorder, grip,
+                                        ui->layBottom->contentsMargins().left());
+    ui->splBottom->setSizes({lists, std::max(1, ui->splBottom->width() - lists)});
 }
 
 void TMainForm::SetMiniView(bool mini)
 {
-    if (mini)
-        return;   // the mini view is not built yet
+    if (mini == IsMiniView && AppInitialized)
+        return;
     ViewChanging = true;
-    if (AppInitialized && !IsMiniView)
+    if (IsMiniView) {
+        if (MiniViewExpanded)
+            CollapseMiniView();
+        SaveMiniViewGeometry();
+    } else if (AppInitialized) {
         SaveFullViewGeometry();
-    IsMiniView = false;
-    ui->stbMain->show();
+    }
+    ui->pnlClient->setMinimumSize(0, 0);
+    setMinimumSize(0, 0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    IsMiniView = mini;
+    MiniViewExpanded = false;
+    if (mini)
+        EnterMiniView();
+    else
+        EnterFullView();
+    IgnoreNextTabChange = true;
+    ViewChanging = false;
+}
+
+void TMainForm::EnterMiniView()
+{
+    ReleaseWelcomeForm();
+    hide();
+    ui->pnlBottom->hide();
+    menuBar()->hide();
+    ui->stbMain->hide();
+    ui->pnlMoveBW->show();
+    ui->pnlResizeBW->show();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    ApplyViewToolbar(true);
+    RestoreMiniViewGeometry();
+    LineUpSearchPanel();
+    show();
+    TakeFocusAfterSwitch();
+}
+
+// The switched window is where the user types next.
+void TMainForm::TakeFocusAfterSwitch()
+{
+    activateWindow();
+    ui->edtSearchText->setFocus();
+}
+
+void TMainForm::EnterFullView()
+{
+    if (FirstActivationDone)
+        hide();
     ui->pnlBottom->show();
+    ui->stbMain->show();
     ui->pnlMoveBW->hide();
     ui->pnlResizeBW->hide();
+    menuBar()->show();
+    setWindowFlags(Qt::Window | (GetOptions()->GetAlwaysOnTop() ? Qt::WindowStaysOnTopHint : Qt::Widget));
     ui->splBottom->setStretchFactor(0, 0);
     ui->splBottom->setStretchFactor(1, 1);
+    ui->splTop->setStretchFactor(0, 0);
+    ui->splTop->setStretchFactor(1, 1);
+    ApplyViewToolbar(false);
     RestoreFullViewGeometry();
+    SetSearchPanelWidth(SearchPanelWidth());
     LineUpSearchPanel();
-    ViewChanging = false;
+    if (FirstActivationDone) {
+        show();
+        TakeFocusAfterSwitch();
+    }
 }
 
 void TMainForm::SaveFullViewGeometry()
@@ -104,20 +167,17 @@ void TMainForm::RestoreFullViewGeometry()
     int width = std::max(options->GetMainFormWidth(), minimumSizeHint().width());
     int height = options->GetMainFormHeight();
     if (height <= 0)
-        height = kDefaultClientHeight;
-    if (options->GetMainFormWidth() == SettingDefault<skMainFormWidth>()
+        height = DefaultFullClientHeight;
+    // At the first start (nothing stored but the defaults) the window fits
+    // the screen instead.
+    if (!AppInitialized && options->GetMainFormWidth() == SettingDefault<skMainFormWidth>()
         && options->GetMainFormHeight() == SettingDefault<skMainFormHeight>()) {
         const QSize first = FirstWindowSize();
         width = std::max(first.width(), minimumSizeHint().width());
         height = first.height();
     }
     resize(width, height);
-    const QRect desktop = VirtualDesktop();
     const QSize frame = frameGeometry().size();
-    const int top = std::clamp(options->GetMainFormTop(), desktop.top(),
-                               desktop.top() + std::max(0, desktop.height() - frame.height()));
-    const int left = std::clamp(options->GetMainFormLeft(), desktop.left(),
-                                desktop.left() + std::max(0, desktop.width() - frame.width()));
-    move(left, top);
+    move(ClampIntoDesktop({options->GetMainFormLeft(), options->GetMainFormTop()}, frame, VirtualDesktop()));
     ui->pnlClient->setMinimumSize(285, 217);
 }

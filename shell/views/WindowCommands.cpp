@@ -1,20 +1,115 @@
-// Always On Top, tiling with the target and the default size.
-#include "shell/Main.h"
+// The Window menu's commands: the two views, Always On Top, tiling with
+// the target application and the default size.
+#include <QScreen>
 
-void TMainForm::actWindowFullViewExecute() {}
-void TMainForm::actWindowMiniViewExecute() {}
-void TMainForm::AlwaysOnTopClick() {}
-void TMainForm::SetAlwaysOnTop(bool) {}
-void TMainForm::TileWithTargetApp(int) {}
-void TMainForm::actWindowTileBWTopExecute() {}
-void TMainForm::actWindowTileBWLeftExecute() {}
-void TMainForm::actWindowTileBWBottomExecute() {}
-void TMainForm::actWindowTileBWRightExecute() {}
-void TMainForm::actWindowDefaultSizeExecute() {}
-void TMainForm::SaveMiniViewGeometry() {}
-void TMainForm::RestoreMiniViewGeometry() {}
-void TMainForm::pnlMoveBWMouseDown() {}
-void TMainForm::pnlResizeBWMouseDown() {}
-void TMainForm::OnResizeTopPanels() {}
-void TMainForm::WMMove() {}
-bool TMainForm::WMNCHitTest(const QPoint&) const { return false; }
+#include "foundation/settings/Options.h"
+#include "shell/Main.h"
+#include "shell/views/ViewGeometry.h"
+#include "targets/AppInterface.h"
+#include "ui_TMainForm.h"
+
+void TMainForm::actWindowFullViewExecute()
+{
+    actSearchClearExecute(this);
+    SetMiniView(false);
+}
+
+void TMainForm::actWindowMiniViewExecute()
+{
+    SetMiniView(true);
+    actSearchClearExecute(this);
+}
+
+void TMainForm::AlwaysOnTopClick()
+{
+    // The action has ticked itself already.
+    if (!IsMiniView)
+        SetAlwaysOnTop(actWindowAlwaysOnTop->isChecked());
+}
+
+void TMainForm::SetAlwaysOnTop(bool on)
+{
+    GetOptions()->SetAlwaysOnTop(on);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    // A flag change hides the window; it comes back where it was, without
+    // taking the focus from where it is.
+    const bool shown = isVisible();
+    const QRect frame = frameGeometry();
+    const QSize client = size();
+    ViewChanging = true;
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) {
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        resize(client);
+        move(frame.topLeft());
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+    ViewChanging = false;
+}
+
+void TMainForm::TileWithTargetApp(int side)
+{
+    if (!TargetApp || !TargetApp->ConnectTarget(true))
+        return;
+    const QScreen* current = screen();
+    const QRect work = current ? current->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize border = frameGeometry().size() - size();
+    const TTiling tiling = TileRects(side, work, frameGeometry().size());
+    if (IsMiniView && !MiniViewExpanded) {
+        // The folded strip keeps its height.
+        move(tiling.Window.topLeft());
+        resize(tiling.Window.width() - border.width(), height());
+    } else {
+        setMinimumHeight(0);
+        resize(tiling.Window.size() - border);
+        move(tiling.Window.topLeft());
+    }
+    const QRect target = tiling.Target;
+    TargetApp->SetWindowBounds(target.left(), target.top(), target.width(), target.height(), true);
+}
+
+void TMainForm::actWindowTileBWTopExecute()
+{
+    TileWithTargetApp(tsTop);
+}
+
+void TMainForm::actWindowTileBWLeftExecute()
+{
+    TileWithTargetApp(tsLeft);
+}
+
+void TMainForm::actWindowTileBWBottomExecute()
+{
+    TileWithTargetApp(tsBottom);
+}
+
+void TMainForm::actWindowTileBWRightExecute()
+{
+    TileWithTargetApp(tsRight);
+}
+
+void TMainForm::actWindowDefaultSizeExecute()
+{
+    TBWOptions* options = GetOptions();
+    if (IsMiniView) {
+        options->SetMiniViewWidth(DefaultMiniClientWidth);
+        options->SetMiniViewHeight(DefaultMiniClientHeight);
+        options->SetMiniViewTopSplit(DefaultMiniSplit);
+        options->SetMiniViewBottomSplit(DefaultMiniSplit);
+        options->SetMiniViewTop(pos().y());
+        options->SetMiniViewLeft(pos().x());
+        RestoreMiniViewGeometry();
+    } else {
+        if (windowState() != Qt::WindowNoState)
+            setWindowState(Qt::WindowNoState);
+        options->SetMainFormWidth(DefaultFullClientWidth);
+        options->SetMainFormHeight(DefaultFullClientHeight);
+        options->SetMainFormTop(pos().y());
+        options->SetMainFormLeft(pos().x());
+        RestoreFullViewGeometry();
+        SetSearchPanelWidth(FullSearchPanelWidth);
+    }
+    LineUpSearchPanel();
+}

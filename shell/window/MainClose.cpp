@@ -74,11 +74,13 @@ bool TMainForm::FormClose()
 
 void TMainForm::StoreGeometryAtClose()
 {
-    // The mini view stores its own geometry when it exists; the full view
+    // The mini view stores its own geometry; the full view
     // stores whether it is maximized and the normal geometry, read from
     // normalGeometry() because X11 applies a state change only later.
-    if (IsMiniView)
+    if (IsMiniView) {
+        SaveMiniViewGeometry();
         return;
+    }
     TBWOptions* options = GetOptions();
     options->SetMaximized(isMaximized());
     StoreFullViewGeometry(normalGeometry());
@@ -88,7 +90,10 @@ void TMainForm::FormHide()
 {
     if (Closing || ViewChanging || !AppInitialized)
         return;
-    SaveFullViewGeometry();
+    if (IsMiniView)
+        SaveMiniViewGeometry();
+    else
+        SaveFullViewGeometry();
 }
 
 void TMainForm::Exit1Click()

@@ -80,7 +80,7 @@ TEST_F(ShellTest, TheWelcomeWindowFollowsTheShownWindowAndEscapeClosesIt)
 }
 
 // The first window fits the screen, and the search box shows its prompt
-// whole and grows with the window.
+// whole; a wider window gives the room to the toolbar, not the box.
 TEST_F(ShellTest, TheFirstWindowFitsTheScreenAndTheSearchBoxItsPrompt)
 {
     TMainForm& form = Start();
@@ -91,10 +91,10 @@ TEST_F(ShellTest, TheFirstWindowFitsTheScreenAndTheSearchBoxItsPrompt)
     EXPECT_LE(form.frameGeometry().width(), screen.width());
     const QFontMetrics metrics(form.edtSearchText->font());
     EXPECT_GE(form.edtSearchText->width(), metrics.horizontalAdvance(form.edtSearchText->placeholderText()));
-    const int narrow = form.edtSearchText->width();
+    const int before = form.edtSearchText->width();
     form.resize(form.width() + 600, form.height());
     QCoreApplication::processEvents();
-    EXPECT_GT(form.edtSearchText->width(), narrow);
+    EXPECT_EQ(form.edtSearchText->width(), before);
 }
 
 TEST_F(ShellTest, ShowingTheWindowReleasesTheSplashAndGreets)

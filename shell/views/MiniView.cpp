@@ -1,0 +1,92 @@
+// The mini view: a borderless strip of the search box and the toolbar that
+// unfolds its lists under it for a search. Its geometry is stored apart
+// from the full view's: position, width and the search box's width always,
+// the unfolded height and the lists' width when unfolded.
+#include <QScreen>
+
+#include "foundation/settings/Options.h"
+#include "shell/Main.h"
+#include "shell/views/ViewGeometry.h"
+#include "ui_TMainForm.h"
+
+QRect VirtualDesktop();
+
+// The height of the folded strip's client area: the top row in the
+// central widget's margins.
+int TMainForm::FoldedClientHeight() const
+{
+    const QMargins margins = ui->layClient->contentsMargins();
+    return ui->pnlTop->height() + margins.top() + margins.bottom();
+}
+
+void TMainForm::SaveMiniViewGeometry()
+{
+    if (!IsMiniView || AppMinimized || windowState() != Qt::WindowNoState)
+        return;
+    TBWOptions* options = GetOptions();
+    options->SetMiniViewTop(pos().y());
+    options->SetMiniViewLeft(pos().x());
+    options->SetMiniViewWidth(width());
+    options->SetMiniViewTopSplit(ui->splTop->sizes().value(0));
+    if (MiniViewExpanded && !ui->pnlBottom->isHidden()) {
+        options->SetMiniViewHeight(height());
+        options->SetMiniViewBottomSplit(ui->splBottom->sizes().value(0));
+    }
+}
+
+void TMainForm::RestoreMiniViewGeometry()
+{
+    if (!IsMiniView)
+        return;
+    TBWOptions* options = GetOptions();
+    ui->pnlClient->setMinimumSize(0, 0);
+    setMinimumSize(0, 0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    const bool unfolded = !ui->pnlBottom->isHidden();
+    const int height = unfolded ? options->GetMiniViewHeight() : FoldedClientHeight();
+    resize(options->GetMiniViewWidth(), height);
+    // The splitters take their widths from the laid-out row, not the last
+    // view's.
+    layout()->activate();
+    SetSearchPanelWidth(options->GetMiniViewTopSplit());
+    if (unfolded) {
+        const int lists = options->GetMiniViewBottomSplit();
+        ui->splBottom->setSizes({lists, std::max(1, ui->splBottom->width() - lists)});
+    }
+    move(ClampIntoDesktop({options->GetMiniViewLeft(), options->GetMiniViewTop()}, frameGeometry().size(),
+                          VirtualDesktop()));
+    if (unfolded) {
+        setMinimumHeight(100);
+    } else {
+        // The folded strip cannot be made taller or shorter.
+        setMinimumHeight(height);
+        setMaximumHeight(height);
+    }
+    setMinimumWidth(100);
+}
+
+void TMainForm::ExpandMiniView()
+{
+    if (!IsMiniView)
+        return;
+    SaveMiniViewGeometry();
+    MiniViewExpanded = true;
+    ui->pnlBottom->show();
+    RestoreMiniViewGeometry();
+}
+
+void TMainForm::CollapseMiniView()
+{
+    if (!IsMiniView)
+        return;
+    if (MiniViewExpanded && !ui->pnlBottom->isHidden())
+        SaveMiniViewGeometry();
+    MiniViewExpanded = false;
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    ui->pnlBottom->hide();
+    const int height = FoldedClientHeight();
+    resize(width(), height);
+    setMinimumHeight(height);
+    setMaximumHeight(height);
+}
