@@ -1,0 +1,71 @@
+#!/bin/sh
+# Starts build/shell/brushwell under a virtual X server over a copy of the
+# shipped data, with the toolbar's captions and large icons switched on,
+# and saves two screenshots for a person to look at: the full view
+# (build/screenshots/full-view.png) and, after Ctrl+Alt+M and a search, the
+# unfolded mini view (build/screenshots/mini-view.png). Checks that the
+# strip is narrower than the full view, that the pictures are not blank,
+# and that the program ends on Alt+F4 with 0 after Ctrl+Alt+F.
+# Arguments: the build folder.
+set -u
+build="$1"
+for tool in xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick; do
+  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
+    echo "views-screenshots: ${tool%%:*} is missing (Debian package ${tool#*:})" >&2
+    exit 1
+  fi
+done
+if [ ! -f "$build/share/Brushwell/MainDict.bw1" ]; then
+  echo "views-screenshots: $build/share/Brushwell/MainDict.bw1 is missing: run ./tools/make-data.sh" >&2
+  exit 1
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/user" "$build/screenshots"
+cp -r "$build/share/Brushwell" "$work/shared"
+printf '[Target Application]\r\nTargetAppPrompted=1\r\nApplication=3\r\n[Help]\r\nShowWelcomeScreen=0\r\n[Data]\r\nSaveToShared=0\r\n[Toolbar]\r\nShowCaption=1\r\nLargeIcons=1\r\n' >"$work/user/Brushwell.ini"
+full="$build/screenshots/full-view.png"
+mini="$build/screenshots/mini-view.png"
+rm -f "$full" "$mini"
+
+cat >"$work/run.sh" <<'SCRIPT'
+#!/bin/sh
+. "$4"
+"$1" &
+pid=$!
+window="$(find_main_window)"
+[ -n "$window" ] || { echo "no main window"; kill "$pid"; exit 2; }
+xdotool windowmove --sync "$window" 0 0
+xdotool windowsize --sync "$window" 1200 640
+xdotool windowfocus --sync "$window"
+sleep 1
+import -window root "$2"
+xdotool key ctrl+alt+m
+sleep 1.5
+xdotool type --delay 120 "hao"
+sleep 2
+import -window root "$3"
+strip="$(xdotool search --onlyvisible --name '^Brushwell$' | head -1)"
+width="$(xdotool getwindowgeometry "$strip" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+echo "mini view width: $width"
+[ "${width:-0}" -lt 1000 ] || { echo "the mini view is as wide as the full view"; kill "$pid"; exit 4; }
+xdotool key ctrl+alt+f
+sleep 1.5
+end_with_alt_f4 "$pid"
+SCRIPT
+BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
+  xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$full" "$mini" \
+  "$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "views-screenshots: the run ended with $status" >&2
+  exit 1
+fi
+for shot in "$full" "$mini"; do
+  colours="$(identify -format '%k' "$shot" 2>/dev/null)"
+  if [ "${colours:-0}" -lt 200 ]; then
+    echo "views-screenshots: $shot is missing or blank (${colours:-no} colours)" >&2
+    exit 1
+  fi
+done
+echo "views-screenshots: $full and $mini saved; the program ended on Alt+F4 with 0"
