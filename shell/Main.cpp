@@ -65,6 +65,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     RegisterDocCommandActions();
     RegisterViewActions();
     RegisterDictionaryActionStandIns();
+    SetUpToolbar();
     InstallKeyPreview();
 
     FormCreate(arguments);
