@@ -69,6 +69,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     RegisterDocCommandActions();
     RegisterViewActions();
     RegisterDictionaryActionStandIns();
+    SetUpToolbar();
     InstallKeyPreview();
 
     FormCreate(arguments);

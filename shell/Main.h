@@ -26,7 +26,9 @@ class TResultListModel;
 class TResultRowDelegate;
 struct TResultRow;
 class QTimer;
+class QToolBar;
 class QToolButton;
+class QWidgetAction;
 class TIndexListModel;
 class TStripGrips;
 class TTargetApp;
@@ -349,6 +351,48 @@ public:
     QAction* actDictDeleteWord = nullptr;
     QAction* actFileSave = nullptr;
 
+    // ---- Toolbar (shell/toolbar/) ----
+    // The toolbar of the top row. Its 33 buttons (ToolbarButtonTable) live
+    // as long as the window: a layout only decides which of them the
+    // toolbar shows, in which order, with which gaps and lines.
+    QToolBar* tlbInsert = nullptr;
+    QList<QToolButton*> ToolbarButtons;
+    QAction* actToolbarCustomize = nullptr;
+    QMenu* pmMainToolbar = nullptr;
+    // "Switch to Full View" of pmMainToolbar and the separator before it;
+    // shown only in the mini view.
+    QAction* pmiMainToolbarSeparator = nullptr;
+    QAction* pmiSwitchToFullView = nullptr;
+    // The items a view's Tags give: its default layout, or with
+    // defaultsOnly false every button the view offers.
+    void DefaultToolbarLayout(QStringList& list, bool mini, bool defaultsOnly);
+    // The items the toolbar shows, in their order: button names,
+    // "Divider" and "Separator". True when there is at least one.
+    bool CurrentToolbarLayout(QToolBar* toolbar, QStringList& list);
+    // Drops "Separator" at both ends and every item equal to the one
+    // before it.
+    void NormalizeToolbarLayout(QStringList& list);
+    // Shows exactly the listed buttons (names with or without "btn") in
+    // their order with the listed gaps and lines. False, the toolbar
+    // unchanged, when no item names one of its buttons.
+    bool ApplyToolbarLayout(const QStringList& list);
+    // ApplyToolbarLayout of a comma text of at least two items; else false
+    // with the toolbar unchanged.
+    bool ApplyToolbarLayoutText(const QString& text);
+    // Applies the view's default layout and stores "Default" for the view.
+    void ResetToolbarLayout(bool mini);
+    // Stores the toolbar's layout as the view's layout text.
+    void SaveToolbarLayout(bool mini);
+    // Captions under the pictures in the full view when ShowCaption is on;
+    // then the top row follows the toolbar's height.
+    void UpdateToolbarLabels();
+    // 24-pixel pictures, else 16; stores the choice.
+    void SetLargeToolbarIcons(bool large);
+    void actToolbarCustomizeExecute();
+    void pmMainToolbarPopup();
+    // The toolbar button of that full name (any case); nullptr when none.
+    QToolButton* FindToolbarButton(const QString& name) const;
+
     // ---- Clipboard watch (shell/clipboard/) ----
     QAction* actToolsWatchClipBd = nullptr;
     // The Watch Clipboard command.
@@ -489,6 +533,16 @@ private:
     void SetSearchPanelWidth(int width);
     TStripGrips* m_grips = nullptr;
     friend class TStripGrips;
+    // The buttons, the Customize command and the toolbar's popup menu.
+    void SetUpToolbar();
+    void RegisterToolbarActions();
+    void BuildToolbarPopup();
+    // Empties the toolbar; the buttons stay, hidden, in it.
+    void ClearToolbar();
+    void AddToolbarGap(const QString& item);
+    void StoreToolbarLayoutText(bool mini, const QString& text);
+    // The widget action that holds each button, in ToolbarButtons' order.
+    QList<QWidgetAction*> m_toolbarButtonActions;
     // Insertion commands (shell/insert/).
     void RegisterInsertActions();
     void BuildInsertMenus();

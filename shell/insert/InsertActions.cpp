@@ -12,6 +12,7 @@
 #include "shell/Main.h"
 #include "shell/actions/ActionMaking.h"
 #include "shell/insert/InsertImages.h"
+#include "shell/toolbar/ToolbarImages.h"
 #include "targets/AppInterface.h"
 #include "ui_TMainForm.h"
 
@@ -80,7 +81,7 @@ void TMainForm::RegisterInsertActions()
     auto rowSelected = [this] { return SelectedResultRow() >= 0; };
     lstMainActions.Add(actDocInsSelected, [this] { InsertSelectedWord(); }, [this, rowSelected](QAction* a) {
         a->setEnabled(rowSelected());
-        a->setProperty("ImageIndex", InsertSelectedImageIndex(GetOptions()->TargetApplication));
+        SetActionImage(a, InsertSelectedImageIndex(GetOptions()->TargetApplication));
     });
     lstMainActions.Add(actDocInsAsSuffix, [this] { InsertAsSuffix(); }, [rowSelected](QAction* a) {
         a->setEnabled(rowSelected() && GetOptions()->InsertRomanization && !OwnEditorTarget());
@@ -126,7 +127,7 @@ void TMainForm::RegisterInsertActions()
                            SetPinRomCaption(a);
                            a->setChecked(GetOptions()->InsertRomanization || OwnEditorTarget());
                            a->setEnabled(!OwnEditorTarget());
-                           a->setProperty("ImageIndex", InsertRomImageIndex(GetOptions()->RomanizationScheme));
+                           SetActionImage(a, InsertRomImageIndex(GetOptions()->RomanizationScheme));
                        });
     // Initial Capitals only holds its check state.
     lstMainActions.Add(ui->actDocFmtInitCap, [] {}, [this](QAction* a) { DisabledForBWDoc(a); });

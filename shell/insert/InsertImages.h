@@ -1,6 +1,6 @@
 #pragma once
 // The toolbar pictures of the insertion actions, as image numbers of the
-// main window's image list.
+// toolbar's pictures (shell/toolbar/ToolbarImages.h).
 #include "foundation/romanization/RomanizationSchemes.h"
 
 // Insert Selected Word: the picture of the target kind.

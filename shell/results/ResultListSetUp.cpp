@@ -8,6 +8,7 @@
 #include "shell/Main.h"
 #include "shell/results/ResultColumns.h"
 #include "shell/results/ResultListModel.h"
+#include "shell/results/ResultRowIndicator.h"
 #include "shell/results/ResultRowDelegate.h"
 
 namespace {
@@ -71,7 +72,7 @@ void TMainForm::SetUpResultList()
     sgChinWords->setShowGrid(false);   // the delegate draws the silver line
     sgChinWords->setWordWrap(false);
     sgChinWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QHeaderView* rows = sgChinWords->verticalHeader();
+    QHeaderView* rows = new TResultRowIndicator(sgChinWords);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(ResultRowHeight);
     rows->setDefaultSectionSize(ResultRowHeight);
@@ -82,6 +83,9 @@ void TMainForm::SetUpResultList()
                 ResultCurrentRowChanged(current.isValid() ? current.row() : -1,
                                         previous.isValid() ? previous.row() : -1);
             });
+    // The indicator follows the current row.
+    connect(sgChinWords->selectionModel(), &QItemSelectionModel::currentRowChanged, rows->viewport(),
+            qOverload<>(&QWidget::update));
     BuildResultPopup();
     connect(sgChinWords, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         pmDictTablePopup();

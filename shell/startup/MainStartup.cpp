@@ -78,7 +78,9 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
 
     AskTargetApplication();                                        // 13
 
-    LineUpSearchPanel();                                           // 14
+    SetLargeToolbarIcons(options->GetLargeIcons());                // 14
+    ApplyViewToolbar(false);
+    LineUpSearchPanel();
 
     QPalette palette = ui->sgChinWords->palette();                 // 15
     const QColor selection = TColorToQColor(options->GetWordListSelColor());

@@ -17,6 +17,7 @@
 #include "foundation/settings/Options.h"
 #include "platform/widgets/HelpWindow.h"
 #include "shell/insert/CustomizeFieldForm.h"
+#include "shell/toolbar/CustomizeTlbForm.h"
 #include "shell/windows/AboutForm.h"
 #include "targets/OleArgs.h"
 #include "shell/windows/SplashForm.h"
@@ -36,6 +37,7 @@ void FreeSingleObjects()
     FreeHelpWindow();
     FreeAboutForm();
     FreeCustomizeFieldForm();
+    FreeCustomizeTlbForm();
     FinalizeProgressForm();
     FreeDocuments();
     // The segmenter kept for the next import read the dictionary and the
