@@ -1,7 +1,8 @@
 // The main window's toolbar over the shipped dictionary (else the
 // synthetic one), the window shown offscreen: applying a layout text of
 // all 33 buttons (the rebuild, then also the toolbar's layout pass that
-// follows it), and the default layout the Tags give. Counters: ms per step.
+// follows it), the default layout the Tags give, and a switch to the mini
+// view and back. Counters: ms per step.
 #include <QApplication>
 #include <QStringList>
 #include <QToolBar>
@@ -74,6 +75,22 @@ void BM_DefaultToolbarLayout(benchmark::State& state)
     state.counters["items"] = double(list.size());
 }
 BENCHMARK(BM_DefaultToolbarLayout)->Unit(benchmark::kMicrosecond);
+
+// A switch from the full view to the mini view and back, offscreen: the
+// window hidden and shown, its flags, toolbar layout and geometry each way.
+void BM_ViewSwitch(benchmark::State& state)
+{
+    TMainForm& form = *Window().Form;
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        form.SetMiniView(true);
+        form.SetMiniView(false);
+    }
+    state.counters["switches"] = benchmark::Counter(2.0, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetLabel(Window().Label + " (there and back: two switches)");
+}
+BENCHMARK(BM_ViewSwitch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
