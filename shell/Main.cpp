@@ -13,6 +13,8 @@
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
 #include "shell/startup/MainWindowIcon.h"
+#include "shell/system/GlobalHotKey.h"
+#include "shell/system/TrayIcon.h"
 #include "targets/AppInterface.h"
 #include "ui_TMainForm.h"
 
@@ -68,6 +70,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     SetUpLookup();
     RegisterDocCommandActions();
     RegisterViewActions();
+    RegisterSystemActions();
     RegisterDictionaryActionStandIns();
     SetUpToolbar();
     InstallKeyPreview();
@@ -143,6 +146,18 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (AppInitialized && !ViewChanging)
         LineUpSearchPanel();
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool minimized = windowState().testFlag(Qt::WindowMinimized);
+    if (minimized && !AppMinimized)
+        ApplicationEventsMinimize();
+    else if (!minimized && AppMinimized)
+        ApplicationEventsRestore();
 }
 
 void TMainForm::moveEvent(QMoveEvent* event)

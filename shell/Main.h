@@ -32,6 +32,9 @@ class QWidgetAction;
 class TIndexListModel;
 class TStripGrips;
 class TTargetApp;
+class TGlobalHotKey;
+class TSingleInstance;
+class TTrayIcon;
 
 namespace Ui {
 class TMainForm;
@@ -471,7 +474,46 @@ public:
     void mmiLangDefLang3Click();
     void mmiLangDefLang4Click();
 
+    // ---- Tray icon, hot key and single instance (shell/system/) ----
+    // The icon in the notification area with its menu pmSysTray, whose
+    // items are the commands themselves (Show Brushwell, Full View, Mini
+    // View, Always On Top, Watch Clipboard, Exit), so that their ticks and
+    // enabling follow the commands.
+    std::unique_ptr<TTrayIcon> TrayIcon;
+    QMenu* pmSysTray = nullptr;
+    QAction* actWindowShowBW = nullptr;
+    // The system-wide hot key; inactive while the options dialog is open.
+    std::unique_ptr<TGlobalHotKey> hkAppHotKey;
+    // Where later starts hand over their arguments (owned by main()); null
+    // when there is none.
+    TSingleInstance* OneInstance = nullptr;
+    void TrayIconMouseDown(Qt::MouseButton button);
+    void actWindowShowBWExecute();
+    void hkAppHotKeyHotKey();
+    void ApplicationEventsMinimize();
+    void ApplicationEventsRestore();
+    // A later start's arguments: the first existing ".bwdoc" file opens in
+    // the document editor.
+    void OneInstanceCmdLineReceived(const QStringList& arguments);
+    // The hot key's key and active state from the settings.
+    void SetUpAppHotKey();
+    // Receives later starts' arguments from now on.
+    void SetOneInstance(TSingleInstance* instance);
+    // The window calls: restore (to the maximized or normal state, then
+    // activated), bring to the front (raised and activated), minimize.
+    void RestoreApplication();
+    void BringApplicationToFront();
+    void MinimizeApplication();
+    // Runs the calls AppWindowCalls chose (shell/system/AppWindowCalls.h).
+    void RunAppWindowCalls(int calls);
+    void RegisterSystemActions();
+    void ShowTrayIcon();
+    // A later start handed over: the window comes up, then the arguments
+    // are taken.
+    void HandOverReceived(const QStringList& arguments);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,6 @@
-// The program: the application object, the splash window, the main window
-// and its event loop, then the shutdown in a fixed order.
+// The program: the application object, the hand-over of a later start to
+// the running instance, the splash window, the main window and its event
+// loop, then the shutdown in a fixed order.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -7,10 +8,12 @@
 #include <memory>
 
 #include "dictionary/dialogs/DictionaryUi.h"
+#include "foundation/settings/DataFolders.h"
 #include "platform/fonts/FontSubstitutes.h"
 #include "shell/Main.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/startup/SingleObjects.h"
+#include "shell/system/SingleInstance.h"
 #include "shell/windows/SplashForm.h"
 
 int main(int argc, char** argv)
@@ -20,6 +23,12 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        const QStringList arguments = QApplication::arguments().mid(1);
+        // A later start hands its arguments to the running instance and
+        // ends before any window.
+        TLocalInstance instance(ChosenUserFolder());
+        if (instance.HandOverToRunningInstance(arguments))
+            return 0;
         QApplication::setApplicationName(QStringLiteral("Brushwell"));
         QApplication::setApplicationDisplayName(QStringLiteral("Brushwell"));
         QGuiApplication::setDesktopFileName(QStringLiteral("brushwell"));
@@ -32,7 +41,8 @@ int main(int argc, char** argv)
         splash->repaint();
         QApplication::processEvents();
 
-        auto mainForm = std::make_unique<TMainForm>(QApplication::arguments().mid(1));
+        auto mainForm = std::make_unique<TMainForm>(arguments);
+        mainForm->SetOneInstance(&instance);
         mainForm->show();
         // BRUSHWELL_STARTUP_TIME=1 prints how long the start took, once the
         // window is shown with the dictionary loaded and ordered.

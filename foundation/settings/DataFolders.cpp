@@ -84,6 +84,14 @@ QString GetSharedDataFolder()
     return IncludeTrailingSlash(folder);
 }
 
+QString ChosenUserFolder()
+{
+    const QString user = OverrideFolder("BRUSHWELL_DATA_HOME");
+    if (user.isEmpty() && !GetUserDataFolder().isEmpty())
+        return GetUserDataFolder() + kBrushwellFolder;
+    return user;
+}
+
 void SetUpDataFolders()
 {
     ProgramFolder = IncludeTrailingSlash(QCoreApplication::applicationDirPath());
@@ -94,9 +102,7 @@ void SetUpDataFolders()
     SharedFolder = FolderExists(shared) ? shared : ProgramFolder;
     SetHelpFolder(SharedFolder + QStringLiteral("help/"));
 
-    QString user = OverrideFolder("BRUSHWELL_DATA_HOME");
-    if (user.isEmpty() && !GetUserDataFolder().isEmpty())
-        user = GetUserDataFolder() + kBrushwellFolder;
+    const QString user = ChosenUserFolder();
     UserFolder = !user.isEmpty() && QDir().mkpath(user) ? user : ProgramFolder;
 
     MoveSettingsFileToUserFolder();

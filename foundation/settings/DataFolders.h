@@ -26,6 +26,11 @@ QString IncludeTrailingSlash(const QString& path);
 QString GetUserDataFolder();
 // Common application data, else common documents.
 QString GetSharedDataFolder();
+// The folder SetUpDataFolders makes the user folder, with a trailing slash:
+// BRUSHWELL_DATA_HOME, else "Brushwell/" in the user data folder; empty
+// when neither is known. Nothing is created, so the single-instance check
+// can name it before start-up.
+QString ChosenUserFolder();
 
 // Start-up: sets ProgramFolder (the program file's folder), SharedFolder
 // (shared data + "Brushwell/" when it exists, else ProgramFolder) and

@@ -52,8 +52,10 @@ BW_SETTINGS(BW_DEMAND_ACCESSORS, BW_SETTINGS_NO_STEP)
 TShortCut TBWOptions::GetAppHotKey()
 {
     const QKeySequence sequence = QKeySequence::fromString(ReadSetting<skAppHotKey>(*m_ini), QKeySequence::PortableText);
-    // A text that does not convert gives no hot key.
-    AppHotKey = sequence.count() == 1 ? sequence[0].toCombined() : 0;
+    // A text that does not convert gives no hot key; an unknown key name
+    // converts to one chord of Qt::Key_unknown.
+    const bool oneKnownChord = sequence.count() == 1 && sequence[0].key() != Qt::Key_unknown;
+    AppHotKey = oneKnownChord ? sequence[0].toCombined() : 0;
     return AppHotKey;
 }
 

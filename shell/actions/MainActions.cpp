@@ -3,6 +3,7 @@
 #include "foundation/desktop/OptionsDialogService.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
+#include "shell/system/AppHotKeyPause.h"
 #include "ui_TMainForm.h"
 
 void TMainForm::RegisterActions()
@@ -22,7 +23,7 @@ void TMainForm::RegisterActions()
 
 void TMainForm::ShowOptions()
 {
-    // The hot key is switched off and on around the dialog once it exists.
     TClipboardWatchPause pause;
+    const TAppHotKeyPause hotKeyPause;
     OptionsDialogService().ShowOptionsDialog(0);
 }

@@ -43,6 +43,7 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
 {
     TranslateForm(this);                                           // 1
     InstallHintWindowFont();                                       // 2
+    ShowTrayIcon();
 
     AppInitialized = false;                                        // 3
     SplashPending = true;
@@ -97,6 +98,8 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
     IgnoreNextTabChange = false;
 
     SetTargetApp(options->TargetApplication);                      // 19
+
+    SetUpAppHotKey();                                              // 20
 
     SetMainFormActive(true);                                       // 21
     AppInitialized = true;                                         // 22

@@ -146,6 +146,17 @@ protected:
         return *m_form;
     }
 
+    // Small files of these names in the temporary root; their paths.
+    QStringList WriteRootFiles(const QStringList& names)
+    {
+        QStringList paths;
+        for (const QString& name : names) {
+            paths.append(m_root.filePath(name));
+            EXPECT_TRUE(WriteTextFileLines(paths.last(), {QStringLiteral("x")})) << name.toStdString();
+        }
+        return paths;
+    }
+
     QString SettingsFile() const { return m_user + QStringLiteral("Brushwell.ini"); }
     QString SettingsText() const
     {

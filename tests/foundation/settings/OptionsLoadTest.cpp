@@ -225,6 +225,26 @@ TEST_F(OptionsTest, OnDemandValuesAndRunValues)
     EXPECT_FALSE(reloaded.ShowBothScripts);
 }
 
+// The hot key as settings files store it: one chord in Qt's portable text,
+// the modifiers in either order; anything else is no hot key.
+TEST_F(OptionsTest, StoredHotKeysParseIntoOneChord)
+{
+    const struct {
+        const char* stored;
+        TShortCut expected;
+    } cases[] = {
+        {"Ctrl+\\", QKeyCombination(Qt::ControlModifier, Qt::Key_Backslash).toCombined()},
+        {"Shift+Ctrl+X", QKeyCombination(Qt::ShiftModifier | Qt::ControlModifier, Qt::Key_X).toCombined()},
+        {"Ctrl+X, Ctrl+C", 0},
+        {"Ctrl+Nothing", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteSettings({"[System]", QStringLiteral("AppHotKey=%1").arg(QLatin1String(c.stored))});
+        EXPECT_EQ(Load().GetAppHotKey(), c.expected);
+    }
+}
+
 TEST_F(OptionsTest, DocumentEditorDefaults)
 {
     TBWOptions::SetFirstDefLanguageSource([] { return QStringLiteral("English"); });

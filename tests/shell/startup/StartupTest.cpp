@@ -71,11 +71,11 @@ TEST_F(ShellTest, AfterCancelTheQuestionComesAgainAtTheNextStart)
 
 TEST_F(ShellTest, TheCommandLineOpensTheFirstExistingBwdocFile)
 {
-    const QString doc = m_root.filePath(QStringLiteral("a.bwdoc"));
-    const QString capitals = m_root.filePath(QStringLiteral("b.BWDOC"));
-    const QString second = m_root.filePath(QStringLiteral("c.bwdoc"));
-    for (const QString& name : {doc, capitals, second})
-        WriteTextFileLines(name, {QStringLiteral("x")});
+    const QStringList files =
+        WriteRootFiles({QStringLiteral("a.bwdoc"), QStringLiteral("b.BWDOC"), QStringLiteral("c.bwdoc")});
+    const QString& doc = files[0];
+    const QString& capitals = files[1];
+    const QString& second = files[2];
     const QString missing = m_root.filePath(QStringLiteral("missing.bwdoc"));
 
     struct TCase {

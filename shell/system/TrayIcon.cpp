@@ -1,0 +1,55 @@
+#include "shell/system/TrayIcon.h"
+
+#include <QSystemTrayIcon>
+
+namespace {
+
+// The icon as a QSystemTrayIcon, made only when it is shown.
+class TQtTrayIcon : public TTrayIcon {
+public:
+    bool Show(const QIcon& icon, const QString& hint, QMenu* menu) override
+    {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            return false;
+        m_icon = std::make_unique<QSystemTrayIcon>(icon);
+        m_icon->setToolTip(hint);
+        m_icon->setContextMenu(menu);
+        connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TQtTrayIcon::Activated);
+        m_icon->show();
+        return true;
+    }
+
+private:
+    void Activated(QSystemTrayIcon::ActivationReason reason)
+    {
+        switch (reason) {
+        case QSystemTrayIcon::Context: Q_EMIT MouseDown(Qt::RightButton); break;
+        case QSystemTrayIcon::MiddleClick: Q_EMIT MouseDown(Qt::MiddleButton); break;
+        case QSystemTrayIcon::Trigger:
+        case QSystemTrayIcon::DoubleClick: Q_EMIT MouseDown(Qt::LeftButton); break;
+        case QSystemTrayIcon::Unknown: break;
+        }
+    }
+
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+};
+
+TTrayIconFactory& Factory()
+{
+    static TTrayIconFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+std::unique_ptr<TTrayIcon> CreateTrayIcon()
+{
+    if (Factory())
+        return Factory()();
+    return std::make_unique<TQtTrayIcon>();
+}
+
+void SetTrayIconFactory(TTrayIconFactory factory)
+{
+    Factory() = std::move(factory);
+}
