@@ -68,7 +68,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     SetUpLookup();
     RegisterDocCommandActions();
     RegisterViewActions();
-    RegisterDictionaryActionStandIns();
+    RegisterDictionaryCommands();
     InstallKeyPreview();
 
     FormCreate(arguments);
