@@ -80,9 +80,10 @@ public:
     // a window: a load tells of damage and recovery, and a failed save of
     // its reason, through ShowMessageBox (which writes to the error output
     // where no window library installed the dialog); the progress of a save
-    // goes through TProgressScope, which shows nothing where no progress
-    // display is installed. Backup and restore show nothing: their caller
-    // reports.
+    // and of a backup goes through TProgressScope, which shows nothing where
+    // no progress display is installed, and Cancel stops either with the
+    // files on disk as they were. Backup and restore show no message: their
+    // caller reports.
     bool LoadDictionary();
     bool SaveDictionary(bool ShowProgress);
     bool BackupDictionaryToZip(const QString& ZipFileName);

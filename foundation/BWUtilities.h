@@ -27,4 +27,5 @@
 #include "foundation/romanization/ToneMarks.h"
 #include "foundation/romanization/YaleToneMarks.h"
 #include "foundation/text/VariantChars.h"
+#include "foundation/text/WallClock.h"
 #include "foundation/text/Wildcards.h"

@@ -4,6 +4,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/QtCanvas.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/FileDialogs.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/desktop/InputBox.h"
 #include "platform/values/Color.h"

@@ -71,7 +71,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     RegisterDocCommandActions();
     RegisterViewActions();
     RegisterSystemActions();
-    RegisterDictionaryActionStandIns();
+    RegisterDictionaryCommands();
     SetUpToolbar();
     InstallKeyPreview();
 

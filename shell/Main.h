@@ -512,6 +512,57 @@ public:
     // are taken.
     void HandOverReceived(const QStringList& arguments);
 
+    // ---- Dictionary commands (shell/dictcommands/) ----
+    // Adding, editing and deleting entries, moving them in the rank order,
+    // the dictionary's settings and summary, saving, importing and
+    // exporting entries, backup and restore. actDictAddWord,
+    // actDictEditWord, actDictDeleteWord and actFileSave are above.
+    QAction* actPasteDefs = nullptr;
+    QAction* actDictRankUp = nullptr;
+    QAction* actDictRankTop = nullptr;
+    QAction* actDictRankDown = nullptr;
+    QAction* actDictRankBottom = nullptr;
+    QAction* actDictSettings = nullptr;
+    QAction* actDictSummary = nullptr;
+    QAction* actFileImport = nullptr;
+    QAction* actFileExport = nullptr;
+    QAction* actBackupDict = nullptr;
+    QAction* actRestoreDict = nullptr;
+    // The Rank submenu of pmDictTable.
+    QMenu* pmiRank = nullptr;
+    // The actions with their handlers and updates, the Dictionary menu, the
+    // result list's items and its double click.
+    void RegisterDictionaryCommands();
+    void AddDictEntry();
+    // Edits the selected row's entry; Sender actPasteDefs adds the
+    // definitions of CopiedEntry to it.
+    void EditSelectedEntry(QObject* Sender);
+    void DeleteSelectedEntry();
+    void actDictRankUpExecute();
+    void actDictRankTopExecute();
+    void actDictRankDownExecute();
+    void actDictRankBottomExecute();
+    void actDictSettingsExecute();
+    void actLangDefAdvancedExecute();
+    void actDictSummaryExecute();
+    void actFileSaveExecute();
+    void actFileImportExecute();
+    void actFileExportExecute();
+    void actBackupDictExecute();
+    void actRestoreDictExecute();
+    // Edit and Delete: the selected row is an entry.
+    void actDictEditWordUpdate(QAction* action);
+    void actPasteDefsUpdate();
+    void actDictRankUpUpdate(QAction* action);
+    void actDictRankDownUpdate(QAction* action);
+    void actFileSaveUpdate();
+    // A double click on a result row (-1: below the rows): Edit for an
+    // entry, else Add.
+    void sgChinWordsCellDblClick(int row);
+    // The open dialog's accept button reads as its title ("Import",
+    // "Restore").
+    void OpenDialogShow(struct TFileDialogRequest& dialog);
+
 protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -562,9 +613,8 @@ private:
     void SetFinalToneOverride(quint8 value);
     // The Watch Clipboard command and the monitor (shell/clipboard/).
     void RegisterClipboardActions();
-    // The Window menu and the dictionary commands the toolbar shows.
+    // The Window menu.
     void RegisterViewActions();
-    void RegisterDictionaryActionStandIns();
     // The toolbar of a view: its stored layout, else the default one, and
     // the captions (shell/toolbar/).
     void ApplyViewToolbar(bool mini);

@@ -75,6 +75,17 @@ inline TSearchWindow& Window()
     return window;
 }
 
+// 1000 entries spread over the dictionary; shift moves them, so that a
+// second set has rows (and layouts) of its own.
+inline QList<int> SpreadEntries(int shift)
+{
+    const int count = GetDictionary()->GetEntryCount();
+    QList<int> ids;
+    for (int i = 0; i < 1000; ++i)
+        ids << 1 + (i * (count / 1000) + shift) % count;
+    return ids;
+}
+
 
 // The main of a program of window benchmarks: the application offscreen
 // (unless a platform is named), message boxes printed, the window freed

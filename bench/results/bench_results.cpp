@@ -17,17 +17,6 @@
 
 namespace {
 
-// 1000 entries spread over the dictionary; shift moves them, so that a
-// second set has rows (and layouts) of its own.
-QList<int> SpreadEntries(int shift)
-{
-    const int count = GetDictionary()->GetEntryCount();
-    QList<int> ids;
-    for (int i = 0; i < 1000; ++i)
-        ids << 1 + (i * (count / 1000) + shift) % count;
-    return ids;
-}
-
 // The window at a usual size, its result list painted into an image as
 // the screen would show it.
 QImage& Screen()

@@ -222,7 +222,17 @@ bool TDictionary::BackupDictionaryToZip(const QString& ZipFileName)
 {
     FileError.clear();
     try {
-        return Files.BackupToZip(CurrentFolders(), ZipFileName, FileError);
+        // Deflating the whole file at the best level takes a while.
+        TProgressScope progress(_("Creating Backup Copy..."));
+        bool stopped = false;
+        const TWriteProgress report = [&progress, &stopped](int Percent) {
+            stopped = !progress.Report(Percent);
+            return !stopped;
+        };
+        if (Files.BackupToZip(CurrentFolders(), ZipFileName, FileError, report))
+            return true;
+        if (stopped)
+            FileError = _("Creating the backup copy was cancelled.");
     } catch (const std::exception& failure) {
         FileError = QString::fromLocal8Bit(failure.what());
     }

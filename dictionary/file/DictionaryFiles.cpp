@@ -211,7 +211,8 @@ bool TDictionaryFiles::InstallNewGeneration(const QString& Folder, QString& Erro
     return true;
 }
 
-bool TDictionaryFiles::BackupToZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error)
+bool TDictionaryFiles::BackupToZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error,
+                                   const TWriteProgress& Progress)
 {
     const QStringList existing = ExistingFiles(Folders.LoadOrder());
     if (existing.isEmpty()) {
@@ -237,7 +238,7 @@ bool TDictionaryFiles::BackupToZip(const TDictionaryFolders& Folders, const QStr
     }
     // Stored as MainDict.bw1 whichever generation it came from, so that a
     // restore finds it.
-    return WriteZipArchive(ZipFileName, {{MainDictFileName, file.readAll()}}, Error)
+    return WriteZipArchive(ZipFileName, {{MainDictFileName, file.readAll()}}, Error, ZipBestCompression, Progress)
            && QFileInfo(ZipFileName).isFile();
 }
 

@@ -64,8 +64,10 @@ public:
               const TWriteProgress& Progress, bool& Cancelled, QString& Error);
 
     // Writes the current dictionary file, as the member MainDict.bw1, into
-    // a new archive ZipFileName.
-    bool BackupToZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error);
+    // a new archive ZipFileName; Progress is told how far the archive got
+    // and may stop it, leaving an earlier file of that name as it was.
+    bool BackupToZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error,
+                     const TWriteProgress& Progress = {});
 
     // Installs the dictionary file held in the archive as MainDict.bw1 of
     // the write folder, keeping the replaced one as MainDict.bak. The file

@@ -54,10 +54,35 @@ bool AddMember(zip_t* archive, const TZipMember& member, int compressionLevel, Q
     return true;
 }
 
+// libzip reports the progress and asks whether to stop through separate
+// callbacks; the second one answers what the caller's last report said.
+struct TProgressState {
+    const TZipWriteProgress* Report = nullptr;
+    bool Stop = false;
+};
+
+void ReportProgress(zip_t*, double done, void* state)
+{
+    auto* progress = static_cast<TProgressState*>(state);
+    if (!progress->Stop && !(*progress->Report)(int(done * 100)))
+        progress->Stop = true;
+}
+
+int StopRequested(zip_t*, void* state)
+{
+    return static_cast<TProgressState*>(state)->Stop ? 1 : 0;
+}
+
+void RegisterProgress(zip_t* archive, TProgressState& state)
+{
+    zip_register_progress_callback_with_state(archive, 0.01, ReportProgress, nullptr, &state);
+    zip_register_cancel_callback_with_state(archive, StopRequested, nullptr, &state);
+}
+
 } // namespace
 
 bool WriteZipArchive(const QString& FileName, const QList<TZipMember>& Members, QString& Error,
-                     int CompressionLevel)
+                     int CompressionLevel, const TZipWriteProgress& Progress)
 {
     Error.clear();
     if (Members.isEmpty()) {
@@ -78,8 +103,11 @@ bool WriteZipArchive(const QString& FileName, const QList<TZipMember>& Members, 
             return false;
         }
     }
+    TProgressState progress{&Progress};
+    if (Progress)
+        RegisterProgress(archive, progress);
     // libzip writes a temporary file and renames it over FileName here, so
-    // a failure leaves any earlier file of that name as it was.
+    // a failure or a stop leaves any earlier file of that name as it was.
     if (zip_close(archive) != 0) {
         Error = ArchiveErrorText(archive);
         zip_discard(archive);

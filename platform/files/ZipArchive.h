@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // One member to write: its name inside the archive (forward slashes, no
@@ -19,12 +20,18 @@ struct TZipMember {
 // Deflate level of every member written; 9 is the smallest archive.
 constexpr int ZipBestCompression = 9;
 
+// Told the share of an archive written so far (0..100) while its members
+// are deflated; false stops the write.
+using TZipWriteProgress = std::function<bool(int Percent)>;
+
 // Writes a new archive FileName holding Members in their order, each
 // deflated at CompressionLevel (1..9). An existing file of that name is
-// replaced only when the new archive was written whole. Returns false and
-// fills Error on failure.
+// replaced only when the new archive was written whole: a failure or a
+// write that Progress stopped leaves it as it was. Returns false and fills
+// Error on failure.
 bool WriteZipArchive(const QString& FileName, const QList<TZipMember>& Members,
-                     QString& Error, int CompressionLevel = ZipBestCompression);
+                     QString& Error, int CompressionLevel = ZipBestCompression,
+                     const TZipWriteProgress& Progress = {});
 
 // A zip archive opened for reading.
 class TZipReader {

@@ -124,8 +124,6 @@ void TMainForm::RegisterDisplayActions()
     }
     connect(ui->mmiLangDefID, &QMenu::aboutToShow, this, &TMainForm::mmiLangDefIDClick);
     connect(pmInsertDefs, &QMenu::aboutToShow, this, &TMainForm::pmInsertDefsPopup);
-    // Its command (the dictionary's language settings) is not built yet.
-    ui->actLangDefAdvanced->setEnabled(false);
 
     addAction(ui->actLangToggleCharset);
 }

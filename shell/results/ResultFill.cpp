@@ -150,12 +150,12 @@ void TMainForm::RenumberResultIds(int oldEntry, int newEntry)
     if (oldEntry == newEntry)
         return;
     for (int row = 0; row < ResultRows->Count(); ++row) {
-        int& d = ResultRows->MutableRow(row)->Id;
-        if (d == oldEntry)
-            d = newEntry;
-        else if ((oldEntry >= 0 && oldEntry <= d && d <= newEntry) || (newEntry == -1 && d > oldEntry))
-            --d;
+        int& id = ResultRows->MutableRow(row)->Id;
+        id = RenumberedEntryId(id, oldEntry, newEntry);
     }
+    // The copied entry is one of the rows' entries: it moves with them.
+    if (CopiedEntry > 0)
+        CopiedEntry = RenumberedEntryId(CopiedEntry, oldEntry, newEntry);
     ResultRows->RowsChanged(0, ResultRows->Count() - 1);
 }
 

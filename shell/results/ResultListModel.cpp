@@ -8,6 +8,15 @@
 #include "foundation/text/TextConvert.h"
 #include "shell/results/ResultColumns.h"
 
+int RenumberedEntryId(int id, int oldEntry, int newEntry)
+{
+    if (id == oldEntry)
+        return newEntry;
+    if ((oldEntry >= 0 && oldEntry <= id && id <= newEntry) || (newEntry == -1 && id > oldEntry))
+        return id - 1;
+    return id;
+}
+
 QString MainDefinitionsOfRow(const TResultRow& row)
 {
     QString text;
@@ -108,6 +117,15 @@ void TResultListModel::AppendRows(const QList<TResultRow>& rows)
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
     m_rows.append(rows);
     endInsertRows();
+}
+
+void TResultListModel::RemoveRow(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
 }
 
 void TResultListModel::Clear()

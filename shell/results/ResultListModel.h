@@ -36,6 +36,8 @@ public:
 
     // Adds the rows after the existing ones in one change.
     void AppendRows(const QList<TResultRow>& rows);
+    // Removes one row; nothing out of range.
+    void RemoveRow(int row);
     void Clear();
     // Tells the view that the rows changed (after MutableRow edits).
     void RowsChanged(int first, int last);
@@ -45,6 +47,11 @@ public:
 private:
     QList<TResultRow> m_rows;
 };
+
+// The number an entry id takes when the entry oldEntry is stored again as
+// newEntry (the entries between them moving down by one), or deleted
+// (newEntry -1, the entries after it moving down); other ids stay.
+int RenumberedEntryId(int id, int oldEntry, int newEntry);
 
 // colDef1: the definitions of the main definition language, leading and
 // trailing blanks and control characters removed; empty for an id that is

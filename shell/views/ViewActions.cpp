@@ -72,16 +72,3 @@ void TMainForm::actWindowAlwaysOnTopUpdate()
     actWindowAlwaysOnTop->setEnabled(!IsMiniView);
     actWindowAlwaysOnTop->setChecked(GetOptions()->GetAlwaysOnTop());
 }
-
-// The dictionary commands join the toolbar before their handlers exist:
-// until then they stay disabled.
-void TMainForm::RegisterDictionaryActionStandIns()
-{
-    actDictAddWord = MakeAction(this, "actDictAddWord", _("Add New Word..."), {K(Qt::CTRL | Qt::Key_Insert)});
-    actDictEditWord = MakeAction(this, "actDictEditWord", _("Edit Selected Word..."), {K(Qt::CTRL | Qt::Key_F2)});
-    actDictDeleteWord =
-        MakeAction(this, "actDictDeleteWord", _("Delete Selected Word"), {K(Qt::CTRL | Qt::Key_Delete)});
-    actFileSave = MakeAction(this, "actFileSave", _("Save Dictionary"), {K(Qt::CTRL | Qt::Key_S)});
-    for (QAction* action : {actDictAddWord, actDictEditWord, actDictDeleteWord, actFileSave})
-        action->setEnabled(false);
-}

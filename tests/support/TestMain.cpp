@@ -1,13 +1,15 @@
 // The one main of every test program but the headless one: a QApplication
 // on the offscreen platform (so widgets, fonts and the clipboard work
 // without a display) with the widget implementations of the engine's seams
-// installed, the program's font substitutes, and a message-box handler
-// that fails any test that would block on a box.
+// installed, the program's font substitutes, and message-box and
+// file-dialog handlers that fail any test that would block on a box or a
+// dialog.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "platform/fonts/FontSubstitutes.h"
+#include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 int main(int argc, char** argv)
@@ -19,7 +21,10 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     TScriptedMessageBox unexpectedBoxes;   // no answers: every box is a failure
     SetMessageBoxHandler(&unexpectedBoxes);
+    TScriptedFileDialog unexpectedDialogs;   // no answers: every dialog is a failure
+    SetFileDialogHandler(unexpectedDialogs.Handler());
     const int result = RUN_ALL_TESTS();
+    SetFileDialogHandler({});
     SetMessageBoxHandler(nullptr);
     return result;
 }

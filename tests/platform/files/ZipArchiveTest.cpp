@@ -1,6 +1,10 @@
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <zip.h>
 
@@ -177,6 +181,33 @@ TEST_F(ZipArchiveTest, WriteReplacesAnOldFileAndReportsFailures)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(WriteZipArchive(PathOf("none.zip"), {}, error));
     EXPECT_FALSE(QFile::exists(PathOf("none.zip")));
+}
+
+// The progress rises to 100 while a write goes on; a stop leaves the file
+// that was there. (libzip counts the deflated bytes written: the member
+// does not compress, as the enciphered dictionary file does not.)
+TEST_F(ZipArchiveTest, ProgressIsReportedAndAStopKeepsTheOldFile)
+{
+    QByteArray big(4 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
+    QString error;
+    QList<int> reported;
+    ASSERT_TRUE(WriteZipArchive(PathOf("out.zip"), {{"big.bin", big}}, error, ZipBestCompression,
+                                [&reported](int percent) {
+                                    reported.append(percent);
+                                    return true;
+                                }));
+    ASSERT_GE(reported.size(), 3);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_GE(reported.last(), 99);
+
+    const QByteArray before = ReadFile("out.zip");
+    int calls = 0;
+    EXPECT_FALSE(WriteZipArchive(PathOf("out.zip"), {{"other.bin", big}}, error, ZipBestCompression,
+                                 [&calls](int) { return ++calls < 2; }));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ReadFile("out.zip"), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList("out.zip")) << "a temporary file was left";
 }
 
 } // namespace

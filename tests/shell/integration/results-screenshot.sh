@@ -7,38 +7,19 @@
 # Arguments: the build folder.
 set -u
 build="$1"
-for tool in xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "results-screenshot: ${tool%%:*} is missing (Debian package ${tool#*:})" >&2
-    exit 1
-  fi
-done
-if [ ! -f "$build/share/Brushwell/MainDict.bw1" ]; then
-  echo "results-screenshot: $build/share/Brushwell/MainDict.bw1 is missing: run ./tools/make-data.sh" >&2
-  exit 1
-fi
+helpers="$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
+. "$helpers"
+require_tools results-screenshot xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-# A copy of the shared data: nothing the program does reaches the build's.
-mkdir -p "$work/user" "$build/screenshots"
-cp -r "$build/share/Brushwell" "$work/shared"
-printf '[Target Application]\r\nTargetAppPrompted=1\r\nApplication=3\r\n[Help]\r\nShowWelcomeScreen=0\r\n[Data]\r\nSaveToShared=0\r\n' >"$work/user/Brushwell.ini"
+prepare_shipped_data results-screenshot "$build" "$work"
 shot="$build/screenshots/main-window.png"
 rm -f "$shot"
 
 cat >"$work/run.sh" <<'SCRIPT'
 #!/bin/sh
 . "$4"
-"$1" &
-pid=$!
-window="$(find_main_window)"
-[ -n "$window" ] || { echo "no main window"; kill "$pid"; exit 2; }
-# No window manager runs under xvfb-run: place and focus the window, then
-# press the keys through XTEST.
-xdotool windowmove --sync "$window" 0 0
-xdotool windowsize --sync "$window" 1100 700
-xdotool windowfocus --sync "$window"
-sleep 1
+show_main_window "$1" 1100 700
 xdotool type --delay 120 "$3"
 sleep 2
 import -window root "$2"
@@ -46,7 +27,7 @@ end_with_alt_f4 "$pid"
 SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
   xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$shot" "${2:-hao}" \
-  "$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
+  "$helpers"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "results-screenshot: the program ended with $status" >&2

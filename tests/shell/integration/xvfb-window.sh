@@ -1,5 +1,37 @@
 # Shell functions for the scripts that drive the program under xvfb-run
-# with xdotool; sourced inside the virtual X session.
+# with xdotool: the checks and the data before the virtual X session, and
+# the window's steps inside it. Sourced by the scripts.
+
+# Ends the script (exit 1) naming the Debian package of a missing tool.
+# Arguments: the script's name, then tool:package pairs.
+require_tools() {
+  helper_script="$1"
+  shift
+  for helper_tool in "$@"; do
+    if ! command -v "${helper_tool%%:*}" >/dev/null 2>&1; then
+      echo "$helper_script: ${helper_tool%%:*} is missing (Debian package ${helper_tool#*:})" >&2
+      exit 1
+    fi
+  done
+}
+
+# Copies the shipped data of the build into work/shared, so that nothing
+# the program does reaches the build's, and writes work/user/Brushwell.ini:
+# the Word question answered, no welcome window, saves in the user folder.
+# Ends the script (exit 1) when the data step has not run. Arguments: the
+# script's name, the build folder, the work folder.
+prepare_shipped_data() {
+  helper_script="$1"
+  helper_build="$2"
+  helper_work="$3"
+  if [ ! -f "$helper_build/share/Brushwell/MainDict.bw1" ]; then
+    echo "$helper_script: $helper_build/share/Brushwell/MainDict.bw1 is missing: run ./tools/make-data.sh" >&2
+    exit 1
+  fi
+  mkdir -p "$helper_work/user" "$helper_build/screenshots"
+  cp -r "$helper_build/share/Brushwell" "$helper_work/shared"
+  printf '[Target Application]\r\nTargetAppPrompted=1\r\nApplication=3\r\n[Help]\r\nShowWelcomeScreen=0\r\n[Data]\r\nSaveToShared=0\r\n' >"$helper_work/user/Brushwell.ini"
+}
 
 # Prints the id of the program's main window once it shows (the splash
 # window has the same caption and is 212 pixels wide; the main window is
@@ -15,6 +47,22 @@ find_main_window() {
     done
     sleep 0.5
   done
+}
+
+# Starts the program in the background ($pid), waits for its main window
+# ($window), places it at the top left with the given size and focuses it;
+# ends the script with 2 when no main window shows. No window manager runs
+# under xvfb-run: keys go through XTEST to the focused window.
+# Arguments: the program, the width, the height.
+show_main_window() {
+  "$1" &
+  pid=$!
+  window="$(find_main_window)"
+  [ -n "$window" ] || { echo "no main window"; kill "$pid"; exit 2; }
+  xdotool windowmove --sync "$window" 0 0
+  xdotool windowsize --sync "$window" "$2" "$3"
+  xdotool windowfocus --sync "$window"
+  sleep 1
 }
 
 # Presses Alt+F4 in the focused window and waits up to 10 s for the
