@@ -9,21 +9,13 @@
 # Arguments: the build folder.
 set -u
 build="$1"
-for tool in xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick; do
-  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-    echo "views-screenshots: ${tool%%:*} is missing (Debian package ${tool#*:})" >&2
-    exit 1
-  fi
-done
-if [ ! -f "$build/share/Brushwell/MainDict.bw1" ]; then
-  echo "views-screenshots: $build/share/Brushwell/MainDict.bw1 is missing: run ./tools/make-data.sh" >&2
-  exit 1
-fi
+helpers="$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
+. "$helpers"
+require_tools views-screenshots xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/user" "$build/screenshots"
-cp -r "$build/share/Brushwell" "$work/shared"
-printf '[Target Application]\r\nTargetAppPrompted=1\r\nApplication=3\r\n[Help]\r\nShowWelcomeScreen=0\r\n[Data]\r\nSaveToShared=0\r\n[Toolbar]\r\nShowCaption=1\r\nLargeIcons=1\r\n' >"$work/user/Brushwell.ini"
+prepare_shipped_data views-screenshots "$build" "$work"
+printf '[Toolbar]\r\nShowCaption=1\r\nLargeIcons=1\r\n' >>"$work/user/Brushwell.ini"
 full="$build/screenshots/full-view.png"
 mini="$build/screenshots/mini-view.png"
 rm -f "$full" "$mini"
@@ -31,14 +23,7 @@ rm -f "$full" "$mini"
 cat >"$work/run.sh" <<'SCRIPT'
 #!/bin/sh
 . "$4"
-"$1" &
-pid=$!
-window="$(find_main_window)"
-[ -n "$window" ] || { echo "no main window"; kill "$pid"; exit 2; }
-xdotool windowmove --sync "$window" 0 0
-xdotool windowsize --sync "$window" 1200 640
-xdotool windowfocus --sync "$window"
-sleep 1
+show_main_window "$1" 1200 640
 import -window root "$2"
 xdotool key ctrl+alt+m
 sleep 1.5
@@ -55,7 +40,7 @@ end_with_alt_f4 "$pid"
 SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
   xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$full" "$mini" \
-  "$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
+  "$helpers"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "views-screenshots: the run ended with $status" >&2
