@@ -135,6 +135,9 @@ void TMainForm::TerminateApplication()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // A hidden window's splitters have no width yet: the lists line up
+    // with the search box once it shows.
+    LineUpSearchPanel();
     if (!m_shown) {
         m_shown = true;
         FormShow();

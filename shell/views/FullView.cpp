@@ -52,6 +52,8 @@ int TMainForm::SearchPanelWidth() const
 // The search box's width, in the top row's splitter.
 void TMainForm::SetSearchPanelWidth(int width)
 {
+    // The splitter divides its own laid-out width, not the last view's.
+    layout()->activate();
     ui->splTop->setSizes({width, std::max(1, ui->splTop->width() - width)});
 }
 
@@ -59,6 +61,7 @@ void TMainForm::LineUpSearchPanel()
 {
     // The index lists below start where the search box starts and end
     // where it ends.
+    layout()->activate();
     const int grip = IsMiniView ? ui->pnlMoveBW->width() + ui->layTop->spacing() : 0;
     const int topBorder = ui->pnlTop->frameWidth() + ui->layTop->contentsMargins().left();
     const int lists = LinedUpListsWidth(ui->splTop->sizes().value(0), topBorder, grip,

@@ -294,3 +294,26 @@ TEST_F(ViewTest, RestoreDefaultSizeInBothViews)
 }
 
 }  // namespace
+
+namespace {
+
+// With a stored size the lists start lined up with the search box (they
+// end where the box ends), and are lined up again after a view switch.
+TEST_F(ShellTest, TheListsLineUpWithTheSearchBoxAtStart)
+{
+    SeedSettings({QStringLiteral("[Main Form]"), QStringLiteral("Width=1100"), QStringLiteral("Height=700")});
+    TMainForm& form = Start();
+    form.show();
+    QCoreApplication::processEvents();
+    QWidget* lists = form.findChild<QWidget*>(QStringLiteral("pnlBottomLeft"));
+    QWidget* box = form.findChild<QWidget*>(QStringLiteral("pnlTopLeft"));
+    const auto end = [&form](QWidget* w) { return w->mapTo(&form, QPoint(w->width(), 0)).x(); };
+    EXPECT_NEAR(end(lists), end(box), 4);
+    // Also after a round trip through the mini view.
+    form.SetMiniView(true);
+    form.SetMiniView(false);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(end(lists), end(box), 4);
+}
+
+}  // namespace
