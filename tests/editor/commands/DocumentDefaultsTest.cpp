@@ -12,50 +12,50 @@ class DocumentDefaultsTest : public EditorTest {
 protected:
     QString StylesFile() const { return UserFolder + "BWDocDefaultStyles.ini"; }
     QString LayoutFile() const { return UserFolder + "BWDocDefaultPageLayout.ini"; }
+
+    // Runs the command with the answer to its question; the question.
+    TScriptedMessageBox::TShownBox Run(const char* action, int answer)
+    {
+        TScopedMessageBoxScript boxes({answer});
+        Trigger(action);
+        return boxes.Script().Shown().value(0);
+    }
+    // A document whose properties differ from a new one's.
+    void ChangeDocument()
+    {
+        Editor();
+        Doc().SetOutputInvertLines(true);
+        Doc().SetRomanization1(3);
+    }
+    bool DefaultsSaved()
+    {
+        return QFileInfo::exists(StylesFile()) && QFileInfo::exists(LayoutFile()) &&
+               GetOptions()->GetDefaultInvertLines() && GetOptions()->GetDefaultMainRom() == 3;
+    }
 };
 
 TEST_F(DocumentDefaultsTest, SaveDefaultsKeepsTheDocumentsPropertiesOnOk)
 {
-    Editor();
-    Doc().SetOutputInvertLines(true);
-    Doc().SetRomanization1(3);
-    {
-        TScopedMessageBoxScript boxes({idCancel});
-        Trigger("mmiSaveDefaults");
-        EXPECT_EQ(boxes.Script().Shown()[0].Caption, "Set Document Defaults");
-        EXPECT_EQ(boxes.Script().Shown()[0].Flags & 0xFFF, mbOkCancel | mbIconWarning);
-    }
+    ChangeDocument();
+    const TScriptedMessageBox::TShownBox question = Run("mmiSaveDefaults", idCancel);
+    EXPECT_EQ(question.Text, "Properties of this document will be used as default for new documents");
+    EXPECT_EQ(question.Caption, "Set Document Defaults");
+    EXPECT_EQ(question.Flags & 0xFFF, mbOkCancel | mbIconWarning);
     EXPECT_FALSE(QFileInfo::exists(StylesFile()));
     EXPECT_FALSE(GetOptions()->GetDefaultInvertLines());
-    {
-        TScopedMessageBoxScript boxes({idOk});
-        Trigger("mmiSaveDefaults");
-    }
-    EXPECT_TRUE(QFileInfo::exists(StylesFile()));
-    EXPECT_TRUE(QFileInfo::exists(LayoutFile()));
-    EXPECT_TRUE(GetOptions()->GetDefaultInvertLines());
-    EXPECT_EQ(GetOptions()->GetDefaultMainRom(), 3);
+    Run("mmiSaveDefaults", idOk);
+    EXPECT_TRUE(DefaultsSaved());
 }
 
 TEST_F(DocumentDefaultsTest, ResetDefaultsForgetsThemOnOk)
 {
-    Editor();
-    Doc().SetOutputInvertLines(true);
-    Doc().SetRomanization1(3);
-    {
-        TScopedMessageBoxScript boxes({idOk});
-        Trigger("mmiSaveDefaults");
-    }
-    {
-        TScopedMessageBoxScript boxes({idCancel});
-        Trigger("mmiResetDefaults");
-        EXPECT_EQ(boxes.Script().Shown()[0].Text, "Default properties for new documents will be reset");
-    }
-    EXPECT_TRUE(QFileInfo::exists(StylesFile()));
-    {
-        TScopedMessageBoxScript boxes({idOk});
-        Trigger("mmiResetDefaults");
-    }
+    ChangeDocument();
+    Run("mmiSaveDefaults", idOk);
+    const TScriptedMessageBox::TShownBox question = Run("mmiResetDefaults", idCancel);
+    EXPECT_EQ(question.Text, "Default properties for new documents will be reset");
+    EXPECT_EQ(question.Caption, "Reset Document Defaults");
+    EXPECT_TRUE(DefaultsSaved());
+    Run("mmiResetDefaults", idOk);
     EXPECT_FALSE(QFileInfo::exists(StylesFile()));
     EXPECT_FALSE(QFileInfo::exists(LayoutFile()));
     EXPECT_FALSE(GetOptions()->GetDefaultInvertLines());

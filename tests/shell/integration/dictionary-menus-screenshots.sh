@@ -54,16 +54,5 @@ SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
   xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$file_menu" \
   "$dictionary_menu" "$popup" "$helpers"
-status=$?
-if [ "$status" -ne 0 ]; then
-  echo "dictionary-menus-screenshots: the run ended with $status" >&2
-  exit 1
-fi
-for shot in "$file_menu" "$dictionary_menu" "$popup"; do
-  colours="$(identify -format '%k' "$shot" 2>/dev/null)"
-  if [ "${colours:-0}" -lt 200 ]; then
-    echo "dictionary-menus-screenshots: $shot is missing or blank (${colours:-no} colours)" >&2
-    exit 1
-  fi
-done
+check_run_and_screenshots dictionary-menus-screenshots $? "$file_menu" "$dictionary_menu" "$popup"
 echo "dictionary-menus-screenshots: $file_menu, $dictionary_menu and $popup saved; the program ended on Alt+F4 with 0"

@@ -48,19 +48,10 @@ SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
   xvfb-run -a -s "-screen 0 1600x1000x24" sh "$work/run.sh" "$build/shell/brushwell" "$shot" \
   "$work/sample.bwdoc" "$helpers"
-status=$?
-if [ "$status" -ne 0 ]; then
-  echo "editor-screenshot: the run ended with $status" >&2
-  exit 1
-fi
+check_run_and_screenshots editor-screenshot $? "$shot"
 # The editor's close put the document into its recent list.
 if ! grep -q "sample.bwdoc" "$work/user/Brushwell_MRU.lst" 2>/dev/null; then
   echo "editor-screenshot: the editor's recent list does not hold the sample" >&2
-  exit 1
-fi
-colours="$(identify -format '%k' "$shot" 2>/dev/null)"
-if [ "${colours:-0}" -lt 200 ]; then
-  echo "editor-screenshot: $shot is missing or blank (${colours:-no} colours)" >&2
   exit 1
 fi
 echo "editor-screenshot: $shot saved ($colours colours); the program ended on Alt+F4 with 0"

@@ -81,3 +81,25 @@ end_with_alt_f4() {
   fi
   wait "$1"
 }
+
+# Ends the script (exit 1) when the run failed, or when a screenshot is
+# missing or blank: a blank screen has one or two colours, a window with
+# text hundreds (text is anti-aliased). Leaves the last picture's count in
+# $colours. Arguments: the script's name, the run's exit code, the
+# screenshots.
+check_run_and_screenshots() {
+  helper_script="$1"
+  helper_status="$2"
+  shift 2
+  if [ "$helper_status" -ne 0 ]; then
+    echo "$helper_script: the run ended with $helper_status" >&2
+    exit 1
+  fi
+  for helper_shot in "$@"; do
+    colours="$(identify -format '%k' "$helper_shot" 2>/dev/null)"
+    if [ "${colours:-0}" -lt 200 ]; then
+      echo "$helper_script: $helper_shot is missing or blank (${colours:-no} colours)" >&2
+      exit 1
+    fi
+  done
+}
