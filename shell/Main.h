@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "foundation/desktop/MainFormServices.h"
-#include "shell/actions/MainActionList.h"
+#include "platform/widgets/ActionList.h"
 
 class QAbstractItemView;
 class QAction;

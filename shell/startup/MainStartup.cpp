@@ -16,7 +16,7 @@
 #include "platform/text/Translation.h"
 #include "platform/values/Color.h"
 #include "shell/Main.h"
-#include "shell/actions/CommandGuard.h"
+#include "platform/actions/CommandGuard.h"
 #include "shell/startup/DataMigration.h"
 #include "ui_TMainForm.h"
 

@@ -8,7 +8,7 @@
 #include "platform/text/Translation.h"
 #include "shell/Main.h"
 #include "shell/actions/ActionMaking.h"
-#include "shell/actions/CommandGuard.h"
+#include "platform/actions/CommandGuard.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/system/AppWindowCalls.h"

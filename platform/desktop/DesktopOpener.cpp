@@ -1,4 +1,4 @@
-#include "shell/help/DesktopOpener.h"
+#include "platform/desktop/DesktopOpener.h"
 
 #include <QDesktopServices>
 #include <QDir>

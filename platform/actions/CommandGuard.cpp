@@ -1,4 +1,4 @@
-#include "shell/actions/CommandGuard.h"
+#include "platform/actions/CommandGuard.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "shell/actions/MainActionList.h"
+#include "platform/widgets/ActionList.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <QShortcutEvent>
 #include <QTimer>
 
-#include "shell/actions/CommandGuard.h"
+#include "platform/actions/CommandGuard.h"
 
 TMainActionList::TMainActionList(std::function<bool()> gate, QObject* parent) : QObject(parent), m_gate(std::move(gate))
 {
