@@ -125,7 +125,7 @@ public:
     QStatusBar* stbMain = nullptr;
     QLabel* lblStatus = nullptr;
     QTimer* tmStatBar = nullptr;
-    TMainActionList lstMainActions;
+    TActionList lstMainActions;
 
     // The status bar's text as shown.
     QString StatusText() const;

@@ -1,13 +1,13 @@
 #pragma once
 // Umbrella header of the application shell.
 #include "shell/Main.h"
-#include "platform/actions/CommandGuard.h"
-#include "platform/widgets/ActionList.h"
+#include "shell/actions/ActionMaking.h"
+#include "shell/actions/CommandErrors.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/dictcommands/DictFileDialogs.h"
 #include "shell/dictcommands/EntryPrefill.h"
 #include "shell/dictcommands/ResultRefill.h"
-#include "platform/desktop/DesktopOpener.h"
+#include "shell/help/DesktopPlaces.h"
 #include "shell/insert/CustomizeFieldForm.h"
 #include "shell/insert/InsertImages.h"
 #include "shell/insert/InsertTexts.h"

@@ -2,18 +2,18 @@
 
 #include <exception>
 
-#include "foundation/desktop/MessageHelpers.h"
+#include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
-#include "shell/clipboard/ClipboardWatch.h"
 
 namespace {
 
-// The box is modal: the clipboard watch waits until it is closed.
-void ReportError(QWidget* owner, const QString& what)
+// On top and, without an owner, task-modal, as every message of the program.
+void ShowErrorBox(QWidget* owner, const QString& text)
 {
-    TClipboardWatchPause pause;
-    ShowMessageBox(owner, what, _("Error"), mbOk | mbIconError);
+    PlatformMessageBox(owner, text, _("Error"), mbOk | mbIconError | mbTopmost | (owner ? 0 : mbTaskModal));
 }
+
+TCommandErrorReporter g_reporter = ShowErrorBox;
 
 }  // namespace
 
@@ -23,9 +23,14 @@ bool RunGuarded(QWidget* owner, const std::function<void()>& command)
         command();
         return true;
     } catch (const std::exception& error) {
-        ReportError(owner, QString::fromLocal8Bit(error.what()));
+        g_reporter(owner, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ReportError(owner, _("An unexpected error occurred."));
+        g_reporter(owner, _("An unexpected error occurred."));
     }
     return false;
+}
+
+void SetCommandErrorReporter(TCommandErrorReporter reporter)
+{
+    g_reporter = reporter ? reporter : ShowErrorBox;
 }

@@ -1,13 +1,6 @@
 #include "platform/desktop/DesktopOpener.h"
 
 #include <QDesktopServices>
-#include <QDir>
-
-#include "foundation/desktop/MessageHelpers.h"
-#include "platform/desktop/HelpTopics.h"
-#include "platform/text/Translation.h"
-
-const char* const BrushwellHomePage = "";
 
 namespace {
 
@@ -24,23 +17,6 @@ bool OpenDesktopUrl(const QUrl& url)
     if (Opener())
         return Opener()(url);
     return QDesktopServices::openUrl(url);
-}
-
-bool OpenDesktopFolder(const QString& folder, QWidget* owner)
-{
-    if (OpenDesktopUrl(QUrl::fromLocalFile(folder)))
-        return true;
-    // Said in a box, as for a help page that cannot be opened, not on stderr.
-    ShowMessageBox(owner, _("The folder \"%1\" could not be opened.").arg(QDir::toNativeSeparators(folder)),
-                   _("Brushwell"), mbOk | mbIconWarning);
-    return false;
-}
-
-bool OpenHomePage(QWidget* owner)
-{
-    if (*BrushwellHomePage)
-        return OpenDesktopUrl(QUrl(QString::fromLatin1(BrushwellHomePage)));
-    return OpenHelpTopic(QStringLiteral("index"), owner);
 }
 
 void SetDesktopOpener(TDesktopOpener opener)
