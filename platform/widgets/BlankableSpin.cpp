@@ -1,76 +1,87 @@
 #include "platform/widgets/BlankableSpin.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
-TBlankableSpin::TBlankableSpin(QWidget* parent) : QSpinBox(parent)
+template <typename TBase, typename TNumber>
+TBlankableSpinBox<TBase, TNumber>::TBlankableSpinBox(QWidget* parent) : TBase(parent)
 {
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { m_rules.UserTyped(text); });
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+    QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this,
+                     [this](const QString& text) { m_rules.UserTyped(text); });
+    QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
         if (m_rules.TakeChange())
-            Q_EMIT Edited();
+            EmitEdited();
     });
 }
 
-void TBlankableSpin::Blank()
+template <typename TBase, typename TNumber>
+void TBlankableSpinBox<TBase, TNumber>::Blank()
 {
     m_rules.SetByProgram(true);
-    lineEdit()->clear();
+    this->lineEdit()->clear();
 }
 
-void TBlankableSpin::SetValue(int Value)
+template <typename TBase, typename TNumber>
+void TBlankableSpinBox<TBase, TNumber>::SetValue(TNumber Value)
 {
     m_rules.SetByProgram(false);
     // setValue rewrites the text even when the value is the one it holds.
-    setValue(Value);
+    this->setValue(Value);
 }
 
-QSize TBlankableSpin::sizeHint() const
+template <typename TBase, typename TNumber>
+QSize TBlankableSpinBox<TBase, TNumber>::sizeHint() const
 {
-    m_measuring = true;
-    const QSize size = QSpinBox::sizeHint();
-    m_measuring = false;
-    return size;
+    const QScopedValueRollback measuring(m_measuring, true);
+    return TBase::sizeHint();
 }
 
-QSize TBlankableSpin::minimumSizeHint() const
+template <typename TBase, typename TNumber>
+QSize TBlankableSpinBox<TBase, TNumber>::minimumSizeHint() const
 {
-    m_measuring = true;
-    const QSize size = QSpinBox::minimumSizeHint();
-    m_measuring = false;
-    return size;
+    const QScopedValueRollback measuring(m_measuring, true);
+    return TBase::minimumSizeHint();
 }
 
-QValidator::State TBlankableSpin::validate(QString& input, int& pos) const
+template <typename TBase, typename TNumber>
+QValidator::State TBlankableSpinBox<TBase, TNumber>::validate(QString& input, int& pos) const
 {
     if (TBlankableRules::IsBlankText(input))
         return QValidator::Acceptable;
-    return QSpinBox::validate(input, pos);
+    return TBase::validate(input, pos);
 }
 
 // An empty text keeps the value behind it; it is not read while blank.
-int TBlankableSpin::valueFromText(const QString& text) const
+template <typename TBase, typename TNumber>
+TNumber TBlankableSpinBox<TBase, TNumber>::valueFromText(const QString& text) const
 {
-    return TBlankableRules::IsBlankText(text) ? value() : QSpinBox::valueFromText(text);
+    return TBlankableRules::IsBlankText(text) ? this->value() : TBase::valueFromText(text);
 }
 
 // Every rewrite of the text (focus leaving, showing, a range change) keeps
 // a blank box empty.
-QString TBlankableSpin::textFromValue(int value) const
+template <typename TBase, typename TNumber>
+QString TBlankableSpinBox<TBase, TNumber>::textFromValue(TNumber value) const
 {
-    return IsBlank() && !m_measuring ? QString() : QSpinBox::textFromValue(value);
+    return IsBlank() && !m_measuring ? QString() : TBase::textFromValue(value);
 }
 
-void TBlankableSpin::stepBy(int steps)
+template <typename TBase, typename TNumber>
+void TBlankableSpinBox<TBase, TNumber>::stepBy(int steps)
 {
     if (m_rules.Step())
-        setValue(TBlankableRules::StepOrigin(minimum(), maximum()));
-    QSpinBox::stepBy(steps);
-    Q_EMIT Edited();
+        this->setValue(TBlankableRules::StepOrigin(this->minimum(), this->maximum()));
+    TBase::stepBy(steps);
+    EmitEdited();
 }
 
-QAbstractSpinBox::StepEnabled TBlankableSpin::stepEnabled() const
+template <typename TBase, typename TNumber>
+typename TBase::StepEnabled TBlankableSpinBox<TBase, TNumber>::stepEnabled() const
 {
-    if (IsBlank() && !isReadOnly())
-        return StepUpEnabled | StepDownEnabled;
-    return QSpinBox::stepEnabled();
+    if (IsBlank() && !this->isReadOnly())
+        return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return TBase::stepEnabled();
 }
+
+template class TBlankableSpinBox<QSpinBox, int>;
+template class TBlankableSpinBox<QDoubleSpinBox, double>;

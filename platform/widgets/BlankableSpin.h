@@ -1,9 +1,11 @@
 #pragma once
-// A spin box that may be left empty, meaning "unset". The program blanks it
+// Spin boxes that may be left empty, meaning "unset": TBlankableSpin for
+// whole numbers, TBlankableDoubleSpin for fractions. The program blanks one
 // or sets a value; the user's typing of a value or an arrow step makes it
 // non-blank, and emptying its text blanks it. Edited reports the user's
 // edits only: editing finished after a change of the text, and each arrow
 // step; never a value the program sets.
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QString>
 
@@ -53,32 +55,57 @@ private:
     bool m_changed = false;
 };
 
-class TBlankableSpin : public QSpinBox {
-    Q_OBJECT
+// The box over the rules, for QSpinBox and QDoubleSpinBox alike. Qt's moc
+// takes no templates: the boxes below add the Edited signal.
+template <typename TBase, typename TNumber>
+class TBlankableSpinBox : public TBase {
 public:
-    explicit TBlankableSpin(QWidget* parent = nullptr);
+    explicit TBlankableSpinBox(QWidget* parent);
 
     bool IsBlank() const { return m_rules.IsBlank(); }
     // Empties the box.
     void Blank();
     // Shows Value (brought into the range), also where the box was blank.
-    void SetValue(int Value);
+    void SetValue(TNumber Value);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-Q_SIGNALS:
-    void Edited();
-
 protected:
+    virtual void EmitEdited() = 0;
     QValidator::State validate(QString& input, int& pos) const override;
-    int valueFromText(const QString& text) const override;
-    QString textFromValue(int value) const override;
+    TNumber valueFromText(const QString& text) const override;
+    QString textFromValue(TNumber value) const override;
     void stepBy(int steps) override;
-    StepEnabled stepEnabled() const override;
+    typename TBase::StepEnabled stepEnabled() const override;
 
 private:
     TBlankableRules m_rules;
     // While the size hint is measured the box shows its numbers as ever.
     mutable bool m_measuring = false;
+};
+
+class TBlankableSpin : public TBlankableSpinBox<QSpinBox, int> {
+    Q_OBJECT
+public:
+    explicit TBlankableSpin(QWidget* parent = nullptr) : TBlankableSpinBox(parent) {}
+
+Q_SIGNALS:
+    void Edited();
+
+protected:
+    void EmitEdited() override { Q_EMIT Edited(); }
+};
+
+// Also brought to the box's decimals when set.
+class TBlankableDoubleSpin : public TBlankableSpinBox<QDoubleSpinBox, double> {
+    Q_OBJECT
+public:
+    explicit TBlankableDoubleSpin(QWidget* parent = nullptr) : TBlankableSpinBox(parent) {}
+
+Q_SIGNALS:
+    void Edited();
+
+protected:
+    void EmitEdited() override { Q_EMIT Edited(); }
 };

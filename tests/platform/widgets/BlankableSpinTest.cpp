@@ -103,6 +103,46 @@ TEST_F(BlankableSpin, EachArrowStepIsAnEditAndABlankBoxStepsFromNought)
     EXPECT_FALSE(spin.IsBlank());
 }
 
+// The floating-point twin under the same rules: set and blanked by the
+// program without Edited, typed into, emptied, stepped from blank at the
+// nearer end of its range.
+TEST(BlankableDoubleSpin, FollowsTheRulesOfTheWholeNumberBox)
+{
+    TBlankableDoubleSpin spin;
+    spin.setRange(0.5, 72);
+    spin.setDecimals(1);
+    spin.setSingleStep(0.5);
+    int edited = 0;
+    QObject::connect(&spin, &TBlankableDoubleSpin::Edited, [&edited] { ++edited; });
+    spin.show();
+
+    spin.SetValue(10.54);
+    EXPECT_EQ(spin.text(), QStringLiteral("10.5"));
+    spin.Blank();
+    EXPECT_TRUE(spin.IsBlank());
+    EXPECT_EQ(spin.text(), QString());
+    spin.setRange(1, 72);   // a rewrite of the text keeps it empty
+    EXPECT_EQ(spin.text(), QString());
+    EXPECT_EQ(edited, 0);
+
+    QTest::keyClicks(&spin, QStringLiteral("12.5"));
+    EXPECT_FALSE(spin.IsBlank());
+    QTest::keyClick(&spin, Qt::Key_Return);
+    EXPECT_EQ(edited, 1);
+    EXPECT_DOUBLE_EQ(spin.value(), 12.5);
+
+    spin.selectAll();
+    QTest::keyClick(&spin, Qt::Key_Backspace);
+    QTest::keyClick(&spin, Qt::Key_Return);
+    EXPECT_TRUE(spin.IsBlank());
+    EXPECT_EQ(edited, 2);
+
+    QTest::keyClick(&spin, Qt::Key_Up);
+    EXPECT_EQ(spin.text(), QStringLiteral("1.5"));
+    EXPECT_FALSE(spin.IsBlank());
+    EXPECT_EQ(edited, 3);
+}
+
 TEST(BlankableRules, AStepFromBlankStartsAtNoughtOrTheNearerEnd)
 {
     EXPECT_EQ(TBlankableRules::StepOrigin(-200, 200), 0);
