@@ -12,6 +12,7 @@
 #include "editor/window/KeyArbitration.h"
 #include "foundation/desktop/MainFormServices.h"
 #include "foundation/ui/FormTranslation.h"
+#include "platform/widgets/RibbonBar.h"
 #include "ui_TfrmDocViewer.h"
 
 namespace {
@@ -65,6 +66,7 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     actEditorHelp = m_ui->actEditorHelp;
     SetUpStatusBar();
     SetUpMenus();
+    SetUpRibbon();
     SetUpSplitter();
     RegisterActions();
     m_keyPreview = std::make_unique<TDocViewerKeyPreview>(*this);
@@ -79,6 +81,7 @@ TfrmDocViewer::~TfrmDocViewer()
 void TfrmDocViewer::FormCreate()
 {
     TranslateForm(this);
+    tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);
     RebuildRecentMenu();
     // A new, empty document; nothing is in the recent list yet and an

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/text/StringList.h"
+#include "platform/widgets/ActionList.h"
 
 class QAction;
 class QLabel;
@@ -22,6 +23,7 @@ class QStatusBar;
 class QTableView;
 class QTimer;
 class TDocViewerKeyPreview;
+class TRibbonBar;
 
 namespace Ui {
 class TfrmDocViewer;
@@ -52,6 +54,9 @@ public:
     int DocGridHeight = 150;
 
     // ---- Widgets and actions (object names as the form names them) ----
+    // The ribbon: the application menu, the pages "Home", "Layout" and
+    // "View", the help button.
+    TRibbonBar* tbcMain = nullptr;
     QWidget* pnlDocument = nullptr;
     QWidget* pnlText = nullptr;
     QWidget* lstPreview = nullptr;
@@ -78,6 +83,9 @@ public:
     QAction* actFileNewPasteCheck = nullptr;
     QAction* actSwitchToMain = nullptr;
     QAction* actEditorHelp = nullptr;
+    // The window's commands with their handlers and update callbacks; every
+    // trigger passes aclDocViewFormExecute.
+    TActionList aclDocViewForm;
 
     // ---- Life (editor/DocViewForm.cpp) ----
     void FormCreate();
@@ -156,8 +164,8 @@ public:
     void FormKeyDown();
     void FormKeyUp();
     // The one dispatcher of the editor's actions: ends an open cell edit
-    // of the grid, then drops the action (true: handled) while the main
-    // window's keys are active; false when the action may run.
+    // of the grid, then drops the action while the main window's keys are
+    // active (false), else runs its handler.
     bool aclDocViewFormExecute(QAction* Action);
 
     // ---- Other commands (editor/commands/) ----
@@ -191,6 +199,7 @@ protected:
 private:
     void SetUpStatusBar();
     void SetUpMenus();
+    void SetUpRibbon();
     void SetUpSplitter();
     void RegisterActions();
     // New; false when the save question was cancelled.

@@ -1,9 +1,11 @@
 #pragma once
 // Our layers over the system: everything the program needs of the
 // desktop that Qt does not give in the form the program expects.
+#include "platform/actions/CommandGuard.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/QtCanvas.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/DesktopOpener.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/desktop/InputBox.h"

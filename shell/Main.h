@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "foundation/desktop/MainFormServices.h"
-#include "shell/actions/MainActionList.h"
+#include "platform/widgets/ActionList.h"
 
 class QAbstractItemView;
 class QAction;
@@ -125,7 +125,7 @@ public:
     QStatusBar* stbMain = nullptr;
     QLabel* lblStatus = nullptr;
     QTimer* tmStatBar = nullptr;
-    TMainActionList lstMainActions;
+    TActionList lstMainActions;
 
     // The status bar's text as shown.
     QString StatusText() const;

@@ -1,13 +1,13 @@
 #pragma once
 // Umbrella header of the application shell.
 #include "shell/Main.h"
-#include "shell/actions/CommandGuard.h"
-#include "shell/actions/MainActionList.h"
+#include "shell/actions/ActionMaking.h"
+#include "shell/actions/CommandErrors.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/dictcommands/DictFileDialogs.h"
 #include "shell/dictcommands/EntryPrefill.h"
 #include "shell/dictcommands/ResultRefill.h"
-#include "shell/help/DesktopOpener.h"
+#include "shell/help/DesktopPlaces.h"
 #include "shell/insert/CustomizeFieldForm.h"
 #include "shell/insert/InsertImages.h"
 #include "shell/insert/InsertTexts.h"

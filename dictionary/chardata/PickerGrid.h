@@ -7,11 +7,9 @@
 #include "platform/values/Color.h"
 
 // The desktop's window background and window text (system colours that
-// SystemColorToRgb resolves), and the two colours the lists use besides.
+// SystemColorToRgb resolves); the lists use clSilver and clMaroon besides.
 constexpr TColor clGridWindow = 0x80000005;
 constexpr TColor clGridWindowText = 0x80000008;
-constexpr TColor clSilver = 0x00C0C0C0;
-constexpr TColor clMaroon = 0x00000080;
 
 // A cell's font; an empty Name stands for the grid's own font.
 struct TGridFont {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "editor/DocViewForm.h"
-#include "platform/text/Translation.h"
+#include "foundation/desktop/MainFormServices.h"
 #include "ui_TfrmDocViewer.h"
 
 namespace {
@@ -26,13 +26,14 @@ void TfrmDocViewer::SetUpMenus()
     mnuPreview->setObjectName(QStringLiteral("mnuPreview"));
     mnuPreview->addAction(actFileNew);
     mnuPreview->addAction(actFileOpen);
-    // "Recent..." opens the sub-menu "Recent Files".
-    mnuRecentFiles = AddSubMenu(mnuPreview, "mnuRecentFiles", _("Recent..."));
-    mnuRecentFiles->setToolTip(_("Recent Files"));
+    // "Recent..." opens the sub-menu "Recent Files". The captions made here
+    // are translated with the form's (FormCreate).
+    mnuRecentFiles = AddSubMenu(mnuPreview, "mnuRecentFiles", QStringLiteral("Recent..."));
+    mnuRecentFiles->setToolTip(QStringLiteral("Recent Files"));
     mnuPreview->addAction(actFileSave);
     mnuPreview->addAction(actFileSaveAs);
-    AddSubMenu(mnuPreview, "mnuImport", _("Import"))->addAction(m_ui->mmiEpubImport);
-    QMenu* options = AddSubMenu(mnuPreview, "mnuOptions", _("Options"));
+    AddSubMenu(mnuPreview, "mnuImport", QStringLiteral("Import"))->addAction(m_ui->mmiEpubImport);
+    QMenu* options = AddSubMenu(mnuPreview, "mnuOptions", QStringLiteral("Options"));
     options->addAction(m_ui->mmiSaveDefaults);
     options->addAction(m_ui->mmiResetDefaults);
     mnuPreview->addSeparator();
@@ -70,12 +71,17 @@ void TfrmDocViewer::RegisterActions()
         {m_ui->mmiArrangeMainRight, [this] { ArrangeWindows(3); }},
         {actEditorHelp, [this] { tbcMainHelpButtonClick(); }},
     };
+    aclDocViewForm.SetOwner(this);
+    aclDocViewForm.SetBeforeExecute([this](QAction*) { EndGridCellEdit(); });
+    aclDocViewForm.SetGate([] { return !MainFormServices().MainKeyActive(); });
     for (const auto& [action, handler] : handlers) {
-        // Window-wide shortcuts.
+        aclDocViewForm.Add(action, handler);
+        // Their shortcuts work in the whole window.
         addAction(action);
-        connect(action, &QAction::triggered, this, [this, action, handler] {
-            if (!aclDocViewFormExecute(action))
-                handler();
-        });
     }
+}
+
+bool TfrmDocViewer::aclDocViewFormExecute(QAction* Action)
+{
+    return aclDocViewForm.Execute(Action);
 }

@@ -58,10 +58,3 @@ void TfrmDocViewer::FormKeyUp()
 {
     MainFormServices().SetDocViewerKeyActive(false);
 }
-
-bool TfrmDocViewer::aclDocViewFormExecute(QAction* Action)
-{
-    (void)Action;
-    EndGridCellEdit();
-    return MainFormServices().MainKeyActive();
-}

@@ -24,6 +24,7 @@ void TfrmDocViewer::RefreshViews(int FromWord, bool FollowInMain, bool RefilterG
     if (FollowInMain && MainFormServices().TargetKind() == OwnEditorTargetKind)
         MainFormServices().LookUpCurrentDocWord();
     UpdateCaret();
+    aclDocViewForm.UpdateActions();
 }
 
 void TfrmDocViewer::RefreshForm()

@@ -95,6 +95,9 @@ void TfrmDocViewer::WindowStateChanged(Qt::WindowStates OldState)
 
 void TfrmDocViewer::SetUpSplitter()
 {
+    // The page view's ground, darker than the window's, on which its pages
+    // lie.
+    lstPreview->setBackgroundRole(QPalette::Mid);
     spl1->setStretchFactor(0, 1);
     spl1->setStretchFactor(1, 0);
     pnlText->setMinimumHeight(MinTextPanelHeight);

@@ -1,9 +1,9 @@
 #include "platform/desktop/HelpTopics.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/desktop/DesktopOpener.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
 
@@ -13,7 +13,7 @@ QString g_helpFolder;
 
 bool OpenWithDesktop(const QUrl& page)
 {
-    return QDesktopServices::openUrl(page);
+    return OpenDesktopUrl(page);
 }
 
 THelpPageOpener g_opener = OpenWithDesktop;

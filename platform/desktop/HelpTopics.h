@@ -14,7 +14,7 @@ QString HelpFolder();
 // that names the page, when the page is missing or cannot be opened.
 bool OpenHelpTopic(const QString& topic, QWidget* owner = nullptr);
 
-// How pages are opened; the default asks the desktop (QDesktopServices).
+// How pages are opened; the default asks the desktop (OpenDesktopUrl).
 // Tests install their own so that no browser starts. nullptr restores the
 // default.
 using THelpPageOpener = bool (*)(const QUrl& page);

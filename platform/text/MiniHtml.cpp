@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/fonts/FontSubstitutes.h"
+#include "platform/values/Color.h"
 
 namespace {
 
@@ -64,6 +65,19 @@ QHash<QString, QString> Attributes(const QString& attributes)
     return values;
 }
 
+// A colour as written in color= or bgcolor=: a standard colour's name
+// ("clYellow") as #rrggbb, clNone and clDefault as no colour (empty),
+// anything else ("#ff0000", "red") as written.
+QString HtmlColor(const QString& value)
+{
+    TColor color = 0;
+    if (!ColorFromName(value.trimmed(), color))
+        return value.toHtmlEscaped();
+    if (color == clNone || color == clDefault)
+        return QString();
+    return TColorToQColor(color).name();
+}
+
 // <font name= size= color=> names a face (drawn through its substitute)
 // and a size in points, which Qt's own <font> does not know: it becomes a
 // span. An unclosed one stays open, so the next one nests in it and keeps
@@ -79,7 +93,7 @@ QString FontTagsToSpans(const QString& html)
         if (face.isEmpty())
             face = attributes.value(QStringLiteral("face"));
         const QString size = attributes.value(QStringLiteral("size"));
-        const QString color = attributes.value(QStringLiteral("color"));
+        const QString color = HtmlColor(attributes.value(QStringLiteral("color")));
         QString style;
         if (!face.isEmpty())
             style += QStringLiteral("font-family:'%1';").arg(SubstituteFaceName(face).toHtmlEscaped());
@@ -88,7 +102,7 @@ QString FontTagsToSpans(const QString& html)
         if (isNumber && points > 0)
             style += QStringLiteral("font-size:%1pt;").arg(points);
         if (!color.isEmpty())
-            style += QStringLiteral("color:%1;").arg(color.toHtmlEscaped());
+            style += QStringLiteral("color:%1;").arg(color);
         return QStringLiteral("<span style=\"%1\">").arg(style);
     });
 }
@@ -111,9 +125,30 @@ QString DropStrayBoldEnds(const QString& html)
     });
 }
 
+// The text's own <body bgcolor=..> and </body> tags are taken out: the
+// background goes onto the body that wraps the whole. The colour of the
+// last body tag that names one, else empty.
+QString TakeBodyColor(QString& html)
+{
+    static const QRegularExpression tag(QStringLiteral("<body\\b([^>]*)>|</body\\s*>"));
+    QString color;
+    html = ReplaceMatches(html, tag, [&color](const QRegularExpressionMatch& m) {
+        const QHash<QString, QString> attributes = Attributes(m.captured(1));
+        if (attributes.contains(QStringLiteral("bgcolor")))
+            color = HtmlColor(attributes.value(QStringLiteral("bgcolor")));
+        return QString();
+    });
+    return color;
+}
+
 }  // namespace
 
 QString MiniHtmlToRichText(const QString& html)
 {
-    return QStringLiteral("<html><body>") + MoveBulletStyles(DropStrayBoldEnds(FontTagsToSpans(LowerTagNames(html)))) + QStringLiteral("</body></html>");
+    QString text = LowerTagNames(html);
+    const QString background = TakeBodyColor(text);
+    const QString body = background.isEmpty() ? QStringLiteral("<body>")
+                                              : QStringLiteral("<body bgcolor=\"%1\">").arg(background);
+    return QStringLiteral("<html>") + body + MoveBulletStyles(DropStrayBoldEnds(FontTagsToSpans(text)))
+           + QStringLiteral("</body></html>");
 }

@@ -1,5 +1,7 @@
 #include "platform/values/Color.h"
 
+#include <array>
+
 QColor TColorToQColor(TColor color)
 {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
@@ -44,4 +46,26 @@ TColor SystemColorToRgb(TColor color)
     if (!(color & 0x80000000u))
         return color;
     return QColorToTColor(PaletteColorForIndex(QGuiApplication::palette(), int(color & 0xFF)));
+}
+
+bool ColorFromName(const QString& name, TColor& color)
+{
+    struct TNamedColor {
+        const char* Name;
+        TColor Color;
+    };
+    static const std::array<TNamedColor, 18> colors = {{
+        {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen},   {"clOlive", clOlive},
+        {"clNavy", clNavy},   {"clPurple", clPurple}, {"clTeal", clTeal},     {"clGray", clGray},
+        {"clSilver", clSilver}, {"clRed", clRed},     {"clLime", clLime},     {"clYellow", clYellow},
+        {"clBlue", clBlue},   {"clFuchsia", clFuchsia}, {"clAqua", clAqua},   {"clWhite", clWhite},
+        {"clNone", clNone},   {"clDefault", clDefault},
+    }};
+    for (const TNamedColor& entry : colors) {
+        if (name.compare(QLatin1String(entry.Name), Qt::CaseInsensitive) == 0) {
+            color = entry.Color;
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,12 +1,12 @@
 #include "platform/widgets/HelpWindow.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/desktop/DesktopOpener.h"
 #include "platform/text/Translation.h"
 
 namespace {
@@ -54,7 +54,7 @@ void THelpWindow::FollowLink(const QUrl& link)
     if (target.isLocalFile() && QFileInfo(target.toLocalFile()).isFile())
         m_browser->setSource(target);
     else if (!target.isLocalFile())
-        QDesktopServices::openUrl(target);
+        OpenDesktopUrl(target);
 }
 
 bool ShowHelpWindowPage(const QUrl& Page)

@@ -102,7 +102,7 @@ void EnabledForWord(QAction* action)
 
 void TMainForm::RegisterDocCommandActions()
 {
-    const auto updateFor = [this](TDocRule rule) -> TMainActionList::TUpdate {
+    const auto updateFor = [this](TDocRule rule) -> TActionList::TUpdate {
         switch (rule) {
         case drTickedForWord:
             return TickedForSetting(tkMSWord);

@@ -7,7 +7,7 @@
 #include "platform/text/Translation.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
-#include "shell/help/DesktopOpener.h"
+#include "shell/help/DesktopPlaces.h"
 #include "shell/windows/AboutForm.h"
 #include "shell/windows/WelcomeForm.h"
 

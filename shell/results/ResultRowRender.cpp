@@ -10,16 +10,13 @@
 #include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/Options.h"
 #include "foundation/text/TextConvert.h"
+#include "platform/values/Color.h"
 
 namespace {
 
-// Colours as stored (0x00BBGGRR).
-constexpr quint32 clMaroon = 0x000080;
-constexpr quint32 clGreen = 0x008000;
-constexpr quint32 clBlack = 0x000000;
-constexpr quint32 clBlue = 0xFF0000;
-constexpr quint32 clDarkGrey = 0x404040;
-constexpr quint32 clGrey = 0x808080;
+// A colour as stored (0x00BBGGRR) besides the standard ones of
+// platform/values/Color.h.
+constexpr TColor clDarkGrey = 0x404040;
 
 const QChar Yi(0x4E00);   // 一
 const QChar Bu(0x4E0D);   // 不
@@ -100,10 +97,10 @@ void RenderMissingRow(TResultRow& row)
     else if (options->CharacterSet != 2 && HasTraditionalOnlyChars(headword))
         TraditionalToSimplified(row.Chars, headword);
     const QString definitionFace = options->GetDefinitionFontName();
-    const QString html = ResultSegment(options->GetChineseFontName(), 24, clGrey, headword)
-                         + ResultSegment(options->GetRomanizationFontName(), 14, clGrey, u' ' + row.Rom + u' ')
-                         + ResultSegment(definitionFace, 13, clGrey, u' ' + row.DefText + u' ')
-                         + ResultSegment(definitionFace, 13, clGrey, QStringLiteral("[NOT FOUND IN DICTIONARY]"));
+    const QString html = ResultSegment(options->GetChineseFontName(), 24, clGray, headword)
+                         + ResultSegment(options->GetRomanizationFontName(), 14, clGray, u' ' + row.Rom + u' ')
+                         + ResultSegment(definitionFace, 13, clGray, u' ' + row.DefText + u' ')
+                         + ResultSegment(definitionFace, 13, clGray, QStringLiteral("[NOT FOUND IN DICTIONARY]"));
     row.Main = WithoutUnitSeparators(html);
 }
 

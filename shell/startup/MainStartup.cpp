@@ -13,10 +13,11 @@
 #include "foundation/settings/Options.h"
 #include "foundation/ui/FormTranslation.h"
 #include "foundation/ui/HintWindow.h"
+#include "platform/actions/CommandGuard.h"
 #include "platform/text/Translation.h"
 #include "platform/values/Color.h"
 #include "shell/Main.h"
-#include "shell/actions/CommandGuard.h"
+#include "shell/actions/CommandErrors.h"
 #include "shell/startup/DataMigration.h"
 #include "ui_TMainForm.h"
 
@@ -33,6 +34,8 @@ const char* const kTargetQuestion =
 void TMainForm::FormCreate(const QStringList& arguments)
 {
     AppInitialized = false;
+    // Every command of the program's windows reports its errors so.
+    SetCommandErrorReporter(ReportCommandError);
     // An error escaping a step ends start-up there: the window still comes
     // up, AppInitialized stays false, so closing asks nothing and writes
     // nothing.

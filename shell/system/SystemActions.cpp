@@ -5,10 +5,10 @@
 #include <QMenu>
 
 #include "foundation/settings/Options.h"
+#include "platform/actions/CommandGuard.h"
 #include "platform/text/Translation.h"
 #include "shell/Main.h"
 #include "shell/actions/ActionMaking.h"
-#include "shell/actions/CommandGuard.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/system/AppWindowCalls.h"
@@ -35,7 +35,7 @@ void TMainForm::RegisterSystemActions()
     pmSysTray->addAction(ui->actFileExit);
     // The menu opens while the window may be minimized, when no idle pass
     // has updated the commands.
-    connect(pmSysTray, &QMenu::aboutToShow, this, &TMainForm::UpdateActions);
+    lstMainActions.UpdateBeforeShowing(pmSysTray);
 
     TrayIcon = CreateTrayIcon();
     connect(TrayIcon.get(), &TTrayIcon::MouseDown, this, &TMainForm::TrayIconMouseDown);

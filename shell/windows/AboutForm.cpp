@@ -4,7 +4,7 @@
 #include "foundation/settings/Options.h"
 #include "foundation/ui/FormTranslation.h"
 #include "platform/text/Translation.h"
-#include "shell/help/DesktopOpener.h"
+#include "shell/help/DesktopPlaces.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/windows/SingleForm.h"
 #include "shell/windows/WindowPlacement.h"

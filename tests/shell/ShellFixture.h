@@ -19,7 +19,7 @@
 #include "platform/desktop/HelpTopics.h"
 #include "platform/files/TextFile.h"
 #include "shell/Main.h"
-#include "shell/help/DesktopOpener.h"
+#include "platform/desktop/DesktopOpener.h"
 #include "shell/startup/SingleObjects.h"
 #include "targets/AppInterface.h"
 #include "tests/support/DictionaryFixture.h"

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 #include "editor/DocViewForm.h"
 
@@ -45,6 +46,17 @@ bool TriggerActions(TfrmDocViewer& Editor, const QStringList& Names, QString& Er
     return true;
 }
 
+// Under the button that opens the menu, as a click would show it; else at
+// the window's top left.
+QPoint MenuPlace(TfrmDocViewer& Editor, QMenu& Menu)
+{
+    for (QToolButton* button : Editor.findChildren<QToolButton*>()) {
+        if (button->menu() == &Menu && button->isVisible())
+            return button->mapToGlobal(QPoint(0, button->height()));
+    }
+    return Editor.mapToGlobal(QPoint(4, 4));
+}
+
 bool PopUpMenu(TfrmDocViewer& Editor, const QString& Name, const QString& SubName, QString& Error)
 {
     auto* menu = Editor.findChild<QMenu*>(Name);
@@ -53,7 +65,7 @@ bool PopUpMenu(TfrmDocViewer& Editor, const QString& Name, const QString& SubNam
         Error = QStringLiteral("no menu %1").arg(menu ? SubName : Name);
         return false;
     }
-    menu->popup(Editor.mapToGlobal(QPoint(4, 4)));
+    menu->popup(MenuPlace(Editor, *menu));
     Settle(300);
     if (sub) {
         // The highlighted sub-menu opens at once.

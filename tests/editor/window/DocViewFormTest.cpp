@@ -7,10 +7,12 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QToolButton>
 
 #include "document/DocEditorServices.h"
 #include "editor/window/EditorServices.h"
 #include "platform/desktop/HelpTopics.h"
+#include "platform/widgets/RibbonBar.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace {
@@ -64,6 +66,25 @@ TEST_F(DocViewFormTest, TheWidgetsCarryTheFormsNames)
                      {"actExit", "F4"},         {"actFileNewPasteCheck", "Ctrl+Alt+N"}};
     for (const auto& s : shortcuts)
         EXPECT_EQ(editor.findChild<QAction*>(s.name)->shortcut(), QKeySequence(s.keys)) << s.name;
+}
+
+// The ribbon opens on "Home"; its buttons run the window's actions.
+TEST_F(DocViewFormTest, TheRibbonHoldsTheMenuThePagesAndTheMainWindowsButton)
+{
+    auto* ribbon = Editor().findChild<TRibbonBar*>("tbcMain");
+    ASSERT_NE(ribbon, nullptr);
+    QStringList pages;
+    for (int i = 0; i < ribbon->PageCount(); ++i)
+        pages.append(ribbon->PageCaption(i));
+    EXPECT_EQ(pages, QStringList({"Home", "Layout", "View"}));
+    EXPECT_EQ(ribbon->CurrentPage(), 0);
+    EXPECT_EQ(ribbon->ApplicationButton()->menu(), Editor().findChild<QMenu*>("mnuPreview"));
+    auto* button = Editor().findChild<QToolButton*>("btnSwitchToMain");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Main Window");
+    EXPECT_EQ(button->menu(), Editor().findChild<QMenu*>("pmArrangeWindows"));
+    button->click();
+    EXPECT_EQ(m_main.Calls, QStringList({"Activate"}));
 }
 
 TEST_F(DocViewFormTest, ClosingFreesTheWindowAndItsDocuments)
@@ -143,7 +164,7 @@ TEST_F(DocViewFormTest, TheHelpButtonOpensTheEditorsPage)
         opened.append(url);
         return true;
     });
-    Trigger("actEditorHelp");
+    Editor().findChild<TRibbonBar*>("tbcMain")->HelpButton()->click();
     SetHelpPageOpener(nullptr);
     SetHelpFolder(helpFolder);
     ASSERT_EQ(opened.size(), 1);

@@ -1,15 +1,15 @@
 #pragma once
 // The main window over the result rows' dictionary (ResultsFixture.h) for
 // the dictionary commands, with the ways the tests answer them: the entry
-// editor and the other dictionary dialogs through a queued call on the
-// dialog, the file dialogs through a script, and the clock fixed.
+// editor and the other dictionary dialogs through an answer queued for
+// the dialog's class (AnswerNextDialog), the file dialogs through a
+// script, and the clock fixed.
 #include <QFile>
-#include <QTimer>
-#include <functional>
 
 #include "dictionary/dialogs/DictionaryEditor.h"
 #include "foundation/text/WallClock.h"
 #include "tests/shell/results/ResultsFixture.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/ScriptedFileDialog.h"
 
 class DictCommandsTest : public ResultsTest {
@@ -24,18 +24,6 @@ protected:
     {
         SetWallClock({});
         ResultsTest::TearDown();
-    }
-
-    // Answers the next modal run of the dialog with answer.
-    template <typename TDialog>
-    static void Answer(TDialog* dialog, std::function<void(TDialog*)> answer)
-    {
-        QTimer::singleShot(0, dialog, [dialog, answer] { answer(dialog); });
-    }
-
-    static void AnswerEditor(std::function<void(TfrmDictionary*)> answer)
-    {
-        Answer<TfrmDictionary>(GetDictionaryEditor(), std::move(answer));
     }
 
     // The headword of each row's entry, as the dictionary has it now.

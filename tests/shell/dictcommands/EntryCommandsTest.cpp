@@ -66,7 +66,7 @@ TEST_F(DictCommandsTest, DoubleClickEditsAnEntryRowAndAddsForOtherRowsOrBelowThe
         const QRect first = form.sgChinWords->visualRect(form.ResultRows->index(0, col_Main));
         const QPoint at = c.Ids.isEmpty() ? QPoint(20, 20) : first.center();
         TEditorSeen seen;
-        AnswerEditor([&seen](TfrmDictionary* editor) {
+        AnswerNextDialog<TfrmDictionary>([&seen](TfrmDictionary* editor) {
             seen = SeeEditor(editor);
             editor->btnCancel->click();
         });
@@ -115,7 +115,7 @@ TEST_F(DictCommandsTest, AnAddedEntryIsListedAloneAndSelected)
     form.ResultRows->AppendRows({WordRow(u"们"_qs, u"men5"_qs, u"plural marker"_qs)});
     form.SelectResultRow(0);
     TEditorSeen seen;
-    AnswerEditor([&seen](TfrmDictionary* editor) {
+    AnswerNextDialog<TfrmDictionary>([&seen](TfrmDictionary* editor) {
         seen = SeeEditor(editor);
         editor->btnOK->click();
     });
@@ -137,7 +137,7 @@ TEST_F(DictCommandsTest, EditRenumbersAndRendersTheRowsAndMarksTheFirstDefinitio
     GetOptions()->SetInsertDef1(true);
     ShowWords(form, {u"中国"_qs, u"你好"_qs, u"中心"_qs}, u"中国"_qs);
     const QStringList before = RowWords(form);
-    AnswerEditor([](TfrmDictionary* editor) {
+    AnswerNextDialog<TfrmDictionary>([](TfrmDictionary* editor) {
         editor->Grid->AddDefinitionRow(u"Central State"_qs, 0);
         editor->btnOK->click();
     });
@@ -164,7 +164,7 @@ TEST_F(DictCommandsTest, PasteDefinitionsAddsTheCopiedEntrysDefinitionsWhileItIs
 
     const int china = EntryOf(u"中国"_qs);
     TEditorSeen seen;
-    AnswerEditor([&seen](TfrmDictionary* editor) {
+    AnswerNextDialog<TfrmDictionary>([&seen](TfrmDictionary* editor) {
         seen = SeeEditor(editor);
         editor->btnOK->click();
     });
@@ -196,7 +196,7 @@ TEST_F(DictCommandsTest, AnEditWhoseEntryIsNotFoundAgainRunsTheSearchAgain)
     ASSERT_GT(form.ResultCount(), 1);
     form.SelectResultRow(0);
     const QStringList before = RowWords(form);
-    AnswerEditor([](TfrmDictionary* editor) {
+    AnswerNextDialog<TfrmDictionary>([](TfrmDictionary* editor) {
         editor->Grid->AddDefinitionRow(u"also"_qs, 0);
         editor->btnOK->click();
         GetDictionary()->LastStoredWord.Simplified = u"不存在"_qs;

@@ -81,7 +81,7 @@ TEST_F(DictCommandsTest, ImportRunsOnTheChosenFileStoresItsFolderAndMarksTheList
     TScopedFileDialogScript dialogs({file});
     TScopedMessageBoxScript boxes({idYes, idNo});   // the import's language question and "Save?"
     QString loaded;
-    Answer<TfrmImport>(GetImportForm(), [&loaded](TfrmImport* dialog) {
+    AnswerNextDialog<TfrmImport>([&loaded](TfrmImport* dialog) {
         loaded = dialog->edtFileName->text();
         dialog->btnImport->click();
     });
@@ -99,7 +99,7 @@ TEST_F(DictCommandsTest, ExportOpensItsDialogOnTheChosenFileAndStoresItsFolder)
     const QString file = folder.filePath("entries.txt");
     TScopedFileDialogScript dialogs({file});
     QString shown;
-    Answer<TfrmExport>(GetExportForm(), [&shown](TfrmExport* dialog) {
+    AnswerNextDialog<TfrmExport>([&shown](TfrmExport* dialog) {
         shown = dialog->edtFileName->text();
         dialog->btnCancel->click();
     });

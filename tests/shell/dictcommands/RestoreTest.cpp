@@ -3,6 +3,7 @@
 // once: each case runs in a process of its own.
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "dictionary/file/DictionaryFileFormat.h"
 #include "platform/files/ZipArchive.h"

@@ -24,7 +24,7 @@ TEST_F(DictCommandsTest, SettingsOkStoresTheShownLanguagesAndBothLanguageNumbers
         form.UpdateActions();
         ASSERT_TRUE(action->isEnabled());
         // German first, both shown.
-        Answer<TfrmDictSettings>(GetDictSettingsForm(), [](TfrmDictSettings* dialog) {
+        AnswerNextDialog<TfrmDictSettings>([](TfrmDictSettings* dialog) {
             dialog->sgLanguages->setCurrentCell(1, TfrmDictSettings::colLanguage);
             dialog->btnMoveLangUpClick();
             dialog->cboLangCount->setCurrentIndex(dialog->cboLangCount->findText(u"2"_qs));
@@ -47,13 +47,13 @@ TEST_F(DictCommandsTest, SettingsCancelAndTheSummaryChangeNothing)
     dictionary->Saved = true;
     const QStringList languages = dictionary->Languages;
     const int shown = GetOptions()->DisplayLanguages;
-    Answer<TfrmDictSettings>(GetDictSettingsForm(), [](TfrmDictSettings* dialog) {
+    AnswerNextDialog<TfrmDictSettings>([](TfrmDictSettings* dialog) {
         dialog->cboLangCount->setCurrentIndex(dialog->cboLangCount->findText(u"2"_qs));
         dialog->btnCancel->click();
     });
     form.actDictSettings->trigger();
     bool summaryShown = false;
-    Answer<TfrmDictSummary>(GetDictSummaryForm(), [&summaryShown](TfrmDictSummary* dialog) {
+    AnswerNextDialog<TfrmDictSummary>([&summaryShown](TfrmDictSummary* dialog) {
         summaryShown = dialog->isVisible();
         dialog->close();
     });

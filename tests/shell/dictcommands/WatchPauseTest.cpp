@@ -31,19 +31,19 @@ TEST_F(DictCommandsTest, TheWatchIsOffWhileADictionaryDialogIsOpenAndBackAfterwa
     bool watchOff = false;
     const auto record = [&watchOff] { watchOff = MainForm->ClipWatchSuspended; };
     const auto cancelEditor = [&] {
-        AnswerEditor([record](TfrmDictionary* dialog) {
+        AnswerNextDialog<TfrmDictionary>([record](TfrmDictionary* dialog) {
             record();
             dialog->btnCancel->click();
         });
     };
     const auto cancelSettings = [&] {
-        Answer<TfrmDictSettings>(GetDictSettingsForm(), [record](TfrmDictSettings* dialog) {
+        AnswerNextDialog<TfrmDictSettings>([record](TfrmDictSettings* dialog) {
             record();
             dialog->btnCancel->click();
         });
     };
     const auto closeSummary = [&] {
-        Answer<TfrmDictSummary>(GetDictSummaryForm(), [record](TfrmDictSummary* dialog) {
+        AnswerNextDialog<TfrmDictSummary>([record](TfrmDictSummary* dialog) {
             record();
             dialog->close();
         });

@@ -76,7 +76,7 @@ protected:
         return form.findChild<QAction*>(QStringLiteral("actDocFmtInitCap"));
     }
 
-    static bool Run(TMainForm& form, QAction* action) { return form.lstMainActions.lstMainActionsExecute(action); }
+    static bool Run(TMainForm& form, QAction* action) { return form.lstMainActions.Execute(action); }
 
     TRecordingTarget* m_target = nullptr;
 };

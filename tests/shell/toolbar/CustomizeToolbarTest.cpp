@@ -4,12 +4,12 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 
 #include "platform/files/TextFile.h"
 #include "shell/toolbar/CustomizeTlbForm.h"
 #include "tests/shell/toolbar/ToolbarFixture.h"
+#include "tests/support/DialogAnswer.h"
 
 namespace {
 
@@ -68,14 +68,8 @@ protected:
     // Runs the Customize command with the dialog answered by step.
     void Customize(const TDialogStep& step)
     {
-        TfrmCustomizeTlb* dialog = GetCustomizeTlbForm();
-        bool answered = false;
-        QTimer::singleShot(0, dialog, [dialog, step, &answered] {
-            answered = true;
-            step(dialog);
-        });
+        AnswerNextDialog<TfrmCustomizeTlb>(step);
         m_form->actToolbarCustomizeExecute();
-        EXPECT_TRUE(answered);
     }
 
     QStringList m_available;

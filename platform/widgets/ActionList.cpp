@@ -1,14 +1,16 @@
-#include "shell/actions/MainActionList.h"
+#include "platform/widgets/ActionList.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QShortcutEvent>
 #include <QTimer>
+#include <QWidget>
 
-#include "shell/actions/CommandGuard.h"
+#include "platform/actions/CommandGuard.h"
 
-TMainActionList::TMainActionList(std::function<bool()> gate, QObject* parent) : QObject(parent), m_gate(std::move(gate))
+TActionList::TActionList(std::function<bool()> gate, QObject* parent) : QObject(parent), m_gate(std::move(gate))
 {
     // Input reaches the application object first; every key or mouse
     // event asks for one update pass once the loop is idle.
@@ -16,14 +18,22 @@ TMainActionList::TMainActionList(std::function<bool()> gate, QObject* parent) : 
         QCoreApplication::instance()->installEventFilter(this);
 }
 
-void TMainActionList::Add(QAction* action, TExecute execute, TUpdate update)
+void TActionList::Add(QAction* action, TExecute execute, TUpdate update, QWidget* shortcutScope)
 {
     m_items.append({action, std::move(execute), std::move(update)});
-    connect(action, &QAction::triggered, this, [this, action] { lstMainActionsExecute(action); });
+    connect(action, &QAction::triggered, this, [this, action] { Execute(action); });
+    action->setShortcutContext(shortcutScope ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
+    if (shortcutScope)
+        shortcutScope->addAction(action);
+    for (QObject* holder : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            UpdateBeforeShowing(menu);
 }
 
-bool TMainActionList::lstMainActionsExecute(QAction* action)
+bool TActionList::Execute(QAction* action)
 {
+    if (m_before)
+        m_before(action);
     if (m_gate && !m_gate())
         return false;
     for (const TItem& item : m_items) {
@@ -35,7 +45,7 @@ bool TMainActionList::lstMainActionsExecute(QAction* action)
     return true;
 }
 
-void TMainActionList::UpdateActions()
+void TActionList::UpdateActions()
 {
     m_updatePending = false;
     for (const TItem& item : m_items)
@@ -43,12 +53,24 @@ void TMainActionList::UpdateActions()
             item.Update(item.Action);
 }
 
+void TActionList::UpdateBeforeShowing(QMenu* menu)
+{
+    if (m_watchedMenus.contains(menu))
+        return;
+    m_watchedMenus.insert(menu);
+    connect(menu, &QMenu::aboutToShow, this, &TActionList::UpdateActions);
+    connect(menu, &QObject::destroyed, this, [this, menu] { m_watchedMenus.remove(menu); });
+}
+
 // A command's shortcut may be a menu title's mnemonic as well (Alt+F for
 // Pick Up Formatting and the File menu). Qt then hands the key to each
-// holder in turn and to none of them at once; the command wins.
-bool TMainActionList::TakeAmbiguousShortcut(const QShortcutEvent& shortcut)
+// holder in turn and to none of them at once; the command wins, when it
+// belongs to the active window.
+bool TActionList::TakeAmbiguousShortcut(const QShortcutEvent& shortcut)
 {
     if (!shortcut.isAmbiguous())
+        return false;
+    if (m_owner && QApplication::activeWindow() && m_owner->window() != QApplication::activeWindow())
         return false;
     for (const TItem& item : m_items) {
         if (item.Execute && item.Action->isEnabled() && item.Action->shortcuts().contains(shortcut.key())) {
@@ -59,7 +81,7 @@ bool TMainActionList::TakeAmbiguousShortcut(const QShortcutEvent& shortcut)
     return false;
 }
 
-bool TMainActionList::eventFilter(QObject* watched, QEvent* event)
+bool TActionList::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Shortcut:
@@ -78,7 +100,7 @@ bool TMainActionList::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TMainActionList::ScheduleUpdate()
+void TActionList::ScheduleUpdate()
 {
     if (m_updatePending)
         return;

@@ -1,30 +1,14 @@
-#include "shell/help/DesktopOpener.h"
+#include "shell/help/DesktopPlaces.h"
 
-#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 
 #include "foundation/desktop/MessageHelpers.h"
+#include "platform/desktop/DesktopOpener.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
 
 const char* const BrushwellHomePage = "";
-
-namespace {
-
-TDesktopOpener& Opener()
-{
-    static TDesktopOpener opener;
-    return opener;
-}
-
-}  // namespace
-
-bool OpenDesktopUrl(const QUrl& url)
-{
-    if (Opener())
-        return Opener()(url);
-    return QDesktopServices::openUrl(url);
-}
 
 bool OpenDesktopFolder(const QString& folder, QWidget* owner)
 {
@@ -41,9 +25,4 @@ bool OpenHomePage(QWidget* owner)
     if (*BrushwellHomePage)
         return OpenDesktopUrl(QUrl(QString::fromLatin1(BrushwellHomePage)));
     return OpenHelpTopic(QStringLiteral("index"), owner);
-}
-
-void SetDesktopOpener(TDesktopOpener opener)
-{
-    Opener() = std::move(opener);
 }
