@@ -17,6 +17,7 @@
 #include "foundation/settings/Options.h"
 #include "platform/widgets/HelpWindow.h"
 #include "shell/insert/CustomizeFieldForm.h"
+#include "shell/options/OptionsForm.h"
 #include "shell/toolbar/CustomizeTlbForm.h"
 #include "shell/windows/AboutForm.h"
 #include "targets/OleArgs.h"
@@ -25,6 +26,7 @@
 
 void FreeSingleObjects()
 {
+    FreeOptionsForm();
     FreeDictSettingsForm();
     FreeDictSummaryForm();
     FreeImportForm();
