@@ -41,6 +41,19 @@ public:
     // Shows or hides the editor's caret at CaretRect; the result is the
     // system's, which the painter does not use.
     virtual bool UpdateCaret() { return false; }
+    // The editor's caret commands: one step right, one step left (they
+    // refresh the views and tell the main window).
+    virtual void GotoNextWord() {}
+    virtual void GotoPreviousWord() {}
+    // Shows the editor in its normal state at these bounds (the window's
+    // frame), giving it the focus when Activate is set.
+    virtual void SetWindowBounds(const QRect& Bounds, bool Activate)
+    {
+        (void)Bounds;
+        (void)Activate;
+    }
+    // The editor window's frame; empty without an editor.
+    virtual QRect WindowBounds() { return {}; }
 };
 
 // Installs services (not owned); nullptr restores the null implementation.

@@ -32,6 +32,20 @@ public:
     void SetMainFormEnabled(bool Enabled) override { m_form.setEnabled(Enabled); }
     QRect MainFormBounds() const override { return m_form.frameGeometry(); }
     bool MainFormActive() const override { return m_form.MainFormActive; }
+    bool MainKeyActive() const override { return m_form.MainKeyActive; }
+    void SetMainFormActive(bool On) override { m_form.SetMainFormActive(On); }
+    void SetMainKeyActive(bool On) override { m_form.SetMainKeyActive(On); }
+    void SetDocViewerKeyActive(bool On) override { m_form.SetDocViewerKeyActive(On); }
+    bool Closing() const override { return m_form.Closing; }
+    void LookUpCurrentDocWord() override { m_form.LookUpCurrentDocWord(); }
+    void TileWithTargetApp(int Side) override { m_form.TileWithTargetApp(Side); }
+    void ActivateMainForm() override
+    {
+        if (m_form.isMinimized())
+            m_form.RestoreApplication();
+        m_form.BringApplicationToFront();
+    }
+    int TargetKind() const override { return m_form.TargetApp ? m_form.TargetApp->TargetKind() : 0; }
 
 private:
     TMainForm& m_form;

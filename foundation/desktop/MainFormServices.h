@@ -14,6 +14,27 @@ public:
     // Whether the main window, and not the document editor, is the active
     // window (the editor then hides its caret). No main window: false.
     virtual bool MainFormActive() const { return false; }
+
+    // The keyboard arbitration with the document editor: whose keys the
+    // last key press belonged to. The editor drops its actions while the
+    // main window's keys are active, and the main window its own while the
+    // editor's are.
+    virtual bool MainKeyActive() const { return false; }
+    virtual void SetMainFormActive(bool On) { (void)On; }
+    virtual void SetMainKeyActive(bool On) { (void)On; }
+    virtual void SetDocViewerKeyActive(bool On) { (void)On; }
+    // The main window has been closed for good (the editor's refresh of its
+    // ribbon then does nothing).
+    virtual bool Closing() const { return false; }
+    // Looks up the word at the editor's caret in the main window.
+    virtual void LookUpCurrentDocWord() {}
+    // Places the main window beside the target's window: side 0 top, 1
+    // left, 2 bottom, 3 right.
+    virtual void TileWithTargetApp(int Side) { (void)Side; }
+    // Brings the main window to the front.
+    virtual void ActivateMainForm() {}
+    // The kind of the current target (0 none, ... 3 the own editor).
+    virtual int TargetKind() const { return 0; }
 };
 
 // Installs services (not owned); nullptr restores the null implementation.

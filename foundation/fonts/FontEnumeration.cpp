@@ -1,6 +1,9 @@
 #include "foundation/fonts/FontEnumeration.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -10,9 +13,16 @@ TFontFamilySource& FamilySource()
     return source;
 }
 
+QHash<quint8, QStringList>& FaceNameLists()
+{
+    static QHash<quint8, QStringList> lists;
+    return lists;
+}
+
 QStringList SystemFamilies(quint8 charset)
 {
     switch (charset) {
+    case CharsetAnsi: return QFontDatabase::families(QFontDatabase::Latin);
     case CharsetAll: return QFontDatabase::families();
     case CharsetSimplified: return QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     case CharsetTraditional: return QFontDatabase::families(QFontDatabase::TraditionalChinese);
@@ -25,11 +35,34 @@ QStringList SystemFamilies(quint8 charset)
 void SetFontFamilySource(TFontFamilySource source)
 {
     FamilySource() = std::move(source);
+    FaceNameLists().clear();
 }
 
 void EnumFontsByCharset(QStringList& list, quint8 charset)
 {
     list = FamilySource() ? FamilySource()(charset) : SystemFamilies(charset);
+}
+
+const QStringList& FontFaceNames(quint8 charset)
+{
+    auto kept = FaceNameLists().constFind(charset);
+    if (kept != FaceNameLists().constEnd())
+        return *kept;
+    QStringList names;
+    EnumFontsByCharset(names, charset);
+    names.removeIf([](const QString& name) { return name.startsWith(u'@'); });
+    // A family that several foundries make comes as "C059 [urw]" and
+    // "C059 [UKWN]"; the face name alone draws it.
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    for (QString& name : names)
+        name.remove(foundry);
+    const auto before = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    };
+    std::stable_sort(names.begin(), names.end(), before);
+    const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    names.erase(std::unique(names.begin(), names.end(), same), names.end());
+    return *FaceNameLists().insert(charset, names);
 }
 
 namespace {

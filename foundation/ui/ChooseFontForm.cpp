@@ -1,14 +1,323 @@
-// Placeholder until the dialog lands: no font can be edited yet.
+// The Font Details dialog: building the form, loading the controls from the
+// font, the change handlers and OK. The preview is built in
+// ChooseFontPreview.cpp.
 #include "foundation/ui/ChooseFontForm.h"
 
-bool EditFont(TBWFont&, const TBWFont&, quint8, TRomanizationScheme)
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <functional>
+#include <vector>
+
+#include "foundation/desktop/MainFormServices.h"
+#include "foundation/desktop/MessageHelpers.h"
+#include "foundation/fonts/FontEnumeration.h"
+#include "foundation/ui/FormTranslation.h"
+#include "foundation/widgets/ColorListDelegate.h"
+#include "platform/text/Translation.h"
+#include "platform/values/Rounding.h"
+#include "platform/widgets/BlankableSpin.h"
+#include "platform/widgets/TriStateCheckBox.h"
+#include "ui_TfrmChooseFont.h"
+
+namespace {
+
+TfrmChooseFont* ChooseFontFormInstance = nullptr;
+
+constexpr int OffsetLimit = 200;   // points either way
+
+// An editable box shows the text, with its list item of that text, if any,
+// selected.
+void ShowBoxText(QComboBox* box, const QString& text)
 {
-    return false;
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    box->setEditText(text);
+}
+
+Qt::CheckState StyleState(quint8 style, quint8 bit)
+{
+    return (style & bit) ? Qt::Checked : Qt::Unchecked;
+}
+
+// A grey box leaves the bit alone; otherwise the box sets or clears it and
+// the style is no longer unset.
+void WriteStyleBit(const TTriStateCheckBox* box, quint8 bit, quint8& style)
+{
+    if (box->IsGrey())
+        return;
+    style &= quint8(~(bit | fsUnset));
+    if (box->isChecked())
+        style |= bit;
+}
+
+} // namespace
+
+TfrmChooseFont::TfrmChooseFont(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmChooseFont>())
+{
+    m_ui->setupUi(this);
+    cboFontName = m_ui->cboFontName;
+    cboFontSize = m_ui->cboFontSize;
+    cboFontColor = m_ui->cboFontColor;
+    spnVerticalOffset = m_ui->spnVerticalOffset;
+    chkItalic = m_ui->chkItalic;
+    chkBold = m_ui->chkBold;
+    chkToneNumsRaised = m_ui->chkToneNumsRaised;
+    chkToneNumsColoured = m_ui->chkToneNumsColoured;
+    cboToneNumColour = m_ui->cboToneNumColour;
+    lblFontPreview = m_ui->lblFontPreview;
+    btnOK = m_ui->btnOK;
+    btnCancel = m_ui->btnCancel;
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    QPalette preview = lblFontPreview->palette();
+    preview.setColor(QPalette::Window, Qt::white);
+    lblFontPreview->setPalette(preview);
+    for (QComboBox* list : {cboFontColor, cboToneNumColour})
+        MakeColorList(list, std::bind_front(&TfrmChooseFont::ColorComboDrawItem, this));
+    FormCreate();
+    ConnectHandlers();
+}
+
+TfrmChooseFont::~TfrmChooseFont() = default;
+
+void TfrmChooseFont::FormCreate()
+{
+    TranslateForm(this);
+    // TranslateForm passes labels and buttons; the group's title is ours.
+    m_ui->grpPreview->setTitle(_(m_ui->grpPreview->title()));
+}
+
+void TfrmChooseFont::ConnectHandlers()
+{
+    connect(cboFontName, &QComboBox::editTextChanged, this, &TfrmChooseFont::cboFontNameChange);
+    connect(cboFontSize, &QComboBox::editTextChanged, this, &TfrmChooseFont::cboFontSizeChange);
+    for (QComboBox* list : {cboFontColor, cboToneNumColour})
+        connect(list, &QComboBox::currentIndexChanged, this, &TfrmChooseFont::cboFontNameChange);
+    connect(spnVerticalOffset, &TBlankableSpin::Edited, this, &TfrmChooseFont::cboFontNameChange);
+    for (QCheckBox* box : {static_cast<QCheckBox*>(chkItalic), static_cast<QCheckBox*>(chkBold), chkToneNumsRaised,
+                           chkToneNumsColoured})
+        connect(box, &QCheckBox::stateChanged, this, &TfrmChooseFont::cboFontNameChange);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmChooseFont::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+const TBWFont& TfrmChooseFont::EditedFont() const
+{
+    static const TBWFont none;
+    return Font ? *Font : none;
+}
+
+quint8 TfrmChooseFont::FontCharset() const
+{
+    if (ScriptKind == 1)
+        return CharsetSimplified;
+    if (ScriptKind == 2)
+        return CharsetTraditional;
+    return Scheme > 0 ? CharsetAnsi : CharsetAll;
+}
+
+// The list is filled again only when it is to offer other faces: a new
+// list of hundreds of faces is the slow part of opening the dialog.
+void TfrmChooseFont::FillFontNames(quint8 Charset)
+{
+    const QStringList& names = FontFaceNames(Charset);
+    QStringList shown;
+    for (int i = 0; i < cboFontName->count(); ++i)
+        shown.append(cboFontName->itemText(i));
+    if (shown == names)
+        return;
+    cboFontName->clear();
+    cboFontName->addItems(names);
+}
+
+void TfrmChooseFont::showEvent(QShowEvent* event)
+{
+    // A window coming back from the task bar is no new opening.
+    if (!event->spontaneous()) {
+        FormShow();
+        CentreOnMainWindow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmChooseFont::FormShow()
+{
+    const TBWFont& font = EditedFont();
+    std::vector<QSignalBlocker> quiet;
+    for (QObject* control : std::initializer_list<QObject*>{cboFontName, cboFontSize, cboFontColor, spnVerticalOffset,
+                                                            chkItalic, chkBold, chkToneNumsRaised,
+                                                            chkToneNumsColoured, cboToneNumColour})
+        quiet.emplace_back(control);
+    FillFontNames(FontCharset());
+    ShowToneControls();
+    spnVerticalOffset->setRange(-OffsetLimit, OffsetLimit);
+    ShowBoxText(cboFontName, font.Name);
+    ShowBoxText(cboFontSize, font.Size > 0 ? FontSizeText(font.Size) : QString());
+    LoadStyle();
+    LoadVerticalOffset();
+    chkToneNumsRaised->setChecked(font.ToneNumsRaised);
+    chkToneNumsColoured->setChecked(font.ToneNumsColoured);
+    FillColorList(cboFontColor);
+    SelectListColor(cboFontColor, font.Color);
+    FillColorList(cboToneNumColour);
+    SelectListColor(cboToneNumColour, font.ToneColor);
+    quiet.clear();
+    if (!m_shown) {
+        // Sized to the contents once; the user's size is kept after that.
+        adjustSize();
+        m_shown = true;
+    }
+    cboFontNameChange();
+    cboFontName->setFocus();
+}
+
+// Shown for a romanization font; working where the scheme writes tone
+// digits.
+void TfrmChooseFont::ShowToneControls()
+{
+    for (QWidget* tone : std::initializer_list<QWidget*>{chkToneNumsRaised, chkToneNumsColoured, cboToneNumColour}) {
+        tone->setVisible(Scheme > 0);
+        tone->setEnabled(IsNumberedScheme(Scheme));
+    }
+}
+
+void TfrmChooseFont::LoadStyle()
+{
+    const quint8 style = EditedFont().Style;
+    if (style & fsUnset) {
+        chkItalic->setCheckState(Qt::PartiallyChecked);
+        chkBold->setCheckState(Qt::PartiallyChecked);
+    } else {
+        chkItalic->setCheckState(StyleState(style, fsItalic));
+        chkBold->setCheckState(StyleState(style, fsBold));
+    }
+}
+
+void TfrmChooseFont::LoadVerticalOffset()
+{
+    const qint32 raise = EditedFont().VerticalOffset;
+    if (raise == VerticalOffsetUnset)
+        spnVerticalOffset->Blank();
+    else
+        spnVerticalOffset->SetValue(qBound(-OffsetLimit, raise, OffsetLimit));
+}
+
+void TfrmChooseFont::CentreOnMainWindow()
+{
+    QRect frame = frameGeometry();
+    frame.moveCenter(MainFormServices().MainFormBounds().center());
+    move(frame.topLeft());
+}
+
+void TfrmChooseFont::cboFontNameChange()
+{
+    UpdateFontPreview();
+    // A scheme without tone digits leaves "Color:" disabled, checked or
+    // not; its list then stays disabled with it.
+    cboToneNumColour->setEnabled(chkToneNumsColoured->isChecked() && chkToneNumsColoured->isEnabled());
+    btnOK->setEnabled(true);
+}
+
+void TfrmChooseFont::cboFontSizeChange()
+{
+    double size = 0;
+    if (ParseFontSize(cboFontSize->currentText(), size)) {
+        cboFontNameChange();
+        return;
+    }
+    ShowMessageBox(this, _("Invalid font size"), _("Error"), mbOk | mbTopmost);
+    {
+        // The stored size always reads back, but the box is not asked again.
+        const QSignalBlocker blocker(cboFontSize);
+        cboFontSize->setEditText(FontSizeText(EditedFont().Size));
+    }
+    cboFontNameChange();
+}
+
+void TfrmChooseFont::FormResize()
+{
+    UpdateFontPreview();
+}
+
+void TfrmChooseFont::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmChooseFont::ColorComboDrawItem(QComboBox* Control, int Index, QPainter& Canvas, const QRect& Rect,
+                                        bool Selected)
+{
+    DrawColorListItem(Control, Index, Canvas, Rect, Selected);
+}
+
+void TfrmChooseFont::btnOKClick()
+{
+    if (Font) {
+        TBWFont& font = *Font;
+        if (!cboFontName->currentText().isEmpty())
+            font.Name = cboFontName->currentText();
+        const QString sizeText = cboFontSize->currentText();
+        if (!sizeText.isEmpty()) {
+            double size = font.Size;
+            ParseFontSize(sizeText, size);
+            font.Size = float(RoundHalfEven(size * 2) / 2.0);
+        }
+        if (!spnVerticalOffset->IsBlank())
+            font.VerticalOffset = spnVerticalOffset->value();
+        font.ToneNumsRaised = chkToneNumsRaised->isChecked();
+        font.ToneNumsColoured = chkToneNumsColoured->isChecked();
+        WriteStyleBit(chkItalic, fsItalic, font.Style);
+        WriteStyleBit(chkBold, fsBold, font.Style);
+        SelectedListColor(cboFontColor, font.Color);
+        SelectedListColor(cboToneNumColour, font.ToneColor);
+    }
+    accept();
+}
+
+bool TfrmChooseFont::ParseFontSize(const QString& Text, double& Size)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(Text, &ok);
+    if (ok)
+        Size = value;
+    return ok;
+}
+
+QString TfrmChooseFont::FontSizeText(double Size)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(Size, 'g', 6);
 }
 
 TfrmChooseFont* GetChooseFontForm()
 {
-    return nullptr;
+    if (!ChooseFontFormInstance)
+        ChooseFontFormInstance = new TfrmChooseFont();
+    return ChooseFontFormInstance;
 }
 
-void FreeChooseFontForm() {}
+void FreeChooseFontForm()
+{
+    delete ChooseFontFormInstance;
+    ChooseFontFormInstance = nullptr;
+}
+
+bool EditFont(TBWFont& Font, const TBWFont& Initial, quint8 ScriptKind, TRomanizationScheme Scheme)
+{
+    TfrmChooseFont* form = GetChooseFontForm();
+    // Initial may be Font itself: copied before anything is written.
+    form->BaseFont = Initial;
+    form->Font = &Font;
+    form->ScriptKind = ScriptKind;
+    form->Scheme = Scheme;
+    const bool accepted = form->exec() == QDialog::Accepted;
+    form->Font = nullptr;
+    return accepted;
+}

@@ -15,6 +15,7 @@
 #include "document/import/TextImport.h"
 #include "foundation/TextMeasure.h"
 #include "foundation/settings/Options.h"
+#include "foundation/ui/ChooseFontForm.h"
 #include "platform/widgets/HelpWindow.h"
 #include "shell/insert/CustomizeFieldForm.h"
 #include "shell/options/OptionsForm.h"
@@ -34,6 +35,7 @@ void FreeSingleObjects()
     FreeDictionaryEditor();
     FreeChinWordForm();
     FreeCharInputForm();
+    FreeChooseFontForm();
     FreeSplashForm();
     FreeWelcomeForm();
     FreeHelpWindow();
