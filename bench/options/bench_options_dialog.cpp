@@ -1,14 +1,13 @@
 // The options dialog, offscreen, over settings that hold 99 named styles
-// (the most the store keeps): creating the dialog once, and each opening's
+// (the most the store keeps): creating the dialog, and each opening's
 // loading steps: the controls (LoadOptionsPage), the font grid with the nine
 // faces in their own fonts (FillFontGrid), the style list (FillStyleNames),
 // and the whole load ShowOptionsDialog runs before the dialog shows
-// (LoadForm). The settings live in memory in a temporary user folder.
-#include <QApplication>
+// (LoadForm). The settings live in memory over a temporary user folder.
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "dictionary/dialogs/DictionaryUi.h"
+#include "bench/BenchWidgets.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
 #include "shell/options/OptionsForm.h"
@@ -17,10 +16,15 @@ namespace {
 
 constexpr int StoredStyles = 99;
 
-// The settings with the named styles, read as at start.
-void PrepareSettings(const QString& folder)
+// The settings with the named styles, read as at start; made on first use.
+void PrepareSettings()
 {
-    UserFolder = folder + '/';
+    static QTemporaryDir folder;
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    UserFolder = folder.path() + '/';
     SharedFolder = UserFolder;
     TBWOptions* options = GetOptions();
     options->LoadSettings();
@@ -30,8 +34,15 @@ void PrepareSettings(const QString& folder)
     options->SetStyleName(QStringLiteral("Style number 50"));
 }
 
+TfrmOptions* PreparedForm()
+{
+    PrepareSettings();
+    return GetOptionsForm();
+}
+
 void BM_OptionsDialogCreate(benchmark::State& state)
 {
+    PrepareSettings();
     for (auto _ : state) {
         GetOptionsForm();
         FreeOptionsForm();
@@ -41,7 +52,7 @@ BENCHMARK(BM_OptionsDialogCreate)->Unit(benchmark::kMillisecond);
 
 void BM_OptionsLoadOptionsPage(benchmark::State& state)
 {
-    TfrmOptions* form = GetOptionsForm();
+    TfrmOptions* form = PreparedForm();
     for (auto _ : state)
         form->LoadOptionsPage();
 }
@@ -49,7 +60,7 @@ BENCHMARK(BM_OptionsLoadOptionsPage)->Unit(benchmark::kMillisecond);
 
 void BM_OptionsFillFontGrid(benchmark::State& state)
 {
-    TfrmOptions* form = GetOptionsForm();
+    TfrmOptions* form = PreparedForm();
     for (auto _ : state)
         form->FillFontGrid();
 }
@@ -57,7 +68,7 @@ BENCHMARK(BM_OptionsFillFontGrid)->Unit(benchmark::kMillisecond);
 
 void BM_OptionsFillStyleNames(benchmark::State& state)
 {
-    TfrmOptions* form = GetOptionsForm();
+    TfrmOptions* form = PreparedForm();
     for (auto _ : state)
         form->FillStyleNames();
     state.counters["styles"] = double(GetOptions()->GetStyleCount());
@@ -66,7 +77,7 @@ BENCHMARK(BM_OptionsFillStyleNames)->Unit(benchmark::kMillisecond);
 
 void BM_OptionsDialogLoad(benchmark::State& state)
 {
-    TfrmOptions* form = GetOptionsForm();
+    TfrmOptions* form = PreparedForm();
     for (auto _ : state)
         form->LoadForm(0);
 }
@@ -76,15 +87,8 @@ BENCHMARK(BM_OptionsDialogLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallDictionaryUi();
-    QTemporaryDir folder;
-    PrepareSettings(folder.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FreeOptionsForm();
-    FreeOptions();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        FreeOptionsForm();
+        FreeOptions();
+    });
 }

@@ -82,9 +82,10 @@ void TfrmOptions::SizeFontGrid()
     grdFontOptions->resizeRowsToContents();
     // The three font columns share the width evenly: the grid is at least
     // as wide as that needs for the widest face name.
+    const QAbstractItemView* view = grdFontOptions;   // QTableView hides the hint
     int widest = 0;
     for (int column = colNormal; column <= colItalic; ++column)
-        widest = qMax(widest, grdFontOptions->sizeHintForColumn(column));
+        widest = qMax(widest, view->sizeHintForColumn(column));
     grdFontOptions->setMinimumWidth(grdFontOptions->columnWidth(colLabel) + grdFontOptions->columnWidth(colSize)
                                     + 3 * widest + 2 * grdFontOptions->frameWidth());
     // The grid is as high as its rows: no empty space below them. The
