@@ -59,11 +59,5 @@ if [ "$status" -ne 0 ]; then
   echo "dictionary-menus-screenshots: the run ended with $status" >&2
   exit 1
 fi
-for shot in "$file_menu" "$dictionary_menu" "$popup"; do
-  colours="$(identify -format '%k' "$shot" 2>/dev/null)"
-  if [ "${colours:-0}" -lt 200 ]; then
-    echo "dictionary-menus-screenshots: $shot is missing or blank (${colours:-no} colours)" >&2
-    exit 1
-  fi
-done
+require_colourful dictionary-menus-screenshots 200 "$file_menu" "$dictionary_menu" "$popup"
 echo "dictionary-menus-screenshots: $file_menu, $dictionary_menu and $popup saved; the program ended on Alt+F4 with 0"

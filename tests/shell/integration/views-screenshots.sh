@@ -46,11 +46,5 @@ if [ "$status" -ne 0 ]; then
   echo "views-screenshots: the run ended with $status" >&2
   exit 1
 fi
-for shot in "$full" "$mini"; do
-  colours="$(identify -format '%k' "$shot" 2>/dev/null)"
-  if [ "${colours:-0}" -lt 200 ]; then
-    echo "views-screenshots: $shot is missing or blank (${colours:-no} colours)" >&2
-    exit 1
-  fi
-done
+require_colourful views-screenshots 200 "$full" "$mini"
 echo "views-screenshots: $full and $mini saved; the program ended on Alt+F4 with 0"

@@ -33,6 +33,23 @@ prepare_shipped_data() {
   printf '[Target Application]\r\nTargetAppPrompted=1\r\nApplication=3\r\n[Help]\r\nShowWelcomeScreen=0\r\n[Data]\r\nSaveToShared=0\r\n' >"$helper_work/user/Brushwell.ini"
 }
 
+# Ends the script (exit 1) when a screenshot is missing or blank: it has
+# fewer than the given number of colours (a blank window has one or two;
+# text is anti-aliased). Arguments: the script's name, the least number of
+# colours, the screenshots.
+require_colourful() {
+  helper_script="$1"
+  helper_least="$2"
+  shift 2
+  for helper_shot in "$@"; do
+    helper_colours="$(identify -format '%k' "$helper_shot" 2>/dev/null)"
+    if [ "${helper_colours:-0}" -lt "$helper_least" ]; then
+      echo "$helper_script: $helper_shot is missing or blank (${helper_colours:-no} colours)" >&2
+      exit 1
+    fi
+  done
+}
+
 # Prints the id of the program's main window once it shows (the splash
 # window has the same caption and is 212 pixels wide; the main window is
 # the wider one); prints nothing after 30 s.
