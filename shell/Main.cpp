@@ -11,7 +11,9 @@
 #include <QToolBar>
 
 #include "foundation/Global.h"
+#include "foundation/desktop/OptionsDialogService.h"
 #include "foundation/settings/Options.h"
+#include "shell/options/OptionsForm.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/system/GlobalHotKey.h"
 #include "shell/system/TrayIcon.h"
@@ -57,6 +59,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     MainForm = this;
     m_services = std::make_unique<TShellMainFormServices>(*this);
     SetMainFormServices(m_services.get());
+    m_optionsDialog = MakeOptionsDialogService();
+    SetOptionsDialogService(m_optionsDialog.get());
     ui->setupUi(this);
     setWindowIcon(BrushwellIcon());
     // The search row keeps its own height; the lists below take the rest.
@@ -95,6 +99,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    if (&OptionsDialogService() == m_optionsDialog.get())
+        SetOptionsDialogService(nullptr);
     SetMainFormServices(nullptr);
     if (MainForm == this)
         MainForm = nullptr;

@@ -33,6 +33,7 @@ class TIndexListModel;
 class TStripGrips;
 class TTargetApp;
 class TGlobalHotKey;
+class TOptionsDialogService;
 class TSingleInstance;
 class TTrayIcon;
 
@@ -662,6 +663,9 @@ private:
 
     // What the code below asks of the main window; installed first thing.
     std::unique_ptr<TMainFormServices> m_services;
+    // The options dialog for the code below (the dictionary settings, the
+    // conversion); installed with the services.
+    std::unique_ptr<TOptionsDialogService> m_optionsDialog;
     bool m_shown = false;
     bool m_terminating = false;
     bool m_activatedOnce = false;

@@ -12,6 +12,7 @@
 #include "shell/insert/InsertImages.h"
 #include "shell/insert/InsertTexts.h"
 #include "shell/insert/ScreenUpdatingPause.h"
+#include "shell/options/OptionsForm.h"
 #include "shell/startup/DataMigration.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/startup/SingleObjects.h"

@@ -18,6 +18,7 @@
 #include "foundation/ui/ChooseFontForm.h"
 #include "platform/widgets/HelpWindow.h"
 #include "shell/insert/CustomizeFieldForm.h"
+#include "shell/options/OptionsForm.h"
 #include "shell/toolbar/CustomizeTlbForm.h"
 #include "shell/windows/AboutForm.h"
 #include "targets/OleArgs.h"
@@ -26,6 +27,7 @@
 
 void FreeSingleObjects()
 {
+    FreeOptionsForm();
     FreeDictSettingsForm();
     FreeDictSummaryForm();
     FreeImportForm();

@@ -1,32 +1,15 @@
 #include "foundation/fonts/FontText.h"
 #include "tests/support/OptionsFixture.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/StyleSettings.h"
 
 namespace {
-
-// Style sections as lines of a settings file; each holds a full style.
-QStringList StyleLines(int n, const QString& name)
-{
-    return {QStringLiteral("[Style %1]").arg(n, 3, 10, QLatin1Char('0')),
-            "StyleName=" + name,
-            "CharacterSet=2",
-            "RomanizationScheme=26",
-            "ChineseFontNormal=\"MingLiu\", 20",
-            "ChineseFontBold=\"MingLiu\", 20, Bold",
-            "ChineseFontItalic=\"MingLiu\", 20, Italic",
-            "RomFontNormal=\"Arial\", 9, Normal, Red, Red, False, False, 0",
-            "RomFontBold=\"Arial\", 9, Bold, Red, Red, False, False, 0",
-            "RomFontItalic=\"Arial\", 9, Italic, Red, Red, False, False, 0",
-            "Def1FontNormal=\"Arial\", 8",
-            "Def1FontBold=\"Arial\", 8, Bold",
-            "Def1FontItalic=\"Arial\", 8, Italic"};
-}
 
 QStringList Styles(const QList<QPair<int, QString>>& styles)
 {
     QStringList lines;
     for (const auto& [n, name] : styles)
-        lines += StyleLines(n, name);
+        lines += NamedStyle(n, name);
     return lines;
 }
 
@@ -131,7 +114,7 @@ TEST_F(OptionsTest, WriteLoadAndSelectStyles)
 
 TEST_F(OptionsTest, UnreadableStyleLoadsDefaults)
 {
-    QStringList lines = StyleLines(1, "Broken");
+    QStringList lines = NamedStyle(1, "Broken");
     lines.replace(lines.indexOf("RomFontBold=\"Arial\", 9, Bold, Red, Red, False, False, 0"), "RomFontBold=\"Arial\"");
     WriteSettings(lines + QStringList{"[Current Style]", "StyleName=Broken"});
     TBWOptions& options = Load();
@@ -149,7 +132,7 @@ TEST_F(OptionsTest, NoHundredthStyle)
 {
     QStringList lines;
     for (int n = 1; n <= 99; ++n)
-        lines += StyleLines(n, QString::number(n));
+        lines += NamedStyle(n, QString::number(n));
     WriteSettings(lines);
     TBWOptions& options = Load();
     TScopedMessageBoxScript script({idOk});

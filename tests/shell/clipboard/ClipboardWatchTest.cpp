@@ -163,8 +163,9 @@ TEST_F(ClipboardWatchTest, OwnCopiesAndOpenDialogsTriggerNothing)
     public:
         void ShowOptionsDialog(int) override { QGuiApplication::clipboard()->setText(u"我们"_qs); }
     } dialog;
-    SetOptionsDialogService(&dialog);
     TMainForm& form = StartWatching();
+    // In place of the dialog the main window installed.
+    SetOptionsDialogService(&dialog);
     CopyLater(u"银行"_qs);
     ASSERT_EQ(Rows(form), QStringList{u"银行"_qs});
 

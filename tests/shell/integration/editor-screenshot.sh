@@ -54,4 +54,4 @@ if ! grep -q "sample.bwdoc" "$work/user/Brushwell_MRU.lst" 2>/dev/null; then
   echo "editor-screenshot: the editor's recent list does not hold the sample" >&2
   exit 1
 fi
-echo "editor-screenshot: $shot saved ($colours colours); the program ended on Alt+F4 with 0"
+echo "editor-screenshot: $shot saved; the program ended on Alt+F4 with 0"

@@ -29,4 +29,4 @@ BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
   xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$shot" "${2:-hao}" \
   "$helpers"
 check_run_and_screenshots results-screenshot $? "$shot"
-echo "results-screenshot: $shot saved ($colours colours), the program ended on Alt+F4 with 0"
+echo "results-screenshot: $shot saved, the program ended on Alt+F4 with 0"

@@ -33,6 +33,23 @@ prepare_shipped_data() {
   printf '[Target Application]\r\nTargetAppPrompted=1\r\nApplication=3\r\n[Help]\r\nShowWelcomeScreen=0\r\n[Data]\r\nSaveToShared=0\r\n' >"$helper_work/user/Brushwell.ini"
 }
 
+# Ends the script (exit 1) when a screenshot is missing or blank: it has
+# fewer than the given number of colours (a blank window has one or two;
+# text is anti-aliased). Arguments: the script's name, the least number of
+# colours, the screenshots.
+require_colourful() {
+  helper_script="$1"
+  helper_least="$2"
+  shift 2
+  for helper_shot in "$@"; do
+    helper_colours="$(identify -format '%k' "$helper_shot" 2>/dev/null)"
+    if [ "${helper_colours:-0}" -lt "$helper_least" ]; then
+      echo "$helper_script: $helper_shot is missing or blank (${helper_colours:-no} colours)" >&2
+      exit 1
+    fi
+  done
+}
+
 # Prints the id of the program's main window once it shows (the splash
 # window has the same caption and is 212 pixels wide; the main window is
 # the wider one); prints nothing after 30 s.
@@ -83,9 +100,8 @@ end_with_alt_f4() {
 }
 
 # Ends the script (exit 1) when the run failed, or when a screenshot is
-# missing or blank: a blank screen has one or two colours, a window with
-# text hundreds (text is anti-aliased). Leaves the last picture's count in
-# $colours. Arguments: the script's name, the run's exit code, the
+# missing or blank (fewer than 200 colours: a window with text has
+# hundreds). Arguments: the script's name, the run's exit code, the
 # screenshots.
 check_run_and_screenshots() {
   helper_script="$1"
@@ -95,11 +111,5 @@ check_run_and_screenshots() {
     echo "$helper_script: the run ended with $helper_status" >&2
     exit 1
   fi
-  for helper_shot in "$@"; do
-    colours="$(identify -format '%k' "$helper_shot" 2>/dev/null)"
-    if [ "${colours:-0}" -lt 200 ]; then
-      echo "$helper_script: $helper_shot is missing or blank (${colours:-no} colours)" >&2
-      exit 1
-    fi
-  done
+  require_colourful "$helper_script" 200 "$@"
 }

@@ -1,0 +1,117 @@
+// The System page through the main window's Options command, with a fake
+// hot key: the key at rest while the dialog runs, written with OK and
+// taken up afterwards, the clipboard watch back to its setting, the box
+// that takes one key combination, and the note of a key that cannot be
+// taken.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "shell/options/HotKeyEdit.h"
+#include "tests/shell/options/OptionsFixture.h"
+#include "tests/shell/system/SystemFakes.h"
+
+namespace {
+
+// A hot key whose key another program holds.
+class TTakenHotKey : public TFakeGlobalHotKey {
+public:
+    QString Note() const override { return HotKeyTakenNote(ShortCut); }
+};
+
+}  // namespace
+
+class OptionsHotKeyTest : public OptionsDialogTest {
+protected:
+    void SetUp() override
+    {
+        OptionsDialogTest::SetUp();
+        SetGlobalHotKeyFactory([this]() -> std::unique_ptr<TGlobalHotKey> {
+            auto hotKey = Taken ? std::make_unique<TTakenHotKey>() : std::make_unique<TFakeGlobalHotKey>();
+            m_hotKey = hotKey.get();
+            return hotKey;
+        });
+    }
+    void TearDown() override
+    {
+        OptionsDialogTest::TearDown();
+        SetGlobalHotKeyFactory({});
+    }
+
+    // The Options command, its dialog answered by step.
+    void RunOptionsCommand(const std::function<void(TfrmOptions*)>& step)
+    {
+        TfrmOptions* dialog = GetOptionsForm();
+        bool answered = false;
+        QTimer::singleShot(0, dialog, [dialog, step, &answered] {
+            answered = true;
+            step(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        m_form->ShowOptions();
+        EXPECT_TRUE(answered);
+    }
+
+    bool Taken = false;
+    TFakeGlobalHotKey* m_hotKey = nullptr;
+};
+
+TEST_F(OptionsHotKeyTest, OkWritesTheHotKeyWhichIsTakenUpAfterTheDialog)
+{
+    SeedSettings({"[System]", "AppHotKey=Ctrl+\\", "AppHotKeyActive=0"});
+    Start();
+    GetOptions()->SetWatchClipboard(true);
+    m_form->ClipWatchSuspended = false;
+    bool activeWhileOpen = true;
+    bool watchWhileOpen = true;
+    RunOptionsCommand([&](TfrmOptions* dialog) {
+        activeWhileOpen = m_hotKey->Active;
+        watchWhileOpen = !m_form->ClipWatchSuspended;
+        EXPECT_EQ(QKeySequence(dialog->edtAppHotKey->ShortCut()).toString(), "Ctrl+\\");
+        EXPECT_FALSE(dialog->chkAppHotKeyActive->isChecked());
+        EXPECT_TRUE(dialog->lblHotKeyNote->isHidden());
+        dialog->tbcOptions->setCurrentIndex(TfrmOptions::pgSystem);
+        dialog->edtAppHotKey->SetShortCut(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_H).toCombined());
+        dialog->chkAppHotKeyActive->setChecked(true);
+        dialog->btnOK->click();
+    });
+    EXPECT_FALSE(activeWhileOpen);
+    EXPECT_FALSE(watchWhileOpen);
+    EXPECT_EQ(QKeySequence(m_hotKey->ShortCut).toString(), "Ctrl+Shift+H");
+    EXPECT_TRUE(m_hotKey->Active);
+    EXPECT_EQ(GetOptions()->AppHotKey, m_hotKey->ShortCut);
+    EXPECT_FALSE(m_form->ClipWatchSuspended);
+
+    // Cancel: the key as stored before, taken up again.
+    RunOptionsCommand([](TfrmOptions* dialog) { dialog->chkAppHotKeyActive->setChecked(false); });
+    EXPECT_TRUE(m_hotKey->Active);
+    EXPECT_TRUE(GetOptions()->AppHotKeyActive);
+}
+
+TEST_F(OptionsHotKeyTest, TheBoxTakesOneKeyCombination)
+{
+    Open();
+    THotKeyEdit* box = form->edtAppHotKey;
+    box->SetShortCut(0);
+    QTest::keyClick(box, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(box->ShortCut(), 0);
+    QTest::keyClick(box, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(box->keySequence().count(), 1);
+    EXPECT_EQ(QKeySequence(box->ShortCut()).toString(), "Ctrl+Alt+L");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+}
+
+TEST_F(OptionsHotKeyTest, AKeyThatCannotBeTakenIsExplainedBesideTheBox)
+{
+    Taken = true;
+    SeedSettings({"[System]", "AppHotKey=Ctrl+\\", "AppHotKeyActive=1"});
+    Start();
+    QString note;
+    RunOptionsCommand([&note](TfrmOptions* dialog) {
+        note = dialog->lblHotKeyNote->isHidden() ? QString() : dialog->lblHotKeyNote->text();
+    });
+    EXPECT_EQ(note, HotKeyTakenNote(QKeyCombination(Qt::ControlModifier, Qt::Key_Backslash).toCombined()));
+}
