@@ -3,7 +3,9 @@
 # (<folder>/dialogs/, ui/ or widgets/). The window subfolders of the given
 # folders are not checked; they are window code themselves.
 #   cmake -DSOURCE_DIR=<root> -DFOLDERS=<folder;...> -DWIDGETS_INCLUDE_DIR=<.../QtWidgets>
-#         -P BwEngineIncludes.cmake
+#         [-DEXCLUDE=<folder/sub;...>] -P BwEngineIncludes.cmake
+# EXCLUDE names subfolders that are window code though their folder is not
+# (a tool that shows the program's windows).
 # Prints every such include and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 foreach(variable SOURCE_DIR FOLDERS WIDGETS_INCLUDE_DIR)
@@ -24,6 +26,16 @@ foreach(folder ${FOLDERS})
   foreach(source ${sources})
     file(RELATIVE_PATH relative ${SOURCE_DIR}/${folder} ${source})
     if(relative MATCHES "^(dialogs|ui|widgets)/")
+      continue()
+    endif()
+    set(excluded FALSE)
+    foreach(skip ${EXCLUDE})
+      string(FIND "${folder}/${relative}" "${skip}/" at)
+      if(at EQUAL 0)
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(excluded)
       continue()
     endif()
     math(EXPR checked "${checked} + 1")

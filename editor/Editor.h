@@ -1,5 +1,12 @@
 #pragma once
 // The document editor: the window over the one current document and its
 // dialogs. Umbrella header of bw_editor.
+#include "editor/DocViewForm.h"
+#include "editor/files/DocFileDialogs.h"
 #include "editor/files/RecentFiles.h"
+#include "editor/files/SaveQuestion.h"
+#include "editor/import/EpubHtmlImport.h"
+#include "editor/window/EditorServices.h"
+#include "editor/window/KeyArbitration.h"
 #include "editor/window/StatusTexts.h"
+#include "editor/window/WindowPlacement.h"

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "dictionary/dialogs/DictionaryUi.h"
+#include "editor/DocViewForm.h"
+#include "editor/window/EditorServices.h"
 #include "foundation/settings/DataFolders.h"
 #include "platform/fonts/FontSubstitutes.h"
 #include "shell/Main.h"
@@ -35,6 +37,9 @@ int main(int argc, char** argv)
         QApplication::setWindowIcon(BrushwellIcon());
         InstallDictionaryUi();
         InstallFontSubstitutes();
+        // The main window, the own-editor target and the painter reach the
+        // document editor through the document model's seam.
+        InstallDocEditorServices();
 
         TfrmSplash* splash = GetSplashForm();
         splash->show();
@@ -53,9 +58,11 @@ int main(int argc, char** argv)
             });
         result = QApplication::exec();
 
-        // The main window goes first (it frees the target object), then
-        // every single object, the settings last.
+        // The main window goes first (it frees the target object), then an
+        // editor window still open (a restore ends the program without the
+        // close steps), then every single object, the settings last.
         mainForm.reset();
+        FreeDocEditor();
         FreeSingleObjects();
     }
     return result;

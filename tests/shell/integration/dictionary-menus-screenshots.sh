@@ -54,10 +54,5 @@ SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
   xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$file_menu" \
   "$dictionary_menu" "$popup" "$helpers"
-status=$?
-if [ "$status" -ne 0 ]; then
-  echo "dictionary-menus-screenshots: the run ended with $status" >&2
-  exit 1
-fi
-require_colourful dictionary-menus-screenshots 200 "$file_menu" "$dictionary_menu" "$popup"
+check_run_and_screenshots dictionary-menus-screenshots $? "$file_menu" "$dictionary_menu" "$popup"
 echo "dictionary-menus-screenshots: $file_menu, $dictionary_menu and $popup saved; the program ended on Alt+F4 with 0"

@@ -28,20 +28,5 @@ SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
   xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$shot" "${2:-hao}" \
   "$helpers"
-status=$?
-if [ "$status" -ne 0 ]; then
-  echo "results-screenshot: the program ended with $status" >&2
-  exit 1
-fi
-if [ ! -s "$shot" ]; then
-  echo "results-screenshot: no screenshot was saved" >&2
-  exit 1
-fi
-# A blank screen has one or two colours; the window with its rows has
-# hundreds (text is anti-aliased).
-colours="$(identify -format '%k' "$shot")"
-if [ "${colours:-0}" -lt 200 ]; then
-  echo "results-screenshot: the screenshot has only $colours colours: blank" >&2
-  exit 1
-fi
-echo "results-screenshot: $shot saved ($colours colours), the program ended on Alt+F4 with 0"
+check_run_and_screenshots results-screenshot $? "$shot"
+echo "results-screenshot: $shot saved, the program ended on Alt+F4 with 0"

@@ -41,10 +41,5 @@ SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
   xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$full" "$mini" \
   "$helpers"
-status=$?
-if [ "$status" -ne 0 ]; then
-  echo "views-screenshots: the run ended with $status" >&2
-  exit 1
-fi
-require_colourful views-screenshots 200 "$full" "$mini"
+check_run_and_screenshots views-screenshots $? "$full" "$mini"
 echo "views-screenshots: $full and $mini saved; the program ended on Alt+F4 with 0"

@@ -98,3 +98,18 @@ end_with_alt_f4() {
   fi
   wait "$1"
 }
+
+# Ends the script (exit 1) when the run failed, or when a screenshot is
+# missing or blank (fewer than 200 colours: a window with text has
+# hundreds). Arguments: the script's name, the run's exit code, the
+# screenshots.
+check_run_and_screenshots() {
+  helper_script="$1"
+  helper_status="$2"
+  shift 2
+  if [ "$helper_status" -ne 0 ]; then
+    echo "$helper_script: the run ended with $helper_status" >&2
+    exit 1
+  fi
+  require_colourful "$helper_script" 200 "$@"
+}

@@ -1,0 +1,120 @@
+// Opening a file in the editor: the Open command, a document file loaded
+// with its caret put back, or an ePub book or HTML page imported into a
+// new document.
+#include <QFileInfo>
+
+#include "document/BWDocuments.h"
+#include "document/file/DocFileCheck.h"
+#include "editor/DocViewForm.h"
+#include "editor/files/DocFileDialogs.h"
+#include "editor/import/EpubHtmlImport.h"
+#include "foundation/desktop/MessageHelpers.h"
+#include "foundation/settings/Options.h"
+#include "platform/text/Translation.h"
+
+namespace {
+
+// The selection colours the editor's views use.
+constexpr TColor EditorSelectionColor = 15387318;   // $EACAB6, a light blue
+constexpr TColor EditorSelectionTextColor = 0;
+
+void ShowOpenFailure(QWidget* Owner, const QString& FileName, const QString& Reason)
+{
+    ShowMessageBox(Owner, _("The document %1 could not be opened.").arg(FileName) + QStringLiteral("\n\n") + Reason,
+                   _("Open Document"), mbOk | mbIconError);
+}
+
+void LayOutWholeDocument(TBWDocument& Doc)
+{
+    Doc.LayoutDocument(true, -1, 1, nullptr, 1.0f, true, false);
+}
+
+}  // namespace
+
+void TfrmDocViewer::actFileOpenExecute(QObject* Sender)
+{
+    const QStringList chosen = ShowFileDialog(this, DocOpenRequest(GetOptions()->LastBWDocFolder));
+    if (chosen.isEmpty() || !QFileInfo::exists(chosen.first()))
+        return;
+    if (OpenDocumentFile(chosen.first()) && !Sender) {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+bool TfrmDocViewer::OpenDocumentFile(const QString& FileName)
+{
+    return IsDocumentFileName(FileName) ? LoadDocumentFile(FileName, true) : ImportIntoNewDocument(FileName);
+}
+
+bool TfrmDocViewer::ImportIntoNewDocument(const QString& FileName)
+{
+    // Nothing is imported into a document the user chose to keep.
+    if (!NewDocument())
+        return false;
+    TBWDocument* doc = GetCurrentDocument();
+    const bool imported = ImportEpubHtmlDialog(doc, FileName, false);
+    LayOutWholeDocument(*doc);
+    if (doc->Words.Count() > 0) {
+        doc->SelectWord(0, false);
+        doc->SetCaretMode(1);
+    }
+    FillParStyleCombo();
+    RefreshViews(-1, false, false);
+    NoteDocumentFile(FileName);
+    if (imported && doc->Words.Count() > 0)
+        doc->SetSaved(false);
+    ArrangeGridColumns();
+    doc->AddRestorePoint();
+    LastExportName.clear();
+    return imported;
+}
+
+bool TfrmDocViewer::LoadDocumentFile(const QString& FileName, bool WithWords)
+{
+    TBWDocument* doc = GetCurrentDocument();
+    AddRecentFile(doc->FileName, doc->GetSelFirstWord());
+    if (!QuerySaveDocument())
+        return false;
+    const bool exists = QFileInfo::exists(FileName);
+    QStringList lines;
+    QString error;
+    // A file that is there but cannot be read, or is no document, is
+    // refused while the open document is still as it was.
+    if (exists && !ReadDocumentFile(FileName, WithWords, lines, error)) {
+        ShowOpenFailure(this, FileName, error);
+        return false;
+    }
+    lines.clear();
+    doc->SetShowLineNumbers(false);
+    doc->SetShowWordNumbers(false);
+    doc->SetShowCharNumbers(false);
+    doc->ResetToNew();
+    doc->SetSelectionColor(EditorSelectionColor);
+    doc->SetSelectionTextColor(EditorSelectionTextColor);
+    if (!exists) {
+        RefreshViews(-1, false, false);
+        return false;
+    }
+    if (!doc->LoadFromFile(FileName, WithWords, &error)) {
+        RefreshViews(-1, false, false);
+        ShowOpenFailure(this, FileName, error);
+        return false;
+    }
+    const int caret = RecentCaretOf(FileName);
+    if (doc->Words.Count() > 0 && doc->LayoutDirty)
+        LayOutWholeDocument(*doc);
+    if (caret > 0 && caret != doc->GetSelFirstWord())
+        doc->SetSelFirstWord(caret);
+    doc->SetCaretMode(doc->GetSelFirstWord() < 1 ? 1 : 0);
+    FillParStyleCombo();
+    RefreshViews(-1, false, false);
+    NoteDocumentFile(FileName);
+    doc->SetSaved(true);
+    ArrangeGridColumns();
+    LastExportName.clear();
+    doc->ClearRestorePoints(false);
+    doc->AddRestorePoint();
+    return true;
+}

@@ -1,0 +1,84 @@
+// The editor's ribbon: the application menu at its left, the pages and
+// their groups from one table, the help button at its right. Each button
+// runs an action of the window (found by its object name), so that the
+// action list's update callbacks keep the buttons' states. The captions
+// are translated with the form's (FormCreate).
+#include <QAction>
+#include <QHash>
+#include <QIcon>
+#include <QMenu>
+#include <QToolButton>
+
+#include "editor/DocViewForm.h"
+#include "platform/widgets/RibbonBar.h"
+
+namespace {
+
+struct TRibbonPageRow {
+    const char* Name;
+    const char* Caption;
+};
+
+// "Review" is never shown.
+constexpr TRibbonPageRow RibbonPages[] = {
+    {"tbpHome", "Home"},
+    {"tbpLayout", "Layout"},
+    {"tbpView", "View"},
+};
+constexpr int HomePage = 0;
+
+struct TRibbonGroupRow {
+    int Page;
+    const char* Name;
+    const char* Caption;
+};
+
+constexpr TRibbonGroupRow RibbonGroups[] = {
+    {HomePage, "grpWindow", "Window"},
+};
+
+// A button of a group: the action it runs and, for a split button, the
+// menu on its arrow.
+struct TRibbonButtonRow {
+    const char* Group;
+    const char* Name;
+    const char* Action;
+    const char* Menu;
+    TRibbonButtonSize Size;
+};
+
+constexpr TRibbonButtonRow RibbonButtons[] = {
+    {"grpWindow", "btnSwitchToMain", "actSwitchToMain", "pmArrangeWindows", rbsLarge},
+};
+
+}  // namespace
+
+void TfrmDocViewer::SetUpRibbon()
+{
+    tbcMain = new TRibbonBar(this);
+    tbcMain->setObjectName(QStringLiteral("tbcMain"));
+    // The main window's button shows the program's picture.
+    actSwitchToMain->setIcon(QIcon(QStringLiteral(":/editor/brushwell.svg")));
+    actEditorHelp->setIcon(QIcon(QStringLiteral(":/editor/icons/help.svg")));
+    tbcMain->SetApplicationMenu(mnuPreview, QStringLiteral("File"));
+    tbcMain->SetHelpAction(actEditorHelp);
+    for (const TRibbonPageRow& page : RibbonPages)
+        tbcMain->AddPage(QLatin1String(page.Name), QLatin1String(page.Caption));
+    QHash<QString, TRibbonGroup*> groups;
+    for (const TRibbonGroupRow& group : RibbonGroups)
+        groups.insert(QLatin1String(group.Name),
+                      tbcMain->AddGroup(group.Page, QLatin1String(group.Name), QLatin1String(group.Caption)));
+    for (const TRibbonButtonRow& row : RibbonButtons) {
+        TRibbonGroup* group = groups.value(QLatin1String(row.Group));
+        auto* action = findChild<QAction*>(QLatin1String(row.Action));
+        auto* menu = row.Menu ? findChild<QMenu*>(QLatin1String(row.Menu)) : nullptr;
+        QToolButton* button = menu ? group->AddSplitButton(action, menu, row.Size) : group->AddButton(action, row.Size);
+        button->setObjectName(QLatin1String(row.Name));
+    }
+    setMenuWidget(tbcMain);
+    connect(tbcMain, &TRibbonBar::PageChanged, this, [this] { UpdateRibbon(); });
+    connect(tbcMain, &TRibbonBar::ExpandedChanged, this, [this](bool expanded) {
+        if (expanded)
+            UpdateRibbon();
+    });
+}

@@ -1,0 +1,74 @@
+#include "editor/window/EditorServices.h"
+
+#include "document/DocEditorServices.h"
+#include "editor/DocViewForm.h"
+
+namespace {
+
+class TDocViewerServices : public TDocEditorServices {
+public:
+    void RefreshViews(int wordToShow, bool notifyMain, bool rebuildFilters) override
+    {
+        if (DocEditorExists())
+            GetDocEditor()->RefreshViews(wordToShow, notifyMain, rebuildFilters);
+    }
+    bool DocEditorExists() override { return ::DocEditorExists(); }
+    void ShowDocEditor() override
+    {
+        TfrmDocViewer* editor = GetDocEditor();
+        editor->show();
+        editor->raise();
+        editor->activateWindow();
+    }
+    bool DocEditorMinimized() override { return ::DocEditorExists() && GetDocEditor()->isMinimized(); }
+    void RestoreDocEditor() override
+    {
+        if (::DocEditorExists())
+            GetDocEditor()->showNormal();
+    }
+    bool CloseDocEditor() override
+    {
+        if (::DocEditorExists())
+            GetDocEditor()->close();
+        return !::DocEditorExists();
+    }
+    // The main window loads with the words (its callers pass true).
+    bool LoadDocumentFile(const QString& fileName, bool addToRecent) override
+    {
+        return GetDocEditor()->LoadDocumentFile(fileName, addToRecent);
+    }
+    void OpenDocumentCommand() override { GetDocEditor()->actFileOpenExecute(nullptr); }
+    bool UpdateCaret() override
+    {
+        if (::DocEditorExists())
+            GetDocEditor()->UpdateCaret();
+        return false;
+    }
+    // The caret steps come with the page view; until then they refresh.
+    void GotoNextWord() override { RefreshViews(-1, false, false); }
+    void GotoPreviousWord() override { RefreshViews(-1, false, false); }
+    void SetWindowBounds(const QRect& Bounds, bool Activate) override
+    {
+        TfrmDocViewer* editor = GetDocEditor();
+        editor->showNormal();
+        // Bounds are the frame's; the window's inside is smaller by what
+        // the desktop's frame adds.
+        const QRect frame = editor->frameGeometry();
+        const QRect inside = editor->geometry();
+        editor->setGeometry(Bounds.adjusted(inside.left() - frame.left(), inside.top() - frame.top(),
+                                            inside.right() - frame.right(), inside.bottom() - frame.bottom()));
+        if (Activate) {
+            editor->raise();
+            editor->activateWindow();
+        }
+    }
+    QRect WindowBounds() override { return ::DocEditorExists() ? GetDocEditor()->frameGeometry() : QRect(); }
+};
+
+}  // namespace
+
+void InstallDocEditorServices()
+{
+    static TDocViewerServices services;
+    SetDocEditorServices(&services);
+}

@@ -1,0 +1,196 @@
+// Opening files by their extension, the caret put back from the recent
+// list, the files that are refused, and a user's round trip.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "foundation/Global.h"
+#include "tests/editor/EditorFixture.h"
+#include "tests/support/SourceFolder.h"
+
+namespace {
+
+class DocumentOpeningTest : public EditorTest {};
+
+TEST_F(DocumentOpeningTest, ADocumentOpensWithAFreshHistoryAndTheWindowNoted)
+{
+    const QString path = WriteDocument("lesson.bwdoc", 5);
+    Editor().LastExportName = QStringLiteral("old.pdf");
+    EXPECT_TRUE(Editor().OpenDocumentFile(path));
+    EXPECT_EQ(WordTexts(), QStringList({"w0", "w1", "w2", "w3", "w4"}));
+    EXPECT_TRUE(Doc().Saved);
+    // A file's own selection is read before its words, so it starts at
+    // 0, the caret before the first word.
+    EXPECT_EQ(Doc().GetSelFirstWord(), 0);
+    EXPECT_EQ(Doc().GetCaretMode(), 1);
+    EXPECT_EQ(Doc().SelectionColor, TColor(15387318));
+    EXPECT_EQ(Doc().RestorePoints.Count(), 1);
+    EXPECT_FALSE(Doc().LayoutDirty);
+    EXPECT_EQ(Editor().CurrentFileName, path);
+    EXPECT_TRUE(Editor().LastExportName.isEmpty());
+    EXPECT_EQ(GetOptions()->LastBWDocFolder, m_files.path());
+    EXPECT_EQ(Editor().windowTitle(), "lesson.bwdoc");
+    EXPECT_EQ(Editor().RecentFiles.Strings(0), path);
+    EXPECT_EQ(StatusPanel(0), "Document words: 5");
+}
+
+// Any letter case of ".bwdoc" opens as a document; other files go to the
+// ePub and HTML import, which imports nothing until its dialog exists.
+TEST_F(DocumentOpeningTest, TheExtensionDecidesBetweenLoadAndImport)
+{
+    const struct {
+        const char* name;
+        bool document;
+    } cases[] = {{"a.bwdoc", true}, {"b.BWDOC", true}, {"c.BwDoc", true}, {"d.epub", false}, {"e.html", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteDocument(c.name, 3);
+        EXPECT_EQ(Editor().OpenDocumentFile(path), c.document);
+        EXPECT_EQ(Doc().Words.Count(), c.document ? 3 : 0);
+        EXPECT_EQ(Doc().FileName, c.document ? path : QString());
+        // Either way the file joins the recent list and becomes current.
+        EXPECT_EQ(Editor().RecentFiles.Strings(0), path);
+        EXPECT_EQ(Editor().CurrentFileName, path);
+    }
+}
+
+// The save question answered Cancel: nothing changes, the names
+// included.
+TEST_F(DocumentOpeningTest, ACancelledSaveQuestionStopsTheOpen)
+{
+    const QString before = WriteDocument("before.bwdoc", 2);
+    Editor().OpenDocumentFile(before);
+    Editor().LastExportName = QStringLiteral("x.pdf");
+    AddPlainWords(1);
+    Doc().SetSaved(false);
+    GetOptions()->SetLastBWDocFolder(QDir::tempPath());
+    for (const char* name : {"other.bwdoc", "book.epub"}) {
+        SCOPED_TRACE(name);
+        QDir(m_files.path()).mkpath("sub");
+        const QString path = WriteDocument(QStringLiteral("sub/") + name, 4);
+        TScopedMessageBoxScript boxes({idCancel});
+        EXPECT_FALSE(Editor().OpenDocumentFile(path));
+        EXPECT_EQ(Doc().Words.Count(), 3);
+        EXPECT_EQ(Editor().CurrentFileName, before);
+        EXPECT_EQ(Editor().LastExportName, "x.pdf");
+        EXPECT_EQ(GetOptions()->LastBWDocFolder, QDir::tempPath());
+    }
+}
+
+// A file that is there but is no document, or cannot be read, is refused
+// before the open document is touched; a missing file leaves an empty
+// new document.
+TEST_F(DocumentOpeningTest, UnreadableFilesAreRefusedAndMissingOnesGiveANewDocument)
+{
+    Editor().OpenDocumentFile(WriteDocument("good.bwdoc", 3));
+    const QString foreign = m_files.filePath("notes.bwdoc");
+    QFile file(foreign);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("just some text\n");
+    file.close();
+    {
+        TScopedMessageBoxScript boxes({idOk});
+        EXPECT_FALSE(Editor().OpenDocumentFile(foreign));
+        ASSERT_EQ(boxes.Script().Shown().size(), 1);
+        EXPECT_TRUE(boxes.Script().Shown()[0].Text.contains(foreign));
+        EXPECT_EQ(boxes.Script().Shown()[0].Flags & 0xF0, int(mbIconError));
+    }
+    EXPECT_EQ(Doc().Words.Count(), 3);
+    EXPECT_EQ(Editor().CurrentFileName, m_files.filePath("good.bwdoc"));
+
+    EXPECT_FALSE(Editor().OpenDocumentFile(m_files.filePath("gone.bwdoc")));
+    EXPECT_EQ(Doc().Words.Count(), 0);
+    EXPECT_TRUE(Doc().FileName.isEmpty());
+}
+
+// The caret word stored in the recent list comes back when the file
+// opens again, where the document has that word; else the caret stands
+// before the first word.
+TEST_F(DocumentOpeningTest, TheCaretComesBackFromTheRecentList)
+{
+    const struct {
+        int words;
+        int stored;
+        int first;
+        int caretMode;
+    } cases[] = {
+        {60, 57, 57, 0},   // restored
+        {58, 57, 57, 0},   // the last word
+        {57, 57, 0, 1},    // beyond the words
+        {10, 0, 0, 1},     // none stored
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        const QString path = WriteDocument(QStringLiteral("doc%1.bwdoc").arg(c.words), c.words);
+        Editor().AddRecentFile(path, c.stored);
+        EXPECT_EQ(Editor().RecentCaretOf(path), c.stored > 0 ? c.stored : -1);
+        ASSERT_TRUE(Editor().OpenDocumentFile(path));
+        EXPECT_EQ(Doc().GetSelFirstWord(), c.first);
+        EXPECT_EQ(Doc().GetCaretMode(), c.caretMode);
+    }
+}
+
+TEST_F(DocumentOpeningTest, LeavingADocumentStoresItsCaret)
+{
+    const QString first = WriteDocument("first.bwdoc", 20);
+    const QString second = WriteDocument("second.bwdoc", 5);
+    Editor().OpenDocumentFile(first);
+    Doc().SelectWord(12, false);
+    Editor().OpenDocumentFile(second);
+    EXPECT_EQ(Editor().RecentCaretOf(first), 12);
+    Editor().OpenDocumentFile(first);
+    EXPECT_EQ(Doc().GetSelFirstWord(), 12);
+}
+
+TEST_F(DocumentOpeningTest, TheOpenCommandAsksForDocumentsBooksAndPages)
+{
+    const QString path = WriteDocument("a.bwdoc", 2);
+    GetOptions()->SetLastBWDocFolder(m_files.path());
+    TScopedFileDialogScript dialogs({m_files.filePath("vanished.bwdoc"), path});
+    Trigger("actFileOpen");
+    // A chosen file that no longer exists is ignored.
+    EXPECT_TRUE(Editor().CurrentFileName.isEmpty());
+    Trigger("actFileOpen");
+    EXPECT_EQ(Editor().CurrentFileName, path);
+    const TFileDialogRequest& request = dialogs.Script().Requests()[0];
+    EXPECT_EQ(request.Kind, fdOpenFile);
+    EXPECT_EQ(request.Title, "Open");
+    EXPECT_EQ(request.InitialFolder, m_files.path());
+    EXPECT_TRUE(request.FileName.isEmpty());
+    EXPECT_EQ(request.Filter,
+              "Brushwell/ePub/HTML Files (*.bwdoc; *.epub; *.html)|*.bwdoc;*.epub;*.html;*.htm;*.xhtml|"
+              "Brushwell Files (*.bwdoc)|*.bwdoc|ePub Files (*.epub)|*.epub|"
+              "HTML Files (*.html; *.htm; *.xhtml)|*.html;*.htm;*.xhtml");
+    // The Open command of the window's own menu leaves showing to it.
+    EXPECT_FALSE(Editor().isVisible());
+}
+
+// A document written by the document model opens in the editor, is saved
+// under another name and opens again with the same words, settings and
+// caret.
+TEST_F(DocumentOpeningTest, ADocumentSurvivesARoundTripThroughTheEditor)
+{
+    const QString sample = ProjectSourceFolder() + QStringLiteral("/tests/document/data/sample.bwdoc");
+    ASSERT_TRUE(Editor().OpenDocumentFile(sample));
+    const QStringList words = WordTexts();
+    const QString title = Doc().Title;
+    const int zoom = Doc().PreviewZoom;
+    const int styles = Doc().GetParStyleCount();
+    ASSERT_GT(words.size(), 100);
+    Doc().SelectWord(77, false);
+    const QString copy = m_files.filePath("copy.bwdoc");
+    {
+        TScopedFileDialogScript dialogs({copy});
+        Trigger("actFileSaveAs");
+    }
+    Trigger("actFileNew");
+    ASSERT_TRUE(Editor().OpenDocumentFile(copy));
+    EXPECT_EQ(WordTexts(), words);
+    EXPECT_EQ(Doc().Title, title);
+    EXPECT_EQ(Doc().PreviewZoom, zoom);
+    EXPECT_EQ(Doc().GetParStyleCount(), styles);
+    EXPECT_EQ(Doc().GetSelFirstWord(), 77);
+    EXPECT_EQ(Doc().GetCaretMode(), 0);
+}
+
+}  // namespace
