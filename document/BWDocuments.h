@@ -473,6 +473,12 @@ public:
     // Appends the words of a plain text and runs the passes after
     // segmentation over the whole document.
     void ImportText(const QString& Text, TWordDivisionMode Mode);
+    // The same import a part of a few thousand characters at a time (the
+    // parts end at paragraph breaks, so the words come out alike), telling
+    // Progress the percentage done after each part. When Progress answers
+    // false the import stops there and gives false: the words of the parts
+    // read so far stay, without the passes after segmentation.
+    bool ImportText(const QString& Text, TWordDivisionMode Mode, const std::function<bool(int)>& Progress);
     // A locked word of entry EntryNo at the caret: replacing the selected
     // words (caret mode 0, keeping their outer punctuation), before (1) or
     // after (2) the first selected word, or appended without a selection.

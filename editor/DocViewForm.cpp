@@ -66,6 +66,7 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     actEditorHelp = m_ui->actEditorHelp;
     SetUpStatusBar();
     SetUpMenus();
+    SetUpClipboardCommands();
     SetUpRibbon();
     SetUpSplitter();
     RegisterActions();
@@ -81,6 +82,7 @@ TfrmDocViewer::~TfrmDocViewer()
 void TfrmDocViewer::FormCreate()
 {
     TranslateForm(this);
+    AddClipboardItemsToPreviewMenu();
     tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);
     RebuildRecentMenu();

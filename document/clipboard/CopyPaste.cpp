@@ -64,7 +64,9 @@ bool TBWDocument::PreparePaste(quint8 Option, bool AutoFormat, bool& Imported)
     // Nothing to import: the clipboard document and LastCopiedText stay.
     if (TrimBlanksAndControls(text).isEmpty())
         return false;
-    ImportClipboardText(clipboard, *this, text, Option, AutoFormat);
+    // A cancelled import leaves nothing to paste.
+    if (!ImportClipboardText(clipboard, *this, text, Option, AutoFormat))
+        return false;
     Imported = true;
     if (clipboard.Words.Count() > 0)
         return true;

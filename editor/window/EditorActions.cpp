@@ -47,6 +47,10 @@ void TfrmDocViewer::SetUpMenus()
     for (QAction* arrange : {m_ui->mmiArrangeMainTop, m_ui->mmiArrangeMainLeft, m_ui->mmiArrangeMainBottom,
                              m_ui->mmiArrangeMainRight})
         pmArrangeWindows->addAction(arrange);
+
+    // The page view's context menu; each concern adds its items.
+    pmPreview = new QMenu(this);
+    pmPreview->setObjectName(QStringLiteral("pmPreview"));
 }
 
 void TfrmDocViewer::RegisterActions()

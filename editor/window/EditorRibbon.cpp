@@ -34,6 +34,7 @@ struct TRibbonGroupRow {
 };
 
 constexpr TRibbonGroupRow RibbonGroups[] = {
+    {HomePage, "grpClipboard", "Clipboard"},
     {HomePage, "grpWindow", "Window"},
 };
 
@@ -48,6 +49,9 @@ struct TRibbonButtonRow {
 };
 
 constexpr TRibbonButtonRow RibbonButtons[] = {
+    {"grpClipboard", "btnPaste", "actPasteAuto", "pmPaste", rbsLarge},
+    {"grpClipboard", "btnCut", "actCutWords", nullptr, rbsSmall},
+    {"grpClipboard", "btnCopy", "actCopyWords", "pmCopy", rbsSmall},
     {"grpWindow", "btnSwitchToMain", "actSwitchToMain", "pmArrangeWindows", rbsLarge},
 };
 

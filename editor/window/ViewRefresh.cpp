@@ -60,8 +60,6 @@ void TfrmDocViewer::FillParStyleCombo() {}
 
 void TfrmDocViewer::EndGridCellEdit() {}
 
-void TfrmDocViewer::actPasteAutoExecute() {}
-
 void TfrmDocViewer::actSelectNextUncheckedExecute() {}
 
 void TfrmDocViewer::ApplyGridPresetNoDefinitions() {}

@@ -10,7 +10,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
+#include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
 
 namespace {
@@ -30,6 +32,16 @@ void Settle(int Milliseconds)
 QImage GrabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+void SelectWords(TfrmDocViewer& Editor, int First, int Last)
+{
+    TBWDocument* doc = GetCurrentDocument();
+    doc->SelectWord(First, false);
+    doc->SelectWord(std::max(First, Last), true);
+    doc->CaretMode = 0;
+    Editor.RefreshViews(First, false, false);
+    Settle(200);
 }
 
 bool TriggerActions(TfrmDocViewer& Editor, const QStringList& Names, QString& Error)
@@ -114,6 +126,8 @@ bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
     editor.raise();
     editor.activateWindow();
     Settle(700);
+    if (Request.SelectFirst >= 0)
+        SelectWords(editor, Request.SelectFirst, Request.SelectLast);
     if (!TriggerActions(editor, Request.Triggers, Error))
         return false;
     QImage image;
