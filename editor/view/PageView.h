@@ -7,17 +7,19 @@
 // Rows are numbered from 0, their heights kept with their prefix sums, so
 // that a row's top, the row at a point and the first row in view are
 // found by binary search. Three logical columns run across every row: the
-// left margin strip (0), the page (1) and the right margin strip (2); only
-// the page column is painted by the owner, the strips and the ground
-// below the rows show the ground colour.
+// left margin strip (0), the page (1) and the right margin strip (2); the
+// owner paints the page column (what it draws beside it, within the row's
+// height, shows as well), the strips and the ground below the rows show
+// the ground colour.
 //
 // Coordinates: "view" y counts from the top of all rows, "viewport" x and
 // y from the visible area's top left; the page's x counts from the left
 // edge of the page column. The scroll values are Qt's, 0 or more.
 //
 // The caret is the view's own 2-pixel bar (the desktop has no system
-// caret): its owner places it in view coordinates, the view paints it over
-// the rows and lets it blink at the desktop's cursor flash time.
+// caret): its owner places it (x in the viewport, y in the view), the view
+// paints it over the rows and lets it blink at the desktop's cursor flash
+// time.
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QList>
