@@ -9,9 +9,11 @@
 // concern's logic lives in its own file (editor/files/, editor/window/,
 // editor/commands/).
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <memory>
 
+#include "editor/view/PageView.h"
 #include "platform/text/StringList.h"
 #include "platform/widgets/ActionList.h"
 
@@ -59,7 +61,7 @@ public:
     TRibbonBar* tbcMain = nullptr;
     QWidget* pnlDocument = nullptr;
     QWidget* pnlText = nullptr;
-    QWidget* lstPreview = nullptr;
+    TPageView* lstPreview = nullptr;
     QSplitter* spl1 = nullptr;
     QWidget* pnlDocGrid = nullptr;
     QTableView* grdDoc = nullptr;
@@ -87,6 +89,51 @@ public:
     // trigger passes aclDocViewFormExecute.
     TActionList aclDocViewForm;
 
+    // ---- Page view, zoom and caret (editor/view/) ----
+    // True: simple view, one running column of lines; false: print view,
+    // the pages as they print.
+    bool SimpleView = false;
+    // zmFixed, zmPageWidth or zmWholePage (editor/view/PageViewSizes.h);
+    // the fit modes act in print view only.
+    quint8 ZoomMode = 1;
+    // The caret bar: x in the page view's viewport, y from the top of all
+    // its rows. The line painter writes it while it paints the caret's
+    // word; every refresh of the page view clears it until then.
+    QRect CaretRect;
+    // The page view's context menu, opened on a right press; the editing
+    // commands fill it.
+    QMenu* pmPreview = nullptr;
+    // The zoom button's popup: the percentages (each item's "Tag"
+    // property), "Fit Page Width" and "Fit Whole Page".
+    QMenu* pmZoom = nullptr;
+    QAction* actViewPrintView = nullptr;
+    QAction* actViewDraftView = nullptr;
+    QAction* pmiZoomWidth = nullptr;
+    QAction* pmiZoomPage = nullptr;
+
+    // Lays the view out again keeping the line at the top (in whole-page
+    // mode, the top of its page); also the view's resize handler.
+    void ViewChanged();
+    // Scrolls the row of the word's line into view.
+    void ScrollToWord(int Word);
+    // The row of that index; -1 when there is none.
+    int FindViewRow(int Index) const;
+    void SetSimpleView(bool On);
+    void SetZoomMode(int Mode);
+    // A button pressed in the view at viewport coordinates X, Y.
+    void lstPreviewMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // A double click: the main window comes forward.
+    void lstPreviewDblClick();
+    // The commands of the "View" page.
+    void ZoomClick(QAction* Item);
+    void ZoomToWidth();
+    void pmiZoomPageClick();
+    void btnZoomInClick();
+    void btnZoomOutClick();
+    void TogglePrintView();
+    // Before the zoom popup shows: its enabling and its check.
+    void pmZoomPopup();
+
     // ---- Life (editor/DocViewForm.cpp) ----
     void FormCreate();
     // Whether the window may close: the save question of an unsaved
@@ -104,7 +151,13 @@ public:
     void RefreshForm();
     void UpdateRibbon();
     void RefreshDocGrid(bool RefilterGrid);
+    // The page view's rows for the current mode and zoom, built again only
+    // when the layout changed or the mode, zoom or width they were built
+    // for did (a caret move never paginates); FromWord 0 or more scrolls
+    // to that word (editor/view/PageViewRefresh.cpp).
     void RefreshPreview(int FromWord);
+    // Shows or hides the page view's caret bar at CaretRect
+    // (editor/view/CaretDisplay.cpp).
     void UpdateCaret();
 
     // ---- File commands (editor/files/FileCommands.cpp) ----
@@ -202,6 +255,10 @@ private:
     void SetUpRibbon();
     void SetUpSplitter();
     void RegisterActions();
+    // The page view's painting, mouse, resize and scroll hooks, its popups
+    // and the commands of the "View" page (editor/view/PageViewSetup.cpp).
+    void SetUpPageView();
+    void RegisterPageViewActions();
     // New; false when the save question was cancelled.
     bool NewDocument();
     TDocSaveResult SaveDocument();
@@ -221,6 +278,30 @@ private:
     // The grid height to apply once the splitter has its size.
     int m_pendingGridHeight = 150;
     bool m_gridHeightPending = true;
+
+    // The page view's state (editor/view/): what its rows were last built
+    // from, the document and its layout's sizes included, since the open
+    // and the exports lay out and paginate the document themselves.
+    struct TPreviewBuild {
+        const void* Document = nullptr;
+        bool SimpleView = false;
+        int Zoom = 0;
+        int LayoutWidth = 0;
+        int Words = -1;
+        qsizetype Lines = -1;
+        qsizetype Rows = -1;
+        bool operator==(const TPreviewBuild&) const = default;
+    };
+    TPreviewBuild m_previewBuild;
+    // Set while RefreshPreview sets the view's scroll bars (it reads the
+    // resized view itself), and while ViewChanged runs: guards against
+    // running them again from within.
+    bool m_previewRefreshing = false;
+    bool m_viewChanging = false;
+    // The scroll bars and the ground of the current mode.
+    void ApplyPreviewFrame();
+    void RebuildPreviewRows(int LayoutWidth);
+    TPreviewBuild CurrentPreviewBuild(int LayoutWidth) const;
 };
 
 // The one editor window: created hidden by the first call (and again after

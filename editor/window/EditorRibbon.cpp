@@ -26,6 +26,7 @@ constexpr TRibbonPageRow RibbonPages[] = {
     {"tbpView", "View"},
 };
 constexpr int HomePage = 0;
+constexpr int ViewPage = 2;
 
 struct TRibbonGroupRow {
     int Page;
@@ -35,20 +36,29 @@ struct TRibbonGroupRow {
 
 constexpr TRibbonGroupRow RibbonGroups[] = {
     {HomePage, "grpWindow", "Window"},
+    {ViewPage, "grpDocumentViews", "Document Views"},
+    {ViewPage, "grpZoom", "Zoom"},
 };
 
 // A button of a group: the action it runs and, for a split button, the
-// menu on its arrow.
+// menu on its arrow; a drop-down button opens its menu on a click.
 struct TRibbonButtonRow {
     const char* Group;
     const char* Name;
     const char* Action;
     const char* Menu;
     TRibbonButtonSize Size;
+    bool DropDown = false;
 };
 
 constexpr TRibbonButtonRow RibbonButtons[] = {
     {"grpWindow", "btnSwitchToMain", "actSwitchToMain", "pmArrangeWindows", rbsLarge},
+    {"grpDocumentViews", "btnPrintView", "actViewPrintView", nullptr, rbsLarge},
+    {"grpDocumentViews", "btnDraftView", "actViewDraftView", nullptr, rbsLarge},
+    {"grpZoom", "btnZoom", "actZoom", "pmZoom", rbsLarge, true},
+    {"grpZoom", "btnPageWidth", "actZoomPageWidth", nullptr, rbsSmall},
+    {"grpZoom", "btnZoomIn", "actZoomIn", nullptr, rbsSmall},
+    {"grpZoom", "btnZoomOut", "actZoomOut", nullptr, rbsSmall},
 };
 
 }  // namespace
@@ -72,7 +82,9 @@ void TfrmDocViewer::SetUpRibbon()
         TRibbonGroup* group = groups.value(QLatin1String(row.Group));
         auto* action = findChild<QAction*>(QLatin1String(row.Action));
         auto* menu = row.Menu ? findChild<QMenu*>(QLatin1String(row.Menu)) : nullptr;
-        QToolButton* button = menu ? group->AddSplitButton(action, menu, row.Size) : group->AddButton(action, row.Size);
+        QToolButton* button = !menu        ? group->AddButton(action, row.Size)
+                              : row.DropDown ? group->AddDropDownButton(action, menu, row.Size)
+                                             : group->AddSplitButton(action, menu, row.Size);
         button->setObjectName(QLatin1String(row.Name));
     }
     setMenuWidget(tbcMain);

@@ -39,11 +39,19 @@ public:
         return GetDocEditor()->LoadDocumentFile(fileName, addToRecent);
     }
     void OpenDocumentCommand() override { GetDocEditor()->actFileOpenExecute(nullptr); }
-    bool UpdateCaret() override
+    void SetCaretRect(const QRect& Rect) override
     {
         if (::DocEditorExists())
-            GetDocEditor()->UpdateCaret();
-        return false;
+            GetDocEditor()->CaretRect = Rect;
+    }
+    // Whether the caret shows.
+    bool UpdateCaret() override
+    {
+        if (!::DocEditorExists())
+            return false;
+        TfrmDocViewer* editor = GetDocEditor();
+        editor->UpdateCaret();
+        return editor->lstPreview->CaretBarShown();
     }
     // The caret steps come with the page view; until then they refresh.
     void GotoNextWord() override { RefreshViews(-1, false, false); }

@@ -11,7 +11,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
+#include "editor/view/PageViewSizes.h"
+#include "platform/widgets/RibbonBar.h"
 
 namespace {
 
@@ -97,6 +100,59 @@ bool GrabDialog(TfrmDocViewer& Editor, const QString& Name, QImage& Image, QStri
     return true;
 }
 
+bool SetZoom(TfrmDocViewer& Editor, const QString& Zoom, QString& Error)
+{
+    if (Zoom == QLatin1String("width")) {
+        Editor.ZoomToWidth();
+    } else if (Zoom == QLatin1String("page")) {
+        Editor.pmiZoomPageClick();
+    } else {
+        bool number = false;
+        const int percent = Zoom.toInt(&number);
+        if (!number) {
+            Error = QStringLiteral("no zoom %1").arg(Zoom);
+            return false;
+        }
+        Editor.SetZoomMode(zmFixed);
+        GetCurrentDocument()->SetPreviewZoom(percent);
+        Editor.ViewChanged();
+    }
+    return true;
+}
+
+bool ShowRibbonPage(TfrmDocViewer& Editor, const QString& Caption, QString& Error)
+{
+    for (int page = 0; page < Editor.tbcMain->PageCount(); ++page) {
+        if (Editor.tbcMain->PageCaption(page) == Caption) {
+            Editor.tbcMain->SetCurrentPage(page);
+            return true;
+        }
+    }
+    Error = QStringLiteral("no ribbon page %1").arg(Caption);
+    return false;
+}
+
+// The ribbon page, the view, the zoom and the selection asked for, the view
+// scrolled to the selection.
+bool SetUpView(TfrmDocViewer& Editor, const TUiShotRequest& Request, QString& Error)
+{
+    if (!Request.Page.isEmpty() && !ShowRibbonPage(Editor, Request.Page, Error))
+        return false;
+    if (Request.SimpleView != Editor.SimpleView)
+        Editor.TogglePrintView();
+    if (!Request.Zoom.isEmpty() && !SetZoom(Editor, Request.Zoom, Error))
+        return false;
+    if (Request.SelFirst >= 0) {
+        TBWDocument* doc = GetCurrentDocument();
+        doc->SelectWord(Request.SelFirst, false);
+        doc->SetSelLastWord(qMax(Request.SelFirst, Request.SelLast));
+        doc->SetCaretMode(quint8(Request.CaretMode));
+        Editor.RefreshViews(Request.SelFirst, false, false);
+    }
+    Settle(300);
+    return true;
+}
+
 }  // namespace
 
 bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
@@ -114,7 +170,7 @@ bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
     editor.raise();
     editor.activateWindow();
     Settle(700);
-    if (!TriggerActions(editor, Request.Triggers, Error))
+    if (!SetUpView(editor, Request, Error) || !TriggerActions(editor, Request.Triggers, Error))
         return false;
     QImage image;
     if (!Request.Dialog.isEmpty()) {

@@ -11,6 +11,18 @@ struct TUiShotRequest {
     QString Document;
     // Files put into the recent list before the document opens.
     QStringList RecentFiles;
+    // The page view before the actions run: simple view; the zoom as a
+    // percentage, "width" (fit page width) or "page" (fit whole page),
+    // empty: as the document has it.
+    bool SimpleView = false;
+    QString Zoom;
+    // The words selected (indexes from 0; -1: the document's selection)
+    // and the caret mode: 0 the words, 1 before the first, 2 after it.
+    int SelFirst = -1;
+    int SelLast = -1;
+    int CaretMode = 0;
+    // The caption of the ribbon page to show; empty: "Home".
+    QString Page;
     // Object names of the editor's actions, triggered in order.
     QStringList Triggers;
     // Object names of a menu to pop up and of its sub-menu to open.
