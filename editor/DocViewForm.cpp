@@ -9,6 +9,7 @@
 #include "document/BWDocuments.h"
 #include "editor/files/RecentFiles.h"
 #include "editor/files/SaveQuestion.h"
+#include "editor/view/WindowWideKeys.h"
 #include "editor/window/KeyArbitration.h"
 #include "foundation/desktop/MainFormServices.h"
 #include "foundation/ui/FormTranslation.h"
@@ -66,6 +67,7 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     actEditorHelp = m_ui->actEditorHelp;
     SetUpStatusBar();
     SetUpMenus();
+    SetUpNavigation();
     SetUpRibbon();
     SetUpSplitter();
     RegisterActions();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "editor/DocViewForm.h"
+#include "editor/view/BookmarkCombo.h"
 #include "platform/widgets/RibbonBar.h"
 
 namespace {
@@ -35,20 +36,36 @@ struct TRibbonGroupRow {
 
 constexpr TRibbonGroupRow RibbonGroups[] = {
     {HomePage, "grpWindow", "Window"},
+    {HomePage, "grpEditing", "Editing"},
+    {HomePage, "grpGoTo", "Go To"},
 };
 
 // A button of a group: the action it runs and, for a split button, the
-// menu on its arrow.
+// menu on its arrow; a drop-down button only shows its action and opens
+// the menu.
 struct TRibbonButtonRow {
     const char* Group;
     const char* Name;
     const char* Action;
     const char* Menu;
     TRibbonButtonSize Size;
+    bool DropDown = false;
 };
 
 constexpr TRibbonButtonRow RibbonButtons[] = {
     {"grpWindow", "btnSwitchToMain", "actSwitchToMain", "pmArrangeWindows", rbsLarge},
+    {"grpEditing", "btnSelect", "actSelect", "pmSelect", rbsLarge, true},
+};
+
+// A widget of the window (a combo box) in a group, with its label.
+struct TRibbonWidgetRow {
+    const char* Group;
+    const char* Widget;
+    const char* Label;
+};
+
+constexpr TRibbonWidgetRow RibbonWidgets[] = {
+    {"grpGoTo", "cbxGotoBookmark", "Bookmark:"},
 };
 
 }  // namespace
@@ -72,9 +89,17 @@ void TfrmDocViewer::SetUpRibbon()
         TRibbonGroup* group = groups.value(QLatin1String(row.Group));
         auto* action = findChild<QAction*>(QLatin1String(row.Action));
         auto* menu = row.Menu ? findChild<QMenu*>(QLatin1String(row.Menu)) : nullptr;
-        QToolButton* button = menu ? group->AddSplitButton(action, menu, row.Size) : group->AddButton(action, row.Size);
+        QToolButton* button = !menu         ? group->AddButton(action, row.Size)
+                              : row.DropDown ? group->AddDropDownButton(action, menu, row.Size)
+                                             : group->AddSplitButton(action, menu, row.Size);
         button->setObjectName(QLatin1String(row.Name));
     }
+    for (const TRibbonWidgetRow& row : RibbonWidgets)
+        groups.value(QLatin1String(row.Group))
+            ->AddWidget(findChild<QWidget*>(QLatin1String(row.Widget)), QLatin1String(row.Label));
+    // A collapsed ribbon shows its groups in no compact form, and the
+    // bookmark list is not to be used from one.
+    connect(tbcMain, &TRibbonBar::ExpandedChanged, cbxGotoBookmark, &QWidget::setEnabled);
     setMenuWidget(tbcMain);
     connect(tbcMain, &TRibbonBar::PageChanged, this, [this] { UpdateRibbon(); });
     connect(tbcMain, &TRibbonBar::ExpandedChanged, this, [this](bool expanded) {

@@ -62,6 +62,4 @@ void TfrmDocViewer::EndGridCellEdit() {}
 
 void TfrmDocViewer::actPasteAutoExecute() {}
 
-void TfrmDocViewer::actSelectNextUncheckedExecute() {}
-
 void TfrmDocViewer::ApplyGridPresetNoDefinitions() {}
