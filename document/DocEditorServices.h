@@ -18,6 +18,8 @@ public:
     virtual bool DocEditorExists() { return false; }
     // Shows the editor window, creating it when needed.
     virtual void ShowDocEditor() {}
+    // Whether the editor window exists and is shown.
+    virtual bool DocEditorShowing() { return false; }
     // Whether the editor window is minimized, and bringing it back to its
     // normal size.
     virtual bool DocEditorMinimized() { return false; }

@@ -2,6 +2,8 @@
 // The document editor: the window over the one current document and its
 // dialogs. Umbrella header of bw_editor.
 #include "editor/DocViewForm.h"
+#include "editor/dialogs/DocPasteForm.h"
+#include "editor/dialogs/ToneColorsForm.h"
 #include "editor/files/DocFileDialogs.h"
 #include "editor/files/RecentFiles.h"
 #include "editor/files/SaveQuestion.h"

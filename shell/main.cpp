@@ -9,6 +9,8 @@
 
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "editor/DocViewForm.h"
+#include "editor/dialogs/DocPasteForm.h"
+#include "editor/dialogs/ToneColorsForm.h"
 #include "editor/window/EditorServices.h"
 #include "foundation/settings/DataFolders.h"
 #include "platform/fonts/FontSubstitutes.h"
@@ -60,9 +62,12 @@ int main(int argc, char** argv)
 
         // The main window goes first (it frees the target object), then an
         // editor window still open (a restore ends the program without the
-        // close steps), then every single object, the settings last.
+        // close steps) and the editor's dialogs, then every single object,
+        // the settings last.
         mainForm.reset();
         FreeDocEditor();
+        FreeDocPasteForm();
+        FreeToneColorsForm();
         FreeSingleObjects();
     }
     return result;

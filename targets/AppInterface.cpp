@@ -1,4 +1,5 @@
 #include "targets/AppInterface.h"
+#include "targets/owneditor/BWDocApp.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ std::unique_ptr<TTargetApp> CreateTargetApp(int kind)
 {
     if (Factory())
         return Factory()(kind);
+    if (kind == tkOwnEditor)
+        return std::make_unique<TBWDocApp>();
     return std::make_unique<TDummyApp>();
 }
 

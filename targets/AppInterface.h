@@ -173,9 +173,10 @@ public:
 // the base answer and callers never need a null test.
 class TDummyApp : public TTargetApp {};
 
-// The virtual constructor: the target object of a kind code. Word, Writer
-// and the own editor join as they are built; until then their codes, like
-// any unknown code, give a TDummyApp (whose TargetKind is then 0).
+// The virtual constructor: the target object of a kind code. The own
+// editor's code gives a TBWDocApp; Word and Writer join as they are built,
+// until then their codes, like any unknown code, give a TDummyApp (whose
+// TargetKind is then 0).
 std::unique_ptr<TTargetApp> CreateTargetApp(int kind);
 
 // Tests replace the factory; an empty function restores the default.

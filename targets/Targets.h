@@ -6,3 +6,4 @@
 #include "targets/OleArgs.h"
 #include "targets/WordInfoClear.h"
 #include "targets/WordTypes.h"
+#include "targets/owneditor/BWDocApp.h"

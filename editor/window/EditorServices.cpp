@@ -20,6 +20,7 @@ public:
         editor->raise();
         editor->activateWindow();
     }
+    bool DocEditorShowing() override { return ::DocEditorExists() && GetDocEditor()->isVisible(); }
     bool DocEditorMinimized() override { return ::DocEditorExists() && GetDocEditor()->isMinimized(); }
     void RestoreDocEditor() override
     {

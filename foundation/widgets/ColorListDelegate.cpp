@@ -1,6 +1,7 @@
 #include "foundation/widgets/ColorListDelegate.h"
 
 #include <QAbstractItemView>
+#include <QIcon>
 #include <QComboBox>
 #include <QPainter>
 #include <QPixmap>
@@ -14,16 +15,6 @@ constexpr int TextGap = 5;   // between the swatch and the name
 int Red(TColor color) { return int(color & 0xFF); }
 int Green(TColor color) { return int((color >> 8) & 0xFF); }
 int Blue(TColor color) { return int((color >> 16) & 0xFF); }
-
-// The swatch the closed box shows beside the chosen name.
-QIcon SwatchIcon(TColor color, int side)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter canvas(&pixmap);
-    DrawColorSwatch(canvas, pixmap.rect(), color, false);
-    return QIcon(pixmap);
-}
 
 // Whether the box holds the table's names already, each with its swatch.
 bool HoldsColorTable(const QComboBox* box)
@@ -55,6 +46,15 @@ void DrawColorSwatch(QPainter& Canvas, const QRect& Rect, TColor Color, bool Sel
     // A pen of one pixel draws right of and below the rectangle it is given.
     Canvas.drawRect(swatch.adjusted(0, 0, -1, -1));
     Canvas.restore();
+}
+
+QIcon ColorSwatchIcon(TColor Color, const QSize& Size)
+{
+    QPixmap pixmap(Size);
+    pixmap.fill(Qt::transparent);
+    QPainter canvas(&pixmap);
+    DrawColorSwatch(canvas, pixmap.rect(), Color, false);
+    return QIcon(pixmap);
 }
 
 void DrawColorListItem(QComboBox* Control, int Index, QPainter& Canvas, const QRect& Rect, bool Selected)
@@ -109,7 +109,7 @@ void FillColorList(QComboBox* Box)
     const int side = Box->iconSize().height();
     Box->clear();
     for (const TIntStrMap& entry : ColorNameTable)
-        Box->addItem(SwatchIcon(TColor(entry.Value), side), entry.Name);
+        Box->addItem(ColorSwatchIcon(TColor(entry.Value), QSize(side, side)), entry.Name);
     Box->setCurrentIndex(-1);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/values/Color.h"
 
 class QComboBox;
+class QIcon;
 class QPainter;
 
 // The frame of a colour's swatch: black when red, green or blue of the
@@ -19,6 +20,8 @@ TColor FontSwatchFrameColor(TColor Color, bool Selected);
 // A swatch in the square Rect: shrunk by one pixel on every side, filled
 // with Color and framed in FontSwatchFrameColor.
 void DrawColorSwatch(QPainter& Canvas, const QRect& Rect, TColor Color, bool Selected);
+// A swatch of that size as an icon, on a transparent ground.
+QIcon ColorSwatchIcon(TColor Color, const QSize& Size);
 
 // Item Index of a colour list as the lists draw it: Rect filled with the
 // list's brush (the highlight when selected), a swatch as high as the item

@@ -23,37 +23,8 @@
 #include "shell/startup/SingleObjects.h"
 #include "targets/AppInterface.h"
 #include "tests/support/DictionaryFixture.h"
+#include "tests/support/RecordingDocEditor.h"
 #include "tests/support/ScriptedMessageBox.h"
-
-// The editor window as the main window sees it.
-class TRecordingDocEditor : public TDocEditorServices {
-public:
-    void RefreshViews(int wordToShow, bool notifyMain, bool rebuildFilters) override
-    {
-        Refreshes.append(QStringLiteral("Refresh(%1,%2,%3)")
-                             .arg(wordToShow)
-                             .arg(notifyMain ? "true" : "false", rebuildFilters ? "true" : "false"));
-    }
-    void OpenDocumentCommand() override { Calls.append(QStringLiteral("Open")); }
-    bool DocEditorExists() override { return Exists; }
-    void ShowDocEditor() override { Calls.append(QStringLiteral("Show")); }
-    bool CloseDocEditor() override
-    {
-        Calls.append(QStringLiteral("Close"));
-        Exists = !AgreesToClose;
-        return !Exists;
-    }
-    bool LoadDocumentFile(const QString& fileName, bool addToRecent) override
-    {
-        Calls.append(QStringLiteral("Load(%1,%2)").arg(fileName, addToRecent ? "true" : "false"));
-        return true;
-    }
-    bool Exists = false;
-    bool AgreesToClose = true;
-    QStringList Calls;
-    // The view refreshes, apart from the calls above.
-    QStringList Refreshes;
-};
 
 inline QList<QUrl>& OpenedPages()
 {

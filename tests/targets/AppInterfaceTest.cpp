@@ -80,10 +80,11 @@ TEST(DummyApp, InsertionsLeaveTheBufferEmpty)
     EXPECT_TRUE(t.Builder.PlainText.isEmpty());
 }
 
-TEST(TargetFactory, EveryCodeGivesADummyUntilTheKindsExistAndTheHookReplacesIt)
+// The own editor's kind is tested with its class (owneditor/).
+TEST(TargetFactory, CodesWithoutTheirKindGiveADummyAndTheHookReplacesIt)
 {
     SetTargetAppFactory({});
-    for (const int code : {tkNone, tkMSWord, tkWriter, tkOwnEditor, 7, -1}) {
+    for (const int code : {tkNone, tkMSWord, tkWriter, 7, -1}) {
         const std::unique_ptr<TTargetApp> target = CreateTargetApp(code);
         EXPECT_NE(dynamic_cast<TDummyApp*>(target.get()), nullptr) << code;
         EXPECT_EQ(target->TargetKind(), tkNone) << code;

@@ -1,0 +1,54 @@
+#pragma once
+// A stand-in for the document editor window behind the document model's
+// seam: it records what the main window and the targets ask of it.
+#include <QRect>
+#include <QStringList>
+
+#include "document/DocEditorServices.h"
+
+// The editor window as the main window sees it.
+class TRecordingDocEditor : public TDocEditorServices {
+public:
+    void RefreshViews(int wordToShow, bool notifyMain, bool rebuildFilters) override
+    {
+        Refreshes.append(QStringLiteral("Refresh(%1,%2,%3)")
+                             .arg(wordToShow)
+                             .arg(notifyMain ? "true" : "false", rebuildFilters ? "true" : "false"));
+    }
+    void OpenDocumentCommand() override { Calls.append(QStringLiteral("Open")); }
+    bool DocEditorExists() override { return Exists; }
+    void ShowDocEditor() override
+    {
+        Calls.append(QStringLiteral("Show"));
+        Showing = true;
+    }
+    bool DocEditorShowing() override { return Exists && Showing; }
+    void GotoNextWord() override { Calls.append(QStringLiteral("GotoNextWord")); }
+    void GotoPreviousWord() override { Calls.append(QStringLiteral("GotoPreviousWord")); }
+    void SetWindowBounds(const QRect& Bounds, bool Activate) override
+    {
+        Calls.append(QStringLiteral("Bounds(%1,%2,%3,%4,%5)")
+                         .arg(Bounds.left())
+                         .arg(Bounds.top())
+                         .arg(Bounds.width())
+                         .arg(Bounds.height())
+                         .arg(Activate ? "true" : "false"));
+    }
+    bool CloseDocEditor() override
+    {
+        Calls.append(QStringLiteral("Close"));
+        Exists = !AgreesToClose;
+        return !Exists;
+    }
+    bool LoadDocumentFile(const QString& fileName, bool addToRecent) override
+    {
+        Calls.append(QStringLiteral("Load(%1,%2)").arg(fileName, addToRecent ? "true" : "false"));
+        return true;
+    }
+    bool Exists = false;
+    bool Showing = false;
+    bool AgreesToClose = true;
+    QStringList Calls;
+    // The view refreshes, apart from the calls above.
+    QStringList Refreshes;
+};
