@@ -10,6 +10,7 @@
 #include "editor/files/RecentFiles.h"
 #include "editor/files/SaveQuestion.h"
 #include "editor/view/PageViewSizes.h"
+#include "editor/view/WindowWideKeys.h"
 #include "editor/window/KeyArbitration.h"
 #include "foundation/desktop/MainFormServices.h"
 #include "foundation/ui/FormTranslation.h"
@@ -68,6 +69,7 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     SetUpStatusBar();
     SetUpMenus();
     SetUpPageView();
+    SetUpNavigation();
     SetUpRibbon();
     SetUpSplitter();
     RegisterActions();

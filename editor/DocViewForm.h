@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "editor/view/PageView.h"
+#include "editor/view/SelectionController.h"
 #include "platform/text/StringList.h"
 #include "platform/widgets/ActionList.h"
 
@@ -24,8 +25,10 @@ class QSplitter;
 class QStatusBar;
 class QTableView;
 class QTimer;
+class TBookmarkCombo;
 class TDocViewerKeyPreview;
 class TRibbonBar;
+class TWindowWideKeys;
 
 namespace Ui {
 class TfrmDocViewer;
@@ -239,9 +242,59 @@ public:
     // Ends an open cell edit of the word grid, applying its value.
     void EndGridCellEdit();
     void actPasteAutoExecute();
-    void actSelectNextUncheckedExecute();
     // Applies the grid preset "List Words Without Definitions".
     void ApplyGridPresetNoDefinitions();
+
+    // ---- Navigation and selection (editor/view/NavigationActions.cpp,
+    // editor/view/NavigationCommands.cpp) ----
+    // Which end of a selection of several words the Extend commands move:
+    // true the last word (the first is the anchor), false the first.
+    bool ExtendAtEnd = true;
+    // The caret commands; their keys work only while the page view has
+    // the focus. Every trigger passes the same dispatcher as
+    // aclDocViewForm's.
+    TActionList aclPreviewTree;
+    // "Select all", "Select none", "Select whole paragraph(s)": the Home
+    // page's "Select" button.
+    QMenu* pmSelect = nullptr;
+    // The "Go To" group's bookmark list.
+    TBookmarkCombo* cbxGotoBookmark = nullptr;
+    QAction* actFindNext = nullptr;
+    QAction* actSelectAll = nullptr;
+    QAction* actSelectNone = nullptr;
+    QAction* actSelectPar = nullptr;
+    QAction* actSelectNextUnchecked = nullptr;
+    void actPrevGoLeftExecute();
+    void actPrevGoRightExecute();
+    void actPrevGoUpExecute();
+    void actPrevGoDownExecute();
+    void actPrevGoLineStartExecute();
+    void actPrevGoLineEndExecute();
+    void actPrevGoHomeExecute();
+    void actPrevGoEndExecute();
+    void actPrevWordLeftExecute();
+    void actPrevWordRightExecute();
+    void actPrevWordUpExecute();
+    void actPrevWordDownExecute();
+    void actPrevExtendLeftExecute();
+    void actPrevExtendRightExecute();
+    void actPrevExtendUpExecute();
+    void actPrevExtendDownExecute();
+    void actPrevExtendLineStartExecute();
+    void actPrevExtendLineEndExecute();
+    void actPrevExtendHomeExecute();
+    void actPrevExtendEndExecute();
+    // F3: the next marker word after the selection.
+    void actFindNextExecute();
+    void actSelectAllExecute();
+    void actSelectNoneExecute();
+    void actSelectParExecute();
+    // The next unchecked word after the first selected one, wrapping once.
+    void actSelectNextUncheckedExecute();
+    // Selects the first word with exactly that bookmark name.
+    void GotoBookmark(const QString& Name);
+    // The update callback of the commands that need words.
+    void EnableIfWordsPresent(QAction* Action);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -259,6 +312,13 @@ private:
     // and the commands of the "View" page (editor/view/PageViewSetup.cpp).
     void SetUpPageView();
     void RegisterPageViewActions();
+    // The owner, the step before a command and the main window's key check
+    // of one of the window's action lists.
+    void SetUpDispatcher(TActionList& List);
+    // The navigation and selection actions, their keys, pmSelect and the
+    // bookmark list; before the ribbon, which shows them.
+    void SetUpNavigation();
+    void RunCaretCommand(TCaretCommand Command);
     // New; false when the save question was cancelled.
     bool NewDocument();
     TDocSaveResult SaveDocument();
@@ -275,6 +335,9 @@ private:
 
     std::unique_ptr<Ui::TfrmDocViewer> m_ui;
     std::unique_ptr<TDocViewerKeyPreview> m_keyPreview;
+    // The keys of the window-wide navigation and selection actions, taken
+    // from whichever control has the focus.
+    std::unique_ptr<TWindowWideKeys> m_windowWideKeys;
     // The grid height to apply once the splitter has its size.
     int m_pendingGridHeight = 150;
     bool m_gridHeightPending = true;

@@ -71,14 +71,19 @@ void TfrmDocViewer::RegisterActions()
         {m_ui->mmiArrangeMainRight, [this] { ArrangeWindows(3); }},
         {actEditorHelp, [this] { tbcMainHelpButtonClick(); }},
     };
-    aclDocViewForm.SetOwner(this);
-    aclDocViewForm.SetBeforeExecute([this](QAction*) { EndGridCellEdit(); });
-    aclDocViewForm.SetGate([] { return !MainFormServices().MainKeyActive(); });
+    SetUpDispatcher(aclDocViewForm);
     for (const auto& [action, handler] : handlers) {
         aclDocViewForm.Add(action, handler);
         // Their shortcuts work in the whole window.
         addAction(action);
     }
+}
+
+void TfrmDocViewer::SetUpDispatcher(TActionList& List)
+{
+    List.SetOwner(this);
+    List.SetBeforeExecute([this](QAction*) { EndGridCellEdit(); });
+    List.SetGate([] { return !MainFormServices().MainKeyActive(); });
 }
 
 bool TfrmDocViewer::aclDocViewFormExecute(QAction* Action)

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "editor/DocViewForm.h"
+#include "editor/view/BookmarkCombo.h"
 #include "platform/widgets/RibbonBar.h"
 
 namespace {
@@ -36,6 +37,8 @@ struct TRibbonGroupRow {
 
 constexpr TRibbonGroupRow RibbonGroups[] = {
     {HomePage, "grpWindow", "Window"},
+    {HomePage, "grpEditing", "Editing"},
+    {HomePage, "grpGoTo", "Go To"},
     {ViewPage, "grpDocumentViews", "Document Views"},
     {ViewPage, "grpZoom", "Zoom"},
 };
@@ -53,12 +56,24 @@ struct TRibbonButtonRow {
 
 constexpr TRibbonButtonRow RibbonButtons[] = {
     {"grpWindow", "btnSwitchToMain", "actSwitchToMain", "pmArrangeWindows", rbsLarge},
+    {"grpEditing", "btnSelect", "actSelect", "pmSelect", rbsLarge, true},
     {"grpDocumentViews", "btnPrintView", "actViewPrintView", nullptr, rbsLarge},
     {"grpDocumentViews", "btnDraftView", "actViewDraftView", nullptr, rbsLarge},
     {"grpZoom", "btnZoom", "actZoom", "pmZoom", rbsLarge, true},
     {"grpZoom", "btnPageWidth", "actZoomPageWidth", nullptr, rbsSmall},
     {"grpZoom", "btnZoomIn", "actZoomIn", nullptr, rbsSmall},
     {"grpZoom", "btnZoomOut", "actZoomOut", nullptr, rbsSmall},
+};
+
+// A widget of the window (a combo box) in a group, with its label.
+struct TRibbonWidgetRow {
+    const char* Group;
+    const char* Widget;
+    const char* Label;
+};
+
+constexpr TRibbonWidgetRow RibbonWidgets[] = {
+    {"grpGoTo", "cbxGotoBookmark", "Bookmark:"},
 };
 
 }  // namespace
@@ -87,6 +102,12 @@ void TfrmDocViewer::SetUpRibbon()
                                              : group->AddSplitButton(action, menu, row.Size);
         button->setObjectName(QLatin1String(row.Name));
     }
+    for (const TRibbonWidgetRow& row : RibbonWidgets)
+        groups.value(QLatin1String(row.Group))
+            ->AddWidget(findChild<QWidget*>(QLatin1String(row.Widget)), QLatin1String(row.Label));
+    // A collapsed ribbon shows its groups in no compact form, and the
+    // bookmark list is not to be used from one.
+    connect(tbcMain, &TRibbonBar::ExpandedChanged, cbxGotoBookmark, &QWidget::setEnabled);
     setMenuWidget(tbcMain);
     connect(tbcMain, &TRibbonBar::PageChanged, this, [this] { UpdateRibbon(); });
     connect(tbcMain, &TRibbonBar::ExpandedChanged, this, [this](bool expanded) {

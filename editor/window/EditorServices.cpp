@@ -53,9 +53,18 @@ public:
         editor->UpdateCaret();
         return editor->lstPreview->CaretBarShown();
     }
-    // The caret steps come with the page view; until then they refresh.
-    void GotoNextWord() override { RefreshViews(-1, false, false); }
-    void GotoPreviousWord() override { RefreshViews(-1, false, false); }
+    // The editor's caret one step right or left, with its refresh and the
+    // main window's look-up.
+    void GotoNextWord() override
+    {
+        if (::DocEditorExists())
+            GetDocEditor()->actPrevGoRightExecute();
+    }
+    void GotoPreviousWord() override
+    {
+        if (::DocEditorExists())
+            GetDocEditor()->actPrevGoLeftExecute();
+    }
     void SetWindowBounds(const QRect& Bounds, bool Activate) override
     {
         TfrmDocViewer* editor = GetDocEditor();

@@ -55,6 +55,4 @@ void TfrmDocViewer::EndGridCellEdit() {}
 
 void TfrmDocViewer::actPasteAutoExecute() {}
 
-void TfrmDocViewer::actSelectNextUncheckedExecute() {}
-
 void TfrmDocViewer::ApplyGridPresetNoDefinitions() {}

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
@@ -75,6 +76,18 @@ bool PopUpMenu(TfrmDocViewer& Editor, const QString& Name, const QString& SubNam
         menu->setActiveAction(sub->menuAction());
         Settle(400);
     }
+    return true;
+}
+
+bool OpenComboList(TfrmDocViewer& Editor, const QString& Name, QString& Error)
+{
+    auto* combo = Editor.findChild<QComboBox*>(Name);
+    if (!combo) {
+        Error = QStringLiteral("no combo box %1").arg(Name);
+        return false;
+    }
+    combo->showPopup();
+    Settle(400);
     return true;
 }
 
@@ -178,6 +191,10 @@ bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
             return false;
     } else if (!Request.Menu.isEmpty()) {
         if (!PopUpMenu(editor, Request.Menu, Request.SubMenu, Error))
+            return false;
+        image = GrabScreen();
+    } else if (!Request.Popup.isEmpty()) {
+        if (!OpenComboList(editor, Request.Popup, Error))
             return false;
         image = GrabScreen();
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 // Screenshots of the editor window for a person to look at: the window on
-// a document, after some of its actions ran, with a menu open or a dialog
-// shown, saved as a PNG.
+// a document, after some of its actions ran, with a menu or a combo box's
+// list open or a dialog shown, saved as a PNG.
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -28,6 +28,8 @@ struct TUiShotRequest {
     // Object names of a menu to pop up and of its sub-menu to open.
     QString Menu;
     QString SubMenu;
+    // Object name of a combo box whose list to open.
+    QString Popup;
     // Object name of an action that opens a modal dialog: the grab is
     // queued before the dialog runs, which is then closed.
     QString Dialog;

@@ -1,11 +1,12 @@
 // bw-uishot: opens the document editor on a .bwdoc (by default the sample
 // of the document tests), runs some of its actions, optionally pops up a
-// menu or opens a dialog, and writes a PNG of the window or the screen, so
+// menu or a combo box's list or opens a dialog, and writes a PNG of the window or the screen, so
 // that a person can look at the window as a user sees it. Settings and the
 // recent list live in a scratch folder; nothing of the user's is touched.
 //   bw-uishot [--doc DOC.bwdoc] [--recent FILE]... [--page CAPTION] [--simple] [--zoom N|width|page]
 //             [--select FIRST[-LAST]] [--caret WORD:before|after] [--trigger ACTION]...
-//             [--menu MENU [--submenu MENU]] [--dialog ACTION] [--size WxH] [--screen] OUT.png
+//             [--menu MENU [--submenu MENU]] [--popup COMBO] [--dialog ACTION] [--size WxH]
+//             [--screen] OUT.png
 // Words count from 0.
 // Run it under a window system (xvfb-run with QT_QPA_PLATFORM=xcb) for
 // menus and dialogs, which are windows of their own.
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("trigger"), QStringLiteral("An action to run."), QStringLiteral("ACTION")});
     parser.addOption({QStringLiteral("menu"), QStringLiteral("A menu to pop up."), QStringLiteral("MENU")});
     parser.addOption({QStringLiteral("submenu"), QStringLiteral("Its sub-menu to open."), QStringLiteral("MENU")});
+    parser.addOption({QStringLiteral("popup"), QStringLiteral("A combo box whose list to open."),
+                      QStringLiteral("COMBO")});
     parser.addOption({QStringLiteral("dialog"), QStringLiteral("An action that opens a dialog."), QStringLiteral("ACTION")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("The window's size."), QStringLiteral("WxH")});
     parser.addOption({QStringLiteral("screen"), QStringLiteral("Grab the whole screen.")});
@@ -109,6 +112,7 @@ int main(int argc, char** argv)
     request.Triggers = parser.values(QStringLiteral("trigger"));
     request.Menu = parser.value(QStringLiteral("menu"));
     request.SubMenu = parser.value(QStringLiteral("submenu"));
+    request.Popup = parser.value(QStringLiteral("popup"));
     request.Dialog = parser.value(QStringLiteral("dialog"));
     request.Size = ParseSize(parser.value(QStringLiteral("size")));
     request.Screen = parser.isSet(QStringLiteral("screen"));
