@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "document/BWDocumentWords.h"
+#include "document/layout/LayoutIndex.h"
 #include "document/layout/LayoutRecords.h"
 #include "document/undo/RestorePoints.h"
 #include "document/layout/MeasureCache.h"
@@ -170,11 +171,15 @@ private:
     void MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float Scale, bool KeepNonChinesePlain);
     void BreakLines(int Width, bool SimpleView);
     void SetEmptyDocumentLine(int Width, int MarginLeft, int MarginRight);
+    void FillViewRows(bool SimpleView);
     void DistributePages();
     void SetVerticalPositions();
 
     std::unique_ptr<TCanvas> m_measureCanvas;
     TMeasureCache m_measureCache;
+    // Word to line and line to row for GetLineOfWord; mutable since a
+    // lookup rebuilds it after Lines or Rows changed behind its back.
+    mutable TLayoutIndex m_layoutIndex;
     int m_measuringSet = 0;   // the metric set LayoutDocument is measuring, 0 outside it
 
 public:

@@ -9,6 +9,8 @@
 #include "document/BWDocuments.h"
 #include "editor/files/RecentFiles.h"
 #include "editor/files/SaveQuestion.h"
+#include "editor/view/PageViewSizes.h"
+#include "editor/view/WindowWideKeys.h"
 #include "editor/window/KeyArbitration.h"
 #include "foundation/desktop/MainFormServices.h"
 #include "foundation/ui/FormTranslation.h"
@@ -66,10 +68,13 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     actEditorHelp = m_ui->actEditorHelp;
     SetUpStatusBar();
     SetUpMenus();
+    SetUpPageView();
+    SetUpNavigation();
     SetUpClipboardCommands();
     SetUpRibbon();
     SetUpSplitter();
     RegisterActions();
+    RegisterPageViewActions();
     m_keyPreview = std::make_unique<TDocViewerKeyPreview>(*this);
     FormCreate();
 }
@@ -86,6 +91,10 @@ void TfrmDocViewer::FormCreate()
     tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);
     RebuildRecentMenu();
+    // The page view: its columns, print view at fit page width.
+    lstPreview->SetColumns(TPageColumns());
+    SetSimpleView(false);
+    SetZoomMode(zmPageWidth);
     // A new, empty document; nothing is in the recent list yet and an
     // unsaved document of the main window's insertions still gets its
     // save question.

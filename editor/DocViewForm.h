@@ -9,9 +9,12 @@
 // concern's logic lives in its own file (editor/files/, editor/window/,
 // editor/commands/).
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <memory>
 
+#include "editor/view/PageView.h"
+#include "editor/view/SelectionController.h"
 #include "platform/text/StringList.h"
 #include "platform/widgets/ActionList.h"
 
@@ -22,8 +25,10 @@ class QSplitter;
 class QStatusBar;
 class QTableView;
 class QTimer;
+class TBookmarkCombo;
 class TDocViewerKeyPreview;
 class TRibbonBar;
+class TWindowWideKeys;
 
 namespace Ui {
 class TfrmDocViewer;
@@ -59,7 +64,7 @@ public:
     TRibbonBar* tbcMain = nullptr;
     QWidget* pnlDocument = nullptr;
     QWidget* pnlText = nullptr;
-    QWidget* lstPreview = nullptr;
+    TPageView* lstPreview = nullptr;
     QSplitter* spl1 = nullptr;
     QWidget* pnlDocGrid = nullptr;
     QTableView* grdDoc = nullptr;
@@ -87,6 +92,51 @@ public:
     // trigger passes aclDocViewFormExecute.
     TActionList aclDocViewForm;
 
+    // ---- Page view, zoom and caret (editor/view/) ----
+    // True: simple view, one running column of lines; false: print view,
+    // the pages as they print.
+    bool SimpleView = false;
+    // zmFixed, zmPageWidth or zmWholePage (editor/view/PageViewSizes.h);
+    // the fit modes act in print view only.
+    quint8 ZoomMode = 1;
+    // The caret bar: x in the page view's viewport, y from the top of all
+    // its rows. The line painter writes it while it paints the caret's
+    // word; every refresh of the page view clears it until then.
+    QRect CaretRect;
+    // The page view's context menu, opened on a right press; the editing
+    // commands fill it.
+    QMenu* pmPreview = nullptr;
+    // The zoom button's popup: the percentages (each item's "Tag"
+    // property), "Fit Page Width" and "Fit Whole Page".
+    QMenu* pmZoom = nullptr;
+    QAction* actViewPrintView = nullptr;
+    QAction* actViewDraftView = nullptr;
+    QAction* pmiZoomWidth = nullptr;
+    QAction* pmiZoomPage = nullptr;
+
+    // Lays the view out again keeping the line at the top (in whole-page
+    // mode, the top of its page); also the view's resize handler.
+    void ViewChanged();
+    // Scrolls the row of the word's line into view.
+    void ScrollToWord(int Word);
+    // The row of that index; -1 when there is none.
+    int FindViewRow(int Index) const;
+    void SetSimpleView(bool On);
+    void SetZoomMode(int Mode);
+    // A button pressed in the view at viewport coordinates X, Y.
+    void lstPreviewMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // A double click: the main window comes forward.
+    void lstPreviewDblClick();
+    // The commands of the "View" page.
+    void ZoomClick(QAction* Item);
+    void ZoomToWidth();
+    void pmiZoomPageClick();
+    void btnZoomInClick();
+    void btnZoomOutClick();
+    void TogglePrintView();
+    // Before the zoom popup shows: its enabling and its check.
+    void pmZoomPopup();
+
     // ---- Life (editor/DocViewForm.cpp) ----
     void FormCreate();
     // Whether the window may close: the save question of an unsaved
@@ -104,7 +154,13 @@ public:
     void RefreshForm();
     void UpdateRibbon();
     void RefreshDocGrid(bool RefilterGrid);
+    // The page view's rows for the current mode and zoom, built again only
+    // when the layout changed or the mode, zoom or width they were built
+    // for did (a caret move never paginates); FromWord 0 or more scrolls
+    // to that word (editor/view/PageViewRefresh.cpp).
     void RefreshPreview(int FromWord);
+    // Shows or hides the page view's caret bar at CaretRect
+    // (editor/view/CaretDisplay.cpp).
     void UpdateCaret();
 
     // ---- File commands (editor/files/FileCommands.cpp) ----
@@ -180,9 +236,6 @@ public:
     void tbcMainHelpButtonClick();
 
     // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
-    // The page view's context menu (the page view's own file fills the
-    // rest of it).
-    QMenu* pmPreview = nullptr;
     // The drop-down menus of the Home page's Copy and Paste buttons.
     QMenu* pmCopy = nullptr;
     QMenu* pmPaste = nullptr;
@@ -246,9 +299,59 @@ public:
     // Ends an open cell edit of the word grid, applying its value.
     void EndGridCellEdit();
     void actPasteAutoExecute();
-    void actSelectNextUncheckedExecute();
     // Applies the grid preset "List Words Without Definitions".
     void ApplyGridPresetNoDefinitions();
+
+    // ---- Navigation and selection (editor/view/NavigationActions.cpp,
+    // editor/view/NavigationCommands.cpp) ----
+    // Which end of a selection of several words the Extend commands move:
+    // true the last word (the first is the anchor), false the first.
+    bool ExtendAtEnd = true;
+    // The caret commands; their keys work only while the page view has
+    // the focus. Every trigger passes the same dispatcher as
+    // aclDocViewForm's.
+    TActionList aclPreviewTree;
+    // "Select all", "Select none", "Select whole paragraph(s)": the Home
+    // page's "Select" button.
+    QMenu* pmSelect = nullptr;
+    // The "Go To" group's bookmark list.
+    TBookmarkCombo* cbxGotoBookmark = nullptr;
+    QAction* actFindNext = nullptr;
+    QAction* actSelectAll = nullptr;
+    QAction* actSelectNone = nullptr;
+    QAction* actSelectPar = nullptr;
+    QAction* actSelectNextUnchecked = nullptr;
+    void actPrevGoLeftExecute();
+    void actPrevGoRightExecute();
+    void actPrevGoUpExecute();
+    void actPrevGoDownExecute();
+    void actPrevGoLineStartExecute();
+    void actPrevGoLineEndExecute();
+    void actPrevGoHomeExecute();
+    void actPrevGoEndExecute();
+    void actPrevWordLeftExecute();
+    void actPrevWordRightExecute();
+    void actPrevWordUpExecute();
+    void actPrevWordDownExecute();
+    void actPrevExtendLeftExecute();
+    void actPrevExtendRightExecute();
+    void actPrevExtendUpExecute();
+    void actPrevExtendDownExecute();
+    void actPrevExtendLineStartExecute();
+    void actPrevExtendLineEndExecute();
+    void actPrevExtendHomeExecute();
+    void actPrevExtendEndExecute();
+    // F3: the next marker word after the selection.
+    void actFindNextExecute();
+    void actSelectAllExecute();
+    void actSelectNoneExecute();
+    void actSelectParExecute();
+    // The next unchecked word after the first selected one, wrapping once.
+    void actSelectNextUncheckedExecute();
+    // Selects the first word with exactly that bookmark name.
+    void GotoBookmark(const QString& Name);
+    // The update callback of the commands that need words.
+    void EnableIfWordsPresent(QAction* Action);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -262,6 +365,17 @@ private:
     void SetUpRibbon();
     void SetUpSplitter();
     void RegisterActions();
+    // The page view's painting, mouse, resize and scroll hooks, its popups
+    // and the commands of the "View" page (editor/view/PageViewSetup.cpp).
+    void SetUpPageView();
+    void RegisterPageViewActions();
+    // The owner, the step before a command and the main window's key check
+    // of one of the window's action lists.
+    void SetUpDispatcher(TActionList& List);
+    // The navigation and selection actions, their keys, pmSelect and the
+    // bookmark list; before the ribbon, which shows them.
+    void SetUpNavigation();
+    void RunCaretCommand(TCaretCommand Command);
     // New; false when the save question was cancelled.
     bool NewDocument();
     TDocSaveResult SaveDocument();
@@ -295,9 +409,36 @@ private:
 
     std::unique_ptr<Ui::TfrmDocViewer> m_ui;
     std::unique_ptr<TDocViewerKeyPreview> m_keyPreview;
+    // The keys of the window-wide navigation and selection actions, taken
+    // from whichever control has the focus.
+    std::unique_ptr<TWindowWideKeys> m_windowWideKeys;
     // The grid height to apply once the splitter has its size.
     int m_pendingGridHeight = 150;
     bool m_gridHeightPending = true;
+
+    // The page view's state (editor/view/): what its rows were last built
+    // from, the document and its layout's sizes included, since the open
+    // and the exports lay out and paginate the document themselves.
+    struct TPreviewBuild {
+        const void* Document = nullptr;
+        bool SimpleView = false;
+        int Zoom = 0;
+        int LayoutWidth = 0;
+        int Words = -1;
+        qsizetype Lines = -1;
+        qsizetype Rows = -1;
+        bool operator==(const TPreviewBuild&) const = default;
+    };
+    TPreviewBuild m_previewBuild;
+    // Set while RefreshPreview sets the view's scroll bars (it reads the
+    // resized view itself), and while ViewChanged runs: guards against
+    // running them again from within.
+    bool m_previewRefreshing = false;
+    bool m_viewChanging = false;
+    // The scroll bars and the ground of the current mode.
+    void ApplyPreviewFrame();
+    void RebuildPreviewRows(int LayoutWidth);
+    TPreviewBuild CurrentPreviewBuild(int LayoutWidth) const;
 };
 
 // The one editor window: created hidden by the first call (and again after

@@ -40,21 +40,10 @@ int TBWDocument::GetLineFirstWord(int Index, bool IsLine) const
 
 int TBWDocument::GetLineOfWord(int Word, bool AsLine) const
 {
-    int line = -1;
-    for (int i = 0; i < Lines.size(); ++i) {
-        if (Lines[i].FirstWord >= 0 && Word >= Lines[i].FirstWord && Word <= Lines[i].LastWord) {
-            line = i;
-            break;
-        }
-    }
+    const int line = m_layoutIndex.LineOfWord(Lines, Rows, Word);
     if (line < 0 || AsLine)
         return line;
-    // Footnote lines moved to the page foot put rows out of line order:
-    // search every row, not only those after the line's index.
-    for (int row = 0; row < Rows.size(); ++row)
-        if (Rows[row].Kind == rkLine && Rows[row].Line == line)
-            return row;
-    return -1;
+    return m_layoutIndex.RowOfLine(Lines, Rows, line);
 }
 
 int TBWDocument::GetPageCount() const

@@ -17,6 +17,13 @@ constexpr int PageGapPixels = 20;
 
 void TBWDocument::BuildViewRows(bool SimpleView)
 {
+    FillViewRows(SimpleView);
+    // Pagination ends here: lines and rows are final.
+    m_layoutIndex.Rebuild(Lines, Rows);
+}
+
+void TBWDocument::FillViewRows(bool SimpleView)
+{
     Rows.clear();
     if (SimpleView)
         return;

@@ -6,10 +6,10 @@
 // (FormCreate).
 #include <QAction>
 #include <QIcon>
-#include <QKeySequence>
 #include <QMenu>
 
 #include "editor/DocViewForm.h"
+#include "editor/window/WindowParts.h"
 
 namespace {
 
@@ -68,24 +68,14 @@ const TClipboardCommandRow ClipboardCommands[] = {
      &TfrmDocViewer::pmiClearClipboardClick, nullptr},
 };
 
-QMenu* NewMenu(QWidget* Parent, const char* Name)
-{
-    auto* menu = new QMenu(Parent);
-    menu->setObjectName(QLatin1String(Name));
-    return menu;
-}
-
 }  // namespace
 
 void TfrmDocViewer::SetUpClipboardCommands()
 {
     for (const TClipboardCommandRow& row : ClipboardCommands) {
-        auto* action = new QAction(QLatin1String(row.Caption), this);
-        action->setObjectName(QLatin1String(row.Name));
+        QAction* action = NewAction(this, QLatin1String(row.Name), row.Caption, row.ViewKeys);
         if (row.Hint)
             action->setToolTip(QLatin1String(row.Hint));
-        if (row.ViewKeys)
-            action->setShortcut(QKeySequence(QLatin1String(row.ViewKeys)));
         this->*row.Action = action;
     }
     actCopyWords->setIcon(QIcon(QStringLiteral(":/editor/icons/copy.svg")));

@@ -47,10 +47,6 @@ void TfrmDocViewer::SetUpMenus()
     for (QAction* arrange : {m_ui->mmiArrangeMainTop, m_ui->mmiArrangeMainLeft, m_ui->mmiArrangeMainBottom,
                              m_ui->mmiArrangeMainRight})
         pmArrangeWindows->addAction(arrange);
-
-    // The page view's context menu; each concern adds its items.
-    pmPreview = new QMenu(this);
-    pmPreview->setObjectName(QStringLiteral("pmPreview"));
 }
 
 void TfrmDocViewer::RegisterActions()
@@ -75,14 +71,19 @@ void TfrmDocViewer::RegisterActions()
         {m_ui->mmiArrangeMainRight, [this] { ArrangeWindows(3); }},
         {actEditorHelp, [this] { tbcMainHelpButtonClick(); }},
     };
-    aclDocViewForm.SetOwner(this);
-    aclDocViewForm.SetBeforeExecute([this](QAction*) { EndGridCellEdit(); });
-    aclDocViewForm.SetGate([] { return !MainFormServices().MainKeyActive(); });
+    SetUpDispatcher(aclDocViewForm);
     for (const auto& [action, handler] : handlers) {
         aclDocViewForm.Add(action, handler);
         // Their shortcuts work in the whole window.
         addAction(action);
     }
+}
+
+void TfrmDocViewer::SetUpDispatcher(TActionList& List)
+{
+    List.SetOwner(this);
+    List.SetBeforeExecute([this](QAction*) { EndGridCellEdit(); });
+    List.SetGate([] { return !MainFormServices().MainKeyActive(); });
 }
 
 bool TfrmDocViewer::aclDocViewFormExecute(QAction* Action)

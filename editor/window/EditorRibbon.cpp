@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "editor/DocViewForm.h"
+#include "editor/view/BookmarkCombo.h"
 #include "platform/widgets/RibbonBar.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr TRibbonPageRow RibbonPages[] = {
     {"tbpView", "View"},
 };
 constexpr int HomePage = 0;
+constexpr int ViewPage = 2;
 
 struct TRibbonGroupRow {
     int Page;
@@ -36,16 +38,21 @@ struct TRibbonGroupRow {
 constexpr TRibbonGroupRow RibbonGroups[] = {
     {HomePage, "grpClipboard", "Clipboard"},
     {HomePage, "grpWindow", "Window"},
+    {HomePage, "grpEditing", "Editing"},
+    {HomePage, "grpGoTo", "Go To"},
+    {ViewPage, "grpDocumentViews", "Document Views"},
+    {ViewPage, "grpZoom", "Zoom"},
 };
 
 // A button of a group: the action it runs and, for a split button, the
-// menu on its arrow.
+// menu on its arrow; a drop-down button opens its menu on a click.
 struct TRibbonButtonRow {
     const char* Group;
     const char* Name;
     const char* Action;
     const char* Menu;
     TRibbonButtonSize Size;
+    bool DropDown = false;
 };
 
 constexpr TRibbonButtonRow RibbonButtons[] = {
@@ -53,6 +60,24 @@ constexpr TRibbonButtonRow RibbonButtons[] = {
     {"grpClipboard", "btnCut", "actCutWords", nullptr, rbsSmall},
     {"grpClipboard", "btnCopy", "actCopyWords", "pmCopy", rbsSmall},
     {"grpWindow", "btnSwitchToMain", "actSwitchToMain", "pmArrangeWindows", rbsLarge},
+    {"grpEditing", "btnSelect", "actSelect", "pmSelect", rbsLarge, true},
+    {"grpDocumentViews", "btnPrintView", "actViewPrintView", nullptr, rbsLarge},
+    {"grpDocumentViews", "btnDraftView", "actViewDraftView", nullptr, rbsLarge},
+    {"grpZoom", "btnZoom", "actZoom", "pmZoom", rbsLarge, true},
+    {"grpZoom", "btnPageWidth", "actZoomPageWidth", nullptr, rbsSmall},
+    {"grpZoom", "btnZoomIn", "actZoomIn", nullptr, rbsSmall},
+    {"grpZoom", "btnZoomOut", "actZoomOut", nullptr, rbsSmall},
+};
+
+// A widget of the window (a combo box) in a group, with its label.
+struct TRibbonWidgetRow {
+    const char* Group;
+    const char* Widget;
+    const char* Label;
+};
+
+constexpr TRibbonWidgetRow RibbonWidgets[] = {
+    {"grpGoTo", "cbxGotoBookmark", "Bookmark:"},
 };
 
 }  // namespace
@@ -76,9 +101,17 @@ void TfrmDocViewer::SetUpRibbon()
         TRibbonGroup* group = groups.value(QLatin1String(row.Group));
         auto* action = findChild<QAction*>(QLatin1String(row.Action));
         auto* menu = row.Menu ? findChild<QMenu*>(QLatin1String(row.Menu)) : nullptr;
-        QToolButton* button = menu ? group->AddSplitButton(action, menu, row.Size) : group->AddButton(action, row.Size);
+        QToolButton* button = !menu        ? group->AddButton(action, row.Size)
+                              : row.DropDown ? group->AddDropDownButton(action, menu, row.Size)
+                                             : group->AddSplitButton(action, menu, row.Size);
         button->setObjectName(QLatin1String(row.Name));
     }
+    for (const TRibbonWidgetRow& row : RibbonWidgets)
+        groups.value(QLatin1String(row.Group))
+            ->AddWidget(findChild<QWidget*>(QLatin1String(row.Widget)), QLatin1String(row.Label));
+    // A collapsed ribbon shows its groups in no compact form, and the
+    // bookmark list is not to be used from one.
+    connect(tbcMain, &TRibbonBar::ExpandedChanged, cbxGotoBookmark, &QWidget::setEnabled);
     setMenuWidget(tbcMain);
     connect(tbcMain, &TRibbonBar::PageChanged, this, [this] { UpdateRibbon(); });
     connect(tbcMain, &TRibbonBar::ExpandedChanged, this, [this](bool expanded) {

@@ -39,15 +39,32 @@ public:
         return GetDocEditor()->LoadDocumentFile(fileName, addToRecent);
     }
     void OpenDocumentCommand() override { GetDocEditor()->actFileOpenExecute(nullptr); }
-    bool UpdateCaret() override
+    void SetCaretRect(const QRect& Rect) override
     {
         if (::DocEditorExists())
-            GetDocEditor()->UpdateCaret();
-        return false;
+            GetDocEditor()->CaretRect = Rect;
     }
-    // The caret steps come with the page view; until then they refresh.
-    void GotoNextWord() override { RefreshViews(-1, false, false); }
-    void GotoPreviousWord() override { RefreshViews(-1, false, false); }
+    // Whether the caret shows.
+    bool UpdateCaret() override
+    {
+        if (!::DocEditorExists())
+            return false;
+        TfrmDocViewer* editor = GetDocEditor();
+        editor->UpdateCaret();
+        return editor->lstPreview->CaretBarShown();
+    }
+    // The editor's caret one step right or left, with its refresh and the
+    // main window's look-up.
+    void GotoNextWord() override
+    {
+        if (::DocEditorExists())
+            GetDocEditor()->actPrevGoRightExecute();
+    }
+    void GotoPreviousWord() override
+    {
+        if (::DocEditorExists())
+            GetDocEditor()->actPrevGoLeftExecute();
+    }
     void SetWindowBounds(const QRect& Bounds, bool Activate) override
     {
         TfrmDocViewer* editor = GetDocEditor();

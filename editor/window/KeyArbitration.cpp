@@ -39,7 +39,7 @@ void TfrmDocViewer::FormActivate()
     main.SetMainFormActive(false);
     main.SetDocViewerKeyActive(false);
     main.SetMainKeyActive(false);
-    lstPreview->update();
+    lstPreview->viewport()->update();
     UpdateCaret();
 }
 

@@ -35,22 +35,15 @@ void TfrmDocViewer::RefreshForm()
         setWindowTitle(title);
 }
 
-// The ribbon's state, the grid, the page view and the caret are drawn by
-// their own parts of the window; until they exist these steps have
-// nothing to show.
+// The ribbon's state and the grid are drawn by their own parts of the
+// window; until they exist these steps have nothing to show. The page
+// view and its caret refresh in editor/view/.
 void TfrmDocViewer::UpdateRibbon() {}
 
 void TfrmDocViewer::RefreshDocGrid(bool RefilterGrid)
 {
     (void)RefilterGrid;
 }
-
-void TfrmDocViewer::RefreshPreview(int FromWord)
-{
-    (void)FromWord;
-}
-
-void TfrmDocViewer::UpdateCaret() {}
 
 void TfrmDocViewer::ClearGridSortsAndFilters() {}
 
@@ -59,7 +52,5 @@ void TfrmDocViewer::ArrangeGridColumns() {}
 void TfrmDocViewer::FillParStyleCombo() {}
 
 void TfrmDocViewer::EndGridCellEdit() {}
-
-void TfrmDocViewer::actSelectNextUncheckedExecute() {}
 
 void TfrmDocViewer::ApplyGridPresetNoDefinitions() {}

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
@@ -10,10 +11,11 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 
 #include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
+#include "editor/view/PageViewSizes.h"
+#include "platform/widgets/RibbonBar.h"
 
 namespace {
 
@@ -32,16 +34,6 @@ void Settle(int Milliseconds)
 QImage GrabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-void SelectWords(TfrmDocViewer& Editor, int First, int Last)
-{
-    TBWDocument* doc = GetCurrentDocument();
-    doc->SelectWord(First, false);
-    doc->SelectWord(std::max(First, Last), true);
-    doc->CaretMode = 0;
-    Editor.RefreshViews(First, false, false);
-    Settle(200);
 }
 
 bool TriggerActions(TfrmDocViewer& Editor, const QStringList& Names, QString& Error)
@@ -87,6 +79,18 @@ bool PopUpMenu(TfrmDocViewer& Editor, const QString& Name, const QString& SubNam
     return true;
 }
 
+bool OpenComboList(TfrmDocViewer& Editor, const QString& Name, QString& Error)
+{
+    auto* combo = Editor.findChild<QComboBox*>(Name);
+    if (!combo) {
+        Error = QStringLiteral("no combo box %1").arg(Name);
+        return false;
+    }
+    combo->showPopup();
+    Settle(400);
+    return true;
+}
+
 // Triggers the action whose dialog runs modally; the grab waits in the
 // event loop the dialog runs, then the dialog is closed.
 bool GrabDialog(TfrmDocViewer& Editor, const QString& Name, QImage& Image, QString& Error)
@@ -109,6 +113,59 @@ bool GrabDialog(TfrmDocViewer& Editor, const QString& Name, QImage& Image, QStri
     return true;
 }
 
+bool SetZoom(TfrmDocViewer& Editor, const QString& Zoom, QString& Error)
+{
+    if (Zoom == QLatin1String("width")) {
+        Editor.ZoomToWidth();
+    } else if (Zoom == QLatin1String("page")) {
+        Editor.pmiZoomPageClick();
+    } else {
+        bool number = false;
+        const int percent = Zoom.toInt(&number);
+        if (!number) {
+            Error = QStringLiteral("no zoom %1").arg(Zoom);
+            return false;
+        }
+        Editor.SetZoomMode(zmFixed);
+        GetCurrentDocument()->SetPreviewZoom(percent);
+        Editor.ViewChanged();
+    }
+    return true;
+}
+
+bool ShowRibbonPage(TfrmDocViewer& Editor, const QString& Caption, QString& Error)
+{
+    for (int page = 0; page < Editor.tbcMain->PageCount(); ++page) {
+        if (Editor.tbcMain->PageCaption(page) == Caption) {
+            Editor.tbcMain->SetCurrentPage(page);
+            return true;
+        }
+    }
+    Error = QStringLiteral("no ribbon page %1").arg(Caption);
+    return false;
+}
+
+// The ribbon page, the view, the zoom and the selection asked for, the view
+// scrolled to the selection.
+bool SetUpView(TfrmDocViewer& Editor, const TUiShotRequest& Request, QString& Error)
+{
+    if (!Request.Page.isEmpty() && !ShowRibbonPage(Editor, Request.Page, Error))
+        return false;
+    if (Request.SimpleView != Editor.SimpleView)
+        Editor.TogglePrintView();
+    if (!Request.Zoom.isEmpty() && !SetZoom(Editor, Request.Zoom, Error))
+        return false;
+    if (Request.SelFirst >= 0) {
+        TBWDocument* doc = GetCurrentDocument();
+        doc->SelectWord(Request.SelFirst, false);
+        doc->SetSelLastWord(qMax(Request.SelFirst, Request.SelLast));
+        doc->SetCaretMode(quint8(Request.CaretMode));
+        Editor.RefreshViews(Request.SelFirst, false, false);
+    }
+    Settle(300);
+    return true;
+}
+
 }  // namespace
 
 bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
@@ -126,9 +183,7 @@ bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
     editor.raise();
     editor.activateWindow();
     Settle(700);
-    if (Request.SelectFirst >= 0)
-        SelectWords(editor, Request.SelectFirst, Request.SelectLast);
-    if (!TriggerActions(editor, Request.Triggers, Error))
+    if (!SetUpView(editor, Request, Error) || !TriggerActions(editor, Request.Triggers, Error))
         return false;
     QImage image;
     if (!Request.Dialog.isEmpty()) {
@@ -136,6 +191,10 @@ bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
             return false;
     } else if (!Request.Menu.isEmpty()) {
         if (!PopUpMenu(editor, Request.Menu, Request.SubMenu, Error))
+            return false;
+        image = GrabScreen();
+    } else if (!Request.Popup.isEmpty()) {
+        if (!OpenComboList(editor, Request.Popup, Error))
             return false;
         image = GrabScreen();
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 // Screenshots of the editor window for a person to look at: the window on
-// a document, after some of its actions ran, with a menu open or a dialog
-// shown, saved as a PNG.
+// a document, after some of its actions ran, with a menu or a combo box's
+// list open or a dialog shown, saved as a PNG.
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -11,15 +11,25 @@ struct TUiShotRequest {
     QString Document;
     // Files put into the recent list before the document opens.
     QStringList RecentFiles;
-    // Words First..Last selected whole before the actions run; -1: the
-    // selection the document opened with.
-    int SelectFirst = -1;
-    int SelectLast = -1;
+    // The page view before the actions run: simple view; the zoom as a
+    // percentage, "width" (fit page width) or "page" (fit whole page),
+    // empty: as the document has it.
+    bool SimpleView = false;
+    QString Zoom;
+    // The words selected (indexes from 0; -1: the document's selection)
+    // and the caret mode: 0 the words, 1 before the first, 2 after it.
+    int SelFirst = -1;
+    int SelLast = -1;
+    int CaretMode = 0;
+    // The caption of the ribbon page to show; empty: "Home".
+    QString Page;
     // Object names of the editor's actions, triggered in order.
     QStringList Triggers;
     // Object names of a menu to pop up and of its sub-menu to open.
     QString Menu;
     QString SubMenu;
+    // Object name of a combo box whose list to open.
+    QString Popup;
     // Object name of an action that opens a modal dialog: the grab is
     // queued before the dialog runs, which is then closed.
     QString Dialog;

@@ -1,10 +1,13 @@
 // bw-uishot: opens the document editor on a .bwdoc (by default the sample
 // of the document tests), runs some of its actions, optionally pops up a
-// menu or opens a dialog, and writes a PNG of the window or the screen, so
+// menu or a combo box's list or opens a dialog, and writes a PNG of the window or the screen, so
 // that a person can look at the window as a user sees it. Settings and the
 // recent list live in a scratch folder; nothing of the user's is touched.
-//   bw-uishot [--doc DOC.bwdoc] [--recent FILE]... [--select FIRST-LAST] [--trigger ACTION]...
-//             [--menu MENU [--submenu MENU]] [--dialog ACTION] [--size WxH] [--screen] OUT.png
+//   bw-uishot [--doc DOC.bwdoc] [--recent FILE]... [--page CAPTION] [--simple] [--zoom N|width|page]
+//             [--select FIRST[-LAST]] [--caret WORD:before|after] [--trigger ACTION]...
+//             [--menu MENU [--submenu MENU]] [--popup COMBO] [--dialog ACTION] [--size WxH]
+//             [--screen] OUT.png
+// Words count from 0.
 // Run it under a window system (xvfb-run with QT_QPA_PLATFORM=xcb) for
 // menus and dialogs, which are windows of their own.
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
+#include "editor/window/EditorServices.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
 #include "platform/fonts/FontSubstitutes.h"
@@ -30,6 +34,22 @@ namespace {
 QString DefaultDocument()
 {
     return QStringLiteral(BW_SOURCE_DIR "/tests/document/data/sample.bwdoc");
+}
+
+// "3" or "3-7": the first and the last word.
+void ParseSelection(const QString& Text, TUiShotRequest& Request)
+{
+    const QStringList parts = Text.split(QLatin1Char('-'));
+    Request.SelFirst = parts[0].toInt();
+    Request.SelLast = parts.size() > 1 ? parts[1].toInt() : Request.SelFirst;
+}
+
+// "12:before" or "12:after": the caret beside one word.
+void ParseCaret(const QString& Text, TUiShotRequest& Request)
+{
+    const QStringList parts = Text.split(QLatin1Char(':'));
+    Request.SelFirst = Request.SelLast = parts[0].toInt();
+    Request.CaretMode = parts.value(1) == QLatin1String("before") ? 1 : 2;
 }
 
 QSize ParseSize(const QString& Text)
@@ -45,15 +65,24 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDictionaryUi();
     InstallFontSubstitutes();
+    // The painter hands the caret to the window through the document's
+    // seam, as in the program.
+    InstallDocEditorServices();
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("doc"), QStringLiteral("The document to open."), QStringLiteral("DOC.bwdoc"),
                       DefaultDocument()});
     parser.addOption({QStringLiteral("recent"), QStringLiteral("A file for the recent list."), QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("select"), QStringLiteral("Words to select (0-based)."),
-                      QStringLiteral("FIRST-LAST")});
+    parser.addOption({QStringLiteral("page"), QStringLiteral("The ribbon page to show."), QStringLiteral("CAPTION")});
+    parser.addOption({QStringLiteral("simple"), QStringLiteral("Show the simple view.")});
+    parser.addOption({QStringLiteral("zoom"), QStringLiteral("A zoom percentage, width or page."), QStringLiteral("ZOOM")});
+    parser.addOption({QStringLiteral("select"), QStringLiteral("The words to select."), QStringLiteral("FIRST-LAST")});
+    parser.addOption({QStringLiteral("caret"), QStringLiteral("The caret before or after a word."),
+                      QStringLiteral("WORD:before|after")});
     parser.addOption({QStringLiteral("trigger"), QStringLiteral("An action to run."), QStringLiteral("ACTION")});
     parser.addOption({QStringLiteral("menu"), QStringLiteral("A menu to pop up."), QStringLiteral("MENU")});
     parser.addOption({QStringLiteral("submenu"), QStringLiteral("Its sub-menu to open."), QStringLiteral("MENU")});
+    parser.addOption({QStringLiteral("popup"), QStringLiteral("A combo box whose list to open."),
+                      QStringLiteral("COMBO")});
     parser.addOption({QStringLiteral("dialog"), QStringLiteral("An action that opens a dialog."), QStringLiteral("ACTION")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("The window's size."), QStringLiteral("WxH")});
     parser.addOption({QStringLiteral("screen"), QStringLiteral("Grab the whole screen.")});
@@ -73,14 +102,17 @@ int main(int argc, char** argv)
     TUiShotRequest request;
     request.Document = parser.value(QStringLiteral("doc"));
     request.RecentFiles = parser.values(QStringLiteral("recent"));
-    if (parser.isSet(QStringLiteral("select"))) {
-        const QStringList range = parser.value(QStringLiteral("select")).split(QLatin1Char('-'));
-        request.SelectFirst = range.value(0).toInt();
-        request.SelectLast = range.value(1, range.value(0)).toInt();
-    }
+    request.Page = parser.value(QStringLiteral("page"));
+    request.SimpleView = parser.isSet(QStringLiteral("simple"));
+    request.Zoom = parser.value(QStringLiteral("zoom"));
+    if (parser.isSet(QStringLiteral("select")))
+        ParseSelection(parser.value(QStringLiteral("select")), request);
+    if (parser.isSet(QStringLiteral("caret")))
+        ParseCaret(parser.value(QStringLiteral("caret")), request);
     request.Triggers = parser.values(QStringLiteral("trigger"));
     request.Menu = parser.value(QStringLiteral("menu"));
     request.SubMenu = parser.value(QStringLiteral("submenu"));
+    request.Popup = parser.value(QStringLiteral("popup"));
     request.Dialog = parser.value(QStringLiteral("dialog"));
     request.Size = ParseSize(parser.value(QStringLiteral("size")));
     request.Screen = parser.isSet(QStringLiteral("screen"));

@@ -87,13 +87,26 @@ protected:
         return Action(name)->isEnabled();
     }
 
-    // Each word's main text, with ¶ after a paragraph end.
+    // Each word's main text, with ¶ after a paragraph end (the layout of
+    // the refresh ends the paragraph at the document's last word).
     QStringList MainTexts()
     {
         QStringList texts;
         for (const TBWWord* word : Doc().Words)
             texts.append(word->GetMainText() + (word->Data.EndParagraph ? u"¶"_s : QString()));
         return texts;
+    }
+
+    // The fields a word keeps wherever it is copied to (not the marks of
+    // its place, such as an automatic capital).
+    static QString StoredFields(const TBWWord& w)
+    {
+        const TBWWordData& d = w.Data;
+        return QStringList{d.LeadingText, d.Simplified, d.Traditional, d.TrailingText, d.MandarinReading,
+                           d.CantoneseReading, d.Definitions[0], QString::number(d.Bold),
+                           QString::number(d.SizePercent), QString::number(d.Locked), QString::number(d.NewLine),
+                           QString::number(d.InvisibleStop), QString::number(d.EndParagraph)}
+            .join(u'|');
     }
 
     // What another program put on the system clipboard.

@@ -158,8 +158,9 @@ TEST_F(EditorClipboardTest, CutLeavesTheCaretBeforeTheWordThatFollowed)
         int Caret;   // the word the caret stands before; -1 no selection
     } cases[] = {
         {1, 2, {u"我们"_s, u"中文¶"_s}, 1},
-        // The cut reached the end: the caret before the new last word.
-        {2, 3, {u"我们"_s, u"是"_s}, 1},
+        // The cut reached the end: the caret before the new last word,
+        // which ends the document's paragraph.
+        {2, 3, {u"我们"_s, u"是¶"_s}, 1},
         {0, 3, {}, -1},
     };
     for (const TCase& c : cases) {

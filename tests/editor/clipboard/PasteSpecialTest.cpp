@@ -54,9 +54,9 @@ TEST_F(EditorPasteSpecialTest, TheChosenSourceIsPastedAtTheCaret)
     } cases[] = {
         // The system clipboard no longer holds our text; a short text with
         // blanks keeps them as divisions.
-        {"rbAutoDetect", {u"中"_s, u"文"_s, u"学生"_s}},
-        {"rbBWClipboard", {u"是"_s}},
-        {"rbPlainTextDeseg", {u"中文"_s, u"学生"_s}},
+        {"rbAutoDetect", {u"中"_s, u"文"_s, u"学生¶"_s}},
+        {"rbBWClipboard", {u"是¶"_s}},
+        {"rbPlainTextDeseg", {u"中文"_s, u"学生¶"_s}},
     };
     for (const TCase& c : cases) {
         Doc().Words.Clear();
@@ -97,7 +97,7 @@ TEST_F(EditorPasteSpecialTest, AsANewDocumentStopsWhenTheSaveQuestionIsCancelled
 
     TScopedMessageBoxScript boxes({idNo});
     PasteSpecial([](TfrmDocPaste* form) { form->chkPasteNewDoc->click(); });
-    EXPECT_EQ(MainTexts(), (QStringList{u"中"_s, u"文"_s, u"学生"_s}));
+    EXPECT_EQ(MainTexts(), (QStringList{u"中"_s, u"文"_s, u"学生¶"_s}));
     // The new document's first state, and the paste.
     EXPECT_EQ(Snapshots(), 2);
 }

@@ -9,7 +9,6 @@
 #include "dictionary/dialogs/ProgressForm.h"
 #include "document/clipboard/ClipboardImport.h"
 #include "tests/editor/clipboard/ClipboardFixture.h"
-#include "tests/support/WordDump.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ TEST_F(EditorPasteTest, PasteGoesWhereTheCaretStands)
         {"actPasteAuto", 0, 0, 1, {u"是"_s, u"我们"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}, {0, 0}},
         {"actPasteAuto", 0, 0, 2, {u"我们"_s, u"是"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}, {1, 1}},
         {"actPasteAuto", 0, 2, 0, {u"是¶"_s, u"中文¶"_s}, {0, 0}},
-        // After the last word: appended, and the paragraph goes on.
-        {"actPasteAuto", 3, 3, 2, {u"我们"_s, u"是"_s, u"学生¶"_s, u"中文"_s, u"是"_s}, {4, 4}},
+        // After the last word: appended into its paragraph.
+        {"actPasteAuto", 3, 3, 2, {u"我们"_s, u"是"_s, u"学生¶"_s, u"中文"_s, u"是¶"_s}, {4, 4}},
         // The menu's placements, whatever the caret.
         {"actPasteWordsBefore", 2, 3, 0, {u"我们"_s, u"是"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}, {2, 2}},
         {"actPasteWordsAfter", 0, 1, 0, {u"我们"_s, u"是"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}, {2, 2}},
@@ -75,7 +74,7 @@ TEST_F(EditorPasteTest, OurOwnTextBringsBackTheWordsAnotherProgramsTextIsImporte
     Select(0, 0, 1);
     Run("actPasteAuto");
     ASSERT_EQ(Doc().Words.Count(), 5);
-    EXPECT_EQ(worddump::DescribeWord(*Doc().Words[0]), worddump::DescribeWord(*Doc().Words[3]));
+    EXPECT_EQ(StoredFields(*Doc().Words[0]), StoredFields(*Doc().Words[3]));
     EXPECT_EQ(GetClipboardDocument()->Words.Count(), 1) << "the internal words stay for the next paste";
 
     // Another program's text: imported from the dictionary, and nothing of
@@ -176,7 +175,7 @@ TEST_F(EditorPasteTest, NewDocumentFromClipboardPastesIntoTheNewDocumentOnly)
     }
     TScopedMessageBoxScript boxes({idNo});
     Run("actFileNewPasteCheck");
-    EXPECT_EQ(MainTexts(), (QStringList{u"中文"_s, u"学生"_s}));
+    EXPECT_EQ(MainTexts(), (QStringList{u"中文"_s, u"学生¶"_s}));
     EXPECT_EQ(Snapshots(), 1);
 }
 

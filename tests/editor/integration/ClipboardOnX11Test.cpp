@@ -93,7 +93,7 @@ TEST_F(EditorClipboardOnX11, AnotherClientsTextIsImportedAndOurNextCopyIsOursAga
     // The text differs from ours: it is imported from the dictionary.
     Select(3, 3, 2);
     Run("actPasteAuto");
-    EXPECT_EQ(MainTexts(), (QStringList{u"我们"_s, u"是"_s, u"学生¶"_s, u"中文"_s, u"中文"_s, u"学生"_s}));
+    EXPECT_EQ(MainTexts(), (QStringList{u"我们"_s, u"是"_s, u"学生¶"_s, u"中文"_s, u"中文"_s, u"学生¶"_s}));
     EXPECT_EQ(Doc().Words[5]->Data.Definitions[0], u"student"_s);
     EXPECT_EQ(GetClipboardDocument()->Words.Count(), 0);
     EndOwnProcess(copier);

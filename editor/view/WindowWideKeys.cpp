@@ -1,0 +1,38 @@
+#include "editor/view/WindowWideKeys.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+TWindowWideKeys::TWindowWideKeys(QWidget& Window, QList<QAction*> Actions)
+    : m_window(Window), m_actions(std::move(Actions))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TWindowWideKeys::~TWindowWideKeys()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool TWindowWideKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &m_window)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Arrow keys carry the keypad flag on some systems; shortcuts never do.
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const QAction* action : m_actions) {
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+            // Unanswered, the key goes on to the window's shortcut.
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}
