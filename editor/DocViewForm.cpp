@@ -81,6 +81,7 @@ TfrmDocViewer::~TfrmDocViewer()
 void TfrmDocViewer::FormCreate()
 {
     TranslateForm(this);
+    AddEditingItemsToPreviewMenu();
     tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);
     RebuildRecentMenu();

@@ -2,6 +2,10 @@
 // The document editor: the window over the one current document and its
 // dialogs. Umbrella header of bw_editor.
 #include "editor/DocViewForm.h"
+#include "editor/editing/AutoSplit.h"
+#include "editor/editing/CommandEndings.h"
+#include "editor/editing/SegmentationHints.h"
+#include "editor/editing/WordCommands.h"
 #include "editor/files/DocFileDialogs.h"
 #include "editor/files/RecentFiles.h"
 #include "editor/files/SaveQuestion.h"

@@ -47,6 +47,14 @@ void TfrmDocViewer::SetUpMenus()
     for (QAction* arrange : {m_ui->mmiArrangeMainTop, m_ui->mmiArrangeMainLeft, m_ui->mmiArrangeMainBottom,
                              m_ui->mmiArrangeMainRight})
         pmArrangeWindows->addAction(arrange);
+
+    // The page view's context menu; its items come from the concerns that
+    // own them.
+    pmPreview = new QMenu(this);
+    pmPreview->setObjectName(QStringLiteral("pmPreview"));
+    // Word editing: its actions, menus and the punctuation selector, which
+    // the ribbon's table places.
+    SetUpEditingActions();
 }
 
 void TfrmDocViewer::RegisterActions()

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
 
 namespace {
@@ -110,6 +111,13 @@ bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
     }
     if (Request.Size.isValid())
         editor.resize(Request.Size);
+    if (Request.SelectFirst >= 0) {
+        TBWDocument* doc = GetCurrentDocument();
+        doc->SelectWord(Request.SelectFirst, false);
+        doc->SelectWord(qMax(Request.SelectFirst, Request.SelectLast), true);
+        doc->CaretMode = 0;
+        editor.RefreshViews(Request.SelectFirst, false, false);
+    }
     editor.show();
     editor.raise();
     editor.activateWindow();

@@ -11,6 +11,10 @@ struct TUiShotRequest {
     QString Document;
     // Files put into the recent list before the document opens.
     QStringList RecentFiles;
+    // Words selected (whole) before the actions run; -1: the selection
+    // the document opened with.
+    int SelectFirst = -1;
+    int SelectLast = -1;
     // Object names of the editor's actions, triggered in order.
     QStringList Triggers;
     // Object names of a menu to pop up and of its sub-menu to open.

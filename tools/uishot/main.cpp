@@ -3,7 +3,7 @@
 // menu or opens a dialog, and writes a PNG of the window or the screen, so
 // that a person can look at the window as a user sees it. Settings and the
 // recent list live in a scratch folder; nothing of the user's is touched.
-//   bw-uishot [--doc DOC.bwdoc] [--recent FILE]... [--trigger ACTION]...
+//   bw-uishot [--doc DOC.bwdoc] [--recent FILE]... [--select FIRST[-LAST]] [--trigger ACTION]...
 //             [--menu MENU [--submenu MENU]] [--dialog ACTION] [--size WxH] [--screen] OUT.png
 // Run it under a window system (xvfb-run with QT_QPA_PLATFORM=xcb) for
 // menus and dialogs, which are windows of their own.
@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("doc"), QStringLiteral("The document to open."), QStringLiteral("DOC.bwdoc"),
                       DefaultDocument()});
     parser.addOption({QStringLiteral("recent"), QStringLiteral("A file for the recent list."), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("select"), QStringLiteral("The words to select (from 0)."),
+                      QStringLiteral("FIRST[-LAST]")});
     parser.addOption({QStringLiteral("trigger"), QStringLiteral("An action to run."), QStringLiteral("ACTION")});
     parser.addOption({QStringLiteral("menu"), QStringLiteral("A menu to pop up."), QStringLiteral("MENU")});
     parser.addOption({QStringLiteral("submenu"), QStringLiteral("Its sub-menu to open."), QStringLiteral("MENU")});
@@ -71,6 +73,11 @@ int main(int argc, char** argv)
     TUiShotRequest request;
     request.Document = parser.value(QStringLiteral("doc"));
     request.RecentFiles = parser.values(QStringLiteral("recent"));
+    if (parser.isSet(QStringLiteral("select"))) {
+        const QStringList range = parser.value(QStringLiteral("select")).split(QLatin1Char('-'));
+        request.SelectFirst = range.value(0).toInt();
+        request.SelectLast = range.value(1, range.value(0)).toInt();
+    }
     request.Triggers = parser.values(QStringLiteral("trigger"));
     request.Menu = parser.value(QStringLiteral("menu"));
     request.SubMenu = parser.value(QStringLiteral("submenu"));
