@@ -86,6 +86,7 @@ TfrmDocViewer::~TfrmDocViewer()
 void TfrmDocViewer::FormCreate()
 {
     TranslateForm(this);
+    AddEditingItemsToPreviewMenu();
     tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);
     RebuildRecentMenu();

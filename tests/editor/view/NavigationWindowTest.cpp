@@ -135,7 +135,8 @@ TEST_F(NavigationWindowTest, TheActionsCarryTheirKeysAndReach)
         {"actSelectNone", "Ctrl+Shift+A", false},
         {"actSelectPar", "Ctrl+Q", false},
     };
-    EXPECT_EQ(Editor().aclPreviewTree.Count(), 20);
+    // The 20 caret commands and the six editing keys of the page view.
+    EXPECT_EQ(Editor().aclPreviewTree.Count(), 26);
     for (const TRow& row : rows) {
         const QAction* action = Editor().findChild<QAction*>(row.Name);
         ASSERT_NE(action, nullptr) << row.Name;
