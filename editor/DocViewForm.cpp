@@ -88,6 +88,7 @@ void TfrmDocViewer::FormCreate()
 {
     TranslateForm(this);
     AddClipboardItemsToPreviewMenu();
+    AddEditingItemsToPreviewMenu();
     tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);
     RebuildRecentMenu();

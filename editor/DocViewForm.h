@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "editor/view/PageView.h"
@@ -26,6 +27,10 @@ class QStatusBar;
 class QTableView;
 class QTimer;
 class TBookmarkCombo;
+class TCharSelectorButton;
+// editor/editing/: a word editing command and what it did.
+enum TWordCommand : int;
+enum TCommandOutcome : int;
 class TDocViewerKeyPreview;
 class TRibbonBar;
 class TWindowWideKeys;
@@ -235,6 +240,80 @@ public:
     void ArrangeWindows(int Side);
     void tbcMainHelpButtonClick();
 
+    // ---- Word editing and undo (editor/editing/) ----
+    QAction* actInsertWord = nullptr;
+    QAction* actInsertParagraph = nullptr;
+    // The ribbon's check button btnInsertCR, "End of paragraph".
+    QAction* actInsertCR = nullptr;
+    QAction* actDeleteWords = nullptr;
+    QAction* actBackspace = nullptr;
+    QAction* actMergeWords = nullptr;
+    QAction* actMergeWordsSuffix = nullptr;
+    QAction* actSplitWord = nullptr;
+    QAction* actRefreshWordFields = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actUndoClear = nullptr;
+    QAction* actUndoDisabled = nullptr;
+    // The split button's menu with its sub-menu "Split after character...",
+    // the merge button's menu, the "Undo" group's options menu.
+    QMenu* pmSplitWord = nullptr;
+    QMenu* pmSplitAfterChar = nullptr;
+    QMenu* pmMergeWords = nullptr;
+    QMenu* pmUndoOptions = nullptr;
+    // pmPreview's items: "Split Word" (mode 0), "Merge Words", and under
+    // "Advanced" the lock, the check, "Refresh Word Fields" and "Segment".
+    QAction* pmiPrevSplitWord = nullptr;
+    QAction* pmiPrevMergeWords = nullptr;
+    QMenu* pmPrevAdvanced = nullptr;
+    QAction* pmiPrevWordLocked = nullptr;
+    QAction* pmiPrevWordChecked = nullptr;
+    QMenu* pmPrevSegment = nullptr;
+    // The punctuation selector of the "Edit Words" group.
+    TCharSelectorButton* selInsertPunct = nullptr;
+
+    void actInsertWordExecute();
+    void actInsertParagraphExecute();
+    void InsertCRClick();
+    void actDeleteWordsExecute();
+    void actBackspaceExecute();
+    void MergeSelection();
+    void MergeAsSuffix();
+    // Splits by the mode in Sender's data; without a sender (the ribbon's
+    // button, the shortcut) automatically.
+    void SplitSelectedWord(QAction* Sender);
+    void btnSplitWordClick();
+    void selInsertPunctClick();
+    void selInsertPunctSelectChar(QChar Char);
+    // Locked and Checked: the menu item's check after its own toggle (the
+    // word grid's menu passes its item's).
+    void pmiWordLockedClick(bool Locked);
+    void pmiWordCheckedClick(bool Checked);
+    void actRefreshWordFieldsExecute();
+    // "Segment" opening: its items' states; an item chosen.
+    void pmiPrevAdvSegmentClick();
+    void pmiPrevSegmentClick(QAction* Item);
+    void actUndoExecute();
+    void actUndoUpdate(QAction* Action);
+    void actRedoExecute();
+    void actRedoUpdate(QAction* Action);
+    void actUndoClearExecute();
+    void actUndoDisabledExecute();
+    void actUndoDisabledUpdate(QAction* Action);
+    void actMergeWordsUpdate(QAction* Action);
+    void actSplitWordUpdate(QAction* Action);
+    void actInsertCRUpdate(QAction* Action);
+    // Enabled while the document has a selection.
+    void EnableWhenSelValid(QAction* Action);
+    // The split menu opening: "Split after character..." shows item N only
+    // for a selected word longer than N characters.
+    void pmSplitWordPopup();
+    // The page view's menu opening: the first selected word looked up
+    // again, then the editing items' states.
+    void pmPreviewPopup();
+    // Puts the editing items into pmPreview (FormCreate).
+    void AddEditingItemsToPreviewMenu();
+
     // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
     // The drop-down menus of the Home page's Copy and Paste buttons.
     QMenu* pmCopy = nullptr;
@@ -389,6 +468,13 @@ private:
     void WindowStateChanged(Qt::WindowStates OldState);
     // Sets the grid's height once the splitter has its size.
     void ApplyPendingGridHeight();
+    // Word editing (editor/editing/): the actions, menus and selector made
+    // and bound; a command run through the dispatcher's steps; its ending
+    // by the table of CommandEndings.h.
+    void SetUpEditingActions();
+    void SetUpEditingMenus();
+    void RunEditingCommand(const std::function<void()>& Command);
+    void EndWordCommand(TWordCommand Command, TCommandOutcome Outcome);
 
     // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
     // The clipboard's actions and menus, before the ribbon takes them.

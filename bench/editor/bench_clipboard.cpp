@@ -3,8 +3,9 @@
 // selection" behind another word from the internal clipboard, each command
 // whole as the window runs it (the paste with its RefreshViews and its
 // undo snapshot). The clipboard is one in memory, never the desktop's.
-// Counters: ms per copy and per paste, and the paste taken apart into the
-// document model's paste, the refresh and the snapshot.
+// Counters: ms per copy and per paste, the paste taken apart into the
+// document model's paste, the refresh and the snapshot, and the refresh's
+// layout taken apart.
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -122,6 +123,41 @@ void BM_PasteAfterSteps(benchmark::State& state)
     state.counters["snapshot_ms"] = snapshot / n;
 }
 BENCHMARK(BM_PasteAfterSteps)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What the refresh's layout costs after the paste: every word measured
+// again (as the page view's refresh does) against only the words the paste
+// changed, and the pagination after it.
+void BM_LayoutAfterPaste(benchmark::State& state)
+{
+    TfrmDocViewer& editor = EditorOnBenchDocument();
+    TBWDocument& doc = *GetCurrentDocument();
+    Select(doc, CopyFrom, CopyFrom + CopiedWords - 1, 0);
+    editor.actCopyChinese();
+    double all = 0, changed = 0, paginate = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Select(doc, PasteAfter, PasteAfter, 2);
+        doc.PasteAfter(0, false);
+        state.ResumeTiming();
+        auto start = Clock::now();
+        doc.LayoutDocument(false, -1, msLayout, nullptr, 1.0f, true, false);
+        changed += MillisecondsSince(start);
+        start = Clock::now();
+        doc.LayoutDocument(true, -1, msLayout, nullptr, 1.0f, true, false);
+        all += MillisecondsSince(start);
+        start = Clock::now();
+        doc.Paginate(-1, false, msLayout);
+        paginate += MillisecondsSince(start);
+        state.PauseTiming();
+        RemovePasted(doc);
+        state.ResumeTiming();
+    }
+    const double n = double(qMax<qint64>(state.iterations(), 1));
+    state.counters["measure_all_ms"] = all / n;
+    state.counters["measure_changed_ms"] = changed / n;
+    state.counters["paginate_ms"] = paginate / n;
+}
+BENCHMARK(BM_LayoutAfterPaste)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void FreeEditorAndClipboard()
 {

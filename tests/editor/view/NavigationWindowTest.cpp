@@ -33,17 +33,15 @@ protected:
         EditorTest::TearDown();
     }
 
-    // n words "w0" .. on lines of four, the selection on word First.
+    // n words "w0" .. in paragraphs of four, one line each (the page view
+    // lays them out), the selection on word First.
     void UseWords(int n, int First)
     {
         AddUnsavedWords(n);
         TBWDocument& doc = Doc();
-        for (int first = 0; first < n; first += 4) {
-            TBWLineData line;
-            line.FirstWord = first;
-            line.LastWord = qMin(first + 3, n - 1);
-            doc.Lines.append(line);
-        }
+        for (int last = 3; last < n + 3; last += 4)
+            doc.Words.GetItem(qMin(last, n - 1))->SetEndParagraph(true);
+        doc.LayoutDirty = true;
         Select(First, First, 0);
     }
 
@@ -137,7 +135,8 @@ TEST_F(NavigationWindowTest, TheActionsCarryTheirKeysAndReach)
         {"actSelectNone", "Ctrl+Shift+A", false},
         {"actSelectPar", "Ctrl+Q", false},
     };
-    EXPECT_EQ(Editor().aclPreviewTree.Count(), 20);
+    // The 20 caret commands and the six editing keys of the page view.
+    EXPECT_EQ(Editor().aclPreviewTree.Count(), 26);
     for (const TRow& row : rows) {
         const QAction* action = Editor().findChild<QAction*>(row.Name);
         ASSERT_NE(action, nullptr) << row.Name;
@@ -193,8 +192,9 @@ TEST_F(NavigationWindowTest, KeysInThePageView)
     Key(PageView(), Qt::Key_Right, Qt::ShiftModifier);
     Key(PageView(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Selection(), "3..5/0");
+    // Word 5 is the second of its line; the line below ends at word 9.
     Key(PageView(), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(Selection(), "3..8/0");
+    EXPECT_EQ(Selection(), "3..9/0");
     Key(PageView(), Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(Selection(), "0..0/1");
     Key(PageView(), Qt::Key_A, Qt::ControlModifier);
@@ -214,10 +214,11 @@ TEST_F(NavigationWindowTest, KeysInTheGrid)
     EXPECT_EQ(Grid()->currentIndex(), m_model.index(1, 1));
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down})
         Key(Grid(), key, Qt::ShiftModifier);
-    EXPECT_EQ(Selection(), "2..4/0");
+    // Down from word 3, the last of its line, to the last of the next.
+    EXPECT_EQ(Selection(), "2..7/0");
     EXPECT_EQ(Grid()->currentIndex(), m_model.index(1, 1));
     Key(Grid(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(Selection(), "0..9/0");
+    EXPECT_EQ(Selection(), "0..7/0");
 }
 
 // A cell editor answers ShortcutOverride for Shift+Left and Shift+Right
@@ -245,7 +246,9 @@ TEST_F(NavigationWindowTest, KeysInACellEditor)
         Key(cell, key, Qt::ShiftModifier);
         EXPECT_TRUE(cell.isNull() || cell->selectedText().isEmpty());
     }
-    EXPECT_EQ(Selection(), "2..4/0");
+    // 2..2, then the first word moves: 1..2, and down from word 1 to word
+    // 5 turns the selection over.
+    EXPECT_EQ(Selection(), "2..5/0");
     // The plain arrows and Ctrl+A stay the cell's.
     cell = OpenCellEditor();
     ASSERT_FALSE(cell.isNull());
@@ -254,7 +257,7 @@ TEST_F(NavigationWindowTest, KeysInACellEditor)
     EXPECT_EQ(cell->cursorPosition(), 3);
     Key(cell, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(cell->selectedText(), "cell1");
-    EXPECT_EQ(Selection(), "2..4/0");
+    EXPECT_EQ(Selection(), "2..5/0");
 }
 
 TEST_F(NavigationWindowTest, TheSeamStepsTheEditorsCaret)
@@ -326,7 +329,8 @@ TEST_F(NavigationWindowTest, TheSelectButtonAndItsCommands)
     for (const QAction* action : Editor().pmSelect->actions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
 
-    UseWords(9, 4);
+    AddUnsavedWords(9);
+    Select(4, 4, 0);
     Doc().Words[2]->SetEndParagraph(true);
     Doc().Words[6]->SetEndParagraph(true);
     Editor().RefreshViews(-1, false, false);
