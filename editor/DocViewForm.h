@@ -155,6 +155,9 @@ public:
     // more scrolls the page view to that word; FollowInMain lets the main
     // window look the caret's word up when the editor is its target.
     void RefreshViews(int FromWord, bool FollowInMain, bool RefilterGrid);
+    // The states of every command: the update rules of the window's list
+    // and of the page view's (aclPreviewTree).
+    void UpdateActionStates();
     // The window title: the document's file name, or "Unsaved Document".
     void RefreshForm();
     void UpdateRibbon();

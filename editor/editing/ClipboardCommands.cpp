@@ -106,7 +106,7 @@ bool TfrmDocViewer::CopySelection(int Kind)
         return false;
     }
     // Nothing of the document changed; Paste may have become possible.
-    aclDocViewForm.UpdateActions();
+    UpdateActionStates();
     return true;
 }
 
@@ -243,7 +243,7 @@ void TfrmDocViewer::pmiClearClipboardClick()
     GetClipboardDocument()->Words.Clear();
     LastCopiedText.clear();
     // Nothing of the document changed; only Paste's state did.
-    aclDocViewForm.UpdateActions();
+    UpdateActionStates();
 }
 
 // ---- States ----

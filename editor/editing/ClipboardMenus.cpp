@@ -99,13 +99,15 @@ void TfrmDocViewer::SetUpClipboardCommands()
     pmPaste->addAction(pmiClearClipboard);
     connect(pmPaste, &QMenu::aboutToShow, this, [this] { pmPastePopup(); });
 
-    // The action list updates the states before these menus show, then
-    // the popups above set the rest.
+    // The action lists update the states before these menus show, then
+    // the popups above set the rest. A page view's key belongs to its own
+    // list, whose shortcuts work only while it has the focus.
     for (const TClipboardCommandRow& row : ClipboardCommands) {
         QAction* action = this->*row.Action;
         const THandler execute = row.Execute;
         const TUpdate update = row.Update;
-        aclDocViewForm.Add(
+        TActionList& list = row.ViewKeys ? aclPreviewTree : aclDocViewForm;
+        list.Add(
             action, [this, execute] { (this->*execute)(); },
             update ? TActionList::TUpdate([this, update](QAction* a) { (this->*update)(a); }) : TActionList::TUpdate(),
             row.ViewKeys ? lstPreview : nullptr);
@@ -116,5 +118,5 @@ void TfrmDocViewer::AddClipboardItemsToPreviewMenu()
 {
     pmPreview->addActions({actCutWords, actCopyWords, actPasteAuto});
     pmPreview->addSeparator();
-    aclDocViewForm.UpdateBeforeShowing(pmPreview);
+    aclPreviewTree.UpdateBeforeShowing(pmPreview);
 }

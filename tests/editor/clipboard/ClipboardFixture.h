@@ -83,7 +83,7 @@ protected:
     // The states as the window shows them after a command.
     bool Enabled(const char* name)
     {
-        Editor().aclDocViewForm.UpdateActions();
+        Editor().UpdateActionStates();
         return Action(name)->isEnabled();
     }
 

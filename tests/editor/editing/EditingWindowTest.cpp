@@ -150,7 +150,7 @@ TEST_F(EditingWindowTest, TheSplitMenuOffersThePlacesTheWordHas)
         visible += item->isVisible() ? u'1' : u'0';
     EXPECT_EQ(visible, u"111000000"_s);
     Action("pmiSplitAfter2")->trigger();
-    EXPECT_EQ(Render(), u"[一二] [三四] [五]"_s);
+    EXPECT_EQ(Render(), u"[一二] [三四] [五]¶"_s);
     EXPECT_EQ(Doc().RestorePoints.Count(), 2);
     // Not one word: no item.
     SelectAndUpdate(0, 1, 0);
@@ -163,12 +163,12 @@ TEST_F(EditingWindowTest, TheSplitMenuOffersThePlacesTheWordHas)
         const char* Item;
         const char16_t* Words;
     } cases[] = {
-        {"pmiSplitSingleChars", u"[一] [二] [三] [四]"},
-        {"pmiSplitAfterFirst", u"[一] [二三四]"},
-        {"pmiSplitBeforeLast", u"[一二三] [四]"},
-        {"pmiSplitAuto", u"[一二三] [四]"},
-        {"actSplitWord", u"[一二三] [四]"},
-        {"pmiPrevSplitWord", u"[一二三] [四]"},
+        {"pmiSplitSingleChars", u"[一] [二] [三] [四]¶"},
+        {"pmiSplitAfterFirst", u"[一] [二三四]¶"},
+        {"pmiSplitBeforeLast", u"[一二三] [四]¶"},
+        {"pmiSplitAuto", u"[一二三] [四]¶"},
+        {"actSplitWord", u"[一二三] [四]¶"},
+        {"pmiPrevSplitWord", u"[一二三] [四]¶"},
     };
     for (const auto& c : cases) {
         Doc().Words.Clear();
@@ -262,13 +262,13 @@ TEST_F(EditingWindowTest, ThePunctuationSelectorInsertsItsCharacter)
     SelectAndUpdate(1, 1, 2);
     TCharSelectorButton* selector = Editor().selInsertPunct;
     selector->click();
-    EXPECT_EQ(Render(), u"[甲] [乙]。"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙]。¶"_s);
     // 《 is chosen: it goes before the word and stays the selector's.
     selector->PaletteButton(int(selector->Characters().indexOf(QChar(0x300A))))->click();
-    EXPECT_EQ(Render(), u"[甲] 《[乙]。"_s);
+    EXPECT_EQ(Render(), u"[甲] 《[乙]。¶"_s);
     EXPECT_EQ(selector->CurrentChar(), QChar(0x300A));
     selector->click();
-    EXPECT_EQ(Render(), u"[甲] 《《[乙]。"_s);
+    EXPECT_EQ(Render(), u"[甲] 《《[乙]。¶"_s);
     EXPECT_EQ(Doc().RestorePoints.Count(), 4);
 }
 
@@ -309,7 +309,7 @@ TEST_F(EditingWindowTest, EachCommandEndsAsItsTableSays)
     SelectAndUpdate(0, 0, 0);
     EXPECT_TRUE(Action("actInsertCR")->isChecked());
     Action("actInsertCR")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙] [丙]¶"_s);
     SelectAndUpdate(0, 0, 2);
     Action("actInsertParagraph")->trigger();
     EXPECT_EQ(Render(), u"[甲]¶ [乙] [丙]¶"_s);
@@ -325,28 +325,28 @@ TEST_F(EditingWindowTest, UndoAndRedoAcrossSeveralCommands)
     Action("actDeleteWords")->trigger();
     SelectAndUpdate(0, 0, 2);
     Action("actInsertWord")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [] [丙]¶"_s);
     EXPECT_TRUE(Action("actUndo")->isEnabled());
     Action("actUndo")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [丙]¶"_s);
     Action("actUndo")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙] [丙]¶"_s);
     EXPECT_FALSE(Action("actUndo")->isEnabled());
     EXPECT_TRUE(Action("actRedo")->isEnabled());
     // Undo at the start changes nothing and takes no snapshot.
     Action("actUndo")->trigger();
     EXPECT_EQ(Doc().RestorePoints.Count(), 3);
     Action("actRedo")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [丙]¶"_s);
     EXPECT_EQ(Doc().RestorePoints.CurrentIndex(), 1);
     // A new command drops what could be redone.
     SelectAndUpdate(0, 0, 0);
     Action("actMergeWords")->trigger();
-    EXPECT_EQ(Render(), u"[甲丙]"_s);
+    EXPECT_EQ(Render(), u"[甲丙]¶"_s);
     EXPECT_FALSE(Action("actRedo")->isEnabled());
     EXPECT_EQ(Doc().RestorePoints.Count(), 3);
     Action("actUndo")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [丙]¶"_s);
 }
 
 TEST_F(EditingWindowTest, ClearUndoAndDisableUndo)
@@ -360,7 +360,7 @@ TEST_F(EditingWindowTest, ClearUndoAndDisableUndo)
     EXPECT_EQ(Doc().RestorePoints.Count(), 1);
     EXPECT_FALSE(Action("actUndo")->isEnabled());
     EXPECT_FALSE(Action("actRedo")->isEnabled());
-    EXPECT_EQ(Render(), u"[乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[乙] [丙]¶"_s);
 
     // Off: no history, no snapshots, undo does nothing.
     Action("actUndoDisabled")->trigger();
@@ -379,7 +379,7 @@ TEST_F(EditingWindowTest, ClearUndoAndDisableUndo)
     EXPECT_EQ(Doc().RestorePoints.CurrentIndex(), 0);
     Action("actInsertWord")->trigger();
     Action("actUndo")->trigger();
-    EXPECT_EQ(Render(), u"[丙]"_s);
+    EXPECT_EQ(Render(), u"[丙]¶"_s);
 }
 
 // The page view's keys reach it only while it has the focus; undo works
@@ -393,16 +393,16 @@ TEST_F(EditingWindowTest, ThePageViewKeysWorkOnlyInThePageView)
     SelectAndUpdate(0, 0, 0);
     Editor().grdDoc->setFocus();
     QTest::keyClick(Editor().grdDoc, Qt::Key_Delete);
-    EXPECT_EQ(Render(), u"[甲] [乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙] [丙]¶"_s);
     Editor().lstPreview->setFocus();
     QTest::keyClick(Editor().lstPreview, Qt::Key_Delete);
-    EXPECT_EQ(Render(), u"[乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[乙] [丙]¶"_s);
     QTest::keyClick(Editor().lstPreview, Qt::Key_Return);
     EXPECT_EQ(Render(), u"[]¶ [乙] [丙]¶"_s);
     Editor().grdDoc->setFocus();
     QTest::keyClick(Editor().grdDoc, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(Editor().grdDoc, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Render(), u"[甲] [乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙] [丙]¶"_s);
 }
 
 }  // namespace
