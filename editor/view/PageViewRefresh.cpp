@@ -17,6 +17,10 @@ namespace {
 // a note's hanging marker and text drawn wider than laid out still show.
 constexpr int SimpleViewBorder = 8;
 
+// Every word is measured again, not only the changed ones: the document
+// does not mark a change of its own settings (fonts, output lines, styles)
+// apart from a word's edit, and an automatic capital that moves to a
+// neighbour leaves that word unmarked.
 void LayOutForEditor(TBWDocument& Doc)
 {
     Doc.LayoutDocument(true, -1, msLayout, nullptr, 1.0f, true, false);
