@@ -81,6 +81,7 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
     if (Imported) {
         ParStyles = clipboard.ParStyles;
         ParOverrides = clipboard.ParOverrides;
+        MarkMeasureAll();
     }
     const int after = Index >= 0 && Index < Words.Count() ? Index - 1 : Words.Count() - 1;
     // Imported words would be copied and then freed with the clipboard
