@@ -2,6 +2,7 @@
 // update rules, the ribbon's groups and menus, the page view's menu, the
 // punctuation selector, the endings (refresh and snapshot) and undo.
 #include <QMenu>
+#include <functional>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -314,6 +315,35 @@ TEST_F(EditingWindowTest, EachCommandEndsAsItsTableSays)
     Action("actInsertParagraph")->trigger();
     EXPECT_EQ(Render(), u"[甲]¶ [乙] [丙]¶"_s);
     EXPECT_EQ(Doc().RestorePoints.Count(), 7);
+}
+
+// The page view's refresh after an edit measures the words the edit made
+// or changed, not the whole document; a change of the document's output
+// lines measures every word again.
+TEST_F(EditingWindowTest, AnEditsRefreshMeasuresOnlyTheWordsItChanged)
+{
+    constexpr int NotMeasured = -777;
+    Open({u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s});
+    Editor().RefreshViews(0, false, false);
+    ASSERT_FALSE(Doc().MeasureAll);
+    const auto measuredAfter = [&](const std::function<void()>& Edit) {
+        for (TBWWord* word : Doc().Words)
+            word->LayoutMetrics.Edit().CharWidth = NotMeasured;
+        Edit();
+        QStringList measured;
+        for (const TBWWord* word : Doc().Words)
+            if (word->LayoutMetrics->CharWidth != NotMeasured)
+                measured.append(word->GetMainText());
+        return measured;
+    };
+
+    SelectAndUpdate(1, 1, 0);
+    EXPECT_EQ(measuredAfter([&] { Action("actMergeWordsSuffix")->trigger(); }), QStringList{u"乙丙"_s});
+    EXPECT_EQ(measuredAfter([&] {
+                  Doc().SetOutputRom(Doc().OutputRom ? 0 : 1);
+                  Editor().RefreshViews(0, false, false);
+              }).size(),
+              3);
 }
 
 TEST_F(EditingWindowTest, UndoAndRedoAcrossSeveralCommands)
