@@ -125,8 +125,9 @@ void BM_PasteAfterSteps(benchmark::State& state)
 BENCHMARK(BM_PasteAfterSteps)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // What the refresh's layout costs after the paste: every word measured
-// again (as the page view's refresh does) against only the words the paste
-// changed, and the pagination after it.
+// again (as before a change of the document's own settings) against only
+// the words the paste changed (the page view's refresh), and the
+// pagination after it.
 void BM_LayoutAfterPaste(benchmark::State& state)
 {
     TfrmDocViewer& editor = EditorOnBenchDocument();
