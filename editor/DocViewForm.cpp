@@ -70,6 +70,7 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     SetUpMenus();
     SetUpPageView();
     SetUpNavigation();
+    SetUpClipboardCommands();
     SetUpRibbon();
     SetUpSplitter();
     RegisterActions();
@@ -86,6 +87,8 @@ TfrmDocViewer::~TfrmDocViewer()
 void TfrmDocViewer::FormCreate()
 {
     TranslateForm(this);
+    AddClipboardItemsToPreviewMenu();
+    AddEditingItemsToPreviewMenu();
     tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);
     RebuildRecentMenu();

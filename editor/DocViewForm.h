@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "editor/view/PageView.h"
@@ -26,6 +27,10 @@ class QStatusBar;
 class QTableView;
 class QTimer;
 class TBookmarkCombo;
+class TCharSelectorButton;
+// editor/editing/: a word editing command and what it did.
+enum TWordCommand : int;
+enum TCommandOutcome : int;
 class TDocViewerKeyPreview;
 class TRibbonBar;
 class TWindowWideKeys;
@@ -150,6 +155,9 @@ public:
     // more scrolls the page view to that word; FollowInMain lets the main
     // window look the caret's word up when the editor is its target.
     void RefreshViews(int FromWord, bool FollowInMain, bool RefilterGrid);
+    // The states of every command: the update rules of the window's list
+    // and of the page view's (aclPreviewTree).
+    void UpdateActionStates();
     // The window title: the document's file name, or "Unsaved Document".
     void RefreshForm();
     void UpdateRibbon();
@@ -234,6 +242,137 @@ public:
     // Side 0 top, 1 left, 2 bottom, 3 right (of the main window).
     void ArrangeWindows(int Side);
     void tbcMainHelpButtonClick();
+
+    // ---- Word editing and undo (editor/editing/) ----
+    QAction* actInsertWord = nullptr;
+    QAction* actInsertParagraph = nullptr;
+    // The ribbon's check button btnInsertCR, "End of paragraph".
+    QAction* actInsertCR = nullptr;
+    QAction* actDeleteWords = nullptr;
+    QAction* actBackspace = nullptr;
+    QAction* actMergeWords = nullptr;
+    QAction* actMergeWordsSuffix = nullptr;
+    QAction* actSplitWord = nullptr;
+    QAction* actRefreshWordFields = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actUndoClear = nullptr;
+    QAction* actUndoDisabled = nullptr;
+    // The split button's menu with its sub-menu "Split after character...",
+    // the merge button's menu, the "Undo" group's options menu.
+    QMenu* pmSplitWord = nullptr;
+    QMenu* pmSplitAfterChar = nullptr;
+    QMenu* pmMergeWords = nullptr;
+    QMenu* pmUndoOptions = nullptr;
+    // pmPreview's items: "Split Word" (mode 0), "Merge Words", and under
+    // "Advanced" the lock, the check, "Refresh Word Fields" and "Segment".
+    QAction* pmiPrevSplitWord = nullptr;
+    QAction* pmiPrevMergeWords = nullptr;
+    QMenu* pmPrevAdvanced = nullptr;
+    QAction* pmiPrevWordLocked = nullptr;
+    QAction* pmiPrevWordChecked = nullptr;
+    QMenu* pmPrevSegment = nullptr;
+    // The punctuation selector of the "Edit Words" group.
+    TCharSelectorButton* selInsertPunct = nullptr;
+
+    void actInsertWordExecute();
+    void actInsertParagraphExecute();
+    void InsertCRClick();
+    void actDeleteWordsExecute();
+    void actBackspaceExecute();
+    void MergeSelection();
+    void MergeAsSuffix();
+    // Splits by the mode in Sender's data; without a sender (the ribbon's
+    // button, the shortcut) automatically.
+    void SplitSelectedWord(QAction* Sender);
+    void btnSplitWordClick();
+    void selInsertPunctClick();
+    void selInsertPunctSelectChar(QChar Char);
+    // Locked and Checked: the menu item's check after its own toggle (the
+    // word grid's menu passes its item's).
+    void pmiWordLockedClick(bool Locked);
+    void pmiWordCheckedClick(bool Checked);
+    void actRefreshWordFieldsExecute();
+    // "Segment" opening: its items' states; an item chosen.
+    void pmiPrevAdvSegmentClick();
+    void pmiPrevSegmentClick(QAction* Item);
+    void actUndoExecute();
+    void actUndoUpdate(QAction* Action);
+    void actRedoExecute();
+    void actRedoUpdate(QAction* Action);
+    void actUndoClearExecute();
+    void actUndoDisabledExecute();
+    void actUndoDisabledUpdate(QAction* Action);
+    void actMergeWordsUpdate(QAction* Action);
+    void actSplitWordUpdate(QAction* Action);
+    void actInsertCRUpdate(QAction* Action);
+    // Enabled while the document has a selection.
+    void EnableWhenSelValid(QAction* Action);
+    // The split menu opening: "Split after character..." shows item N only
+    // for a selected word longer than N characters.
+    void pmSplitWordPopup();
+    // The page view's menu opening: the first selected word looked up
+    // again, then the editing items' states.
+    void pmPreviewPopup();
+    // Puts the editing items into pmPreview (FormCreate).
+    void AddEditingItemsToPreviewMenu();
+
+    // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
+    // The drop-down menus of the Home page's Copy and Paste buttons.
+    QMenu* pmCopy = nullptr;
+    QMenu* pmPaste = nullptr;
+    QAction* actCopyWords = nullptr;
+    QAction* actCopyChin = nullptr;
+    QAction* actCutWords = nullptr;
+    QAction* actPasteAuto = nullptr;
+    QAction* actPasteWordsBefore = nullptr;
+    QAction* actPasteWordsAfter = nullptr;
+    QAction* actPasteWordsOver = nullptr;
+    QAction* actPasteFormat = nullptr;
+    QAction* pmiCopySimp = nullptr;
+    QAction* pmiCopyTrad = nullptr;
+    QAction* pmiCopyMandarin = nullptr;
+    QAction* pmiCopyCantonese = nullptr;
+    QAction* pmiCopySimpSeg = nullptr;
+    QAction* pmiCopyTradSeg = nullptr;
+    QAction* pmiPasteSpecial = nullptr;
+    QAction* pmiClearClipboard = nullptr;
+    // "Copy": the romanization alone when the document shows nothing else,
+    // else "Copy Words".
+    void actCopyWordsExecute();
+    // "Copy Words": the selected words into both clipboards, as shown.
+    void actCopyChinese();
+    // One script or reading of the selected words on the system clipboard.
+    void pmiCopySimpClick();
+    void pmiCopyTradClick();
+    void pmiCopyMandarinClick();
+    void pmiCopyCantoneseClick();
+    void pmiCopySimpSegClick();
+    void pmiCopyTradSegClick();
+    // Copies, then moves the selected words into the internal clipboard;
+    // nothing is cut when the copy did not reach the system clipboard.
+    void actCutWordsExecute();
+    // actPasteAutoExecute (below) pastes before, after or over the
+    // selection by the caret mode.
+    void actPasteWordsBeforeExecute();
+    void actPasteWordsAfterExecute();
+    void actPasteWordsOverExecute();
+    // The internal clipboard's first word's format on the selected words.
+    void actPasteFormatExecute();
+    // The Paste Special dialog and the paste it describes.
+    void pmiPasteSpecialClick();
+    // Empties the system clipboard, the internal clipboard and
+    // LastCopiedText.
+    void pmiClearClipboardClick();
+    // The items' states as the menus open.
+    void pmCopyPopup();
+    void pmPastePopup();
+    // Enabled with whole words selected.
+    void CutCopyUpdate(QAction* Action);
+    // Enabled while either clipboard has something to paste.
+    void PasteUpdate(QAction* Action);
+    // Enabled while the internal clipboard holds words.
+    void actPasteFormatUpdate(QAction* Action);
 
     // ---- Steps that the grid, the page view and editing fill ----
     void ClearGridSortsAndFilters();
@@ -332,6 +471,30 @@ private:
     void WindowStateChanged(Qt::WindowStates OldState);
     // Sets the grid's height once the splitter has its size.
     void ApplyPendingGridHeight();
+    // Word editing (editor/editing/): the actions, menus and selector made
+    // and bound; a command run through the dispatcher's steps; its ending
+    // by the table of CommandEndings.h.
+    void SetUpEditingActions();
+    void SetUpEditingMenus();
+    void RunEditingCommand(const std::function<void()>& Command);
+    void EndWordCommand(TWordCommand Command, TCommandOutcome Outcome);
+
+    // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
+    // The clipboard's actions and menus, before the ribbon takes them.
+    void SetUpClipboardCommands();
+    // Copy, Cut and Paste in the page view's context menu.
+    void AddClipboardItemsToPreviewMenu();
+    // Words First..Last (the selection) on the system clipboard in a copy
+    // kind; false, with the user told, when the clipboard refused them.
+    bool CopySelection(int Kind);
+    // A placement with its refresh and snapshot; Source and AutoFormat as
+    // the document model's paste takes them.
+    void PasteWords(int Placement, quint8 Source, bool AutoFormat);
+    // The document model's paste at Placement, the page view and the
+    // ribbon disabled meanwhile. False when the user cancelled the import
+    // of a long text: the document is as it was and the status bar says
+    // so; true otherwise, also when there was nothing to paste.
+    bool RunPaste(int Placement, quint8 Source, bool AutoFormat);
 
     std::unique_ptr<Ui::TfrmDocViewer> m_ui;
     std::unique_ptr<TDocViewerKeyPreview> m_keyPreview;

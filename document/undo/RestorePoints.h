@@ -3,27 +3,32 @@
 // form, the one that matches the document now, and whether undo is on.
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 // One snapshot: when it was taken and the document's file lines. The lines
-// are kept compressed (a document's text shrinks to a fraction) and given
-// back on demand.
+// are kept in compressed blocks (a document's text shrinks to a fraction)
+// and given back on demand. Snapshots taken one after the other differ in
+// a few lines: a block of lines that the snapshot before held already is
+// shared with it, not packed again.
 class TRestorePoint {
 public:
-    TRestorePoint(const QStringList& Lines, const QDateTime& Created);
+    TRestorePoint(const QList<QByteArray>& PackedBlocks, const QDateTime& Created);
 
     QDateTime CreationTime;
     QStringList GetLines() const;
     // The lines joined by carriage returns.
     QString GetText() const;
-    bool IsEmpty() const { return m_packed.isEmpty(); }
-    qsizetype PackedSize() const { return m_packed.size(); }
+    bool IsEmpty() const { return m_blocks.isEmpty(); }
+    // The packed size, the blocks shared with other snapshots included.
+    qsizetype PackedSize() const;
+    const QList<QByteArray>& PackedBlocks() const { return m_blocks; }
 
 private:
-    QByteArray m_packed;
+    QList<QByteArray> m_blocks;
 };
 
 class TRestorePoints {
@@ -44,9 +49,21 @@ public:
     // Keeps only the current snapshot (when keepCurrent and there is one)
     // or none; the current index follows.
     void Clear(bool keepCurrent);
+    // The memory the packed snapshots hold, each shared block counted once.
+    qsizetype PackedBytes() const;
 
 private:
+    // The blocks of the last snapshot made: their text, to find the blocks
+    // a new snapshot repeats, and their packed form, which it then shares.
+    struct TBlock {
+        QByteArray Text;
+        QByteArray Packed;
+    };
+    QList<QByteArray> PackBlocks(const QStringList& Lines);
+
     QList<std::shared_ptr<TRestorePoint>> m_items;
     int m_current = -1;
     bool m_enabled = false;
+    QList<TBlock> m_lastBlocks;
+    QHash<size_t, qsizetype> m_lastBlockOf;   // by the hash of the text
 };

@@ -47,6 +47,10 @@ void TfrmDocViewer::SetUpMenus()
     for (QAction* arrange : {m_ui->mmiArrangeMainTop, m_ui->mmiArrangeMainLeft, m_ui->mmiArrangeMainBottom,
                              m_ui->mmiArrangeMainRight})
         pmArrangeWindows->addAction(arrange);
+
+    // Word editing: its actions, menus and the punctuation selector, which
+    // the ribbon's table places.
+    SetUpEditingActions();
 }
 
 void TfrmDocViewer::RegisterActions()

@@ -33,9 +33,15 @@ struct TRibbonGroupRow {
     int Page;
     const char* Name;
     const char* Caption;
+    // The menu of the group's option button; nullptr: no option button.
+    const char* OptionMenu = nullptr;
 };
 
 constexpr TRibbonGroupRow RibbonGroups[] = {
+    {HomePage, "grpClipboard", "Clipboard"},
+    {HomePage, "grpEditWords", "Edit Words"},
+    {HomePage, "grpWord", "Word"},
+    {HomePage, "grpUndo", "Undo", "pmUndoOptions"},
     {HomePage, "grpWindow", "Window"},
     {HomePage, "grpEditing", "Editing"},
     {HomePage, "grpGoTo", "Go To"},
@@ -44,7 +50,9 @@ constexpr TRibbonGroupRow RibbonGroups[] = {
 };
 
 // A button of a group: the action it runs and, for a split button, the
-// menu on its arrow; a drop-down button opens its menu on a click.
+// menu on its arrow; a drop-down button opens its menu on a click. A row
+// without an action places the window's widget of that name (a selector)
+// in a small row.
 struct TRibbonButtonRow {
     const char* Group;
     const char* Name;
@@ -55,6 +63,17 @@ struct TRibbonButtonRow {
 };
 
 constexpr TRibbonButtonRow RibbonButtons[] = {
+    {"grpClipboard", "btnPaste", "actPasteAuto", "pmPaste", rbsLarge},
+    {"grpClipboard", "btnCut", "actCutWords", nullptr, rbsSmall},
+    {"grpClipboard", "btnCopy", "actCopyWords", "pmCopy", rbsSmall},
+    {"grpEditWords", "btnInsertWord", "actInsertWord", nullptr, rbsSmall},
+    {"grpEditWords", "btnDeleteWords", "actDeleteWords", nullptr, rbsSmall},
+    {"grpEditWords", "btnMergeWords", "actMergeWords", "pmMergeWords", rbsSmall},
+    {"grpEditWords", "btnSplitWord", "actSplitWord", "pmSplitWord", rbsSmall},
+    {"grpEditWords", "selInsertPunct", nullptr, nullptr, rbsSmall},
+    {"grpWord", "btnInsertCR", "actInsertCR", nullptr, rbsIcon},
+    {"grpUndo", "btnUndo", "actUndo", nullptr, rbsSmall},
+    {"grpUndo", "btnRedo", "actRedo", nullptr, rbsSmall},
     {"grpWindow", "btnSwitchToMain", "actSwitchToMain", "pmArrangeWindows", rbsLarge},
     {"grpEditing", "btnSelect", "actSelect", "pmSelect", rbsLarge, true},
     {"grpDocumentViews", "btnPrintView", "actViewPrintView", nullptr, rbsLarge},
@@ -90,11 +109,21 @@ void TfrmDocViewer::SetUpRibbon()
     for (const TRibbonPageRow& page : RibbonPages)
         tbcMain->AddPage(QLatin1String(page.Name), QLatin1String(page.Caption));
     QHash<QString, TRibbonGroup*> groups;
-    for (const TRibbonGroupRow& group : RibbonGroups)
-        groups.insert(QLatin1String(group.Name),
-                      tbcMain->AddGroup(group.Page, QLatin1String(group.Name), QLatin1String(group.Caption)));
+    for (const TRibbonGroupRow& row : RibbonGroups) {
+        TRibbonGroup* group = tbcMain->AddGroup(row.Page, QLatin1String(row.Name), QLatin1String(row.Caption),
+                                                row.OptionMenu != nullptr);
+        if (row.OptionMenu) {
+            group->OptionButton()->setMenu(findChild<QMenu*>(QLatin1String(row.OptionMenu)));
+            group->OptionButton()->setPopupMode(QToolButton::InstantPopup);
+        }
+        groups.insert(QLatin1String(row.Name), group);
+    }
     for (const TRibbonButtonRow& row : RibbonButtons) {
         TRibbonGroup* group = groups.value(QLatin1String(row.Group));
+        if (!row.Action) {
+            group->AddWidget(findChild<QWidget*>(QLatin1String(row.Name)));
+            continue;
+        }
         auto* action = findChild<QAction*>(QLatin1String(row.Action));
         auto* menu = row.Menu ? findChild<QMenu*>(QLatin1String(row.Menu)) : nullptr;
         QToolButton* button = !menu        ? group->AddButton(action, row.Size)

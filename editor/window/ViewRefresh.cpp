@@ -24,7 +24,13 @@ void TfrmDocViewer::RefreshViews(int FromWord, bool FollowInMain, bool RefilterG
     if (FollowInMain && MainFormServices().TargetKind() == OwnEditorTargetKind)
         MainFormServices().LookUpCurrentDocWord();
     UpdateCaret();
+    UpdateActionStates();
+}
+
+void TfrmDocViewer::UpdateActionStates()
+{
     aclDocViewForm.UpdateActions();
+    aclPreviewTree.UpdateActions();
 }
 
 void TfrmDocViewer::RefreshForm()
@@ -52,7 +58,5 @@ void TfrmDocViewer::ArrangeGridColumns() {}
 void TfrmDocViewer::FillParStyleCombo() {}
 
 void TfrmDocViewer::EndGridCellEdit() {}
-
-void TfrmDocViewer::actPasteAutoExecute() {}
 
 void TfrmDocViewer::ApplyGridPresetNoDefinitions() {}

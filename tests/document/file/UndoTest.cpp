@@ -103,3 +103,36 @@ TEST_F(DocFileTest, UndoRemovesStylesPropertiesAndOverridesAddedSince)
     }
     EXPECT_EQ(doc.ParOverrides.size(), 1);
 }
+
+// Snapshots taken one after the other share the blocks of lines they
+// repeat, also when words came or went before them, and each gives its
+// own lines back.
+TEST_F(DocFileTest, SnapshotsShareTheBlocksTheyRepeat)
+{
+    TBWDocument& doc = Doc();
+    for (int i = 0; i < 4000; ++i)
+        AddWord(QStringLiteral("w%1").arg(i));
+    doc.ClearRestorePoints(false);
+    doc.AddRestorePoint();
+    const QStringList first = SavedLines();
+    doc.Words.GetItem(2000)->SetTrailingText(QStringLiteral("!"));
+    doc.AddRestorePoint();
+    const QStringList second = SavedLines();
+    AddWord("end");
+    doc.Words.InsertWordsAfter(-1, {new TBWWord(&doc.Words, nullptr)});
+    doc.Words.Delete(1000);
+    doc.AddRestorePoint();
+    const QStringList third = SavedLines();
+
+    const TRestorePoints& history = doc.RestorePoints;
+    ASSERT_EQ(history.Count(), 3);
+    EXPECT_EQ(history.GetItem(0)->GetLines(), first);
+    EXPECT_EQ(history.GetItem(1)->GetLines(), second);
+    EXPECT_EQ(history.GetItem(2)->GetLines(), third);
+    EXPECT_GT(history.GetItem(0)->PackedBlocks().size(), 4);
+    // Each later snapshot packs a few blocks of its own at most.
+    const qsizetype one = history.GetItem(0)->PackedSize();
+    EXPECT_LT(history.PackedBytes(), one + one / 2);
+    ASSERT_TRUE(doc.GotoRestorePoint(1));
+    EXPECT_EQ(SavedLines(), second);
+}
