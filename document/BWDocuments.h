@@ -229,6 +229,10 @@ public:
     // ---- Scripts and romanization ----
     void SetChineseMain(quint8 Script);
     void SetChineseSub(quint8 Script);
+    // Both scripts at once (Sub 0 for none; a Sub equal to Main is none).
+    // Swapping them keeps every word's two font overrides; the main
+    // script's overrides are copied only when a second script appears.
+    void SetChineseScripts(quint8 Main, quint8 Sub);
     void SetRomanization1(quint8 Scheme);
     void SetRomanization2(quint8 Scheme);
     void CopyMainFontOverrides();

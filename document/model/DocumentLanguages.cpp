@@ -23,6 +23,25 @@ void TBWDocument::SetChineseSub(quint8 Script)
     MarkMeasureAll();
 }
 
+void TBWDocument::SetChineseScripts(quint8 Main, quint8 Sub)
+{
+    if (Main != 1 && Main != 2)
+        return;
+    if (Sub > 2 || Sub == Main)
+        Sub = 0;
+    if (Main == ChineseMain && Sub == ChineseSub)
+        return;
+    // Setting the two one after the other would pass through a document
+    // without a second script, and the override copy would overwrite the
+    // second script's own overrides.
+    const bool subAppears = ChineseSub == 0 && Sub != 0;
+    ChineseMain = Main;
+    if (subAppears)
+        CopyMainFontOverrides();
+    ChineseSub = Sub;
+    MarkMeasureAll();
+}
+
 void TBWDocument::CopyMainFontOverrides()
 {
     for (TBWWord* word : Words) {

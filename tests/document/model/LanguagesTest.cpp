@@ -83,6 +83,42 @@ TEST_F(DocumentTest, ScriptsAndSchemes)
     EXPECT_EQ(word->Data.MandarinReading, " ");
 }
 
+// Both scripts set at once: a swap keeps each word's two overrides, a
+// second script that appears takes the main script's, and the override
+// copy reads the new main script.
+TEST_F(DocumentTest, SetChineseScriptsKeepsOrCopiesTheFontOverrides)
+{
+    const struct {
+        quint8 FromMain, FromSub, Main, Sub;
+        const char *Simp, *Trad;   // the word's overrides afterwards
+        quint8 WantMain, WantSub;
+    } cases[] = {
+        {1, 2, 2, 1, "Song", "Ming", 2, 1},   // swapped: both kept
+        {1, 0, 1, 2, "Song", "Song", 1, 2},   // second appears: main copied
+        {1, 0, 2, 1, "Ming", "Ming", 2, 1},   // new main's copied
+        {1, 2, 1, 0, "Song", "Ming", 1, 0},   // second removed: kept
+        {1, 2, 2, 2, "Song", "Ming", 2, 0},   // the same script twice: none
+        {1, 2, 3, 1, "Song", "Ming", 1, 2},   // no such main script: nothing
+    };
+    for (const auto& c : cases) {
+        TBWDocument& doc = Doc();
+        doc.Words.Clear();
+        TBWWord* word = AddWord("x");
+        word->Data.FontSimp.Edit([](TBWFont& f) { f.Name = "Song"; });
+        word->Data.FontTrad.Edit([](TBWFont& f) { f.Name = "Ming"; });
+        doc.ChineseMain = c.FromMain;
+        doc.ChineseSub = c.FromSub;
+        doc.MeasureAll = false;
+        doc.SetChineseScripts(c.Main, c.Sub);
+        SCOPED_TRACE(testing::Message() << int(c.Main) << "/" << int(c.Sub));
+        EXPECT_EQ(doc.ChineseMain, c.WantMain);
+        EXPECT_EQ(doc.ChineseSub, c.WantSub);
+        EXPECT_EQ(word->Data.FontSimp->Name, c.Simp);
+        EXPECT_EQ(word->Data.FontTrad->Name, c.Trad);
+        EXPECT_EQ(doc.MeasureAll, c.WantMain != c.FromMain || c.WantSub != c.FromSub);
+    }
+}
+
 TEST_F(DocumentTest, SaveDefaultLanguagesWritesTheSettings)
 {
     TBWDocument& doc = Doc();
