@@ -1,0 +1,7 @@
+#include "editor/dialogs/DocParStyleForm.h"
+
+// The dialog is not there yet: nothing is edited.
+bool EditParStyleDialog()
+{
+    return false;
+}

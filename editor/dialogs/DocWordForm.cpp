@@ -1,0 +1,8 @@
+#include "editor/dialogs/DocWordForm.h"
+
+// The dialog is not there yet: nothing is edited.
+bool EditWordFormatDialog(const TBWWordIDArray& Words)
+{
+    (void)Words;
+    return false;
+}
