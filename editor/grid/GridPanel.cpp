@@ -34,9 +34,11 @@ void TDocGridCaption::mousePressEvent(QMouseEvent* Event)
 
 void TDocGridCaption::mouseDoubleClickEvent(QMouseEvent* Event)
 {
+    // Not passed on: a widget's own handler takes a double click for one
+    // more press.
     if (Event->button() == Qt::LeftButton)
         Q_EMIT DoubleClicked();
-    QLabel::mouseDoubleClickEvent(Event);
+    Event->accept();
 }
 
 bool TfrmDocViewer::DocGridCollapsed() const

@@ -36,7 +36,8 @@ QList<qint64> CollationRanks(const QStringList& Texts)
         auto it = indexOfText.constFind(Texts[i]);
         if (it == indexOfText.cend()) {
             it = indexOfText.insert(Texts[i], int(keys.size()));
-            keys.push_back(TLocaleCollator::SortKey(Texts[i], true));
+            // Folded first: the C locale's keys would keep the case.
+            keys.push_back(TLocaleCollator::SortKey(Texts[i].toCaseFolded(), true));
         }
         textIndex[i] = it.value();
     }

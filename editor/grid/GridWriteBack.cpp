@@ -32,6 +32,14 @@ void ReannotateAndLock(TBWDocument& Doc, TBWWord& Word, int Index)
     Word.SetLocked(true);
 }
 
+void StoreReading(TBWWord& Word, const QString& Stored, bool Primary)
+{
+    if (Primary)
+        Word.SetRom1Text(Stored);
+    else
+        Word.SetRom2Text(Stored);
+}
+
 void ApplyMainText(TBWDocument& Doc, TBWWord& Word, int Index, const QString& Text)
 {
     Word.SetMainText(Text);
@@ -57,16 +65,16 @@ void ApplyReading(TBWDocument& Doc, TBWWord& Word, int Index, const QString& Tex
 {
     const quint8 scheme = Primary ? Doc.Romanization1 : Doc.Romanization2;
     const QString stored = StoredReadingOfTyped(Text, scheme);
-    if (Primary)
-        Word.SetRom1Text(stored);
-    else
-        Word.SetRom2Text(stored);
+    StoreReading(Word, stored, Primary);
     if (Primary && !Word.Data.Locked)
         ClearReadingsAndDefinitions(Word, false, true);
     // The tone of 一 or 不 before this word depends on its reading.
     if (IsMandarinScheme(scheme) && Index > 0)
         Doc.Words.GetItem(Index - 1)->SetYiBuPending(true);
     ReannotateAndLock(Doc, Word, Index);
+    // The refresh gives an unlocked word's secondary reading the entry's
+    // again: the typed one stays.
+    StoreReading(Word, stored, Primary);
 }
 
 }  // namespace
