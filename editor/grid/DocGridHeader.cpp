@@ -16,6 +16,7 @@ constexpr int HeaderHeight = 24;
 constexpr int DropDownWidth = 14;
 constexpr int SortMarkWidth = 18;
 constexpr int TextMargin = 3;
+constexpr int PictureWidth = 18;
 
 }  // namespace
 
@@ -79,6 +80,14 @@ void TDocGridHeader::SetPictureColumn(int Column, const QIcon& Picture)
 QSize TDocGridHeader::sizeHint() const
 {
     return QSize(QHeaderView::sizeHint().width(), HeaderHeight);
+}
+
+QSize TDocGridHeader::sectionSizeFromContents(int LogicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(LogicalIndex);
+    size.rwidth() += DropDownWidth + (LogicalIndex == m_sortColumn ? SortMarkWidth : 0)
+                     + (LogicalIndex == m_pictureColumn ? PictureWidth : 0);
+    return size;
 }
 
 QRect TDocGridHeader::DropDownRect(const QRect& Section) const

@@ -39,6 +39,8 @@ Q_SIGNALS:
     void ColumnSizeEnded(int Column);
 
 protected:
+    // Room for the drop-down arrow, the sort mark and the picture too.
+    QSize sectionSizeFromContents(int LogicalIndex) const override;
     void paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;

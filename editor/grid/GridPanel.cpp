@@ -1,6 +1,7 @@
 #include "editor/grid/GridPanel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <utility>
 
 #include "editor/DocViewForm.h"
@@ -23,6 +24,21 @@ TDocGridCaption::TDocGridCaption(QWidget* Parent) : QLabel(Parent)
     caption.setBold(true);
     setFont(caption);
     setCursor(Qt::PointingHandCursor);
+}
+
+void TDocGridCaption::paintEvent(QPaintEvent* Event)
+{
+    // The panel may be lower than the caption, which it then cuts off.
+    const int shown = parentWidget() ? qMin(height(), parentWidget()->height()) : height();
+    if (shown >= CaptionHeight) {
+        QLabel::paintEvent(Event);
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Mid));
+    painter.setPen(palette().color(QPalette::Dark));
+    for (int dot = -2; dot <= 2; ++dot)
+        painter.drawPoint(width() / 2 + 4 * dot, shown / 2);
 }
 
 void TDocGridCaption::mousePressEvent(QMouseEvent* Event)

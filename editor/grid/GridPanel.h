@@ -14,6 +14,8 @@ Q_SIGNALS:
     void DoubleClicked();
 
 protected:
+    // Collapsed to a strip, it shows a grip rather than half a caption.
+    void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
 };

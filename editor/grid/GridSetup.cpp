@@ -11,10 +11,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QProxyStyle>
-#include <QStyleOptionHeader>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "document/BWDocuments.h"
@@ -151,19 +150,22 @@ public:
     }
 };
 
-// The top-left cell: a header button with the grid's first picture.
-void PaintCornerButton(QAbstractButton& Button)
+// The top-left cell: a button with the grid's first picture over the
+// table's corner, which would select all.
+QToolButton* MakeCornerButton(QAbstractButton& Corner)
 {
-    QPainter painter(&Button);
-    QStyleOptionHeader option;
-    option.initFrom(&Button);
-    option.rect = Button.rect();
-    option.state |= QStyle::State_Raised;
-    if (Button.isDown())
-        option.state |= QStyle::State_Sunken;
-    option.position = QStyleOptionHeader::OnlyOneSection;
-    Button.style()->drawControl(QStyle::CE_Header, &option, &painter, &Button);
-    QIcon(QStringLiteral(":/editor/icons/grid-reset.svg")).paint(&painter, Button.rect().adjusted(2, 2, -2, -2));
+    auto* button = new QToolButton(&Corner);
+    button->setObjectName(QStringLiteral("grdDocCorner"));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(QIcon(QStringLiteral(":/editor/icons/grid-reset.svg")));
+    button->setToolTip(QStringLiteral("Reset sorts and filters"));
+    new TEventHook(&Corner, [button, &Corner](QEvent* Event) {
+        if (Event->type() == QEvent::Resize)
+            button->setGeometry(Corner.rect());
+        return false;
+    });
+    return button;
 }
 
 }  // namespace
@@ -304,16 +306,9 @@ void TfrmDocViewer::ConnectDocGrid()
     // The top-left cell resets sorts and filters instead of selecting all.
     if (auto* corner = grdDoc->findChild<QAbstractButton*>()) {
         corner->disconnect(grdDoc);
-        corner->setToolTip(QStringLiteral("Reset sorts and filters"));
-        connect(corner, &QAbstractButton::clicked, this, [this] {
+        connect(MakeCornerButton(*corner), &QToolButton::clicked, this, [this] {
             EndGridCellEdit();
             grdDocFixedCellClick(GridColNumber);
-        });
-        new TEventHook(corner, [corner](QEvent* Event) {
-            if (Event->type() != QEvent::Paint)
-                return false;
-            PaintCornerButton(*corner);
-            return true;
         });
     }
 }
