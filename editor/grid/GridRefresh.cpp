@@ -5,7 +5,6 @@
 // counted again only when the words may have changed.
 #include <QHeaderView>
 #include <QIcon>
-#include <QScrollBar>
 #include <QTableView>
 
 #include "document/BWDocuments.h"
@@ -189,9 +188,10 @@ void TfrmDocViewer::ArrangeGridColumns()
     const int extraWidth = GridExtraShown() ? qMax(cells.sizeHintForColumn(GridColExtra),
                                                    grdDocHeader->sectionSizeHint(GridColExtra))
                                             : -1;
-    const bool scrollBar = grdDoc->verticalHeader()->length() > grdDoc->viewport()->height();
-    const int client = grdDoc->width() - 2 * grdDoc->frameWidth()
-                       - (scrollBar ? grdDoc->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdDoc) : 0);
+    // The row headers and the cells share the width inside the frame and
+    // the vertical scroll bar; a change of either resizes the viewport,
+    // which arranges the columns again.
+    const int client = grdDoc->viewport()->width() + grdDoc->verticalHeader()->width();
     const QList<int> widths = ArrangeGridWidths(*this, numberWidth, extraWidth, client);
     grdDoc->verticalHeader()->setFixedWidth(widths[GridColNumber]);
     for (int column = 1; column < widths.size(); ++column)
@@ -202,6 +202,8 @@ void TfrmDocViewer::ArrangeGridColumns()
 void TfrmDocViewer::SetGridAutoArrange(bool On)
 {
     GridAutoArrange = On;
+    // Arranged columns always fit; the user's own may not.
+    grdDoc->setHorizontalScrollBarPolicy(On ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (On)
         ArrangeGridColumns();
 }

@@ -195,6 +195,7 @@ void TfrmDocViewer::SetUpDocGrid()
     grdDoc->verticalHeader()->setDefaultSectionSize(GridRowHeight);
     grdDoc->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grdDoc->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grdDoc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     pnlDocGridCaption = new TDocGridCaption(pnlDocGrid);
     pnlDocGridCaption->setObjectName(QStringLiteral("pnlDocGridCaption"));
@@ -285,13 +286,11 @@ void TfrmDocViewer::ConnectDocGrid()
     connect(pnlDocGridCaption, &TDocGridCaption::Clicked, this, [this] { pnlDocGridCaptionClick(); });
     connect(pnlDocGridCaption, &TDocGridCaption::DoubleClicked, this, [this] { pnlDocGridCaptionDBlClick(); });
 
-    new TEventHook(grdDoc, [this](QEvent* Event) {
+    // The viewport resizes with the panel and as the scroll bars come and
+    // go; the row under the mouse shows lighter.
+    new TEventHook(grdDoc->viewport(), [this](QEvent* Event) {
         if (Event->type() == QEvent::Resize)
             grdDocResize();
-        return false;
-    });
-    // The row under the mouse shows lighter.
-    new TEventHook(grdDoc->viewport(), [this](QEvent* Event) {
         int row = grdDocCells->HoverRow();
         if (Event->type() == QEvent::MouseMove)
             row = grdDoc->rowAt(static_cast<QMouseEvent*>(Event)->position().toPoint().y());
