@@ -1,11 +1,12 @@
 #include "editor/grid/DocGridHeader.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QToolTip>
 
 #include "editor/grid/GridFilters.h"
 #include "platform/text/MiniHtml.h"
@@ -177,6 +178,22 @@ bool TDocGridHeader::OnDropDown(const QPoint& Point, int& Section) const
     // The section's edge is the handle that resizes it.
     const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
     return DropDownRect(rect).contains(Point) && Point.x() < rect.right() - grip;
+}
+
+bool TDocGridHeader::viewportEvent(QEvent* Event)
+{
+    if (Event->type() != QEvent::ToolTip || !model())
+        return QHeaderView::viewportEvent(Event);
+    auto* help = static_cast<QHelpEvent*>(Event);
+    const int section = logicalIndexAt(help->pos());
+    QString hint = section >= 0 ? model()->headerData(section, orientation(), Qt::ToolTipRole).toString() : QString();
+    if (m_filterActive && !Condition(section).isEmpty())
+        hint += QStringLiteral(": ") + GridConditionCaption(Condition(section));
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), hint, this);
+    return true;
 }
 
 void TDocGridHeader::mousePressEvent(QMouseEvent* Event)

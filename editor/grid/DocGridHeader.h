@@ -44,6 +44,8 @@ protected:
     void paintSection(QPainter* Painter, const QRect& Rect, int LogicalIndex) const override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    // A section's hint is its header as shown, the condition included.
+    bool viewportEvent(QEvent* Event) override;
 
 private:
     void PaintTitle(QPainter& Painter, const QRect& Rect, int Column) const;

@@ -150,6 +150,14 @@ public:
     }
 };
 
+// Enter's move: the cell below becomes current (and selected).
+void MoveGridCellDown(QTableView& Grid)
+{
+    const QModelIndex below = Grid.currentIndex().siblingAtRow(Grid.currentIndex().row() + 1);
+    if (below.isValid())
+        Grid.setCurrentIndex(below);
+}
+
 // The top-left cell: a button with the grid's first picture over the
 // table's corner, which would select all.
 QToolButton* MakeCornerButton(QAbstractButton& Corner)
@@ -257,11 +265,7 @@ void TfrmDocViewer::ConnectDocGrid()
     grdDocCells->SetCommit([this](const QModelIndex& Index, const QString& Text) {
         grdDocCellValidate(Index.column(), Index.row(), Text);
     });
-    grdDocCells->SetMoveDown([this] {
-        const QModelIndex below = grdDoc->currentIndex().siblingAtRow(grdDoc->currentIndex().row() + 1);
-        if (below.isValid())
-            grdDoc->setCurrentIndex(below);
-    });
+    grdDocCells->SetMoveDown([this] { MoveGridCellDown(*grdDoc); });
     connect(grdDoc->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         int left, top, right, bottom;
         if (!m_gridSelecting && GridSelectionBounds(left, top, right, bottom))
@@ -286,6 +290,16 @@ void TfrmDocViewer::ConnectDocGrid()
     connect(pnlDocGridCaption, &TDocGridCaption::Clicked, this, [this] { pnlDocGridCaptionClick(); });
     connect(pnlDocGridCaption, &TDocGridCaption::DoubleClicked, this, [this] { pnlDocGridCaptionDBlClick(); });
 
+    // Enter goes to the cell below without opening its editor.
+    new TEventHook(grdDoc, [this](QEvent* Event) {
+        if (Event->type() != QEvent::KeyPress || grdDocCells->OpenEditor())
+            return false;
+        const int key = static_cast<QKeyEvent*>(Event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        MoveGridCellDown(*grdDoc);
+        return true;
+    });
     // The viewport resizes with the panel and as the scroll bars come and
     // go; the row under the mouse shows lighter.
     new TEventHook(grdDoc->viewport(), [this](QEvent* Event) {

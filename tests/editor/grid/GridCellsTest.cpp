@@ -1,29 +1,17 @@
 // What the word grid's cells show, raw and displayed, in each sort style,
-// and which editors and choices they offer, over a dictionary of three
-// entries: 发 as 發 (fa1, "to send") and as 髮 (fa4, "hair"), and 书.
+// and which editors and choices they offer.
 #include <gtest/gtest.h>
 
 #include "editor/grid/GridCells.h"
-#include "editor/grid/GridColumns.h"
-#include "tests/document/DocumentFixture.h"
+#include "tests/editor/grid/GridWordsFixture.h"
 
 namespace {
 
-class GridCellsTest : public DocumentTest {
+class GridCellsTest : public GridWordsTest {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
-        FillDictionary({{u"发"_s, u"發"_s, "fa1", "faat3", {Def("to send"), Def("senden", 2)}},
-                        {u"发"_s, u"髮"_s, "fa4", "faat3", {Def("hair")}},
-                        {u"书"_s, u"書"_s, "shu1", "syu1", {Def("book")}}});
-        GetOptions()->SetTrimDefinitions(false);
-        TBWDocument& doc = Doc();
-        doc.ChineseMain = 1;
-        doc.ChineseSub = 2;
-        doc.Romanization1 = rsPinyinMarks;
-        doc.Romanization2 = rsJyutping;
-        doc.DefLanguages = {"English", "", "", "", "", "", "", "", "", ""};
+        GridWordsTest::SetUp();
         TBWWord* word = AddWord(u"发"_s, u"發"_s, "fa1", "faat3");
         word->SetLeadingText(u"《"_s);
         word->SetTrailingText(u"，"_s);
@@ -31,15 +19,13 @@ protected:
         word->SetLocked(true);
         word->SetFrequency(3);
         AddWord(u"书"_s, QString(), QString(), QString());
-        AssignGridColumns(doc, state);
+        AssignColumns();
     }
 
     QString Cell(int Column, int Word = 0, bool Raw = false)
     {
         return GridCellText(Doc(), state, Column, Word, Raw);
     }
-
-    TDocGridState state;
 };
 
 TEST_F(GridCellsTest, EachColumnShowsItsPartOfTheWord)

@@ -260,4 +260,18 @@ TEST_F(GridFilterSortTest, ShowWordLocksClearsSortsAndFilters)
     EXPECT_TRUE(Item("actShowWordLocks")->isChecked());
 }
 
+TEST_F(GridFilterSortTest, LoadingAFileResetsSortsAndFilters)
+{
+    const QString path = WriteDocument(QStringLiteral("four.bwdoc"), 4);
+    UseFourWords();
+    Editor().SetColumnFilterText(Editor().GridColRom1, "?*");
+    Editor().SortGridByColumn(Editor().GridColMain, false);
+    ChooseFromHeaderMenu(2, "pmiGridSortLength");
+    Doc().SetSaved(true);
+    ASSERT_TRUE(Editor().LoadDocumentFile(path, true));
+    EXPECT_FALSE(Editor().grdDocOrder->FilterActive());
+    EXPECT_EQ(Editor().GridSortStyle, gssNormal);
+    EXPECT_EQ(MainTexts(), QStringList({"w0", "w1", "w2", "w3"}));
+}
+
 }  // namespace

@@ -361,6 +361,11 @@ TEST_F(GridWindowTest, TypingInACellEditsItsWordAndEnterGoesDown)
     EXPECT_EQ(Doc().RestorePoints.Count(), snapshots + 1);
     EXPECT_EQ(Grid().currentIndex(), Model().index(2, 2));
     EXPECT_EQ(Editor().grdDocCells->OpenEditor(), nullptr);
+    // Enter without an editor: down again, no editor opened.
+    QTest::keyClick(&Grid(), Qt::Key_Return);
+    EXPECT_EQ(Grid().currentIndex(), Model().index(3, 2));
+    EXPECT_EQ(Editor().grdDocCells->OpenEditor(), nullptr);
+    EXPECT_EQ(Selection(), "3..3");
     // An editor left unchanged writes nothing.
     Grid().edit(Model().index(3, Editor().GridColDef[1]));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

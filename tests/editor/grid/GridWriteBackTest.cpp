@@ -1,40 +1,21 @@
 // A cell's text written back into its word: what each column changes,
-// clears, looks up and locks, over a dictionary of 发 (as 發 fa1 "to send"
-// and as 髮 fa4 "hair") and 书.
+// clears, looks up and locks.
 #include <gtest/gtest.h>
 
-#include "editor/grid/GridColumns.h"
 #include "editor/grid/GridWriteBack.h"
-#include "tests/editor/grid/GridFixture.h"
+#include "tests/editor/grid/GridWordsFixture.h"
 
 namespace {
 
-class GridWriteBackTest : public DocumentTest {
+class GridWriteBackTest : public GridWordsTest {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
-        WriteSampleCharData();
-        FillDictionary({{u"发"_s, u"發"_s, "fa1", "faat3", {Def("to send")}},
-                        {u"发"_s, u"髮"_s, "fa4", "faat3", {Def("hair")}},
-                        {u"书"_s, u"書"_s, "shu1", "syu1", {Def("book")}}});
-        GetOptions()->SetTrimDefinitions(false);
-        TBWDocument& doc = Doc();
-        doc.ChineseMain = 1;
-        doc.ChineseSub = 2;
-        doc.Romanization1 = rsPinyinMarks;
-        doc.Romanization2 = rsJyutping;
-        doc.DefLanguages = {"English", "", "", "", "", "", "", "", "", ""};
+        GridWordsTest::SetUp();
         AddWord(u"书"_s, u"書"_s, "shu1", "syu1")->SetDefinition(1, "book");
         word = AddWord(u"发"_s, u"發"_s, "fa1", "faat3");
         word->SetDefinition(1, "to send");
-        AssignGridColumns(doc, state);
-    }
-
-    void TearDown() override
-    {
-        DocumentTest::TearDown();
-        FreeCharData();
+        AssignColumns();
     }
 
     bool Apply(int Column, const QString& Text) { return ApplyWordCellText(Doc(), state, Column, 1, Text); }
@@ -47,7 +28,6 @@ protected:
             .join(u'|');
     }
 
-    TDocGridState state;
     TBWWord* word = nullptr;
 };
 
