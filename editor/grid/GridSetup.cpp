@@ -24,7 +24,6 @@
 #include "editor/grid/DocGridProxy.h"
 #include "editor/grid/GridCells.h"
 #include "editor/grid/GridPanel.h"
-#include "foundation/desktop/MainFormServices.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QToolButton>
 
 #include "editor/grid/DocGridProxy.h"
 #include "platform/desktop/InputBox.h"
@@ -240,11 +241,12 @@ TEST_F(GridFilterSortTest, ClearAllResetsEverything)
     EXPECT_EQ(Header().Condition(Editor().GridColRom1), "");
     EXPECT_EQ(Editor().GridSortColumn, 0);
     EXPECT_EQ(Numbers().size(), 9);
-    // One word: no sort at all; the top-left cell does the same.
+    // One word: no sort at all; the top-left cell's button does the same.
     Doc().Words.Clear();
     AddWord(u"你"_s);
     Refresh();
-    Editor().grdDocFixedCellClick(0);
+    Editor().SortGridByColumn(Editor().GridColMain, true);
+    Grid().findChild<QToolButton*>("grdDocCorner")->click();
     EXPECT_EQ(Editor().GridSortColumn, -1);
 }
 

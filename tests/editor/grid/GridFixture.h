@@ -89,15 +89,14 @@ protected:
         Grid().selectionModel()->select(QItemSelection(Model().index(Top, Left), Model().index(Bottom, Right)),
                                         QItemSelectionModel::ClearAndSelect);
     }
-    // The grid's selection as "top..bottom:left..right".
+    // The grid's selection as "top..bottom:left..right" (one range).
     QString GridSelection()
     {
-        int left, top, right, bottom;
-        for (const QItemSelectionRange& r : Grid().selectionModel()->selection()) {
-            left = r.left(), top = r.top(), right = r.right(), bottom = r.bottom();
-            return QStringLiteral("%1..%2:%3..%4").arg(top).arg(bottom).arg(left).arg(right);
-        }
-        return QStringLiteral("none");
+        const QItemSelection selection = Grid().selectionModel()->selection();
+        if (selection.isEmpty())
+            return QStringLiteral("none");
+        const QItemSelectionRange& r = selection.first();
+        return QStringLiteral("%1..%2:%3..%4").arg(r.top()).arg(r.bottom()).arg(r.left()).arg(r.right());
     }
     // The document's selection as "first..last".
     QString Selection() { return QStringLiteral("%1..%2").arg(Doc().GetSelFirstWord()).arg(Doc().GetSelLastWord()); }

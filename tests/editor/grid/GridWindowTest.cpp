@@ -385,6 +385,25 @@ TEST_F(GridWindowTest, TypingInACellEditsItsWordAndEnterGoesDown)
                                    QString::number(Editor().GridColDef[1]));
 }
 
+// The grid's own keys move its selection, which the document follows.
+TEST_F(GridWindowTest, HomeAndEndInTheGrid)
+{
+    UseFiveWords();
+    ShowActive();
+    Grid().setFocus();
+    SelectCells(1, 2, 1, 2);
+    Grid().setCurrentIndex(Model().index(1, 2));
+    QTest::keyClick(&Grid(), Qt::Key_End);
+    EXPECT_EQ(Grid().currentIndex().column(), Editor().GridColDef[1]);
+    EXPECT_EQ(Selection(), "1..1");
+    QTest::keyClick(&Grid(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Grid().currentIndex().row(), 4);
+    EXPECT_EQ(Selection(), "4..4");
+    QTest::keyClick(&Grid(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Grid().currentIndex(), Model().index(0, 1));
+    EXPECT_EQ(Selection(), "0..0");
+}
+
 TEST_F(GridWindowTest, TheDropDownOffersTheDictionarysChoices)
 {
     FillDictionary({{u"甲"_s, u"甲"_s, "jia3", "gaap3", {Def("first")}},
