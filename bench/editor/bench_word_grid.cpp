@@ -5,7 +5,8 @@
 // changed; sorting by the main script (locale collation), by text length
 // and by frequency; the filters "?*" on the Pinyin and "!?*" on the
 // English column; "List Words By Frequency" from its menu item to the
-// refreshed views; painting the visible rows and one page of scrolling.
+// refreshed views, after an edit (the frequencies counted afresh);
+// painting the visible rows and one page of scrolling.
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -157,7 +158,13 @@ void BM_ListWordsByFrequency(benchmark::State& State)
 {
     TfrmDocViewer& editor = GridEditor();
     QAction* preset = editor.findChild<QAction*>(QStringLiteral("mmiPresetListWordsByFreq"));
+    TBWWord* word = GetCurrentDocument()->Words[1000];
+    int edit = 0;
     for (auto _ : State) {
+        // An edit before: the frequencies are counted afresh.
+        State.PauseTiming();
+        word->SetDefinition(1, QStringLiteral("meaning %1").arg(++edit));
+        State.ResumeTiming();
         preset->trigger();
         State.PauseTiming();
         editor.ClearGridSortsAndFilters();
