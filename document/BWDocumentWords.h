@@ -222,7 +222,14 @@ public:
     void SetPageBreak(bool Value) { Data.PageBreak = Value; }
     void SetIsSymbol(bool Value) { Data.IsSymbol = Value; }
     void SetSegmented(bool Value) { Data.Segmented = Value; }
-    void SetAutoCapital(bool Value) { AutoCapital = Value; }
+    // The capital changes how the word measures: a change marks it.
+    void SetAutoCapital(bool Value)
+    {
+        if (AutoCapital != Value) {
+            AutoCapital = Value;
+            Changed = true;
+        }
+    }
     void SetYiBuPending(bool Value) { YiBuPending = Value; }
     void SetEntryID(int Value) { Data.EntryID = Value; }
     void SetEntryID2(int Value) { Data.SuffixEntryID = Value; }

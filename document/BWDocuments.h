@@ -65,6 +65,11 @@ public:
     qint8 OutputChars = 0;           // 0 none, 1 simplified, 2 traditional
     bool SegmentChinOnlyText = false;
     bool LayoutDirty = false;
+    // The next layout measures every word, not only the changed ones: set
+    // for a new or loaded document and by every change of what all words
+    // measure with (output lines, fonts, styles, scripts); cleared by a
+    // layout that measured the whole document.
+    bool MeasureAll = true;
     qint32 SelFirstWord = 0;
     qint32 SelLastWord = 0;
     quint8 CaretMode = 0;            // 0 whole words, 1 before, 2 after
@@ -299,7 +304,8 @@ public:
     void GetWordParStyle(int Index, TBWParStyle& Style) const;
     // The record that governs the word's paragraph (its override, else its
     // named style), for changes in place; valid until the style or override
-    // list next changes. Null for an index outside the words.
+    // list next changes. Null for an index outside the words. A change of
+    // its fonts or sizes calls MarkMeasureAll.
     TBWParStyle* GetWordParStylePtr(int Index);
     // The same record read in place, for the word-by-word readers.
     const TBWParStyle& GoverningParStyle(const TBWWord& Word) const;
@@ -356,6 +362,8 @@ public:
     void SetSelectionTextColor(TColor Value);
     void SetLinksDirty(bool Value);
     void SetLayoutDirty(bool Value);
+    // Marks a change of how every word measures: MeasureAll and LayoutDirty.
+    void MarkMeasureAll();
     void SetSaved(bool Value);
     void SetPrinting(bool Value);
     void SetYiBuAdjustments(qint8 Mode);
@@ -478,6 +486,12 @@ public:
     // Appends the words of a plain text and runs the passes after
     // segmentation over the whole document.
     void ImportText(const QString& Text, TWordDivisionMode Mode);
+    // The same import a part of a few thousand characters at a time (the
+    // parts end at paragraph breaks, so the words come out alike), telling
+    // Progress the percentage done after each part. When Progress answers
+    // false the import stops there and gives false: the words of the parts
+    // read so far stay, without the passes after segmentation.
+    bool ImportText(const QString& Text, TWordDivisionMode Mode, const std::function<bool(int)>& Progress);
     // A locked word of entry EntryNo at the caret: replacing the selected
     // words (caret mode 0, keeping their outer punctuation), before (1) or
     // after (2) the first selected word, or appended without a selection.
@@ -558,6 +572,15 @@ private:
         if (Field != Value) {
             Field = Value;
             Saved = false;
+        }
+    }
+    // Stores Value; a change clears Saved and marks every word for measuring.
+    template <typename T>
+    void StoreMeasured(T& Field, const T& Value)
+    {
+        if (Field != Value) {
+            StoreUnsaved(Field, Value);
+            MarkMeasureAll();
         }
     }
 };

@@ -72,6 +72,7 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     SetUpNavigation();
     // The word grid: before the ribbon, which shows "Show Word Locks".
     SetUpDocGrid();
+    SetUpClipboardCommands();
     SetUpRibbon();
     SetUpSplitter();
     RegisterActions();
@@ -88,6 +89,7 @@ TfrmDocViewer::~TfrmDocViewer()
 void TfrmDocViewer::FormCreate()
 {
     TranslateForm(this);
+    AddClipboardItemsToPreviewMenu();
     AddEditingItemsToPreviewMenu();
     tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);

@@ -170,6 +170,9 @@ public:
     // more scrolls the page view to that word; FollowInMain lets the main
     // window look the caret's word up when the editor is its target.
     void RefreshViews(int FromWord, bool FollowInMain, bool RefilterGrid);
+    // The states of every command: the update rules of the window's list
+    // and of the page view's (aclPreviewTree).
+    void UpdateActionStates();
     // The window title: the document's file name, or "Unsaved Document".
     void RefreshForm();
     void UpdateRibbon();
@@ -328,6 +331,63 @@ public:
     void pmPreviewPopup();
     // Puts the editing items into pmPreview (FormCreate).
     void AddEditingItemsToPreviewMenu();
+
+    // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
+    // The drop-down menus of the Home page's Copy and Paste buttons.
+    QMenu* pmCopy = nullptr;
+    QMenu* pmPaste = nullptr;
+    QAction* actCopyWords = nullptr;
+    QAction* actCopyChin = nullptr;
+    QAction* actCutWords = nullptr;
+    QAction* actPasteAuto = nullptr;
+    QAction* actPasteWordsBefore = nullptr;
+    QAction* actPasteWordsAfter = nullptr;
+    QAction* actPasteWordsOver = nullptr;
+    QAction* actPasteFormat = nullptr;
+    QAction* pmiCopySimp = nullptr;
+    QAction* pmiCopyTrad = nullptr;
+    QAction* pmiCopyMandarin = nullptr;
+    QAction* pmiCopyCantonese = nullptr;
+    QAction* pmiCopySimpSeg = nullptr;
+    QAction* pmiCopyTradSeg = nullptr;
+    QAction* pmiPasteSpecial = nullptr;
+    QAction* pmiClearClipboard = nullptr;
+    // "Copy": the romanization alone when the document shows nothing else,
+    // else "Copy Words".
+    void actCopyWordsExecute();
+    // "Copy Words": the selected words into both clipboards, as shown.
+    void actCopyChinese();
+    // One script or reading of the selected words on the system clipboard.
+    void pmiCopySimpClick();
+    void pmiCopyTradClick();
+    void pmiCopyMandarinClick();
+    void pmiCopyCantoneseClick();
+    void pmiCopySimpSegClick();
+    void pmiCopyTradSegClick();
+    // Copies, then moves the selected words into the internal clipboard;
+    // nothing is cut when the copy did not reach the system clipboard.
+    void actCutWordsExecute();
+    // actPasteAutoExecute (below) pastes before, after or over the
+    // selection by the caret mode.
+    void actPasteWordsBeforeExecute();
+    void actPasteWordsAfterExecute();
+    void actPasteWordsOverExecute();
+    // The internal clipboard's first word's format on the selected words.
+    void actPasteFormatExecute();
+    // The Paste Special dialog and the paste it describes.
+    void pmiPasteSpecialClick();
+    // Empties the system clipboard, the internal clipboard and
+    // LastCopiedText.
+    void pmiClearClipboardClick();
+    // The items' states as the menus open.
+    void pmCopyPopup();
+    void pmPastePopup();
+    // Enabled with whole words selected.
+    void CutCopyUpdate(QAction* Action);
+    // Enabled while either clipboard has something to paste.
+    void PasteUpdate(QAction* Action);
+    // Enabled while the internal clipboard holds words.
+    void actPasteFormatUpdate(QAction* Action);
 
     // ---- Steps that the grid, the page view and editing fill ----
     void ClearGridSortsAndFilters();
@@ -581,6 +641,23 @@ private:
     bool m_gridSelectionFromGrid = false;
     // The caption's press restored the collapsed panel.
     bool m_gridRestoredByClick = false;
+
+    // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
+    // The clipboard's actions and menus, before the ribbon takes them.
+    void SetUpClipboardCommands();
+    // Copy, Cut and Paste in the page view's context menu.
+    void AddClipboardItemsToPreviewMenu();
+    // Words First..Last (the selection) on the system clipboard in a copy
+    // kind; false, with the user told, when the clipboard refused them.
+    bool CopySelection(int Kind);
+    // A placement with its refresh and snapshot; Source and AutoFormat as
+    // the document model's paste takes them.
+    void PasteWords(int Placement, quint8 Source, bool AutoFormat);
+    // The document model's paste at Placement, the page view and the
+    // ribbon disabled meanwhile. False when the user cancelled the import
+    // of a long text: the document is as it was and the status bar says
+    // so; true otherwise, also when there was nothing to paste.
+    bool RunPaste(int Placement, quint8 Source, bool AutoFormat);
 
     std::unique_ptr<Ui::TfrmDocViewer> m_ui;
     std::unique_ptr<TDocViewerKeyPreview> m_keyPreview;

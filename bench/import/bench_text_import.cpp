@@ -3,7 +3,8 @@
 // pattern data, made by tools/make-data.sh):
 // - end to end: the first 1 MB of the manual-page corpus
 //   (tools/make-bench-corpus.sh, or the file BW_BENCH_CORPUS names) through
-//   ImportText and RefreshAllWordFields, in CJK characters per second;
+//   ImportText and RefreshAllWordFields, in CJK characters per second, in
+//   one piece and a part at a time as a long paste imports it;
 // - long runs of shipped headwords without punctuation, 10,000 to 1,000,000
 //   characters: segmentation alone, linear in the length;
 // - hard runs: single runs that offer many tilings.
@@ -50,6 +51,25 @@ void BM_ImportEndToEnd(benchmark::State& state)
     state.counters["cjk_chars"] = double(cjk);
 }
 BENCHMARK(BM_ImportEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The same import a part at a time with a progress report after each, as a
+// long paste runs it: the cost of the parts against the import in one piece.
+void BM_ImportInParts(benchmark::State& state)
+{
+    const qint64 cjk = bench::CountCjk(Corpus);
+    int reports = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TBWDocument& doc = bench::NewImportDocument();
+        state.ResumeTiming();
+        doc.ImportText(Corpus, wdIgnoreAuto, [&reports](int) { return ++reports > 0; });
+        doc.RefreshAllWordFields();
+        benchmark::DoNotOptimize(doc.Words.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * cjk);
+    state.counters["reports"] = double(reports) / double(qMax<qint64>(state.iterations(), 1));
+}
+BENCHMARK(BM_ImportInParts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // The stages apart, on the same text.
 void BM_ImportStages(benchmark::State& state)

@@ -3,12 +3,14 @@
 
 #include "dictionary/chardata/CharTypes.h"
 #include "dictionary/chardata/WordAnalysis.h"
+#include "dictionary/progress/ProgressScope.h"
 #include "document/BWDocuments.h"
 #include "document/clipboard/LastCopiedText.h"
 #include "document/clipboard/PasteOptions.h"
 #include "document/clipboard/WordDividedText.h"
 #include "foundation/text/TextCleanup.h"
 #include "foundation/text/TextConvert.h"
+#include "platform/text/Translation.h"
 
 namespace {
 
@@ -63,9 +65,21 @@ TWordDivisionMode DivisionModeFor(QString& Text, quint8 Option)
     }
 }
 
+// A long text goes in part by part under the progress window; false when
+// the user cancelled it.
+bool ImportTextShowingProgress(TBWDocument& Clipboard, const QString& Text, TWordDivisionMode Mode)
+{
+    if (Text.size() < LongClipboardText) {
+        Clipboard.ImportText(Text, Mode);
+        return true;
+    }
+    TProgressScope progress(_("Pasting text..."));
+    return Clipboard.ImportText(Text, Mode, [&progress](int Percent) { return progress.Report(Percent); });
+}
+
 } // namespace
 
-void ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
+bool ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
                          bool AutoFormat)
 {
     LastCopiedText = Text;
@@ -75,7 +89,12 @@ void ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QStr
     // The variant-character correction of the settings is part of
     // ImportText's clean-up, for the script chosen above.
     const TWordDivisionMode mode = DivisionModeFor(Text, Option);
-    Clipboard.ImportText(Text, mode);
+    if (!ImportTextShowingProgress(Clipboard, Text, mode)) {
+        // Nothing half-imported stays to be pasted later.
+        Clipboard.Words.Clear();
+        LastCopiedText.clear();
+        return false;
+    }
     Clipboard.RefreshAllWordFields();
     if (AutoFormat)
         Clipboard.AutoFormat(0);
@@ -84,7 +103,8 @@ void ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QStr
     const int last = Clipboard.Words.Count() - 1;
     for (int i = 0; i < last; ++i)
         if (Clipboard.Words[i]->Data.EndParagraph)
-            return;
+            return true;
     if (last >= 0)
         Clipboard.Words[last]->SetEndParagraph(false);
+    return true;
 }

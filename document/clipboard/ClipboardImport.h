@@ -5,11 +5,17 @@
 
 class TBWDocument;
 
+// A text of this many characters or more is imported with the progress
+// window, whose Cancel stops the import.
+constexpr qsizetype LongClipboardText = 20000;
+
 // Makes Text (not empty) the clipboard document's words for a paste into
 // Target with the given paste option: the clipboard document takes
 // Target's scripts, schemes, definition languages, styles and overrides,
 // switches its script when the text is mostly of the other one (or else
 // replaces the one-script characters), and imports, annotates and, when
-// asked, auto-formats the text. Sets LastCopiedText to Text.
-void ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
+// asked, auto-formats the text. Sets LastCopiedText to Text. False when
+// the user cancelled the import of a long text: the clipboard document
+// then holds no words and LastCopiedText is empty.
+bool ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
                          bool AutoFormat);

@@ -64,7 +64,9 @@ bool TBWDocument::PreparePaste(quint8 Option, bool AutoFormat, bool& Imported)
     // Nothing to import: the clipboard document and LastCopiedText stay.
     if (TrimBlanksAndControls(text).isEmpty())
         return false;
-    ImportClipboardText(clipboard, *this, text, Option, AutoFormat);
+    // A cancelled import leaves nothing to paste.
+    if (!ImportClipboardText(clipboard, *this, text, Option, AutoFormat))
+        return false;
     Imported = true;
     if (clipboard.Words.Count() > 0)
         return true;
@@ -79,6 +81,7 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
     if (Imported) {
         ParStyles = clipboard.ParStyles;
         ParOverrides = clipboard.ParOverrides;
+        MarkMeasureAll();
     }
     const int after = Index >= 0 && Index < Words.Count() ? Index - 1 : Words.Count() - 1;
     // Imported words would be copied and then freed with the clipboard

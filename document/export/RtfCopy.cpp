@@ -10,13 +10,6 @@
 
 namespace {
 
-constexpr int KindSimplified = 1;
-constexpr int KindTraditional = 2;
-constexpr int KindSegmentedSimplified = 3;
-constexpr int KindSegmentedTraditional = 4;
-constexpr int KindMandarin = 5;
-constexpr int KindCantonese = 6;
-
 QByteArray Twips(double points)
 {
     return QByteArray::number(RoundHalfEven(points * 20.0));
@@ -26,19 +19,19 @@ QByteArray Twips(double points)
 // is that script's copy.
 int EffectiveKind(const TBWDocument& Doc, int Kind)
 {
-    if (Kind == 0 && !Doc.SegmentChinOnlyText && Doc.GetOutputLineCount() == 1 &&
+    if (Kind == KindAsShown && !Doc.SegmentChinOnlyText && Doc.GetOutputLineCount() == 1 &&
         (Doc.OutputChars == KindSimplified || Doc.OutputChars == KindTraditional))
         return Doc.OutputChars;
     return Kind;
 }
 
-// The kind GetPlainText takes for a copy kind.
+// The kind GetPlainText takes for a copy kind. The segmented kinds write
+// their script into the RTF only; their text is the main text, as in the
+// copy as shown.
 quint8 PlainTextKind(int Kind)
 {
-    if (Kind == KindSegmentedSimplified)
-        return ptSimplified;
-    if (Kind == KindSegmentedTraditional)
-        return ptTraditional;
+    if (Kind == KindSegmentedSimplified || Kind == KindSegmentedTraditional)
+        return quint8(KindAsShown);
     return quint8(Kind);
 }
 

@@ -91,7 +91,8 @@ void TBWDocument::LoadFromStrings(const QStringList& Lines, bool WithWords)
         ReadWords(Lines, legacy);
     if (ini.SectionExists(UserPropertiesSection))
         ReadUserProperties(ini);
-    LayoutDirty = true;
+    // The properties and styles were read into the fields directly.
+    MarkMeasureAll();
 }
 
 bool TBWDocument::SaveDefaultStyles(QString* Error)

@@ -11,6 +11,7 @@
 #include "foundation/text/TextCleanup.h"
 #include "foundation/text/TextConvert.h"
 #include "foundation/text/VariantChars.h"
+#include "platform/values/Rounding.h"
 #include "platform/text/Translation.h"
 
 namespace {
@@ -168,7 +169,10 @@ void SegmentText(TBWDocument& Document, QString Text, TWordDivisionMode Mode)
     SegmentWords(Document, first, Mode);
 }
 
-void TBWDocument::ImportText(const QString& Text, TWordDivisionMode Mode)
+namespace {
+
+// The import's clean-up of line ends and blanks, on the whole text.
+QString CleanImportLines(const QString& Text)
 {
     QString text = Text;
     if (!text.contains(CR) && HasTwoLineFeeds(text)) {
@@ -184,7 +188,46 @@ void TBWDocument::ImportText(const QString& Text, TWordDivisionMode Mode)
         CollapseLineBreakRuns(text);
     if (text.startsWith(CR))
         text.remove(0, 1);
-    SegmentText(*this, text, Mode);
+    return text;
+}
 
+// About this many characters make one part of an import with progress.
+constexpr qsizetype ImportPartLength = 4096;
+
+// Where the part that begins at Start ends: at the first paragraph break
+// from ImportPartLength characters on, or at the end of the text. The
+// tokeniser ends a paragraph at the end of every text it is given, so a
+// part that ends at a break needs the break no more.
+qsizetype ImportPartEnd(const QString& Text, qsizetype Start)
+{
+    const qsizetype from = Start + ImportPartLength;
+    if (from >= Text.size())
+        return Text.size();
+    const qsizetype end = Text.indexOf(CR, from);
+    return end < 0 ? Text.size() : end;
+}
+
+}   // namespace
+
+void TBWDocument::ImportText(const QString& Text, TWordDivisionMode Mode)
+{
+    SegmentText(*this, CleanImportLines(Text), Mode);
     ApplyImportPasses(*this, 0);
+}
+
+bool TBWDocument::ImportText(const QString& Text, TWordDivisionMode Mode, const std::function<bool(int)>& Progress)
+{
+    const QString text = CleanImportLines(Text);
+    // The parts are segmented by one segmenter, which keeps what the
+    // dictionary answered from part to part.
+    const TSegmentationSession session;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = ImportPartEnd(text, start);
+        SegmentText(*this, text.mid(start, end - start), Mode);
+        start = end + 1;
+        if (Progress && !Progress(RoundHalfEven(100.0 * double(end) / double(text.size()))))
+            return false;
+    }
+    ApplyImportPasses(*this, 0);
+    return true;
 }

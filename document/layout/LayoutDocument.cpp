@@ -28,8 +28,11 @@ void TBWDocument::LayoutDocument(bool All, int Line, int MetricsSet, TCanvas* Ca
         if (All || Words[i]->Changed)
             MeasureWord(i, m_measuringSet, canvas, Scale, KeepNonChinesePlain);
     m_measuringSet = 0;
-    if (layoutSet)
+    if (layoutSet) {
         LayoutDirty = false;
+        if (All && first == 0 && last == count - 1)
+            MeasureAll = false;
+    }
 }
 
 void TBWDocument::PrepareWords(bool RefreshLinks)

@@ -2,6 +2,8 @@
 // scripture references in the main text to their counterparts in the
 // reference section.
 #include <QHash>
+#include <algorithm>
+#include <iterator>
 
 #include "document/BWDocuments.h"
 #include "document/links/LinkTargets.h"
@@ -64,12 +66,36 @@ int GuessSectionStart(QList<TListedReference> Refs)
     return start;
 }
 
+// The reference words drawn as resolved references (bold or italic with
+// the document's reference format), by index.
+QList<int> ResolvedReferenceWords(const TBWDocument& Doc)
+{
+    QList<int> resolved;
+    for (int i = 0; i < Doc.Words.Count(); ++i)
+        if (Doc.Words[i]->Data.IsReference && Doc.IsResolvedReference(i))
+            resolved.append(i);
+    return resolved;
+}
+
+// The words that became or stopped being resolved references measure in
+// another font: they are measured again.
+void MarkChangedReferences(TBWDocument& Doc, const QList<int>& Before)
+{
+    const QList<int> after = ResolvedReferenceWords(Doc);
+    QList<int> changed;
+    std::set_symmetric_difference(Before.cbegin(), Before.cend(), after.cbegin(), after.cend(),
+                                  std::back_inserter(changed));
+    for (int i : changed)
+        Doc.Words[i]->MarkChanged(true);
+}
+
 } // namespace
 
 void TBWDocument::ResolveLinks(bool Force)
 {
     if (!Force && !LinksDirty)
         return;
+    const QList<int> resolvedBefore = ResolvedReferenceWords(*this);
     bool anyBookmark = false;
     bool anyLink = false;
     for (TBWWord* word : Words) {
@@ -86,6 +112,7 @@ void TBWDocument::ResolveLinks(bool Force)
     if ((anyBookmark || anyLink) && AutoRefreshLinks)
         LinkScriptureReferences();
     LinksDirty = false;
+    MarkChangedReferences(*this, resolvedBefore);
 }
 
 void TBWDocument::ResolveBookmarkLinks()

@@ -10,6 +10,7 @@ void TBWDocument::SetChineseMain(quint8 Script)
     ChineseMain = Script;
     if (ChineseSub == ChineseMain)
         ChineseSub = 0;
+    MarkMeasureAll();
 }
 
 void TBWDocument::SetChineseSub(quint8 Script)
@@ -19,6 +20,7 @@ void TBWDocument::SetChineseSub(quint8 Script)
     if (ChineseSub == 0)
         CopyMainFontOverrides();
     ChineseSub = Script;
+    MarkMeasureAll();
 }
 
 void TBWDocument::CopyMainFontOverrides()
@@ -38,6 +40,7 @@ void TBWDocument::SetRomanization1(quint8 Scheme)
     if (IsCantoneseScheme(Scheme) != IsCantoneseScheme(Romanization1))
         Romanization2 = Romanization1;
     Romanization1 = Scheme;
+    MarkMeasureAll();
 }
 
 void TBWDocument::SetRomanization2(quint8 Scheme)
@@ -46,6 +49,7 @@ void TBWDocument::SetRomanization2(quint8 Scheme)
         return;
     if (Scheme == 0) {
         Romanization2 = 0;
+        MarkMeasureAll();
         return;
     }
     const bool sameLanguage = (IsMandarinScheme(Scheme) && IsMandarinScheme(Romanization1)) ||
@@ -53,6 +57,7 @@ void TBWDocument::SetRomanization2(quint8 Scheme)
     if (sameLanguage)
         return;
     Romanization2 = Scheme;
+    MarkMeasureAll();
     // A blank reading stands for "no reading"; the new language gets one too.
     const QString blank(u' ');
     for (TBWWord* word : Words)

@@ -38,6 +38,7 @@ void TBWDocument::SetDefaultFonts()
         DefaultFonts[dfRomanization][v].Color = Rgb(255, 0, 0);
         DefaultFonts[dfDefinition][v].Color = Rgb(0, 0, 255);
     }
+    MarkMeasureAll();
 }
 
 void TBWDocument::SetDefaultPageLayout()
@@ -110,6 +111,7 @@ void TBWDocument::ResetToNew()
     FileName.clear();
     Saved = true;
     LayoutDirty = false;
+    MeasureAll = true;
 
     ClearRestorePoints(false);
     RestorePoints.SetEnabled(true);

@@ -4,48 +4,50 @@
 
 #include "document/BWDocuments.h"
 
-void TBWDocument::SetOutputChars(qint8 Value) { StoreUnsaved(OutputChars, Value); }
-void TBWDocument::SetOutputRom(quint8 Value) { StoreUnsaved(OutputRom, Value); }
+void TBWDocument::SetOutputChars(qint8 Value) { StoreMeasured(OutputChars, Value); }
+void TBWDocument::SetOutputRom(quint8 Value) { StoreMeasured(OutputRom, Value); }
 void TBWDocument::SetOutputMonoColor(TColor Value) { StoreUnsaved(OutputMonoColor, Value); }
 
 void TBWDocument::SetOutputDefLang(int Slot)
 {
-    if (IsValidDefSlot(Slot))
-        StoreUnsaved(OutputDefLang, qint32(Slot));
-    else
+    if (IsValidDefSlot(Slot)) {
+        StoreMeasured(OutputDefLang, qint32(Slot));
+    } else if (OutputDefLang != -1) {
         OutputDefLang = -1;
+        MarkMeasureAll();
+    }
 }
 
 void TBWDocument::SetOutputInvertLines(bool Value) { StoreUnsaved(OutputInvertLines, Value); }
 void TBWDocument::SetOutputToneColorsChin(bool Value) { StoreUnsaved(OutputToneColorsChin, Value); }
 void TBWDocument::SetOutputToneColorsRom(bool Value) { StoreUnsaved(OutputToneColorsRom, Value); }
 void TBWDocument::SetOutputToneColorsDef(bool Value) { StoreUnsaved(OutputToneColorsDef, Value); }
-void TBWDocument::SetSegmentChinOnlyText(bool Value) { StoreUnsaved(SegmentChinOnlyText, Value); }
+void TBWDocument::SetSegmentChinOnlyText(bool Value) { StoreMeasured(SegmentChinOnlyText, Value); }
 void TBWDocument::SetAutoRefreshLinks(bool Value) { StoreUnsaved(AutoRefreshLinks, Value); }
 void TBWDocument::SetExportLinks(bool Value) { StoreUnsaved(ExportLinks, Value); }
-void TBWDocument::SetPunctNextToMainText(bool Value) { StoreUnsaved(PunctNextToMainText, Value); }
+void TBWDocument::SetPunctNextToMainText(bool Value) { StoreMeasured(PunctNextToMainText, Value); }
 void TBWDocument::SetNotesAtPageBottom(bool Value) { StoreUnsaved(NotesAtPageBottom, Value); }
 void TBWDocument::SetAuthor(const QString& Value) { StoreUnsaved(Author, Value); }
 
 void TBWDocument::SetReferencesBold(bool Value)
 {
-    StoreUnsaved(ReferencesBold, Value);
+    StoreMeasured(ReferencesBold, Value);
     if (ReferencesBold)
-        StoreUnsaved(ReferencesItalic, false);
+        StoreMeasured(ReferencesItalic, false);
 }
 
 void TBWDocument::SetReferencesItalic(bool Value)
 {
-    StoreUnsaved(ReferencesItalic, Value);
+    StoreMeasured(ReferencesItalic, Value);
     if (ReferencesItalic)
-        StoreUnsaved(ReferencesBold, false);
+        StoreMeasured(ReferencesBold, false);
 }
 
 void TBWDocument::SetShowFullRomWithChin(bool Value)
 {
-    StoreUnsaved(ShowFullRomWithChin, Value);
+    StoreMeasured(ShowFullRomWithChin, Value);
     if (ShowFullRomWithChin)
-        StoreUnsaved(PunctNextToMainText, true);
+        StoreMeasured(PunctNextToMainText, true);
 }
 
 void TBWDocument::SetPreviewZoom(int Percent)
@@ -74,6 +76,12 @@ void TBWDocument::SetSelectionColor(TColor Value) { SelectionColor = Value; }
 void TBWDocument::SetSelectionTextColor(TColor Value) { SelectionTextColor = Value; }
 void TBWDocument::SetLinksDirty(bool Value) { LinksDirty = Value; }
 void TBWDocument::SetLayoutDirty(bool Value) { LayoutDirty = Value; }
+
+void TBWDocument::MarkMeasureAll()
+{
+    MeasureAll = true;
+    LayoutDirty = true;
+}
 void TBWDocument::SetSaved(bool Value) { Saved = Value; }
 void TBWDocument::SetPrinting(bool Value) { Printing = Value; }
 

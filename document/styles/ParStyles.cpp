@@ -85,6 +85,7 @@ void TBWDocument::SetDefaultParStyles()
     // in place they would pick up the next records appended.
     for (TBWWord* word : Words)
         word->SetParOverride(-1);
+    MarkMeasureAll();
 }
 
 int TBWDocument::GetParStyleCount() const

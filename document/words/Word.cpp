@@ -365,7 +365,14 @@ void StoreUnsavedFlag(TBWWord& Word, bool& Field, bool Value)
 void TBWWord::SetChecked(bool Value) { StoreUnsavedFlag(*this, Data.Checked, Value); }
 void TBWWord::SetLocked(bool Value) { StoreUnsavedFlag(*this, Data.Locked, Value); }
 void TBWWord::SetSourceDivision(bool Value) { StoreUnsavedFlag(*this, Data.SourceDivision, Value); }
-void TBWWord::SetParanote(bool Value) { StoreUnsavedFlag(*this, Paranote, Value); }
+// A note's first word measures its note mark: a change measures it again.
+void TBWWord::SetParanote(bool Value)
+{
+    if (Paranote != Value) {
+        Paranote = Value;
+        MarkEdited(*this);
+    }
+}
 
 // The size the memory figures of a book rest on; a field added here costs
 // every word of every document.

@@ -255,6 +255,9 @@ void TfrmDocViewer::AddEditingItemsToPreviewMenu()
     pmPreview->addAction(pmiPrevMergeWords);
     pmPreview->addSeparator();
     pmPreview->addMenu(pmPrevAdvanced);
+    // Its items belong to both lists (Delete and the clipboard's to the
+    // page view's); both update before pmPreviewPopup sets the rest.
     aclDocViewForm.UpdateBeforeShowing(pmPreview);
+    aclPreviewTree.UpdateBeforeShowing(pmPreview);
     connect(pmPreview, &QMenu::aboutToShow, this, &TfrmDocViewer::pmPreviewPopup);
 }

@@ -50,7 +50,7 @@ void TfrmDocViewer::actUndoClearExecute()
 {
     TBWDocument* doc = GetCurrentDocument();
     doc->ClearRestorePoints(doc->RestorePoints.Enabled());
-    aclDocViewForm.UpdateActions();
+    UpdateActionStates();
 }
 
 void TfrmDocViewer::actUndoDisabledExecute()
@@ -62,7 +62,7 @@ void TfrmDocViewer::actUndoDisabledExecute()
     // The history starts again from the document as it is now.
     if (doc->RestorePoints.Enabled())
         doc->AddRestorePoint();
-    aclDocViewForm.UpdateActions();
+    UpdateActionStates();
 }
 
 void TfrmDocViewer::actUndoDisabledUpdate(QAction* Action)

@@ -14,6 +14,7 @@
 #include "editor/DocViewForm.h"
 #include "editor/view/BookmarkCombo.h"
 #include "editor/view/WindowWideKeys.h"
+#include "editor/window/WindowParts.h"
 #include "platform/widgets/RibbonBar.h"
 
 namespace {
@@ -78,15 +79,6 @@ constexpr TSelectActionRow SelectActions[] = {
     {&TfrmDocViewer::actSelectNextUnchecked, "actSelectNextUnchecked", "Select Next Unchecked Word",
      "Select the next word that is not checked", nullptr, &TfrmDocViewer::actSelectNextUncheckedExecute, false},
 };
-
-QAction* NewAction(QObject* owner, const QString& name, const char* caption, const char* keys)
-{
-    auto* action = new QAction(QLatin1String(caption), owner);
-    action->setObjectName(name);
-    if (keys)
-        action->setShortcut(QKeySequence(QLatin1String(keys), QKeySequence::PortableText));
-    return action;
-}
 
 }  // namespace
 

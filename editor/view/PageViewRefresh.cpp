@@ -17,9 +17,11 @@ namespace {
 // a note's hanging marker and text drawn wider than laid out still show.
 constexpr int SimpleViewBorder = 8;
 
+// Only the changed words are measured again, unless a change of the
+// document's own settings (fonts, output lines, styles) asks for all.
 void LayOutForEditor(TBWDocument& Doc)
 {
-    Doc.LayoutDocument(true, -1, msLayout, nullptr, 1.0f, true, false);
+    Doc.LayoutDocument(Doc.MeasureAll, -1, msLayout, nullptr, 1.0f, true, false);
 }
 
 // The gap above the page that holds Row; Row itself when there is none.

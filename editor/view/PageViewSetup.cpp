@@ -12,6 +12,7 @@
 #include "editor/DocViewForm.h"
 #include "editor/view/PageView.h"
 #include "editor/view/ViewPaint.h"
+#include "editor/window/WindowParts.h"
 #include "platform/widgets/ActionList.h"
 #include "ui_TfrmDocViewer.h"
 
@@ -20,13 +21,6 @@ namespace {
 void SetIcon(QAction* Action, const char* Name)
 {
     Action->setIcon(QIcon(QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(Name))));
-}
-
-QMenu* NewMenu(QWidget* Owner, const char* Name)
-{
-    auto* menu = new QMenu(Owner);
-    menu->setObjectName(QLatin1String(Name));
-    return menu;
 }
 
 }  // namespace

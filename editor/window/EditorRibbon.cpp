@@ -38,6 +38,7 @@ struct TRibbonGroupRow {
 };
 
 constexpr TRibbonGroupRow RibbonGroups[] = {
+    {HomePage, "grpClipboard", "Clipboard"},
     {HomePage, "grpEditWords", "Edit Words"},
     {HomePage, "grpWord", "Word"},
     {HomePage, "grpUndo", "Undo", "pmUndoOptions"},
@@ -63,6 +64,9 @@ struct TRibbonButtonRow {
 };
 
 constexpr TRibbonButtonRow RibbonButtons[] = {
+    {"grpClipboard", "btnPaste", "actPasteAuto", "pmPaste", rbsLarge},
+    {"grpClipboard", "btnCut", "actCutWords", nullptr, rbsSmall},
+    {"grpClipboard", "btnCopy", "actCopyWords", "pmCopy", rbsSmall},
     {"grpEditWords", "btnInsertWord", "actInsertWord", nullptr, rbsSmall},
     {"grpEditWords", "btnDeleteWords", "actDeleteWords", nullptr, rbsSmall},
     {"grpEditWords", "btnMergeWords", "actMergeWords", "pmMergeWords", rbsSmall},

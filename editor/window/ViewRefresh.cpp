@@ -24,7 +24,13 @@ void TfrmDocViewer::RefreshViews(int FromWord, bool FollowInMain, bool RefilterG
     if (FollowInMain && MainFormServices().TargetKind() == OwnEditorTargetKind)
         MainFormServices().LookUpCurrentDocWord();
     UpdateCaret();
+    UpdateActionStates();
+}
+
+void TfrmDocViewer::UpdateActionStates()
+{
     aclDocViewForm.UpdateActions();
+    aclPreviewTree.UpdateActions();
 }
 
 void TfrmDocViewer::RefreshForm()
@@ -42,4 +48,3 @@ void TfrmDocViewer::UpdateRibbon() {}
 
 void TfrmDocViewer::FillParStyleCombo() {}
 
-void TfrmDocViewer::actPasteAutoExecute() {}

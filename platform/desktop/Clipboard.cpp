@@ -35,6 +35,15 @@ public:
         return true;
     }
 
+    bool Clear() override
+    {
+        QClipboard* cb = SystemClipboard();
+        if (!cb)
+            return false;
+        cb->clear();
+        return true;
+    }
+
     QString Text() override
     {
         QClipboard* cb = SystemClipboard();

@@ -12,6 +12,8 @@ public:
     virtual bool SetTextAndRtf(const QString& text, const QByteArray& rtf) = 0;
     virtual QString Text() = 0;
     virtual bool HasText() = 0;
+    // Empties the clipboard; by default by placing an empty text.
+    virtual bool Clear() { return SetText(QString()); }
 };
 
 // A clipboard that holds one text in memory: for tests and benchmarks,

@@ -6,6 +6,7 @@
 #include "foundation/text/CharClasses.h"
 #include "tests/document/import/ShippedDataFixture.h"
 #include "tests/support/SourceTextCheck.h"
+#include "tests/support/WordDump.h"
 
 namespace {
 
@@ -107,6 +108,41 @@ TEST_F(TextImportIntegrationTest, EverydayTextComesOutAsWords)
             words.append(w->GetMainText());
         EXPECT_EQ(words.join(u'|'), QString::fromUtf16(c.Words));
     }
+}
+
+// A long paste imports its text a part at a time: on the real corpus the
+// parts give the words of the import in one piece, field by field.
+TEST_F(TextImportIntegrationTest, TheCorpusInPartsGivesTheWordsOfTheWholeImport)
+{
+    const QString corpusPath = QStringLiteral(BW_BUILT_SHARED_DATA) + u"/../../bench-corpus/corpus.txt"_s;
+    QFile file(corpusPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+        << corpusPath.toStdString() << " is missing: run tools/make-bench-corpus.sh (Debian package manpages-zh)";
+    const QByteArray bytes = file.read(600000);
+    const QString text = QString::fromUtf8(bytes.left(bytes.lastIndexOf('\n') + 1));
+    ASSERT_TRUE(GetDictionary()->LoadDictionary()) << "the shipped MainDict.bw1 is missing: run tools/make-data.sh";
+    TBWDocument& doc = Doc();
+    doc.SetChineseMain(1);
+    doc.SetRomanization1(rsPinyinMarks);
+    auto dump = [&doc] {
+        QStringList words;
+        for (const TBWWord* w : doc.Words)
+            words.append(worddump::DescribeWord(*w));
+        return words;
+    };
+    doc.ImportText(text, wdIgnoreAuto);
+    const QStringList whole = dump();
+    doc.Words.Clear();
+    int parts = 0;
+    ASSERT_TRUE(doc.ImportText(text, wdIgnoreAuto, [&parts](int) { return ++parts > 0; }));
+    EXPECT_GT(parts, 50);
+    const QStringList inParts = dump();
+    ASSERT_EQ(inParts.size(), whole.size());
+    int differing = 0;
+    for (qsizetype i = 0; i < whole.size(); ++i)
+        if (inParts[i] != whole[i] && ++differing <= 5)
+            ADD_FAILURE() << "word " << i << ": " << inParts[i].toStdString() << " / " << whole[i].toStdString();
+    EXPECT_EQ(differing, 0);
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include "tests/document/annotation/AnnotationFixture.h"
 #include "document/import/HtmlImport.h"
 #include "tests/support/SourceTextCheck.h"
+#include "tests/support/WordDump.h"
 
 namespace {
 
@@ -245,6 +246,44 @@ TEST_F(TextImportTest, NoTextIsLostAndNoWordIsEmpty)
         }
         EXPECT_EQ(joined, kept) << text.toStdString();
     }
+}
+
+// A long text imported a part at a time, as a paste with the progress
+// window imports it, gives the words of the import in one piece; the
+// progress rises to 100, and a stop ends the import after that part.
+TEST_F(TextImportTest, AnImportInPartsGivesTheWordsOfTheWholeImport)
+{
+    const QStringList pieces = {u"中文"_s, u"学生"_s, u"我们"_s, u"是"_s, u"中华人民共和国"_s, u"丁"_s,
+                                u"。"_s,   u"（"_s,   u"）"_s,   u"ab"_s, u" "_s,  u"\t"_s, u"\r\n"_s, u"\n"_s,
+                                u"约翰福音 3:16"_s};
+    QRandomGenerator random(41);
+    QString text;
+    while (text.size() < 15000)
+        text += RandomText(random, pieces, 20) + u"\r\n"_s;
+    auto dump = [this] {
+        QStringList words;
+        for (const TBWWord* w : Doc().Words)
+            words.append(worddump::DescribeWord(*w));
+        return words;
+    };
+    Import(text);
+    const QStringList whole = dump();
+
+    Doc().Words.Clear();
+    QList<int> progress;
+    EXPECT_TRUE(Doc().ImportText(text, wdIgnoreAuto, [&progress](int Percent) {
+        progress.append(Percent);
+        return true;
+    }));
+    EXPECT_EQ(dump(), whole);
+    EXPECT_GE(progress.size(), 3);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.last(), 100);
+
+    Doc().Words.Clear();
+    EXPECT_FALSE(Doc().ImportText(text, wdIgnoreAuto, [](int) { return false; }));
+    EXPECT_GT(Doc().Words.Count(), 0);
+    EXPECT_LT(Doc().Words.Count(), whole.size() / 2);
 }
 
 TEST_F(TextImportTest, ModeNamesAndTextHelpers)

@@ -53,7 +53,7 @@ const TSetterCase SetterCases[] = {
     {"SetChecked", [](TBWWord& w) { w.SetChecked(true); }, true, mU},
     {"SetLocked", [](TBWWord& w) { w.SetLocked(true); }, true, mU},
     {"SetSourceDivision", [](TBWWord& w) { w.SetSourceDivision(true); }, true, mU},
-    {"SetParanote", [](TBWWord& w) { w.SetParanote(true); }, true, mU},
+    {"SetParanote", [](TBWWord& w) { w.SetParanote(true); }, true, mC | mU},
     {"SetPageBreak", [](TBWWord& w) { w.SetPageBreak(true); }, false, 0},
     {"SetIsSymbol", [](TBWWord& w) { w.SetIsSymbol(true); }, false, 0},
     {"SetSegmented", [](TBWWord& w) { w.SetSegmented(true); }, false, 0},

@@ -64,7 +64,8 @@ protected:
 };
 
 // The editor window over the same fixture, with the main window's services
-// recorded.
+// recorded. Its refresh lays the document out, which ends the paragraph at
+// the document's last word: the renderings end in "¶".
 class EditingWindowTest : public WordCommandsTest {
 protected:
     void SetUp() override
@@ -99,7 +100,7 @@ protected:
         AddWords(texts);
         Doc().ClearRestorePoints(false);
         Doc().AddRestorePoint();
-        Editor().aclDocViewForm.UpdateActions();
+        Editor().UpdateActionStates();
     }
 
     QString StatusPanel(int panel)
@@ -110,7 +111,7 @@ protected:
     void SelectAndUpdate(int First, int Last, quint8 Mode)
     {
         Select(First, Last, Mode);
-        Editor().aclDocViewForm.UpdateActions();
+        Editor().UpdateActionStates();
     }
 
     TRecordingMainForm m_main;

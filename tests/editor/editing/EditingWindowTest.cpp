@@ -2,6 +2,7 @@
 // update rules, the ribbon's groups and menus, the page view's menu, the
 // punctuation selector, the endings (refresh and snapshot) and undo.
 #include <QMenu>
+#include <functional>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -150,7 +151,7 @@ TEST_F(EditingWindowTest, TheSplitMenuOffersThePlacesTheWordHas)
         visible += item->isVisible() ? u'1' : u'0';
     EXPECT_EQ(visible, u"111000000"_s);
     Action("pmiSplitAfter2")->trigger();
-    EXPECT_EQ(Render(), u"[一二] [三四] [五]"_s);
+    EXPECT_EQ(Render(), u"[一二] [三四] [五]¶"_s);
     EXPECT_EQ(Doc().RestorePoints.Count(), 2);
     // Not one word: no item.
     SelectAndUpdate(0, 1, 0);
@@ -163,12 +164,12 @@ TEST_F(EditingWindowTest, TheSplitMenuOffersThePlacesTheWordHas)
         const char* Item;
         const char16_t* Words;
     } cases[] = {
-        {"pmiSplitSingleChars", u"[一] [二] [三] [四]"},
-        {"pmiSplitAfterFirst", u"[一] [二三四]"},
-        {"pmiSplitBeforeLast", u"[一二三] [四]"},
-        {"pmiSplitAuto", u"[一二三] [四]"},
-        {"actSplitWord", u"[一二三] [四]"},
-        {"pmiPrevSplitWord", u"[一二三] [四]"},
+        {"pmiSplitSingleChars", u"[一] [二] [三] [四]¶"},
+        {"pmiSplitAfterFirst", u"[一] [二三四]¶"},
+        {"pmiSplitBeforeLast", u"[一二三] [四]¶"},
+        {"pmiSplitAuto", u"[一二三] [四]¶"},
+        {"actSplitWord", u"[一二三] [四]¶"},
+        {"pmiPrevSplitWord", u"[一二三] [四]¶"},
     };
     for (const auto& c : cases) {
         Doc().Words.Clear();
@@ -183,8 +184,10 @@ TEST_F(EditingWindowTest, ThePreviewMenuLooksTheWordUpAndSetsItsItems)
 {
     FillDictionary({{u"中国"_s, u"中國"_s, u"Zhong1 guo2"_s, u""_s, {Def(u"China"_s)}}});
     Open({u"中国"_s, u"人"_s, u"们"_s});
+    // The clipboard's items come first.
     EXPECT_EQ(Captions(Editor().pmPreview),
-              QStringList({u"Delete"_s, u""_s, u"Split Word"_s, u"Merge Words"_s, u""_s, u"Advanced"_s}));
+              QStringList({u"Cut"_s, u"Copy"_s, u"Paste"_s, u""_s, u"Delete"_s, u""_s, u"Split Word"_s,
+                           u"Merge Words"_s, u""_s, u"Advanced"_s}));
     EXPECT_EQ(Captions(Editor().pmPrevAdvanced),
               QStringList({u"Word locked"_s, u"Word checked"_s, u"Refresh Word Fields"_s, u"Segment"_s}));
     EXPECT_EQ(Captions(Editor().pmPrevSegment),
@@ -260,13 +263,13 @@ TEST_F(EditingWindowTest, ThePunctuationSelectorInsertsItsCharacter)
     SelectAndUpdate(1, 1, 2);
     TCharSelectorButton* selector = Editor().selInsertPunct;
     selector->click();
-    EXPECT_EQ(Render(), u"[甲] [乙]。"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙]。¶"_s);
     // 《 is chosen: it goes before the word and stays the selector's.
     selector->PaletteButton(int(selector->Characters().indexOf(QChar(0x300A))))->click();
-    EXPECT_EQ(Render(), u"[甲] 《[乙]。"_s);
+    EXPECT_EQ(Render(), u"[甲] 《[乙]。¶"_s);
     EXPECT_EQ(selector->CurrentChar(), QChar(0x300A));
     selector->click();
-    EXPECT_EQ(Render(), u"[甲] 《《[乙]。"_s);
+    EXPECT_EQ(Render(), u"[甲] 《《[乙]。¶"_s);
     EXPECT_EQ(Doc().RestorePoints.Count(), 4);
 }
 
@@ -307,11 +310,40 @@ TEST_F(EditingWindowTest, EachCommandEndsAsItsTableSays)
     SelectAndUpdate(0, 0, 0);
     EXPECT_TRUE(Action("actInsertCR")->isChecked());
     Action("actInsertCR")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙] [丙]¶"_s);
     SelectAndUpdate(0, 0, 2);
     Action("actInsertParagraph")->trigger();
     EXPECT_EQ(Render(), u"[甲]¶ [乙] [丙]¶"_s);
     EXPECT_EQ(Doc().RestorePoints.Count(), 7);
+}
+
+// The page view's refresh after an edit measures the words the edit made
+// or changed, not the whole document; a change of the document's output
+// lines measures every word again.
+TEST_F(EditingWindowTest, AnEditsRefreshMeasuresOnlyTheWordsItChanged)
+{
+    constexpr int NotMeasured = -777;
+    Open({u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s});
+    Editor().RefreshViews(0, false, false);
+    ASSERT_FALSE(Doc().MeasureAll);
+    const auto measuredAfter = [&](const std::function<void()>& Edit) {
+        for (TBWWord* word : Doc().Words)
+            word->LayoutMetrics.Edit().CharWidth = NotMeasured;
+        Edit();
+        QStringList measured;
+        for (const TBWWord* word : Doc().Words)
+            if (word->LayoutMetrics->CharWidth != NotMeasured)
+                measured.append(word->GetMainText());
+        return measured;
+    };
+
+    SelectAndUpdate(1, 1, 0);
+    EXPECT_EQ(measuredAfter([&] { Action("actMergeWordsSuffix")->trigger(); }), QStringList{u"乙丙"_s});
+    EXPECT_EQ(measuredAfter([&] {
+                  Doc().SetOutputRom(Doc().OutputRom ? 0 : 1);
+                  Editor().RefreshViews(0, false, false);
+              }).size(),
+              3);
 }
 
 TEST_F(EditingWindowTest, UndoAndRedoAcrossSeveralCommands)
@@ -323,28 +355,28 @@ TEST_F(EditingWindowTest, UndoAndRedoAcrossSeveralCommands)
     Action("actDeleteWords")->trigger();
     SelectAndUpdate(0, 0, 2);
     Action("actInsertWord")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [] [丙]¶"_s);
     EXPECT_TRUE(Action("actUndo")->isEnabled());
     Action("actUndo")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [丙]¶"_s);
     Action("actUndo")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙] [丙]¶"_s);
     EXPECT_FALSE(Action("actUndo")->isEnabled());
     EXPECT_TRUE(Action("actRedo")->isEnabled());
     // Undo at the start changes nothing and takes no snapshot.
     Action("actUndo")->trigger();
     EXPECT_EQ(Doc().RestorePoints.Count(), 3);
     Action("actRedo")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [丙]¶"_s);
     EXPECT_EQ(Doc().RestorePoints.CurrentIndex(), 1);
     // A new command drops what could be redone.
     SelectAndUpdate(0, 0, 0);
     Action("actMergeWords")->trigger();
-    EXPECT_EQ(Render(), u"[甲丙]"_s);
+    EXPECT_EQ(Render(), u"[甲丙]¶"_s);
     EXPECT_FALSE(Action("actRedo")->isEnabled());
     EXPECT_EQ(Doc().RestorePoints.Count(), 3);
     Action("actUndo")->trigger();
-    EXPECT_EQ(Render(), u"[甲] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [丙]¶"_s);
 }
 
 TEST_F(EditingWindowTest, ClearUndoAndDisableUndo)
@@ -358,7 +390,7 @@ TEST_F(EditingWindowTest, ClearUndoAndDisableUndo)
     EXPECT_EQ(Doc().RestorePoints.Count(), 1);
     EXPECT_FALSE(Action("actUndo")->isEnabled());
     EXPECT_FALSE(Action("actRedo")->isEnabled());
-    EXPECT_EQ(Render(), u"[乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[乙] [丙]¶"_s);
 
     // Off: no history, no snapshots, undo does nothing.
     Action("actUndoDisabled")->trigger();
@@ -377,7 +409,7 @@ TEST_F(EditingWindowTest, ClearUndoAndDisableUndo)
     EXPECT_EQ(Doc().RestorePoints.CurrentIndex(), 0);
     Action("actInsertWord")->trigger();
     Action("actUndo")->trigger();
-    EXPECT_EQ(Render(), u"[丙]"_s);
+    EXPECT_EQ(Render(), u"[丙]¶"_s);
 }
 
 // The page view's keys reach it only while it has the focus; undo works
@@ -391,16 +423,16 @@ TEST_F(EditingWindowTest, ThePageViewKeysWorkOnlyInThePageView)
     SelectAndUpdate(0, 0, 0);
     Editor().grdDoc->setFocus();
     QTest::keyClick(Editor().grdDoc, Qt::Key_Delete);
-    EXPECT_EQ(Render(), u"[甲] [乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙] [丙]¶"_s);
     Editor().lstPreview->setFocus();
     QTest::keyClick(Editor().lstPreview, Qt::Key_Delete);
-    EXPECT_EQ(Render(), u"[乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[乙] [丙]¶"_s);
     QTest::keyClick(Editor().lstPreview, Qt::Key_Return);
     EXPECT_EQ(Render(), u"[]¶ [乙] [丙]¶"_s);
     Editor().grdDoc->setFocus();
     QTest::keyClick(Editor().grdDoc, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(Editor().grdDoc, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Render(), u"[甲] [乙] [丙]"_s);
+    EXPECT_EQ(Render(), u"[甲] [乙] [丙]¶"_s);
 }
 
 }  // namespace

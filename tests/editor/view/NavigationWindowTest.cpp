@@ -127,9 +127,15 @@ TEST_F(NavigationWindowTest, TheActionsCarryTheirKeysAndReach)
         {"actSelectAll", "Ctrl+A", false},
         {"actSelectNone", "Ctrl+Shift+A", false},
         {"actSelectPar", "Ctrl+Q", false},
+        {"actCopyWords", "Ctrl+C", true},
+        {"actCopyChin", "Ctrl+Shift+C", true},
+        {"actCutWords", "Ctrl+X", true},
+        {"actPasteAuto", "Ctrl+V", true},
+        {"actPasteFormat", "Ctrl+Shift+V", true},
     };
-    // The 20 caret commands and the six editing keys of the page view.
-    EXPECT_EQ(Editor().aclPreviewTree.Count(), 26);
+    // The 20 caret commands, the six editing keys and the five clipboard
+    // keys of the page view.
+    EXPECT_EQ(Editor().aclPreviewTree.Count(), 31);
     for (const TRow& row : rows) {
         const QAction* action = Editor().findChild<QAction*>(row.Name);
         ASSERT_NE(action, nullptr) << row.Name;

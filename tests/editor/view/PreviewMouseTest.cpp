@@ -67,6 +67,9 @@ TEST_F(PreviewMouseTest, APressSelectsTheWordOrPutsTheCaretBesideIt)
 
 TEST_F(PreviewMouseTest, ARightPressInsideTheSelectionKeepsItAndOpensTheMenu)
 {
+    // The menu with one item of the test's own (the commands' items taken
+    // out), so that it can be emptied below.
+    Popup().clear();
     QAction* item = Popup().addAction(u"Copy"_s);
     Select(30, 35, 0);
     Paint();

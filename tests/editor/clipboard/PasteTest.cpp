@@ -1,0 +1,227 @@
+// The editor's paste commands: the placement by the caret and by the
+// paste menu's items, the hand-over between the internal words and text
+// from another program, format only, Clear clipboard, a paste of nothing,
+// New Document from Clipboard, and the long import that can be cancelled.
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "dictionary/dialogs/ProgressForm.h"
+#include "document/clipboard/ClipboardImport.h"
+#include "tests/editor/clipboard/ClipboardFixture.h"
+
+namespace {
+
+class EditorPasteTest : public EditorClipboardTest {
+protected:
+    // The sentence, with 是 copied into both clipboards; the history
+    // starts afresh.
+    void CopyShi()
+    {
+        AddSentence();
+        Select(1, 1);
+        Run("actCopyChin");
+        Doc().ClearRestorePoints(false);
+    }
+
+    QList<int> Selection() { return {Doc().GetSelFirstWord(), Doc().GetSelLastWord()}; }
+};
+
+TEST_F(EditorPasteTest, PasteGoesWhereTheCaretStands)
+{
+    struct TCase {
+        const char* Action;
+        int First, Last;
+        quint8 Mode;
+        QStringList Words;
+        QList<int> Selected;   // the pasted words
+    } cases[] = {
+        // Paste: before the word the caret stands before, after the word
+        // it stands after, over whole words.
+        {"actPasteAuto", 0, 0, 1, {u"是"_s, u"我们"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}, {0, 0}},
+        {"actPasteAuto", 0, 0, 2, {u"我们"_s, u"是"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}, {1, 1}},
+        {"actPasteAuto", 0, 2, 0, {u"是¶"_s, u"中文¶"_s}, {0, 0}},
+        // After the last word: appended into its paragraph.
+        {"actPasteAuto", 3, 3, 2, {u"我们"_s, u"是"_s, u"学生¶"_s, u"中文"_s, u"是¶"_s}, {4, 4}},
+        // The menu's placements, whatever the caret.
+        {"actPasteWordsBefore", 2, 3, 0, {u"我们"_s, u"是"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}, {2, 2}},
+        {"actPasteWordsAfter", 0, 1, 0, {u"我们"_s, u"是"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}, {2, 2}},
+        {"actPasteWordsOver", 3, 3, 1, {u"我们"_s, u"是"_s, u"学生¶"_s, u"是¶"_s}, {3, 3}},
+    };
+    for (const TCase& c : cases) {
+        Doc().Words.Clear();
+        CopyShi();
+        Select(c.First, c.Last, c.Mode);
+        Run(c.Action);
+        const std::string label = std::string(c.Action) + " " + std::to_string(c.First) + ".." +
+                                  std::to_string(c.Last) + " mode " + std::to_string(c.Mode);
+        EXPECT_EQ(MainTexts(), c.Words) << label;
+        EXPECT_EQ(Selection(), c.Selected) << label;
+        EXPECT_EQ(Snapshots(), 1) << label;
+        EXPECT_FALSE(Doc().Saved) << label;
+    }
+}
+
+TEST_F(EditorPasteTest, OurOwnTextBringsBackTheWordsAnotherProgramsTextIsImported)
+{
+    AddSentence();
+    TBWWord* word = Doc().Words[2];
+    word->SetDefinition(1, u"pupil"_s);   // not the dictionary's
+    word->SetLocked(true);
+    word->SetBold(true);
+    Select(2, 2);
+    Run("actCopyWords");
+    Select(0, 0, 1);
+    Run("actPasteAuto");
+    ASSERT_EQ(Doc().Words.Count(), 5);
+    EXPECT_EQ(StoredFields(*Doc().Words[0]), StoredFields(*Doc().Words[3]));
+    EXPECT_EQ(GetClipboardDocument()->Words.Count(), 1) << "the internal words stay for the next paste";
+
+    // Another program's text: imported from the dictionary, and nothing of
+    // it stays in the internal clipboard.
+    OtherProgramCopies(u"我们是学生"_s);
+    Select(0, 0, 1);
+    Run("actPasteAuto");
+    // One paragraph of text continues the paragraph it goes into.
+    EXPECT_EQ(MainTexts().mid(0, 4), (QStringList{u"我们"_s, u"是"_s, u"学生"_s, u"学生¶"_s}));
+    EXPECT_EQ(Doc().Words[2]->Data.Definitions[0], u"student"_s);
+    EXPECT_EQ(GetClipboardDocument()->Words.Count(), 0);
+    EXPECT_TRUE(LastCopiedText.isEmpty());
+    EXPECT_FALSE(Enabled("actPasteFormat"));
+    EXPECT_TRUE(Enabled("actPasteAuto")) << "the other program's text is still there";
+    EXPECT_EQ(Snapshots(), 2);
+}
+
+TEST_F(EditorPasteTest, FormatOnlyGivesTheCopiedWordsFormat)
+{
+    AddSentence();
+    EXPECT_FALSE(Enabled("actPasteFormat"));
+    Doc().Words[0]->SetBold(true);
+    Doc().Words[0]->SetFontSizeRatio(150);
+    Select(0, 0);
+    Run("actCopyWords");
+    Doc().ClearRestorePoints(false);
+    Select(2, 3);
+    Run("actPasteFormat");
+    EXPECT_EQ(MainTexts(), (QStringList{u"我们"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}));
+    for (int i : {2, 3})
+        EXPECT_TRUE(Doc().Words[i]->Data.Bold && Doc().Words[i]->Data.SizePercent == 150) << i;
+    EXPECT_FALSE(Doc().Words[1]->Data.Bold);
+    EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(EditorPasteTest, ThePasteMenuEnablesWhatThereIsToPaste)
+{
+    AddSentence();
+    Select(0, 0);
+    QMenu* pmPaste = Editor().pmPaste;
+    Q_EMIT pmPaste->aboutToShow();
+    EXPECT_FALSE(Action("pmiPasteSpecial")->isEnabled());
+    EXPECT_FALSE(Action("actPasteFormat")->isEnabled());
+    EXPECT_FALSE(Enabled("actPasteAuto"));
+    EXPECT_TRUE(Action("pmiClearClipboard")->isEnabled());
+
+    OtherProgramCopies(u"学生"_s);
+    Q_EMIT pmPaste->aboutToShow();
+    EXPECT_TRUE(Action("pmiPasteSpecial")->isEnabled());
+    EXPECT_FALSE(Action("actPasteFormat")->isEnabled());
+
+    Run("actCopyWords");
+    Q_EMIT pmPaste->aboutToShow();
+    EXPECT_TRUE(Action("actPasteFormat")->isEnabled());
+    for (const char* name : {"actPasteAuto", "actPasteWordsBefore", "actPasteWordsAfter", "actPasteWordsOver"})
+        EXPECT_TRUE(Enabled(name)) << name;
+}
+
+TEST_F(EditorPasteTest, ClearClipboardEmptiesBothClipboards)
+{
+    CopyShi();
+    Run("pmiClearClipboard");
+    EXPECT_TRUE(Board.Board.PlacedText.isEmpty());
+    EXPECT_EQ(GetClipboardDocument()->Words.Count(), 0);
+    EXPECT_TRUE(LastCopiedText.isEmpty());
+    EXPECT_FALSE(Action("actPasteAuto")->isEnabled());
+    EXPECT_FALSE(Action("actPasteFormat")->isEnabled());
+    EXPECT_EQ(Snapshots(), 0);
+    EXPECT_EQ(Doc().Words.Count(), 4);
+    // A copy makes Paste possible again at once.
+    Select(0, 0);
+    Run("actCopyWords");
+    EXPECT_TRUE(Action("actPasteAuto")->isEnabled());
+}
+
+TEST_F(EditorPasteTest, APasteOfNothingStillEndsAsAPaste)
+{
+    AddSentence();
+    Doc().ClearRestorePoints(false);
+    Select(1, 1, 2);
+    // Run directly: the command is disabled with nothing to paste.
+    Editor().actPasteAutoExecute();
+    EXPECT_EQ(Doc().Words.Count(), 4);
+    EXPECT_EQ(Selection(), (QList<int>{1, 1}));
+    EXPECT_EQ(Snapshots(), 1);
+}
+
+TEST_F(EditorPasteTest, NewDocumentFromClipboardPastesIntoTheNewDocumentOnly)
+{
+    AddSentence();
+    Doc().SetSaved(false);
+    OtherProgramCopies(u"中文学生"_s);
+    {
+        // Cancel at the save question: the document stays, nothing pasted.
+        TScopedMessageBoxScript boxes({idCancel});
+        Run("actFileNewPasteCheck");
+        EXPECT_EQ(Doc().Words.Count(), 4);
+    }
+    TScopedMessageBoxScript boxes({idNo});
+    Run("actFileNewPasteCheck");
+    EXPECT_EQ(MainTexts(), (QStringList{u"中文"_s, u"学生¶"_s}));
+    EXPECT_EQ(Snapshots(), 1);
+}
+
+// A text long enough for the progress window: many short paragraphs.
+QString LongText()
+{
+    QString text;
+    while (text.size() < LongClipboardText + 5000)
+        text += u"我们是学生。\r\n"_s;
+    return text;
+}
+
+TEST_F(EditorPasteTest, ALongImportCanBeCancelledAndLeavesTheDocumentAsItWas)
+{
+    CopyShi();
+    OtherProgramCopies(LongText());
+    const QStringList before = MainTexts();
+    Select(0, 1);
+    bool viewEnabledMeanwhile = true;
+    // Cancel as soon as the progress window lets events run.
+    QTimer::singleShot(0, &Editor(), [&] {
+        viewEnabledMeanwhile = Editor().lstPreview->isEnabled();
+        GetProgressForm()->btnCancel->click();
+    });
+    Run("actPasteAuto");
+    EXPECT_EQ(MainTexts(), before);
+    EXPECT_EQ(Selection(), (QList<int>{0, 1}));
+    EXPECT_EQ(Snapshots(), 0);
+    EXPECT_EQ(StatusPanel(0).trimmed(), u"Paste cancelled."_s);
+    EXPECT_FALSE(viewEnabledMeanwhile) << "the page view takes no input while the paste runs";
+    EXPECT_TRUE(Editor().lstPreview->isEnabled());
+    // Nothing half-imported is left to paste.
+    EXPECT_EQ(GetClipboardDocument()->Words.Count(), 0);
+    EXPECT_TRUE(LastCopiedText.isEmpty());
+}
+
+TEST_F(EditorPasteTest, ALongImportRunToItsEndPastesEveryParagraph)
+{
+    AddSentence();
+    OtherProgramCopies(LongText());
+    const int paragraphs = int(LongText().count(u'\n'));
+    Select(3, 3, 2);
+    Run("actPasteAuto");
+    ASSERT_EQ(Doc().Words.Count(), 4 + 3 * paragraphs);
+    EXPECT_EQ(MainTexts().mid(4, 4), (QStringList{u"我们"_s, u"是"_s, u"学生¶"_s, u"我们"_s}));
+    EXPECT_EQ(Snapshots(), 1);
+}
+
+}  // namespace
