@@ -70,6 +70,8 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     SetUpMenus();
     SetUpPageView();
     SetUpNavigation();
+    // The word grid: before the ribbon, which shows "Show Word Locks".
+    SetUpDocGrid();
     SetUpClipboardCommands();
     SetUpRibbon();
     SetUpSplitter();
@@ -96,6 +98,12 @@ void TfrmDocViewer::FormCreate()
     lstPreview->SetColumns(TPageColumns());
     SetSimpleView(false);
     SetZoomMode(zmPageWidth);
+    // The word grid: no filter, no sort, the normal style, locks hidden,
+    // columns arranged automatically, no header menu's column yet.
+    GridSortStyle = gssNormal;
+    GridShowLocks = false;
+    GridMenuColumn = -1;
+    GridAutoArrange = true;
     // A new, empty document; nothing is in the recent list yet and an
     // unsaved document of the main window's insertions still gets its
     // save question.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/grid/GridState.h"
 #include "editor/view/PageView.h"
 #include "editor/view/SelectionController.h"
 #include "platform/text/StringList.h"
@@ -27,6 +28,15 @@ class QStatusBar;
 class QTableView;
 class QTimer;
 class TBookmarkCombo;
+// editor/grid/: the word grid's rows, order and filter, header, cells and
+// panel caption.
+class TDocGridModel;
+class TDocGridProxy;
+class TDocGridHeader;
+class TDocGridDelegate;
+class TDocGridCaption;
+class TGridCondition;
+struct TGridPreset;
 class TCharSelectorButton;
 // editor/editing/: a word editing command and what it did.
 enum TWordCommand : int;
@@ -43,7 +53,12 @@ class TfrmDocViewer;
 // because the user cancelled the save dialog.
 enum TDocSaveResult { dsrSaved, dsrFailed, dsrCancelled };
 
-class TfrmDocViewer : public QMainWindow {
+// A list of word indexes.
+using TBWWordIDArray = QList<int>;
+
+// The word grid's fields (GridColNumber ... GridMenuColumn) are the
+// window's own, from TDocGridState.
+class TfrmDocViewer : public QMainWindow, public TDocGridState {
     Q_OBJECT
 public:
     // Runs FormCreate. The window has no parent: it has its own task-bar
@@ -384,6 +399,105 @@ public:
     // Applies the grid preset "List Words Without Definitions".
     void ApplyGridPresetNoDefinitions();
 
+    // ---- Word grid (editor/grid/) ----
+    // Rows count as the view counts them, from 0 (the header is no row):
+    // "displayed" rows are those the filter lets through, in their order;
+    // "real" rows are all rows in their order, the filter left aside.
+    TDocGridModel* grdDocRows = nullptr;
+    TDocGridProxy* grdDocOrder = nullptr;
+    TDocGridHeader* grdDocHeader = nullptr;
+    TDocGridDelegate* grdDocCells = nullptr;
+    TDocGridCaption* pnlDocGridCaption = nullptr;
+    // The cell menu and the header menu with its sub-menus.
+    QMenu* pmDocEdit = nullptr;
+    QMenu* pmGridFixed = nullptr;
+    QMenu* pmGridPresets = nullptr;
+    QMenu* pmGridAdvanced = nullptr;
+    // The grid's commands; every trigger passes aclDocViewFormExecute's
+    // steps.
+    TActionList aclDocGrid;
+    // "Show Word Locks" on the "View" page.
+    QAction* actShowWordLocks = nullptr;
+    // "Auto arrange grid" (hint "Auto fit grid columns").
+    QAction* actAutoFitGridCols = nullptr;
+    QAction* pmiGridSortFreq = nullptr;
+    QAction* pmiGridSortLength = nullptr;
+    QAction* pmiGridDistinctRows = nullptr;
+
+    // The grid follows the document: rows rebuilt only when their count
+    // changed (then sorted again), columns when the document's scripts,
+    // schemes or languages did, the filter applied again when the words
+    // may have changed (RefilterGrid: built again from the conditions),
+    // the selected words' rows selected.
+    // (RefreshDocGrid is declared with the refreshing steps above.)
+    void AssignGridColumns();
+    // Row numbers: r + 1 in model row r, or with distinct rows each form's
+    // first word's number, the forms in document order.
+    void RenumberGridRows();
+    // The text of a displayed row's cell, raw: readings in stored form.
+    void DocEditGetText(int Column, int Row, QString& Text, bool Raw);
+    // The word of a displayed row, or of a real row; -1 for none.
+    int GridRowToWord(int Row) const;
+    int GridRealRowToWord(int RealRow) const;
+    // The grid's selection (displayed rows Top..Bottom) made the
+    // document's; FromGrid false: the program's call, which first selects
+    // those rows in the column Left.
+    void ChangeGridSelection(int Left, int Top, int Right, int Bottom, bool FromGrid = false);
+    // The displayed rows' words, in display order, that lie in First..Last;
+    // true when there is at least one.
+    bool GetVisibleSelectedWords(TBWWordIDArray& Indexes, int First, int Last);
+    // Writes a cell's text into the word of a real row; false for column 0
+    // and a row without a word.
+    bool ApplyGridCellText(int Column, int RealRow, const QString& Text);
+    void SetGridAutoArrange(bool On);
+    // Filters: the conditions in the header's stored texts.
+    void RebuildGridFilters();
+    void SetColumnFilterText(int Column, const QString& Text);
+    void ClearGridFilters();
+    // Sorting and its styles, distinct rows.
+    void SortGridByColumn(int Column, bool Ascending);
+    void SetGridSortStyle(quint8 Style);
+    void SetGridDistinctRows(bool On);
+    void GridFilterDistinctRows();
+    // The grid's events.
+    void grdDocCellValidate(int Column, int Row, const QString& Text);
+    void grdDocClickCell(int Column, int Row);
+    void grdDocRightClickCell(int Column, int Row, const QPoint& Global);
+    // A click on the top-left cell (Column 0) or on a column's header.
+    void grdDocFixedCellClick(int Column);
+    void grdDocFixedDropDownClick(int Column, const QPoint& Global);
+    void grdDocEndColumnSize(int Column);
+    void grdDocResize();
+    // The cell menu pmDocEdit.
+    void pmDocEditPopup();
+    void pmiEditCopyClick();
+    void pmiEditCopyAllClick();
+    void pmiEditCopyColumnClick();
+    void CopyGridColumns(int First, int Last);
+    void pmiEditPasteClick();
+    void pmiEditBlankClick();
+    void pmiDocGridClearFiltersClick();
+    void pmiDocGridFilterBySelClick();
+    void actGridAutoArrangeExecute();
+    // The header menu pmGridFixed.
+    void pmGridFixedPopup();
+    void pmiGridSortAscClick();
+    void pmiGridSortDescClick();
+    void pmiColFilterClearClick();
+    void pmiColFilterBlankClick();
+    void pmiColFilterNonBlankClick();
+    void pmiColFilterCustomClick();
+    void pmiGridSortOptionClick(QAction* Item);
+    void mmiPresetListWordsByFreqClick();
+    void mmiPresetDistinctNoDefsClick();
+    void btnShowWordLocksClick();
+    // The panel's caption (editor/grid/GridPanel.cpp).
+    void pnlDocGridCaptionClick();
+    void pnlDocGridCaptionDBlClick();
+    bool DocGridCollapsed() const;
+    // The rows the grid shows (the status bar's "Visible grid rows").
+    int GridVisibleRowCount() const;
+
     // ---- Navigation and selection (editor/view/NavigationActions.cpp,
     // editor/view/NavigationCommands.cpp) ----
     // Which end of a selection of several words the Extend commands move:
@@ -478,6 +592,55 @@ private:
     void SetUpEditingMenus();
     void RunEditingCommand(const std::function<void()>& Command);
     void EndWordCommand(TWordCommand Command, TCommandOutcome Outcome);
+
+    // The word grid (editor/grid/): its widgets, menus and actions made;
+    // what its rows were last built from; the grid's steps.
+    void SetUpDocGrid();
+    void SetUpDocGridMenus();
+    void ConnectDocGrid();
+    // Looks up the words edited since the last layout, counts the word
+    // frequencies when they may have changed, and rebuilds the rows when
+    // their numbers did.
+    void PrepareGridRows(bool& Rebuilt, bool& Changed);
+    void ShowGridExtraColumn();
+    // Selects the rows of the document's selected words.
+    void SelectGridRowsOfSelection();
+    // The rows ordered by the sort column again (document order without).
+    void ResortGrid();
+    // The word frequencies counted unless they are for the words as they
+    // are.
+    void CountGridFrequencies();
+    void ApplyGridPreset(const TGridPreset& Preset);
+    void SelectFirstGridRow(bool ScrollToTop);
+    // A grid edit ends: the page view, the rows' repaint, a snapshot.
+    void EndGridEdit(int FirstRow, int LastRow);
+    // The selection's bounds in displayed rows and columns; false without.
+    bool GridSelectionBounds(int& Left, int& Top, int& Right, int& Bottom) const;
+    // A condition the filter can use; else the user is told.
+    bool AcceptGridCondition(const QString& Condition);
+    struct TGridBuild {
+        const void* Document = nullptr;
+        int Words = -1;
+        bool DistinctRows = false;
+        // Cleared by a grid edit that the next refresh must see.
+        bool Current = false;
+        // The word frequencies are those of the words as they are.
+        bool Counted = false;
+    };
+    // Whether the words may have changed since the grid last looked.
+    bool GridContentChanged() const;
+    TGridBuild m_gridBuild;
+    // Set while the program selects rows, so that the grid's selection
+    // event does not run.
+    bool m_gridSelecting = false;
+    // The selected rows the last refresh selected, to scroll only when
+    // they changed.
+    int m_gridSelectedTop = -1;
+    // Set while the grid's own selection event refreshes the views: the
+    // user's selection in the grid stands.
+    bool m_gridSelectionFromGrid = false;
+    // The caption's press restored the collapsed panel.
+    bool m_gridRestoredByClick = false;
 
     // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
     // The clipboard's actions and menus, before the ribbon takes them.

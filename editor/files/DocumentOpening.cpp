@@ -87,6 +87,8 @@ bool TfrmDocViewer::LoadDocumentFile(const QString& FileName, bool WithWords)
         return false;
     }
     lines.clear();
+    // A file of its own starts without the grid's sorts and filters.
+    ClearGridSortsAndFilters();
     doc->SetShowLineNumbers(false);
     doc->SetShowWordNumbers(false);
     doc->SetShowCharNumbers(false);

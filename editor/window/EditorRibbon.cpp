@@ -47,6 +47,7 @@ constexpr TRibbonGroupRow RibbonGroups[] = {
     {HomePage, "grpGoTo", "Go To"},
     {ViewPage, "grpDocumentViews", "Document Views"},
     {ViewPage, "grpZoom", "Zoom"},
+    {ViewPage, "grpInformation", "Information"},
 };
 
 // A button of a group: the action it runs and, for a split button, the
@@ -82,6 +83,7 @@ constexpr TRibbonButtonRow RibbonButtons[] = {
     {"grpZoom", "btnPageWidth", "actZoomPageWidth", nullptr, rbsSmall},
     {"grpZoom", "btnZoomIn", "actZoomIn", nullptr, rbsSmall},
     {"grpZoom", "btnZoomOut", "actZoomOut", nullptr, rbsSmall},
+    {"grpInformation", "btnShowWordLocks", "actShowWordLocks", nullptr, rbsLarge},
 };
 
 // A widget of the window (a combo box) in a group, with its label.

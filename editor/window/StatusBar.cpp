@@ -18,8 +18,6 @@ TStatusCounts CountDocumentWords(const TBWDocument& Doc)
     counts.WordCount = Doc.Words.Count();
     for (const TBWWord* word : Doc.Words)
         counts.CheckedCount += word->Data.Checked ? 1 : 0;
-    // The grid shows a row per word until a filter hides some.
-    counts.VisibleGridRows = counts.WordCount;
     return counts;
 }
 
@@ -50,6 +48,7 @@ void TfrmDocViewer::SetUpStatusBar()
 void TfrmDocViewer::RefreshStatusbar()
 {
     TStatusCounts counts = CountDocumentWords(*GetCurrentDocument());
+    counts.VisibleGridRows = GridVisibleRowCount();
     counts.GridShown = DocGridPanelHeight() > pnlDocGrid->minimumHeight();
     stbDocumentPanel0->setText(StatusWordsText(counts));
     stbDocumentPanel1->setText(StatusCheckedText(counts));

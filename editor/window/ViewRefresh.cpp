@@ -41,22 +41,10 @@ void TfrmDocViewer::RefreshForm()
         setWindowTitle(title);
 }
 
-// The ribbon's state and the grid are drawn by their own parts of the
-// window; until they exist these steps have nothing to show. The page
-// view and its caret refresh in editor/view/.
+// The ribbon's state is drawn by its own part of the window; until it
+// exists this step has nothing to show. The grid refreshes in
+// editor/grid/, the page view and its caret in editor/view/.
 void TfrmDocViewer::UpdateRibbon() {}
-
-void TfrmDocViewer::RefreshDocGrid(bool RefilterGrid)
-{
-    (void)RefilterGrid;
-}
-
-void TfrmDocViewer::ClearGridSortsAndFilters() {}
-
-void TfrmDocViewer::ArrangeGridColumns() {}
 
 void TfrmDocViewer::FillParStyleCombo() {}
 
-void TfrmDocViewer::EndGridCellEdit() {}
-
-void TfrmDocViewer::ApplyGridPresetNoDefinitions() {}

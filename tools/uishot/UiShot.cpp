@@ -10,10 +10,12 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QTableView>
 #include <QToolButton>
 
 #include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
+#include "editor/grid/DocGridDelegate.h"
 #include "editor/view/PageViewSizes.h"
 #include "platform/widgets/RibbonBar.h"
 
@@ -166,6 +168,50 @@ bool SetUpView(TfrmDocViewer& Editor, const TUiShotRequest& Request, QString& Er
     return true;
 }
 
+// The word grid's panel, filters and caption clicks as asked.
+bool SetUpGrid(TfrmDocViewer& Editor, const TUiShotRequest& Request, QString& Error)
+{
+    if (Request.GridHeight > 0)
+        Editor.SetDocGridHeight(Request.GridHeight);
+    for (const QString& filter : Request.GridFilters) {
+        const qsizetype equals = filter.indexOf(QLatin1Char('='));
+        bool number = false;
+        const int column = filter.left(equals).toInt(&number);
+        if (equals < 0 || !number) {
+            Error = QStringLiteral("no grid filter %1").arg(filter);
+            return false;
+        }
+        Editor.SetColumnFilterText(column, filter.mid(equals + 1));
+    }
+    for (const QString& click : Request.GridCaption) {
+        if (click == QLatin1String("dblclick"))
+            Editor.pnlDocGridCaptionDBlClick();
+        else
+            Editor.pnlDocGridCaptionClick();
+    }
+    Settle(300);
+    return true;
+}
+
+// Opens the editor of a grid cell and, for a drop-down, its list.
+bool OpenGridEditor(TfrmDocViewer& Editor, const QString& Cell, QString& Error)
+{
+    const QStringList parts = Cell.split(QLatin1Char(':'));
+    const QModelIndex index = Editor.grdDoc->model()->index(parts.value(0).toInt(), parts.value(1).toInt());
+    if (parts.size() != 2 || !index.isValid()) {
+        Error = QStringLiteral("no grid cell %1").arg(Cell);
+        return false;
+    }
+    Editor.grdDoc->setFocus();
+    Editor.grdDoc->setCurrentIndex(index);
+    Editor.grdDoc->edit(index);
+    Settle(300);
+    if (auto* combo = qobject_cast<QComboBox*>(Editor.grdDocCells->OpenEditor()))
+        combo->showPopup();
+    Settle(400);
+    return true;
+}
+
 }  // namespace
 
 bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
@@ -183,10 +229,15 @@ bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
     editor.raise();
     editor.activateWindow();
     Settle(700);
-    if (!SetUpView(editor, Request, Error) || !TriggerActions(editor, Request.Triggers, Error))
+    if (!SetUpView(editor, Request, Error) || !TriggerActions(editor, Request.Triggers, Error)
+        || !SetUpGrid(editor, Request, Error))
         return false;
     QImage image;
-    if (!Request.Dialog.isEmpty()) {
+    if (!Request.GridEdit.isEmpty()) {
+        if (!OpenGridEditor(editor, Request.GridEdit, Error))
+            return false;
+        image = GrabScreen();
+    } else if (!Request.Dialog.isEmpty()) {
         if (!GrabDialog(editor, Request.Dialog, image, Error))
             return false;
     } else if (!Request.Menu.isEmpty()) {

@@ -33,6 +33,14 @@ struct TUiShotRequest {
     // Object name of an action that opens a modal dialog: the grab is
     // queued before the dialog runs, which is then closed.
     QString Dialog;
+    // The word grid: the panel's height (0: as stored), column filters as
+    // "COLUMN=CONDITION", clicks ("click") and double clicks ("dblclick")
+    // on the panel's caption, and a cell "ROW:COLUMN" (displayed rows from
+    // 0) whose editor to open, with its drop-down list.
+    int GridHeight = 0;
+    QStringList GridFilters;
+    QStringList GridCaption;
+    QString GridEdit;
     // The window's size; empty: its stored placement.
     QSize Size;
     // Grab the whole screen rather than the window (menus and dialogs are

@@ -6,13 +6,16 @@
 //   bw-uishot [--doc DOC.bwdoc] [--recent FILE]... [--page CAPTION] [--simple] [--zoom N|width|page]
 //             [--select FIRST[-LAST]] [--caret WORD:before|after] [--trigger ACTION]...
 //             [--menu MENU [--submenu MENU]] [--popup COMBO] [--dialog ACTION] [--size WxH]
-//             [--screen] OUT.png
-// Words count from 0.
+//             [--screen] [--shared DIR] [--grid-height N] [--grid-filter COLUMN=CONDITION]...
+//             [--grid-caption click|dblclick]... [--grid-edit ROW:COLUMN] OUT.png
+// Words count from 0. --shared takes the dictionary and the character data
+// from copies of DIR's files, for the grid's drop-down lists.
 // Run it under a window system (xvfb-run with QT_QPA_PLATFORM=xcb) for
 // menus and dialogs, which are windows of their own.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -58,6 +61,20 @@ QSize ParseSize(const QString& Text)
     return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
 }
 
+// The shared data files copied into the scratch folder, which is also the
+// shared one, so that nothing can write to the originals.
+bool CopySharedData(const QString& Folder, const QString& Scratch)
+{
+    const QDir source(Folder);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(name), QDir(Scratch).filePath(name))) {
+            std::fprintf(stderr, "bw-uishot: cannot copy %s\n", qPrintable(source.filePath(name)));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +103,14 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("dialog"), QStringLiteral("An action that opens a dialog."), QStringLiteral("ACTION")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("The window's size."), QStringLiteral("WxH")});
     parser.addOption({QStringLiteral("screen"), QStringLiteral("Grab the whole screen.")});
+    parser.addOption({QStringLiteral("shared"), QStringLiteral("The shared data folder to read."), QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("grid-height"), QStringLiteral("The word grid's height."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("grid-filter"), QStringLiteral("A column filter of the word grid."),
+                      QStringLiteral("COLUMN=CONDITION")});
+    parser.addOption({QStringLiteral("grid-caption"), QStringLiteral("A click or double click on the grid's caption."),
+                      QStringLiteral("click|dblclick")});
+    parser.addOption({QStringLiteral("grid-edit"), QStringLiteral("A grid cell whose editor to open."),
+                      QStringLiteral("ROW:COLUMN")});
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("The PNG to write."));
     parser.addHelpOption();
     parser.process(app);
@@ -96,8 +121,14 @@ int main(int argc, char** argv)
     QTemporaryDir scratch;
     UserFolder = scratch.path() + QLatin1Char('/');
     SharedFolder = UserFolder;
+    if (parser.isSet(QStringLiteral("shared")) && !CopySharedData(parser.value(QStringLiteral("shared")), scratch.path()))
+        return 1;
     ProgramFolder = UserFolder;
     GetOptions()->LoadSettings();
+    if (parser.isSet(QStringLiteral("shared")) && !GetDictionary()->LoadDictionary()) {
+        std::fprintf(stderr, "bw-uishot: no dictionary in %s\n", qPrintable(parser.value(QStringLiteral("shared"))));
+        return 1;
+    }
 
     TUiShotRequest request;
     request.Document = parser.value(QStringLiteral("doc"));
@@ -116,6 +147,10 @@ int main(int argc, char** argv)
     request.Dialog = parser.value(QStringLiteral("dialog"));
     request.Size = ParseSize(parser.value(QStringLiteral("size")));
     request.Screen = parser.isSet(QStringLiteral("screen"));
+    request.GridHeight = parser.value(QStringLiteral("grid-height")).toInt();
+    request.GridFilters = parser.values(QStringLiteral("grid-filter"));
+    request.GridCaption = parser.values(QStringLiteral("grid-caption"));
+    request.GridEdit = parser.value(QStringLiteral("grid-edit"));
     request.Output = parser.positionalArguments().first();
     QSize size;
     QString error;

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -68,16 +67,12 @@ protected:
     QWidget* PageView() { return Editor().findChild<QWidget*>("lstPreview"); }
     QTableView* Grid() { return Editor().findChild<QTableView*>("grdDoc"); }
 
-    // The placeholder grid with rows to edit.
-    void GiveTheGridAModel()
-    {
-        m_model.setRowCount(3);
-        m_model.setColumnCount(2);
-        for (int row = 0; row < 3; ++row)
-            m_model.setItem(row, 0, new QStandardItem(QStringLiteral("cell%1").arg(row)));
-        Grid()->setModel(&m_model);
-        Grid()->setCurrentIndex(m_model.index(1, 0));
-    }
+    // The word grid filled: a row per word, the selected word's row
+    // current.
+    void FillTheGrid() { Editor().RefreshViews(-1, false, false); }
+
+    // The grid's cell of word Row's main text.
+    QModelIndex Cell(int Row, int Column = 2) { return Grid()->model()->index(Row, Column); }
 
     // The cell editor of row 1, opened unless it is open.
     QPointer<QLineEdit> OpenCellEditor()
@@ -86,7 +81,7 @@ protected:
         if (open && Grid()->isAncestorOf(open))
             return open;
         Grid()->setFocus();
-        Grid()->edit(m_model.index(1, 0));
+        Grid()->edit(Cell(1));
         return qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
 
@@ -94,8 +89,6 @@ protected:
     {
         QTest::keyClick(widget, key, modifiers);
     }
-
-    QStandardItemModel m_model;
 };
 
 TEST_F(NavigationWindowTest, TheActionsCarryTheirKeysAndReach)
@@ -212,17 +205,17 @@ TEST_F(NavigationWindowTest, KeysInThePageView)
 TEST_F(NavigationWindowTest, KeysInTheGrid)
 {
     UseWords(10, 2);
-    GiveTheGridAModel();
+    FillTheGrid();
     ShowActive();
     Grid()->setFocus();
     Key(Grid(), Qt::Key_Right);
     EXPECT_EQ(Selection(), "2..2/0");
-    EXPECT_EQ(Grid()->currentIndex(), m_model.index(1, 1));
+    EXPECT_EQ(Grid()->currentIndex(), Cell(2, 3));
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down})
         Key(Grid(), key, Qt::ShiftModifier);
     // Down from word 3, the last of its line, to the last of the next.
     EXPECT_EQ(Selection(), "2..7/0");
-    EXPECT_EQ(Grid()->currentIndex(), m_model.index(1, 1));
+    EXPECT_EQ(Grid()->currentIndex(), Cell(2, 3));
     Key(Grid(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(Selection(), "0..7/0");
 }
@@ -235,11 +228,11 @@ TEST_F(NavigationWindowTest, KeysInTheGrid)
 TEST_F(NavigationWindowTest, KeysInACellEditor)
 {
     UseWords(10, 2);
-    GiveTheGridAModel();
+    FillTheGrid();
     ShowActive();
     QPointer<QLineEdit> cell = OpenCellEditor();
     ASSERT_FALSE(cell.isNull());
-    ASSERT_EQ(cell->text(), "cell1");
+    ASSERT_EQ(cell->text(), "w1");
     cell->setCursorPosition(2);
     QTest::keyPress(cell, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_TRUE(m_main.DocViewerKeyActive);
@@ -258,11 +251,11 @@ TEST_F(NavigationWindowTest, KeysInACellEditor)
     // The plain arrows and Ctrl+A stay the cell's.
     cell = OpenCellEditor();
     ASSERT_FALSE(cell.isNull());
-    cell->setCursorPosition(2);
+    cell->setCursorPosition(1);
     Key(cell, Qt::Key_Right);
-    EXPECT_EQ(cell->cursorPosition(), 3);
+    EXPECT_EQ(cell->cursorPosition(), 2);
     Key(cell, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(cell->selectedText(), "cell1");
+    EXPECT_EQ(cell->selectedText(), "w1");
     EXPECT_EQ(Selection(), "2..5/0");
 }
 
@@ -359,7 +352,7 @@ TEST_F(NavigationWindowTest, FindNextAndTheNextUncheckedWord)
     for (TBWWord* word : Doc().Words)
         word->SetChecked(true);
     Doc().Words[3]->SetChecked(false);
-    GiveTheGridAModel();
+    FillTheGrid();
     ShowActive();
     Grid()->setFocus();
     Key(Grid(), Qt::Key_F3);
