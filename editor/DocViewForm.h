@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/dialogs/DocWordForm.h"
 #include "editor/grid/GridState.h"
 #include "editor/view/PageView.h"
 #include "editor/view/SelectionController.h"
@@ -52,9 +53,6 @@ class TfrmDocViewer;
 // How a save ended: written, refused with the reason shown, or not tried
 // because the user cancelled the save dialog.
 enum TDocSaveResult { dsrSaved, dsrFailed, dsrCancelled };
-
-// A list of word indexes.
-using TBWWordIDArray = QList<int>;
 
 // The word grid's fields (GridColNumber ... GridMenuColumn) are the
 // window's own, from TDocGridState.
