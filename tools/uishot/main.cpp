@@ -6,7 +6,7 @@
 //   bw-uishot [--doc DOC.bwdoc] [--recent FILE]... [--page CAPTION] [--simple] [--zoom N|width|page]
 //             [--select FIRST[-LAST]] [--caret WORD:before|after] [--trigger ACTION]...
 //             [--menu MENU [--submenu MENU]] [--popup COMBO] [--dialog ACTION] [--size WxH]
-//             [--screen] OUT.png
+//             [--import FILE [--import-step progress|after]] [--shared DIR] [--screen] OUT.png
 // Words count from 0.
 // Run it under a window system (xvfb-run with QT_QPA_PLATFORM=xcb) for
 // menus and dialogs, which are windows of their own.
@@ -17,6 +17,8 @@
 #include <cstdio>
 
 #include "dictionary/DictionaryClass.h"
+#include "editor/Epub.h"
+#include "editor/import/EpubHTMLForm.h"
 #include "dictionary/chardata/CharDataModule.h"
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/patterns/ChinesePatterns.h"
@@ -84,6 +86,12 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("popup"), QStringLiteral("A combo box whose list to open."),
                       QStringLiteral("COMBO")});
     parser.addOption({QStringLiteral("dialog"), QStringLiteral("An action that opens a dialog."), QStringLiteral("ACTION")});
+    parser.addOption({QStringLiteral("import"), QStringLiteral("An ePub book or HTML page to open through the import dialog."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("import-step"), QStringLiteral("progress: during the import; after: the editor after it."),
+                      QStringLiteral("STEP")});
+    parser.addOption({QStringLiteral("shared"), QStringLiteral("A shared data folder (the dictionary, the character data)."),
+                      QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("The window's size."), QStringLiteral("WxH")});
     parser.addOption({QStringLiteral("screen"), QStringLiteral("Grab the whole screen.")});
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("The PNG to write."));
@@ -96,6 +104,8 @@ int main(int argc, char** argv)
     QTemporaryDir scratch;
     UserFolder = scratch.path() + QLatin1Char('/');
     SharedFolder = UserFolder;
+    if (parser.isSet(QStringLiteral("shared")))
+        SharedFolder = QDir(parser.value(QStringLiteral("shared"))).absolutePath() + QLatin1Char('/');
     ProgramFolder = UserFolder;
     GetOptions()->LoadSettings();
 
@@ -114,6 +124,8 @@ int main(int argc, char** argv)
     request.SubMenu = parser.value(QStringLiteral("submenu"));
     request.Popup = parser.value(QStringLiteral("popup"));
     request.Dialog = parser.value(QStringLiteral("dialog"));
+    request.Import = parser.value(QStringLiteral("import"));
+    request.ImportStep = parser.value(QStringLiteral("import-step"));
     request.Size = ParseSize(parser.value(QStringLiteral("size")));
     request.Screen = parser.isSet(QStringLiteral("screen"));
     request.Output = parser.positionalArguments().first();
@@ -126,6 +138,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bw-uishot: %s\n", qPrintable(error));
 
     FreeDocEditor();
+    FreeEpubHtmlForm();
+    FreeEpubReader();
     FreeDocuments();
     FreeChinesePatterns();
     FreeCharData();
