@@ -27,9 +27,13 @@ void TRichTextRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    // The text takes the row's colours: greyed while the tree is disabled
+    // (during an import), light on a selected row.
     QAbstractTextDocumentLayout::PaintContext context;
-    if (opt.state & QStyle::State_Selected)
-        context.palette.setColor(QPalette::Text, opt.palette.color(QPalette::HighlightedText));
+    const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    context.palette.setColor(QPalette::Text, opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                                           ? QPalette::HighlightedText
+                                                                           : QPalette::Text));
     painter->save();
     const int top = textRect.top() + qMax(0, (textRect.height() - int(document.size().height())) / 2);
     painter->translate(textRect.left(), top);
