@@ -277,15 +277,21 @@ void TBWEpubReader::VoteScript()
 
 void TBWEpubReader::RomanizeTitles()
 {
-    const auto romanize = [this](const QString& Title, QString& Romanized) {
-        if (!HasCjkIdeograph(Title))
-            return;
-        RomanizeText(Title, Script, wdIgnoreAuto, Romanized);
-        Romanized = CapitalizeWords(Romanized, false);
+    // All the Chinese titles at once: one scratch document for the book.
+    QStringList titles;
+    QList<QString*> targets;
+    const auto collect = [&](const QString& Title, QString& Romanized) {
+        if (HasCjkIdeograph(Title)) {
+            titles.append(Title);
+            targets.append(&Romanized);
+        }
     };
-    romanize(MetaData.Title, MetaData.RomanizedTitle);
+    collect(MetaData.Title, MetaData.RomanizedTitle);
     for (auto& info : Files)
-        romanize(info->Title, info->RomanizedTitle);
+        collect(info->Title, info->RomanizedTitle);
+    const QStringList romanized = RomanizeTexts(titles, Script, wdIgnoreAuto);
+    for (int i = 0; i < targets.size(); ++i)
+        *targets[i] = CapitalizeWords(romanized.value(i), false);
 }
 
 TBWEpubReader* GetEpubReader()

@@ -1,7 +1,9 @@
 // The ePub reader over small books written by EpubBuilder.
 #include <QTemporaryDir>
 
+#include "document/import/HtmlImport.h"
 #include "editor/Epub.h"
+#include "foundation/text/TextConvert.h"
 #include "tests/document/annotation/AnnotationFixture.h"
 #include "tests/support/EpubBuilder.h"
 #include "tests/support/HostileZip.h"
@@ -71,6 +73,13 @@ TEST_F(EpubReaderTest, ReadsTheBooksFilesTitlesSizesAndMetadata)
     EXPECT_EQ(first.Size, EpubBuilder::ChapterPage(first.Title, book.Chapters[0].Body).toUtf8().size());
     EXPECT_TRUE(reader.GetFileInfo(1)->Title.isEmpty());
     EXPECT_TRUE(reader.GetFileInfo(1)->RomanizedTitle.isEmpty());
+    // The titles are romanized together, each as it would be alone.
+    for (const QString& title : {reader.MetaData.Title, first.Title}) {
+        QString alone;
+        RomanizeText(title, reader.Script, wdIgnoreAuto, alone);
+        EXPECT_EQ(title == first.Title ? first.RomanizedTitle : reader.MetaData.RomanizedTitle,
+                  CapitalizeWords(alone, false));
+    }
     EXPECT_FALSE(reader.GetFileInfo(2)->Linear);
     EXPECT_EQ(reader.GetFileInfo(3), nullptr);
     EXPECT_EQ(reader.GetFileInfo(-1), nullptr);
