@@ -63,24 +63,12 @@ QString BigBookPath()
     return book.Write(path) ? path : QString();
 }
 
-QStringList ChapterFiles(const QString& package)
-{
-    QProcess dpkg;
-    dpkg.start(QStringLiteral("dpkg"), {QStringLiteral("-L"), package});
-    dpkg.waitForFinished(30000);
-    QStringList files;
-    for (const QString& line : QString::fromUtf8(dpkg.readAllStandardOutput()).split(u'\n'))
-        if (line.endsWith(QStringLiteral(".html")))
-            files.append(line);
-    return files;
-}
-
 QString ReferenceBookPath()
 {
     EpubBuilder book;
     book.Title = u"Debian 参考手册"_qs;
     book.Language = u"zh-Hans"_qs;
-    for (const QString& path : ChapterFiles(QStringLiteral("debian-reference-zh-cn"))) {
+    for (const QString& path : bench::PackageHtmlFiles(QStringLiteral("debian-reference-zh-cn"))) {
         const QByteArray bytes = bench::ReadRequiredFile(path, "Debian Reference (package debian-reference-zh-cn)");
         ReferenceChapters.append(QString::fromUtf8(bytes));
         book.Add(QFileInfo(path).baseName(), QString());
@@ -152,6 +140,8 @@ void BM_ImportThroughDialog(benchmark::State& state)
         form.btnOKClick();
         state.counters["words"] = doc.Words.Count();
     }
+    // What the real book used that the import leaves aside.
+    std::fprintf(stderr, "tags left unknown: %s\n", qPrintable(form.UnknownTags().join(u' ')));
 }
 BENCHMARK(BM_ImportThroughDialog)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 

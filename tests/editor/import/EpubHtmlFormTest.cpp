@@ -56,6 +56,14 @@ protected:
         return file.fileName();
     }
 
+    // A page one byte over 64 MB (a sparse file: nothing is written).
+    QString HugePage()
+    {
+        const QString path = WriteFile(u"huge.html"_s, "<html>");
+        EXPECT_TRUE(QFile::resize(path, 64 * 1024 * 1024 + 1));
+        return path;
+    }
+
     // The form loaded with FileName for the current document, not shown.
     TfrmEpubHTML& Load(const QString& fileName, bool append = false)
     {
@@ -262,6 +270,7 @@ TEST_F(EpubHtmlFormTest, BadSourcesLeaveOKDisabledAndSayWhy)
         {"no zip", WriteFile(u"c.epub"_s, "not a zip"), "zip"},
         {"an empty page", WriteFile(u"d.html"_s, ""), "empty"},
         {"another kind of file", WriteFile(u"e.txt"_s, "text"), "neither"},
+        {"a page over 64 MB", HugePage(), "64 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
