@@ -189,15 +189,18 @@ void BM_ImportStraight(benchmark::State& state)
         SetUpAsTheDialog(doc);
         state.ResumeTiming();
         QStringList unknown;
+        // With Arg 1 the dialog's bar and event pacing follow the import.
+        TfrmEpubHTML& form = *GetEpubHtmlForm();
+        const std::function<void(int)> progress = [&form](int value) { form.UpdateProgress(value); };
         for (const QString& chapter : ReferenceChapters)
-            doc.ImportHtml(chapter, wdAutomatic, true, 0, 100, nullptr, false, unknown);
+            doc.ImportHtml(chapter, wdAutomatic, true, 0, 100, state.range(0) ? progress : nullptr, false, unknown);
         doc.RefreshAllWordFields();
         doc.SetAutoCapitals();
         doc.AdjustYiBu(0, -1, false);
         state.counters["words"] = doc.Words.Count();
     }
 }
-BENCHMARK(BM_ImportStraight)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_ImportStraight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 } // namespace
 
