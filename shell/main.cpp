@@ -11,6 +11,9 @@
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
+// The ePub and HTML import: its dialog and the reader of the last book.
+#include "editor/Epub.h"
+#include "editor/import/EpubHTMLForm.h"
 #include "editor/window/EditorServices.h"
 #include "foundation/settings/DataFolders.h"
 #include "platform/fonts/FontSubstitutes.h"
@@ -68,6 +71,8 @@ int main(int argc, char** argv)
         FreeDocEditor();
         FreeDocPasteForm();
         FreeToneColorsForm();
+        FreeEpubHtmlForm();   // the ePub and HTML import
+        FreeEpubReader();
         FreeSingleObjects();
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 // What the import benchmarks share: the count of CJK characters they
 // report speeds in, and the document they import into.
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -78,6 +79,20 @@ inline void FreeShippedData()
     FreeChinesePatterns();
     FreeCharData();
     FreeDictionary();
+}
+
+// The HTML pages a Debian package installs (Debian Reference's chapters),
+// as dpkg lists them.
+inline QStringList PackageHtmlFiles(const QString& Package)
+{
+    QProcess dpkg;
+    dpkg.start(QStringLiteral("dpkg"), {QStringLiteral("-L"), Package});
+    dpkg.waitForFinished(30000);
+    QStringList files;
+    for (const QString& line : QString::fromUtf8(dpkg.readAllStandardOutput()).split(u'\n'))
+        if (line.endsWith(QStringLiteral(".html")))
+            files.append(line);
+    return files;
 }
 
 } // namespace bench

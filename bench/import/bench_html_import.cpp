@@ -190,18 +190,6 @@ void DumpImports(const QString& Path)
     }
 }
 
-QStringList ChapterFiles(const QString& package)
-{
-    QProcess dpkg;
-    dpkg.start(QStringLiteral("dpkg"), {QStringLiteral("-L"), package});
-    dpkg.waitForFinished(30000);
-    QStringList files;
-    for (const QString& line : QString::fromUtf8(dpkg.readAllStandardOutput()).split(u'\n'))
-        if (line.endsWith(QStringLiteral(".html")))
-            files.append(line);
-    return files;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,7 +199,7 @@ int main(int argc, char** argv)
     InstallDictionaryUi();
     QTemporaryDir user;
     SetClipboardBackend(&HeldClipboard);
-    for (const QString& path : ChapterFiles(QStringLiteral("debian-reference-zh-cn"))) {
+    for (const QString& path : bench::PackageHtmlFiles(QStringLiteral("debian-reference-zh-cn"))) {
         const QByteArray bytes = bench::ReadRequiredFile(path, "Debian Reference (package debian-reference-zh-cn)");
         ChapterBytes += bytes.size();
         Chapters.append(QString::fromUtf8(bytes));

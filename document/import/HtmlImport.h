@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the HTML and ePub chapter import (TBWDocument::ImportHtml).
 #include <QString>
+#include <QStringList>
 
 #include "foundation/vocabulary/DocFormat.h"
 
@@ -19,6 +20,10 @@ bool EndsWithBlankAfterChinese(const QString& Text);
 // divided and annotated in a scratch document of main script Script, so
 // that the internal clipboard and LastCopiedText stay as they were.
 void RomanizeText(const QString& Text, quint8 Script, TWordDivisionMode Mode, QString& Result);
+// RomanizeText of each text, through one scratch document (a book's
+// titles at once: a scratch document per title costs more than its
+// readings). Each text is imported as a paragraph of its own.
+QStringList RomanizeTexts(const QStringList& Texts, quint8 Script, TWordDivisionMode Mode);
 
 // ProgressBase + ProgressSpan x (Length - Remaining) / Length, rounded half
 // to even; the end value for an empty text.

@@ -4,25 +4,39 @@
 #include "foundation/settings/Options.h"
 #include "foundation/text/TextConvert.h"
 
+namespace {
+
+// A document of its own: the clipboard document may hold the words the
+// user copied last, which a later paste must still find.
+void ImportIntoScratch(TBWDocument& Scratch, const QString& Text, quint8 Script, TWordDivisionMode Mode)
+{
+    const TRomanizationScheme scheme = GetOptions()->RomanizationScheme;
+    Scratch.SetChineseMain(Script);
+    Scratch.SetRomanization1(scheme);
+    Scratch.OutputChars = 0;
+    Scratch.OutputRom = scheme;
+    Scratch.OutputDefLang = -1;
+    Scratch.ImportText(Text, Mode);
+    Scratch.RefreshAllWordFields();
+    Scratch.SetAutoCapitals();
+    Scratch.AdjustYiBu(0, -1, false);
+}
+
+quint8 ReadingKind(const TBWDocument& Scratch)
+{
+    return IsCantoneseScheme(Scratch.Romanization1) ? ptCantonese : ptMandarin;
+}
+
+} // namespace
+
 void RomanizeText(const QString& Text, quint8 Script, TWordDivisionMode Mode, QString& Result)
 {
     Result.clear();
     if (Text.isEmpty())
         return;
-    // A document of its own: the clipboard document may hold the words the
-    // user copied last, which a later paste must still find.
     TBWDocument scratch;
-    const TRomanizationScheme scheme = GetOptions()->RomanizationScheme;
-    scratch.SetChineseMain(Script);
-    scratch.SetRomanization1(scheme);
-    scratch.OutputChars = 0;
-    scratch.OutputRom = scheme;
-    scratch.OutputDefLang = -1;
-    scratch.ImportText(Text, Mode);
-    scratch.RefreshAllWordFields();
-    scratch.SetAutoCapitals();
-    scratch.AdjustYiBu(0, -1, false);
-    const quint8 kind = IsCantoneseScheme(scratch.Romanization1) ? ptCantonese : ptMandarin;
+    ImportIntoScratch(scratch, Text, Script, Mode);
+    const quint8 kind = ReadingKind(scratch);
     QStringList readings;
     readings.reserve(scratch.Words.Count());
     for (const TBWWord* word : scratch.Words) {
@@ -31,4 +45,39 @@ void RomanizeText(const QString& Text, quint8 Script, TWordDivisionMode Mode, QS
             readings.append(reading);
     }
     Result = readings.join(u' ');
+}
+
+QStringList RomanizeTexts(const QStringList& Texts, quint8 Script, TWordDivisionMode Mode)
+{
+    QStringList results(Texts.size());
+    QString joined;
+    for (const QString& text : Texts) {
+        // One line each; a text already holding a line break, or an empty
+        // one, could not be told from its neighbours.
+        if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+            for (int i = 0; i < Texts.size(); ++i)
+                RomanizeText(Texts.at(i), Script, Mode, results[i]);
+            return results;
+        }
+        joined += text + QLatin1Char('\n');
+    }
+    if (joined.isEmpty())
+        return results;
+    TBWDocument scratch;
+    ImportIntoScratch(scratch, joined, Script, Mode);
+    const quint8 kind = ReadingKind(scratch);
+    int line = 0;
+    QStringList readings;
+    for (const TBWWord* word : scratch.Words) {
+        const QString reading = TrimBlanksAndControls(word->GetPlainText(kind));
+        if (!reading.isEmpty())
+            readings.append(reading);
+        if (word->Data.EndParagraph && line < results.size()) {
+            results[line++] = readings.join(u' ');
+            readings.clear();
+        }
+    }
+    if (line < results.size())
+        results[line++] = readings.join(u' ');
+    return results;
 }

@@ -1,10 +1,14 @@
 #include "editor/import/EpubHtmlImport.h"
 
-// The dialog is not there yet: nothing is imported.
+#include "editor/import/EpubHTMLForm.h"
+#include "foundation/Global.h"
+
 bool ImportEpubHtmlDialog(TBWDocument* Doc, const QString& FileName, bool Append)
 {
-    (void)Doc;
-    (void)FileName;
-    (void)Append;
-    return false;
+    if (!Doc)
+        return false;
+    TfrmEpubHTML* form = GetEpubHtmlForm();
+    const bool accepted = form->Prepare(Doc, FileName, Append) && form->exec() == QDialog::Accepted;
+    ProgressCancelled = false;
+    return accepted;
 }

@@ -46,8 +46,9 @@ bool AddMember(zip_t* archive, const TZipMember& member, int compressionLevel, Q
         zip_source_free(source);
         return false;
     }
-    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE,
-                                 zip_uint32_t(compressionLevel)) != 0) {
+    const zip_int32_t method = member.Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    if (zip_set_file_compression(archive, zip_uint64_t(index), method,
+                                 member.Stored ? 0 : zip_uint32_t(compressionLevel)) != 0) {
         error = ArchiveErrorText(archive);
         return false;
     }
@@ -169,12 +170,12 @@ QStringList TZipReader::MemberNames() const
     return m_archive ? m_archive->Names : QStringList();
 }
 
-int TZipReader::FindMember(const QString& Name) const
+int TZipReader::FindMember(const QString& Name, Qt::CaseSensitivity Sensitivity) const
 {
     if (!m_archive)
         return -1;
     for (int i = 0; i < m_archive->Names.size(); ++i) {
-        if (m_archive->Names.at(i).compare(Name, Qt::CaseInsensitive) == 0)
+        if (m_archive->Names.at(i).compare(Name, Sensitivity) == 0)
             return i;
     }
     return -1;

@@ -11,10 +11,12 @@
 #include <memory>
 
 // One member to write: its name inside the archive (forward slashes, no
-// leading slash) and its bytes.
+// leading slash) and its bytes. Stored members are written uncompressed,
+// as an ePub book's "mimetype" must be; the others are deflated.
 struct TZipMember {
     QString Name;
     QByteArray Data;
+    bool Stored = false;
 };
 
 // Deflate level of every member written; 9 is the smallest archive.
@@ -50,8 +52,10 @@ public:
     // Member names in archive order (directories included, as stored).
     QStringList MemberNames() const;
     // Index (0-based, as MemberNames) of the first member whose whole name
-    // equals Name without regard to case; -1 when there is none.
-    int FindMember(const QString& Name) const;
+    // equals Name, without regard to case unless Sensitivity says so (an
+    // ePub book names its members by their exact paths); -1 when there is
+    // none.
+    int FindMember(const QString& Name, Qt::CaseSensitivity Sensitivity = Qt::CaseInsensitive) const;
     // The uncompressed size the archive records for a member; -1 for a
     // bad index.
     qint64 MemberSize(int Index) const;

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
@@ -16,7 +18,9 @@
 #include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
 #include "editor/grid/DocGridDelegate.h"
+#include "editor/import/EpubHTMLForm.h"
 #include "editor/view/PageViewSizes.h"
+#include "platform/desktop/MessageBox.h"
 #include "platform/widgets/RibbonBar.h"
 
 namespace {
@@ -113,6 +117,52 @@ bool GrabDialog(TfrmDocViewer& Editor, const QString& Name, QImage& Image, QStri
         return false;
     }
     return true;
+}
+
+// Answers the import's closing message at once.
+class TImportEndedAnswer : public TMessageBoxHandler {
+public:
+    int Show(QWidget*, const QString&, const QString&, int) override { return idOk; }
+};
+
+// Closes the modal widget on top once it shows.
+void CloseNextModal(QObject* Context, int Delay)
+{
+    QTimer::singleShot(Delay, Context, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+}
+
+// Opens File through the editor's Open command; the grab is queued before
+// the import dialog (or a bad file's message) shows.
+bool GrabImport(TfrmDocViewer& Editor, const QString& File, const QString& Step, QImage& Image, QString& Error)
+{
+    TImportEndedAnswer answer;
+    QTimer::singleShot(1200, &Editor, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* form = qobject_cast<TfrmEpubHTML*>(modal);
+        if (Step.isEmpty() || !form) {
+            Image = GrabScreen();
+            if (modal)
+                modal->close();
+            CloseNextModal(&Editor, 600);   // the dialog after a bad file's message
+            return;
+        }
+        form->SetAllChecks(true);
+        SetMessageBoxHandler(&answer);
+        if (Step == QLatin1String("progress"))
+            QTimer::singleShot(300, form, [&Image] { Image = GrabScreen(); });
+        form->btnOKClick();
+    });
+    Editor.OpenDocumentFile(File);
+    SetMessageBoxHandler(nullptr);
+    Settle(600);
+    if (Step == QLatin1String("after"))
+        Image = Editor.grab().toImage();
+    if (Image.isNull())
+        Error = QStringLiteral("%1 showed no import dialog").arg(File);
+    return !Image.isNull();
 }
 
 bool SetZoom(TfrmDocViewer& Editor, const QString& Zoom, QString& Error)
@@ -233,7 +283,10 @@ bool TakeUiShot(const TUiShotRequest& Request, QSize& Size, QString& Error)
         || !SetUpGrid(editor, Request, Error))
         return false;
     QImage image;
-    if (!Request.GridEdit.isEmpty()) {
+    if (!Request.Import.isEmpty()) {
+        if (!GrabImport(editor, Request.Import, Request.ImportStep, image, Error))
+            return false;
+    } else if (!Request.GridEdit.isEmpty()) {
         if (!OpenGridEditor(editor, Request.GridEdit, Error))
             return false;
         image = GrabScreen();

@@ -41,6 +41,13 @@ struct TUiShotRequest {
     QStringList GridFilters;
     QStringList GridCaption;
     QString GridEdit;
+    // A file (ePub book or HTML page) opened through the editor's Open
+    // command, which shows the import dialog: ImportStep "" grabs the
+    // dialog (or the message a bad file gives) and cancels it; "progress"
+    // checks every chapter, presses OK and grabs the screen during the
+    // import; "after" grabs the editor with the imported document.
+    QString Import;
+    QString ImportStep;
     // The window's size; empty: its stored placement.
     QSize Size;
     // Grab the whole screen rather than the window (menus and dialogs are

@@ -7,9 +7,10 @@
 //             [--select FIRST[-LAST]] [--caret WORD:before|after] [--trigger ACTION]...
 //             [--menu MENU [--submenu MENU]] [--popup COMBO] [--dialog ACTION] [--size WxH]
 //             [--screen] [--shared DIR] [--grid-height N] [--grid-filter COLUMN=CONDITION]...
-//             [--grid-caption click|dblclick]... [--grid-edit ROW:COLUMN] OUT.png
+//             [--grid-caption click|dblclick]... [--grid-edit ROW:COLUMN]
+//             [--import FILE [--import-step progress|after]] OUT.png
 // Words count from 0. --shared takes the dictionary and the character data
-// from copies of DIR's files, for the grid's drop-down lists.
+// from copies of DIR's files, for the grid's drop-down lists and imports.
 // Run it under a window system (xvfb-run with QT_QPA_PLATFORM=xcb) for
 // menus and dialogs, which are windows of their own.
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <cstdio>
 
 #include "dictionary/DictionaryClass.h"
+#include "editor/Epub.h"
+#include "editor/import/EpubHTMLForm.h"
 #include "dictionary/chardata/CharDataModule.h"
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/patterns/ChinesePatterns.h"
@@ -101,6 +104,10 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("popup"), QStringLiteral("A combo box whose list to open."),
                       QStringLiteral("COMBO")});
     parser.addOption({QStringLiteral("dialog"), QStringLiteral("An action that opens a dialog."), QStringLiteral("ACTION")});
+    parser.addOption({QStringLiteral("import"), QStringLiteral("An ePub book or HTML page to open through the import dialog."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("import-step"), QStringLiteral("progress: during the import; after: the editor after it."),
+                      QStringLiteral("STEP")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("The window's size."), QStringLiteral("WxH")});
     parser.addOption({QStringLiteral("screen"), QStringLiteral("Grab the whole screen.")});
     parser.addOption({QStringLiteral("shared"), QStringLiteral("The shared data folder to read."), QStringLiteral("DIR")});
@@ -145,6 +152,8 @@ int main(int argc, char** argv)
     request.SubMenu = parser.value(QStringLiteral("submenu"));
     request.Popup = parser.value(QStringLiteral("popup"));
     request.Dialog = parser.value(QStringLiteral("dialog"));
+    request.Import = parser.value(QStringLiteral("import"));
+    request.ImportStep = parser.value(QStringLiteral("import-step"));
     request.Size = ParseSize(parser.value(QStringLiteral("size")));
     request.Screen = parser.isSet(QStringLiteral("screen"));
     request.GridHeight = parser.value(QStringLiteral("grid-height")).toInt();
@@ -161,6 +170,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bw-uishot: %s\n", qPrintable(error));
 
     FreeDocEditor();
+    FreeEpubHtmlForm();
+    FreeEpubReader();
     FreeDocuments();
     FreeChinesePatterns();
     FreeCharData();

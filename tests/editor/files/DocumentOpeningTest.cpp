@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 #include "foundation/Global.h"
+#include "editor/import/EpubHTMLForm.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/SourceFolder.h"
 
 namespace {
@@ -45,6 +47,12 @@ TEST_F(DocumentOpeningTest, TheExtensionDecidesBetweenLoadAndImport)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = WriteDocument(c.name, 3);
+        // Another file goes to the import dialog, which is cancelled here;
+        // a document file renamed ".epub" is no zip archive and says so, a
+        // page's script is counted over character data this fixture lacks.
+        TScopedMessageBoxScript boxes(c.document ? QList<int>{} : QList<int>{idOk});
+        if (!c.document)
+            AnswerNextDialog<TfrmEpubHTML>([](TfrmEpubHTML* form) { form->btnCancelClick(); });
         EXPECT_EQ(Editor().OpenDocumentFile(path), c.document);
         EXPECT_EQ(Doc().Words.Count(), c.document ? 3 : 0);
         EXPECT_EQ(Doc().FileName, c.document ? path : QString());

@@ -61,6 +61,8 @@ TEST_F(ZipArchiveTest, RoundTripFindsMembersWithoutRegardToCase)
     EXPECT_EQ(reader.FindMember("maindict.BW1"), 0);
     EXPECT_EQ(reader.FindMember(u"目录/詞.TXT"_qs), 1);
     EXPECT_EQ(reader.FindMember("MainDict"), -1);
+    EXPECT_EQ(reader.FindMember("maindict.BW1", Qt::CaseSensitive), -1);
+    EXPECT_EQ(reader.FindMember(u"目录/詞.txt"_qs, Qt::CaseSensitive), 1);
     EXPECT_EQ(reader.MemberSize(0), Payload().size());
 
     QByteArray data;
@@ -81,6 +83,26 @@ TEST_F(ZipArchiveTest, MembersAreDeflatedAtTheHighestLevel)
     EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE);
     EXPECT_LT(stat.comp_size, stat.size / 20);
     zip_discard(archive);
+}
+
+TEST_F(ZipArchiveTest, StoredMembersAreWrittenUncompressed)
+{
+    const QString path = PathOf("stored.zip");
+    QString error;
+    ASSERT_TRUE(WriteZipArchive(path, {{"mimetype", "application/epub+zip", true}, {"a.txt", Payload()}}, error))
+        << error.toStdString();
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    ASSERT_NE(archive, nullptr);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(archive, 0, 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_STORE);
+    ASSERT_EQ(zip_stat_index(archive, 1, 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE);
+    zip_discard(archive);
+    // An ePub reader finds the stored bytes at a fixed place: right after
+    // the first local header and its name.
+    EXPECT_EQ(ReadFile("stored.zip").mid(30, 28), QByteArray("mimetypeapplication/epub+zip"));
 }
 
 TEST_F(ZipArchiveTest, ReadRefusesBadIndexesAndMembersAboveTheCap)

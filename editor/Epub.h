@@ -1,0 +1,97 @@
+#pragma once
+// The ePub reader of the import dialog: opens a book's zip archive, checks
+// that it is an ePub, finds the package document through the container,
+// lists the content files in reading order with their titles and sizes,
+// reads the metadata, decides whether the book is in simplified or
+// traditional characters, romanizes Chinese titles and hands out the text
+// of any member. One reader per process holds the last book opened.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "platform/files/ZipArchive.h"
+
+class QDomElement;
+
+// One spine entry of the book.
+class TBWEpubFileInfo {
+public:
+    QString IdRef;            // the import dialog reuses it as the user's label
+    bool Linear = true;       // false only for linear="no" (any case)
+    QString Title;            // of the matching table-of-contents entry
+    QString RomanizedTitle;   // of a Title holding Chinese
+    QString Href;             // relative to BaseFolder; empty without a usable manifest item
+    qint64 Size = 0;          // uncompressed, from the archive; 0 when not read
+};
+
+struct TBWEpubMetaData {
+    QString Title;
+    QString RomanizedTitle;
+    QString Creator;
+    QString Language;
+    QString Rights;
+    QString Publisher;
+    QString Identifier;
+};
+
+// Script values of the reader.
+enum : quint8 { esNotSet = 0, esSimplified = 1, esTraditional = 2, esUndetermined = 255 };
+
+// A member larger than this is refused and counts as missing.
+constexpr qint64 EpubMaxMemberSize = 64 * 1024 * 1024;
+
+class TBWEpubReader {
+public:
+    TBWEpubReader();
+
+    // Opens FileName and parses it. False, with the reason in ErrorText,
+    // when the file is missing or is not a readable zip archive; true
+    // otherwise, also for an archive that is no ePub (FileCount is then 0
+    // and ErrorText says why).
+    bool OpenEpub(const QString& FileName, bool PreferSimplified);
+    // True when at least one spine entry received a member path.
+    bool ParseEpub();
+    // The text of member BaseFolder + Name (UTF-8, or UTF-16 by its
+    // byte-order mark); empty when it is missing or refused.
+    void ReadEpubMember(const QString& Name, QString& Text);
+    int FileCount() const { return int(Files.size()); }
+    // Null for an index outside 0..FileCount - 1.
+    TBWEpubFileInfo* GetFileInfo(int Index) const;
+    // Closes the archive and forgets the book.
+    void Reset();
+
+    // Why the last book gave no usable files; empty when it gave some.
+    QString ErrorText() const { return m_error; }
+
+    TZipReader Zip;
+    QByteArray Buffer;   // the last member read
+    std::vector<std::unique_ptr<TBWEpubFileInfo>> Files;
+    bool IsEpub = false;
+    QString BaseFolder;   // of the package document, with its "/"; empty at the root
+    TBWEpubMetaData MetaData;
+    bool PreferSimplified = true;
+    quint8 Script = esNotSet;
+
+private:
+    bool ReadMemberAt(int Index);
+    bool ReadMemberText(const QString& Path, QString& Text);
+    bool CheckMimetype();
+    bool FindPackagePath(QString& Path);
+    bool ReadSpine(const QDomElement& Package);
+    bool ReadManifest(const QDomElement& Package);
+    void ReadMetaData(const QDomElement& Package);
+    void ReadTableOfContents();
+    void ReadSizes();
+    void VoteScript();
+    void RomanizeTitles();
+    bool Fail(const QString& Reason);
+
+    QString m_error;
+};
+
+// The process's one reader, created on first use.
+TBWEpubReader* GetEpubReader();
+// Frees it (at shutdown).
+void FreeEpubReader();

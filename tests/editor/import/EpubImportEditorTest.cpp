@@ -1,0 +1,80 @@
+// The editor's ways into the import: its Open command on an ePub book
+// makes a new document; the "ePub/HTML" menu item appends to the current
+// one as one undo step.
+#include <QTemporaryDir>
+
+#include "dictionary/chardata/CharDataModule.h"
+#include "editor/Epub.h"
+#include "editor/import/EpubHTMLForm.h"
+#include "tests/editor/EditorFixture.h"
+#include "tests/support/CharDataFixture.h"
+#include "tests/support/DialogAnswer.h"
+#include "tests/support/EpubBuilder.h"
+
+namespace {
+
+class EpubImportEditorTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        FreeCharData();
+        QString error;
+        ASSERT_TRUE(WriteCharDataFixture(SharedFolder, SampleCharDataSources(), error)) << error.toStdString();
+        EpubBuilder book;
+        book.Add(u"静夜思"_s, u"<p>床前明月光，疑是地上霜。</p>"_s).Add(u"春晓"_s, u"<p>春眠不觉晓，处处闻啼鸟。</p>"_s);
+        m_book = m_dir.filePath(u"Poems.epub"_s);
+        ASSERT_TRUE(book.Write(m_book));
+    }
+
+    void TearDown() override
+    {
+        FreeEpubHtmlForm();
+        FreeEpubReader();
+        FreeCharData();
+        EditorTest::TearDown();
+    }
+
+    static void ImportAll(TfrmEpubHTML* form)
+    {
+        form->SetAllChecks(true);
+        form->btnOKClick();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_book;
+};
+
+TEST_F(EpubImportEditorTest, OpenOnABookImportsIntoANewUnsavedDocument)
+{
+    TScopedFileDialogScript files({m_book});
+    TScopedMessageBoxScript boxes({idOk});
+    AnswerNextDialog<TfrmEpubHTML>(ImportAll);
+    Trigger("actFileOpen");
+    EXPECT_GT(Doc().Words.Count(), 10);
+    EXPECT_FALSE(Doc().Saved);
+    EXPECT_TRUE(Doc().FileName.isEmpty());
+    EXPECT_EQ(Doc().GetSelFirstWord(), 0);
+    EXPECT_EQ(Doc().GetCaretMode(), 1) << "the caret before the first word";
+    EXPECT_EQ(Editor().RecentFiles.Strings(0), m_book);
+}
+
+TEST_F(EpubImportEditorTest, TheMenuItemAppendsAsOneUndoStep)
+{
+    Editor();   // made first: a new window starts a new document
+    AddPlainWords(3);
+    Doc().AddRestorePoint();
+    TScopedFileDialogScript files({m_book});
+    TScopedMessageBoxScript boxes({idOk});
+    AnswerNextDialog<TfrmEpubHTML>(ImportAll);
+    Trigger("mmiEpubImport");
+    const int after = Doc().Words.Count();
+    EXPECT_GT(after, 13);
+    EXPECT_EQ(Doc().Words[0]->GetMainText(), u"w0"_s);
+    Trigger("actUndo");
+    EXPECT_EQ(Doc().Words.Count(), 3);
+    Trigger("actRedo");
+    EXPECT_EQ(Doc().Words.Count(), after);
+}
+
+} // namespace
