@@ -215,3 +215,47 @@ TEST_F(WordMergeTest, SplitNeedsAWord)
     EXPECT_EQ(boxes.Script().Shown()[0].Caption, u"Split Error"_s);
     EXPECT_EQ(Doc->Dump(), u"中国"_s);
 }
+
+// The form of a document: plain Chinese text by its characters' script
+// and spacing; five annotated words and more by their characters, always
+// segmented.
+TEST_F(WordMergeTest, DetectDocumentFormat)
+{
+    struct TCase {
+        QString Content;
+        quint8 Script, Segmented;
+    };
+    const TCase cases[] = {
+        {u"我们朋友我们朋友我们朋友我们朋友我们朋友"_s, 1, 0},
+        {u"我们 朋友 我们 朋友 我们 朋友 我们 朋友"_s, 1, 1},
+        {u"我們朋友我們朋友我們朋友我們朋友我們朋友"_s, 2, 0},
+    };
+    for (const TCase& c : cases) {
+        Doc->SetContent(c.Content);
+        TBWDocFormat format;
+        EXPECT_TRUE(Target->DetectDocumentFormat(format, u"Doc1"_s, true)) << c.Content.toStdString();
+        EXPECT_EQ(format.Script, c.Script) << c.Content.toStdString();
+        EXPECT_EQ(format.Segmented, c.Segmented) << c.Content.toStdString();
+    }
+    Doc->SetContent(QString());
+    for (int i = 0; i < 5; ++i)
+        InsertWord(u"我们"_s, u"wǒmen"_s);
+    TBWDocFormat format;
+    Target->DetectDocumentFormat(format, u"Doc1"_s, true);
+    EXPECT_EQ(format.Script, 1);
+    EXPECT_EQ(format.Segmented, 1);
+}
+
+// The selection's script by its characters' counts.
+TEST_F(WordMergeTest, DetectScript)
+{
+    Doc->SetContent(u"们好们"_s);
+    Word->Selection()->WholeStory();
+    EXPECT_EQ(Target->DetectScript(2), 1);
+    Doc->SetContent(u"們好們"_s);
+    Word->Selection()->WholeStory();
+    EXPECT_EQ(Target->DetectScript(1), 2);
+    Doc->SetContent(u"們"_s);
+    Word->Selection()->WholeStory();
+    EXPECT_EQ(Target->DetectScript(2), 2);
+}
