@@ -1,12 +1,14 @@
 // The Word target's reading of annotated words:
 // - ParseAnnotationFieldCode over 100,000 field codes mixing the three
-//   layouts and codes of other programs (counter: ms per 100,000);
+//   layouts and codes of other programs (one iteration: all of them);
 // - on the in-process Word document of about a hundred pages (20,000
 //   annotated words), GotoNextWord and GetCurrentWord through every word
-//   (counter: ms per walk).
+//   (one iteration: the whole walk).
 #include <QCoreApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "bench/BenchApplication.h"
 #include "targets/word/UnavailableWordApp.h"
@@ -41,8 +43,6 @@ void BM_ParseAnnotationFieldCode(benchmark::State& state)
             found += ParseAnnotationFieldCode(code, u',').Layout != afNone;
         benchmark::DoNotOptimize(found);
     }
-    state.counters["ms_per_100000"] =
-        benchmark::Counter(double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParseAnnotationFieldCode)->Unit(benchmark::kMillisecond);
 
@@ -74,16 +74,16 @@ void BM_WalkAnnotatedWords(benchmark::State& state)
     for (auto _ : state) {
         doc->Select(0, 0);
         int words = 0;
-        for (int last = -1; doc->SelectionStart() != last;) {
-            last = doc->SelectionStart();
+        for (int last = -1; doc->SelectionEnd() != last;) {
+            last = doc->SelectionEnd();
             target.GotoNextWord();
             words += target.GetCurrentWord(info);
         }
-        if (words != DocumentFields + 1)   // the last word is read twice
-            state.SkipWithError("the walk missed words");
+        if (words != DocumentFields + 1) {   // the last word is read twice
+            state.SkipWithError(("the walk read " + std::to_string(words) + " words").c_str());
+            break;
+        }
     }
-    state.counters["ms_per_walk"] =
-        benchmark::Counter(double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WalkAnnotatedWords)->Unit(benchmark::kMillisecond);
 
