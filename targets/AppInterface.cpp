@@ -1,5 +1,6 @@
 #include "targets/AppInterface.h"
 #include "targets/owneditor/BWDocApp.h"
+#include "targets/word/Word2000App.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ std::unique_ptr<TTargetApp> CreateTargetApp(int kind)
         return Factory()(kind);
     if (kind == tkOwnEditor)
         return std::make_unique<TBWDocApp>();
+    if (kind == tkMSWord)
+        return std::make_unique<TWord2000App>();
     return std::make_unique<TDummyApp>();
 }
 

@@ -57,6 +57,13 @@ public:
         return data && data->hasText();
     }
 
+    QByteArray Rtf() override
+    {
+        QClipboard* cb = SystemClipboard();
+        const QMimeData* data = cb ? cb->mimeData() : nullptr;
+        return data ? data->data(kRtfMimes[0]) : QByteArray();
+    }
+
 private:
     static QClipboard* SystemClipboard()
     {

@@ -12,6 +12,8 @@ public:
     virtual bool SetTextAndRtf(const QString& text, const QByteArray& rtf) = 0;
     virtual QString Text() = 0;
     virtual bool HasText() = 0;
+    // The clipboard's RTF ("text/rtf"); empty when it holds none.
+    virtual QByteArray Rtf() { return {}; }
     // Empties the clipboard; by default by placing an empty text.
     virtual bool Clear() { return SetText(QString()); }
 };
@@ -21,14 +23,28 @@ public:
 class TMemoryClipboard : public TClipboardBackend {
 public:
     QString Held;
+    QByteArray HeldRtf;
     bool SetText(const QString& text) override
     {
         Held = text;
+        HeldRtf.clear();
         return true;
     }
-    bool SetTextAndRtf(const QString& text, const QByteArray&) override { return SetText(text); }
+    bool SetTextAndRtf(const QString& text, const QByteArray& rtf) override
+    {
+        Held = text;
+        HeldRtf = rtf;
+        return true;
+    }
     QString Text() override { return Held; }
     bool HasText() override { return !Held.isEmpty(); }
+    QByteArray Rtf() override { return HeldRtf; }
+    bool Clear() override
+    {
+        Held.clear();
+        HeldRtf.clear();
+        return true;
+    }
 };
 
 // Installs backend (not owned); nullptr restores the QClipboard one.

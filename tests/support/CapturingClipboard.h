@@ -1,6 +1,7 @@
 #pragma once
 // A clipboard backend for tests: keeps what was placed (text and RTF) and
-// can be told to fail, as a clipboard held by another program does.
+// can be told to fail, as a clipboard held by another program does: every
+// write fails while Fails is set, and the first FailingWrites writes fail.
 #include <QByteArray>
 #include <QString>
 
@@ -12,10 +13,12 @@ public:
     QByteArray PlacedRtf;
     int Writes = 0;
     bool Fails = false;
+    int FailingWrites = 0;
+    int Clears = 0;
 
     bool SetText(const QString& text) override
     {
-        if (Fails)
+        if (Refuses())
             return false;
         ++Writes;
         PlacedText = text;
@@ -24,7 +27,7 @@ public:
     }
     bool SetTextAndRtf(const QString& text, const QByteArray& rtf) override
     {
-        if (Fails)
+        if (Refuses())
             return false;
         ++Writes;
         PlacedText = text;
@@ -33,6 +36,24 @@ public:
     }
     QString Text() override { return PlacedText; }
     bool HasText() override { return !PlacedText.isEmpty(); }
+    QByteArray Rtf() override { return PlacedRtf; }
+    bool Clear() override
+    {
+        ++Clears;
+        PlacedText.clear();
+        PlacedRtf.clear();
+        return true;
+    }
+
+private:
+    bool Refuses()
+    {
+        if (FailingWrites > 0) {
+            --FailingWrites;
+            return true;
+        }
+        return Fails;
+    }
 };
 
 // Installs a recording clipboard for the scope of a test.

@@ -3,13 +3,34 @@
 // with their parameters, control symbols (\\ \{ \} \* \~ \'hh), \uN with its
 // one replacement character, the font and colour tables, fields, headers
 // and footers. Tests use it to check that an RTF is balanced and that the
-// texts written come back as they went in.
+// texts written come back as they went in; the in-process Word document
+// pastes its Content: every character with its format, fields as Word
+// stores them (U+0013 code U+0014 result U+0015), paragraph marks as '\r',
+// \line as U+000B and \page as U+000C. Unknown control words are skipped.
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cctype>
+
+// A character's format as the RTF set it: font and colour numbers, the
+// size in half points and the raise (\up positive, \dn negative) in half
+// points.
+struct TRtfCharFormat {
+    int Font = 0;
+    int HalfPoints = 24;
+    bool Bold = false;
+    bool Italic = false;
+    bool Superscript = false;
+    int Raise = 0;
+    int Color = 0;
+};
+
+struct TRtfContentChar {
+    QChar Char;
+    TRtfCharFormat Format;
+};
 
 struct TRtfReadDocument {
     QStringList Fonts;               // by font number
@@ -18,6 +39,7 @@ struct TRtfReadDocument {
     QStringList FieldInstructions;   // the text of each \fldinst, in order
     QMap<QString, QString> Parts;    // "header", "footerf" ... -> their text
     QStringList Controls;            // every control word with its parameter, in order ("fs28", "par")
+    QList<TRtfContentChar> Content;  // the body as a word processor stores it
 };
 
 namespace rtfreader_detail {
@@ -26,7 +48,39 @@ struct TState {
     QString Destination;   // "" body, "fonttbl", "colortbl", "fldinst", "fldrslt", "skip", header names
     int Field = -1;        // index of the field instruction being read
     QString Part;          // the header or footer the group belongs to
+    TRtfCharFormat Format;
+    bool OpensField = false;   // this group is a \field: its end closes the field
 };
+
+// Applies a character-format control word; false when it is none.
+inline bool ApplyFormatControl(const QString& word, const QByteArray& param, TRtfCharFormat& f)
+{
+    const int value = param.toInt();
+    const bool on = param.isEmpty() || value != 0;
+    if (word == "f")
+        f.Font = value;
+    else if (word == "fs")
+        f.HalfPoints = value;
+    else if (word == "b")
+        f.Bold = on;
+    else if (word == "i")
+        f.Italic = on;
+    else if (word == "up")
+        f.Raise = param.isEmpty() ? 6 : value;
+    else if (word == "dn")
+        f.Raise = -(param.isEmpty() ? 6 : value);
+    else if (word == "cf")
+        f.Color = value;
+    else if (word == "super")
+        f.Superscript = true;
+    else if (word == "nosupersub")
+        f.Superscript = false;
+    else if (word == "plain")
+        f = TRtfCharFormat();
+    else
+        return false;
+    return true;
+}
 
 inline bool IsHeaderFooter(const QString& word)
 {
@@ -55,19 +109,26 @@ inline bool ReadRtf(const QByteArray& rtf, TRtfReadDocument& doc, QString& Error
     int skipChars = 0;
     const qsizetype n = rtf.size();
 
-    auto put = [&](QChar c) {
+    // contentChar stands for c in Content (a paragraph mark is '\r' there).
+    auto put = [&](QChar c, QChar contentChar = QChar()) {
         if (skipChars > 0) {
             --skipChars;
             return;
         }
-        if (state.Destination == "fonttbl")
+        if (state.Destination == "fonttbl") {
             fontName += c;
-        else if (state.Destination == "fldinst" && state.Field >= 0)
+            return;
+        }
+        if (state.Destination == "colortbl")
+            return;
+        if (state.Destination == "fldinst" && state.Field >= 0)
             doc.FieldInstructions[state.Field] += c;
         else if (!state.Part.isEmpty())
             doc.Parts[state.Part] += c;
         else
             doc.Text += c;
+        if (state.Part.isEmpty())
+            doc.Content.append({contentChar.isNull() ? c : contentChar, state.Format});
     };
 
     for (qsizetype i = 0; i < n;) {
@@ -78,6 +139,7 @@ inline bool ReadRtf(const QByteArray& rtf, TRtfReadDocument& doc, QString& Error
                 return false;
             }
             stack.append(state);
+            state.OpensField = false;
             ++i;
         } else if (c == '}') {
             if (stack.isEmpty()) {
@@ -90,6 +152,8 @@ inline bool ReadRtf(const QByteArray& rtf, TRtfReadDocument& doc, QString& Error
                 doc.Fonts.append(fontName);
                 fontName.clear();
             }
+            if (state.OpensField)
+                doc.Content.append({QChar(0x15), state.Format});
             state = stack.takeLast();
             skipChars = 0;
             ++i;
@@ -138,8 +202,14 @@ inline bool ReadRtf(const QByteArray& rtf, TRtfReadDocument& doc, QString& Error
             if (word == "u") {
                 put(QChar(char16_t(qint16(value))));
                 skipChars = 1;
-            } else if (word == "fonttbl" || word == "colortbl" || word == "fldrslt") {
+            } else if (word == "fonttbl" || word == "colortbl") {
                 state.Destination = word;
+            } else if (word == "fldrslt") {
+                state.Destination = word;
+                doc.Content.append({QChar(0x14), state.Format});
+            } else if (word == "field") {
+                state.OpensField = true;
+                doc.Content.append({QChar(0x13), state.Format});
             } else if (IsHeaderFooter(word)) {
                 state.Part = word;
                 doc.Parts[word];
@@ -148,7 +218,11 @@ inline bool ReadRtf(const QByteArray& rtf, TRtfReadDocument& doc, QString& Error
                 doc.FieldInstructions.append(QString());
                 state.Field = int(doc.FieldInstructions.size()) - 1;
             } else if (word == "par" || word == "line") {
-                put(u'\n');
+                put(u'\n', word == "par" ? u'\r' : u'\v');
+            } else if (word == "page") {
+                if (state.Part.isEmpty() && state.Destination.isEmpty())
+                    doc.Content.append({QChar(0x0C), state.Format});
+            } else if (ApplyFormatControl(word, param, state.Format)) {
             } else if (word == "tab") {
                 put(u'\t');
             } else if (state.Destination == "colortbl") {

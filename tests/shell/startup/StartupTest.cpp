@@ -137,7 +137,7 @@ TEST_F(ShellTest, SetTargetAppKeepsTheSameKindAndStoresANewOne)
 TEST(TargetApp, TheDummyTargetIsNoTarget)
 {
     SetTargetAppFactory({});
-    const std::unique_ptr<TTargetApp> target = CreateTargetApp(1);
+    const std::unique_ptr<TTargetApp> target = CreateTargetApp(tkNone);
     EXPECT_EQ(target->TargetKind(), tkNone);
     EXPECT_FALSE(target->ConnectTarget(true));
     target->InsertText(QStringLiteral("abc"), TBWFont());
