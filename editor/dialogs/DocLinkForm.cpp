@@ -2,6 +2,7 @@
 // question before a bookmark is taken over, and the dialog's run.
 #include "editor/dialogs/DocLinkForm.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "document/BWDocuments.h"
@@ -16,6 +17,17 @@ TfrmDocLink* DocLinkFormInstance = nullptr;
 
 // The longest bookmark name or link target the dialog takes.
 constexpr int MaxBookmarkLength = 50;
+
+// The labels of both groups as wide as the widest, so that the two
+// groups' controls start in one column.
+void AlignLabelColumns(std::initializer_list<QLabel*> Labels)
+{
+    int width = 0;
+    for (const QLabel* label : Labels)
+        width = std::max(width, label->sizeHint().width());
+    for (QLabel* label : Labels)
+        label->setMinimumWidth(width);
+}
 
 }  // namespace
 
@@ -32,6 +44,8 @@ TfrmDocLink::TfrmDocLink(QWidget* parent) : QDialog(parent), m_ui(std::make_uniq
     cbxLinkRectEnd = m_ui->cbxLinkRectEnd;
     btnOK = m_ui->btnOK;
     spnPDFOutlineLevel->setRange(0, 5);
+    AlignLabelColumns({m_ui->lblBookmarkName, m_ui->lblPDFOutlineLevel, m_ui->lblTargetBookmark,
+                       m_ui->lblLinkRectStart, m_ui->lblLinkRectEnd});
     for (QComboBox* combo : {cbxBookmarkName, cbxTargetBookmark}) {
         combo->lineEdit()->setMaxLength(MaxBookmarkLength);
         connect(combo, &QComboBox::editTextChanged, this, &TfrmDocLink::UserChanged);
