@@ -330,6 +330,12 @@ public:
     // Puts the editing items into pmPreview (FormCreate).
     void AddEditingItemsToPreviewMenu();
 
+    // ---- Export and printing (editor/export/) ----
+    // The application menu's "Export" and "Print" sub-menus with their
+    // actions; the actions' handlers in the window's list.
+    void SetUpExportMenus();
+    void RegisterExportActions();
+
     // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
     // The drop-down menus of the Home page's Copy and Paste buttons.
     QMenu* pmCopy = nullptr;
@@ -546,6 +552,21 @@ public:
     void GotoBookmark(const QString& Name);
     // The update callback of the commands that need words.
     void EnableIfWordsPresent(QAction* Action);
+
+    // ---- Export and printing (editor/export/) ----
+    QAction* actFileExportToPDF = nullptr;
+    QAction* actFileExportToHTML = nullptr;
+    QAction* actFileExportToDocx = nullptr;
+    QAction* actFileExportMultiToPDF = nullptr;
+    QAction* actPrint = nullptr;
+    // Kind 1 PDF, 2 HTML, 3 DOCX (editor/export/ExportNames.h); any other
+    // does nothing. Asks for the file under a proposed name, exports the
+    // whole document and offers to open the file.
+    void ExportCurrentDocument(int Kind);
+    // Several document files into one PDF; the current document is not
+    // touched.
+    void actFileExportMultiToPDFExecute();
+    void actPrintExecute();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

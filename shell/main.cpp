@@ -9,6 +9,7 @@
 
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "editor/DocViewForm.h"
+#include "editor/dialogs/DocLinkForm.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
 // The ePub and HTML import: its dialog and the reader of the last book.
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
         FreeToneColorsForm();
         FreeEpubHtmlForm();   // the ePub and HTML import
         FreeEpubReader();
+        FreeDocLinkForm();
         FreeSingleObjects();
     }
     return result;

@@ -6,6 +6,7 @@
 #include "dictionary/progress/ProgressDisplay.h"
 #include "dictionary/progress/ProgressScope.h"
 #include "document/BWDocuments.h"
+#include "document/export/PdfPaper.h"
 #include "foundation/Global.h"
 #include "foundation/vocabulary/DocVocabulary.h"
 #include "foundation/desktop/MessageHelpers.h"
@@ -16,24 +17,6 @@
 #include "platform/values/Rounding.h"
 
 namespace {
-
-// The PDF paper of the page layout, in its portrait form: the four
-// standard papers by name, the others in whole points.
-QPageSize PdfPaper(const TBWPageLayout& Layout)
-{
-    switch (Layout.PaperSize) {
-    case 1: return QPageSize(QPageSize::Letter);
-    case 2: return QPageSize(QPageSize::A3);
-    case 3: return QPageSize(QPageSize::A4);
-    case 4: return QPageSize(QPageSize::A5);
-    default: break;
-    }
-    double width = Layout.PaperWidth, height = Layout.PaperHeight;
-    if (Layout.PaperSize >= 5 && Layout.PaperSize <= 7)
-        PageSizePoints(Layout.PaperSize, width, height);
-    const QSizeF portrait(RoundHalfEven(qMin(width, height)), RoundHalfEven(qMax(width, height)));
-    return QPageSize(portrait, QPageSize::Point, QString(), QPageSize::ExactMatch);
-}
 
 // The progress of one document's pages: its caption and its share of the
 // bar, the display released on the paths that end the export.
@@ -156,8 +139,11 @@ bool TBWDocument::ExportPdf(const QString& FileName, bool AskOnCancel, bool Show
     ExportPdfPages(pdf, 0, AskOnCancel, ShowProgress, 0, -1, MonoColour);
     scope.reset();
     // Cancelled and discarded, or cancelled before the first page: the
-    // old file stays as it was.
-    if (ProgressCancelled || pdf.PageCount() == 0)
+    // old file stays as it was. The cancel is read now; left set, it would
+    // stop the next export of the process at its first page.
+    const bool cancelled = ProgressCancelled;
+    ProgressCancelled = false;
+    if (cancelled || pdf.PageCount() == 0)
         return false;
     QString error;
     if (!pdf.SaveToFile(FileName, error)) {

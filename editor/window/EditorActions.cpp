@@ -32,6 +32,8 @@ void TfrmDocViewer::SetUpMenus()
     mnuRecentFiles->setToolTip(QStringLiteral("Recent Files"));
     mnuPreview->addAction(actFileSave);
     mnuPreview->addAction(actFileSaveAs);
+    // Export and printing (editor/export/).
+    SetUpExportMenus();
     AddSubMenu(mnuPreview, "mnuImport", QStringLiteral("Import"))->addAction(m_ui->mmiEpubImport);
     QMenu* options = AddSubMenu(mnuPreview, "mnuOptions", QStringLiteral("Options"));
     options->addAction(m_ui->mmiSaveDefaults);
@@ -81,6 +83,7 @@ void TfrmDocViewer::RegisterActions()
         // Their shortcuts work in the whole window.
         addAction(action);
     }
+    RegisterExportActions();
 }
 
 void TfrmDocViewer::SetUpDispatcher(TActionList& List)
