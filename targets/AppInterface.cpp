@@ -1,5 +1,7 @@
 #include "targets/AppInterface.h"
 #include "targets/owneditor/BWDocApp.h"
+#include "targets/writer/OpenOffice3App.h"
+#include "targets/writer/WriterRules.h"
 
 namespace {
 
@@ -123,6 +125,8 @@ std::unique_ptr<TTargetApp> CreateTargetApp(int kind)
         return Factory()(kind);
     if (kind == tkOwnEditor)
         return std::make_unique<TBWDocApp>();
+    if (kind == tkWriter)
+        return std::make_unique<TOpenOffice3App>(DefaultOfficeUrl());
     return std::make_unique<TDummyApp>();
 }
 
