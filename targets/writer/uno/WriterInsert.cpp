@@ -8,6 +8,8 @@
 #include <com/sun/star/datatransfer/UnsupportedFlavorException.hpp>
 #include <com/sun/star/datatransfer/XTransferable.hpp>
 #include <com/sun/star/datatransfer/XTransferableSupplier.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/text/XTextSection.hpp>
 #include <cppuhelper/implbase1.hxx>
 #include <rtl/ref.hxx>
 
@@ -76,14 +78,33 @@ public:
     }
 };
 
+// Whether the position stands in a protected section (or one inside it).
+bool InProtectedSection(const TWriterUno& Uno, const uno::Reference<text::XTextRange>& Position)
+{
+    const uno::Reference<beans::XPropertySet> cursor(Uno.TextCursorAt(Position), uno::UNO_QUERY_THROW);
+    uno::Reference<text::XTextSection> section(cursor->getPropertyValue(rtl::OUString::createFromAscii("TextSection")),
+                                               uno::UNO_QUERY);
+    for (; section.is(); section = section->getParentSection()) {
+        bool isProtected = false;
+        uno::Reference<beans::XPropertySet>(section, uno::UNO_QUERY_THROW)
+                ->getPropertyValue(rtl::OUString::createFromAscii("IsProtected")) >>= isProtected;
+        if (isProtected)
+            return true;
+    }
+    return false;
+}
+
 // The plain text in place of the view selection; false when the office
-// refused it.
+// refused it. Writer's insertString would delete a protected selection,
+// so nothing goes into protected text.
 bool InsertPlainText(const TWriterUno& Uno, const QString& Text)
 {
     if (Text.isEmpty())
         return false;
     try {
         const uno::Reference<text::XTextViewCursor> cursor = Uno.ViewCursor();
+        if (InProtectedSection(Uno, cursor->getStart()) || InProtectedSection(Uno, cursor->getEnd()))
+            return false;
         cursor->getText()->insertString(uno::Reference<text::XTextRange>(cursor.get()), ToOUString(Text), true);
         return true;
     } catch (const uno::Exception&) {
