@@ -101,6 +101,7 @@ QList<TRubyText> TOfficeTest::DocumentRubies(const uno::Reference<frame::XModel>
     for (const TRubyText& entry : uno.RubyList())
         if (!entry.Ruby.isEmpty())
             rubies.append(entry);
+    view->collapseToEnd();
     return rubies;
 }
 

@@ -40,7 +40,8 @@ protected:
     void CloseDocument(const css::uno::Reference<css::frame::XModel>& Document);
     // The document's body text; paragraphs joined by "\n".
     QString DocumentText(const css::uno::Reference<css::frame::XModel>& Document);
-    // The base and ruby texts over the whole body (rubies only).
+    // The base and ruby texts over the whole body (rubies only); the view
+    // cursor is left at the end.
     QList<TRubyText> DocumentRubies(const css::uno::Reference<css::frame::XModel>& Document);
     // The view selection of the document's controller.
     css::uno::Reference<css::text::XTextViewCursor> View(const css::uno::Reference<css::frame::XModel>& Document);

@@ -99,10 +99,10 @@ void TOpenOffice3App::GotoPreviousWord()
         const uno::Reference<text::XTextCursor> cursor = m_uno->TextCursorAt(view->getStart());
         Words(cursor)->gotoStartOfWord(false);
         // One word back; words without a ruby are stepped over, at most
-        // two more.
+        // two more. Writer finds no word start from the space between two
+        // words, so each step goes to the previous word's start at once.
         for (int step = 0; step < 3; ++step) {
-            cursor->goLeft(1, false);
-            Words(cursor)->gotoStartOfWord(false);
+            Words(cursor)->gotoPreviousWord(false);
             view->gotoRange(cursor->getStart(), false);
             const QList<TRubyText> list = m_uno->RubyList();
             if (!list.isEmpty() && !list.first().Ruby.trimmed().isEmpty())
