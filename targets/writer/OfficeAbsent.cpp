@@ -12,7 +12,12 @@ bool OfficeAnswers(const QString&)
     return false;
 }
 
-TOpenOffice3App::TOpenOffice3App(const QString& UnoUrl) : m_url(UnoUrl) {}
+void FreeOfficeContext() {}
+
+TOpenOffice3App::TOpenOffice3App(const QString& UnoUrl) : m_url(UnoUrl)
+{
+    Builder.Policy.WriterForms = true;
+}
 TOpenOffice3App::~TOpenOffice3App() = default;
 
 bool TOpenOffice3App::ConnectTarget(bool askUser)

@@ -31,6 +31,10 @@ public:
     virtual bool Transfer(TWriterUno& Uno, const QByteArray& Rtf) = 0;
 };
 
+// Disposes of the local UNO runtime the Writer target started, if any (the
+// shutdown order calls it after the target is gone).
+void FreeOfficeContext();
+
 class TOpenOffice3App : public TTargetApp {
 public:
     // No connection yet: the first command connects to the office at

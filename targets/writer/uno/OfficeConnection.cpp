@@ -7,6 +7,7 @@
 #include <rtl/bootstrap.hxx>
 
 #include "targets/writer/OfficeProcess.h"
+#include "targets/writer/OpenOffice3App.h"
 #include "targets/writer/uno/UnoText.h"
 
 using namespace css;
@@ -45,6 +46,11 @@ void DisposeLocalUnoContext()
     LocalContext().clear();
     if (component.is())
         component->dispose();
+}
+
+void FreeOfficeContext()
+{
+    DisposeLocalUnoContext();
 }
 
 uno::Reference<uno::XComponentContext> TOfficeConnection::Connect(QString& Error) const

@@ -76,7 +76,10 @@ bool StillConnected(const TWriterUno& Uno)
 
 }  // namespace
 
-TOpenOffice3App::TOpenOffice3App(const QString& UnoUrl) : m_url(UnoUrl), m_uno(std::make_unique<TWriterUno>()) {}
+TOpenOffice3App::TOpenOffice3App(const QString& UnoUrl) : m_url(UnoUrl), m_uno(std::make_unique<TWriterUno>())
+{
+    Builder.Policy.WriterForms = true;
+}
 
 TOpenOffice3App::~TOpenOffice3App() = default;
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -104,6 +105,40 @@ TEST_F(WriterInsertTest, TextReadingsAndWordsArriveWithTheirSpaces)
     EXPECT_FALSE(m_app->CommitBuffer());
     EXPECT_EQ(m_app->Builder.RtfBody, QByteArray("{\\b}"));
     EXPECT_EQ(Selected(document), QStringLiteral("你好"));
+    CloseDocument(document);
+}
+
+// Writer takes a run's \f for Western text only, and bold or italic that
+// a run does not switch off from the text before it.
+TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
+{
+    const uno::Reference<frame::XModel> document = Connected();
+    const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
+    for (const char* property : {"CharWeight", "CharWeightAsian"})
+        view->setPropertyValue(rtl::OUString::createFromAscii(property), uno::Any(awt::FontWeight::BOLD));
+    Type(document, QStringLiteral("bold"));
+    View(document)->collapseToEnd();
+    TBWFont font;
+    font.Name = QStringLiteral("Noto Serif CJK SC");
+    font.Size = 14;
+    m_app->InsertAnnotatedWord(true, true, false, QStringLiteral("你好"), QStringLiteral("nǐ hǎo"), QString(), font,
+                               font, font, true, true);
+    m_app->InsertText(QStringLiteral("中"), font);
+    ASSERT_EQ(DocumentText(document), QStringLiteral("bold 你好中"));
+    // The plain run is not bold. (The base text of a ruby still takes the
+    // weight of the text before it: Writer's import of the phonetic-guide
+    // field ignores the attributes of the field's runs.)
+    Select(document, 7, 8);
+    for (const char* property : {"CharWeight", "CharWeightAsian"}) {
+        float weight = 0;
+        view->getPropertyValue(rtl::OUString::createFromAscii(property)) >>= weight;
+        EXPECT_EQ(weight, awt::FontWeight::NORMAL) << property;
+    }
+    // The ruby's characters in the chosen face.
+    Select(document, 5, 7);
+    rtl::OUString asian;
+    view->getPropertyValue(rtl::OUString::createFromAscii("CharFontNameAsian")) >>= asian;
+    EXPECT_EQ(FromOUString(asian), font.Name);
     CloseDocument(document);
 }
 
