@@ -174,9 +174,9 @@ public:
 class TDummyApp : public TTargetApp {};
 
 // The virtual constructor: the target object of a kind code. The own
-// editor's code gives a TBWDocApp; Word and Writer join as they are built,
-// until then their codes, like any unknown code, give a TDummyApp (whose
-// TargetKind is then 0).
+// editor's code gives a TBWDocApp, Writer's a TOpenOffice3App at the
+// default UNO address; Word joins as it is built, until then its code,
+// like any unknown code, gives a TDummyApp (whose TargetKind is then 0).
 std::unique_ptr<TTargetApp> CreateTargetApp(int kind);
 
 // Tests replace the factory; an empty function restores the default.

@@ -14,6 +14,11 @@ bool OfficeAnswers(const QString&)
 
 void FreeOfficeContext() {}
 
+bool WriterTargetAvailable()
+{
+    return false;
+}
+
 TOpenOffice3App::TOpenOffice3App(const QString& UnoUrl) : m_url(UnoUrl)
 {
     Builder.Policy.WriterForms = true;

@@ -31,6 +31,10 @@ public:
     virtual bool Transfer(TWriterUno& Uno, const QByteArray& Rtf) = 0;
 };
 
+// Whether a Writer target can work here: the UNO layer is built and
+// soffice is found.
+bool WriterTargetAvailable();
+
 // Disposes of the local UNO runtime the Writer target started, if any (the
 // shutdown order calls it after the target is gone).
 void FreeOfficeContext();

@@ -48,6 +48,11 @@ void DisposeLocalUnoContext()
         component->dispose();
 }
 
+bool WriterTargetAvailable()
+{
+    return !OfficeProgram().isEmpty();
+}
+
 void FreeOfficeContext()
 {
     DisposeLocalUnoContext();

@@ -53,6 +53,13 @@ protected:
             list.append(ruby.Base + u'|' + ruby.Ruby);
         return list.join(u' ');
     }
+    void ClearDocument()
+    {
+        const uno::Reference<text::XTextViewCursor> view = View(m_document);
+        view->gotoStart(false);
+        view->gotoEnd(true);
+        Type(m_document, QString());
+    }
     QString Current()
     {
         TWordInfo info;
@@ -119,9 +126,7 @@ TEST_F(WriterWordsTest, MergingJoinsTheReadingsOrRefuses)
     // between the readings. (Writer's own word breaking divides 你好世界
     // in two, so the suffix goes after a word it keeps whole.)
     GetOptions()->RomanizationScheme = 2;
-    View(m_document)->gotoStart(false);
-    View(m_document)->gotoEnd(true);
-    Type(m_document, QString());
+    ClearDocument();
     Word(QStringLiteral("你好"), QStringLiteral("ni3 hao3"));
     Word(QStringLiteral("们"), QStringLiteral("men5"));
     m_app->MergeSuffix();
@@ -144,10 +149,7 @@ TEST_F(WriterWordsTest, MergeRefusals)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const uno::Reference<text::XTextViewCursor> view = View(m_document);
-        view->gotoStart(false);
-        view->gotoEnd(true);
-        Type(m_document, QString());
+        ClearDocument();
         for (const QString& word : c.Words) {
             if (word.startsWith(u'='))
                 m_app->InsertText(u' ' + word.mid(1), TBWFont());
@@ -155,8 +157,8 @@ TEST_F(WriterWordsTest, MergeRefusals)
                 Word(word.section(u' ', 0, 0), word.section(u' ', 1));
         }
         const QString before = DocumentText(m_document);
-        view->gotoStart(false);
-        view->gotoEnd(true);
+        View(m_document)->gotoStart(false);
+        View(m_document)->gotoEnd(true);
         TScopedMessageBoxScript boxes({idOk});
         m_app->MergeAnnotatedWords(false);
         ASSERT_EQ(boxes.Script().Shown().size(), 1);
@@ -181,10 +183,7 @@ TEST_F(WriterWordsTest, SplittingGivesOneWordPerCharacter)
         SCOPED_TRACE(c.Name);
         GetOptions()->CharacterSet = c.CharacterSet;
         GetOptions()->RomanizationScheme = c.Scheme;
-        const uno::Reference<text::XTextViewCursor> view = View(m_document);
-        view->gotoStart(false);
-        view->gotoEnd(true);
-        Type(m_document, QString());
+        ClearDocument();
         Word(c.Chars, c.Reading);
         Select(m_document, 1);
         TScopedMessageBoxScript none;
@@ -198,10 +197,7 @@ TEST_F(WriterWordsTest, SplittingGivesOneWordPerCharacter)
     GetOptions()->RomanizationScheme = 1;
     for (const auto& [chars, reading] : {std::pair{QStringLiteral("中"), QStringLiteral("zhōng")},
                                          std::pair{QStringLiteral("中行"), QStringLiteral("zhōng")}}) {
-        const uno::Reference<text::XTextViewCursor> view = View(m_document);
-        view->gotoStart(false);
-        view->gotoEnd(true);
-        Type(m_document, QString());
+        ClearDocument();
         Word(chars, reading);
         Select(m_document, 0);
         TScopedMessageBoxScript none;
