@@ -94,12 +94,6 @@ void JoinRubyWords(const QList<TRubyText>& Entries, TRomanizationScheme Scheme, 
     }
 }
 
-void ClearRubyTexts(QList<TRubyText>& Entries)
-{
-    for (TRubyText& entry : Entries)
-        entry.Ruby.clear();
-}
-
 bool SplitRefused(const QString& Chars, const QString& Reading, const QString& Selected)
 {
     return Chars.size() < 2 || Reading.size() < 2 || Selected.isEmpty() || Selected.at(0) != Chars.at(0);

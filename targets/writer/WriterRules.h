@@ -44,8 +44,6 @@ QString MergeRefusal(const TRubyCount& Count);
 // entry, the readings joined with U+001F under Pinyin with tone marks
 // (scheme 1), else with "-", as they stand.
 void JoinRubyWords(const QList<TRubyText>& Entries, TRomanizationScheme Scheme, QString& Chars, QString& Reading);
-// The ruby list written back with every reading removed.
-void ClearRubyTexts(QList<TRubyText>& Entries);
 
 // Whether a split must refuse: fewer than two characters, a reading
 // shorter than two characters, no selected text, or a selection that does
