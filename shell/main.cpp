@@ -9,6 +9,7 @@
 
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "editor/DocViewForm.h"
+#include "editor/dialogs/BWDocLanguages.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
 #include "editor/window/EditorServices.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
         FreeDocEditor();
         FreeDocPasteForm();
         FreeToneColorsForm();
+        FreeDocLanguagesForm();
         FreeSingleObjects();
     }
     return result;
