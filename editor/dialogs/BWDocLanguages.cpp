@@ -118,6 +118,8 @@ TfrmBWDocLangs::TfrmBWDocLangs(QWidget* parent) : QDialog(parent), m_ui(std::mak
                                             QStringLiteral("Current\nDocument"), QString()});
     grdDocLangs->setIconSize(QSize(IconSize, IconSize));
     grdDocLangs->setShowGrid(false);
+    // Clicks choose and toggle; no cell takes the focus.
+    grdDocLangs->setFocusPolicy(Qt::NoFocus);
     grdDocLangs->setAlternatingRowColors(true);
     auto* reset = new QPushButton(QStringLiteral("Reset All"), grdDocLangs->horizontalHeader());
     reset->setObjectName(QStringLiteral("btnResetAll"));

@@ -6,6 +6,7 @@
 #include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
+#include "editor/format/FormatSelection.h"
 #include "foundation/settings/Options.h"
 
 namespace {
@@ -84,8 +85,7 @@ void TfrmDocViewer::OutputMonoColorClick(QAction* Item)
 
 void TfrmDocViewer::pmiSCHighlightUncheckedClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetHighlightUnchecked(!doc.HighlightUnchecked);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::HighlightUnchecked, &TBWDocument::SetHighlightUnchecked);
     RefreshAndSnapshot();
 }
 

@@ -245,6 +245,8 @@ void TfrmDocViewer::SetUpFormatting()
     selBorderWidth->setToolTip(QStringLiteral("Border width"));
     selBorderWidth->setPopupMode(QToolButton::InstantPopup);
     selBorderWidth->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Wide enough for "6 pt" and its arrow, also while it shows no item.
+    selBorderWidth->setMinimumWidth(selBorderWidth->fontMetrics().horizontalAdvance(QStringLiteral("6 pt")) + 28);
     pmBorderWidth = MakeMenu(*this, "pmBorderWidth", "Border width");
     for (int width = 1; width <= 6; ++width) {
         QAction* item = MakeItem(pmBorderWidth, QStringLiteral("%1 pt").arg(width),

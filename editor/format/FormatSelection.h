@@ -17,3 +17,10 @@ TFormatSelection GetFormatSelection(const TBWDocument& Doc);
 // The selected words alone, without their paragraphs; false without a
 // selection.
 bool GetSelectedWords(const TBWDocument& Doc, int& First, int& Last);
+
+// A document switch turned: Set with the opposite of the flag's value
+// (the commands toggle the document's flag, whatever their button shows).
+inline void ToggleDocumentFlag(TBWDocument& Doc, bool TBWDocument::*Flag, void (TBWDocument::*Set)(bool))
+{
+    (Doc.*Set)(!(Doc.*Flag));
+}

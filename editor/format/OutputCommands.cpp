@@ -6,6 +6,7 @@
 
 #include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
+#include "editor/format/FormatSelection.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 
 namespace {
@@ -135,30 +136,34 @@ void TfrmDocViewer::pmLineContentPopup()
     item(QStringLiteral("pmiLCSepDef"))->setVisible(T > 1 && doc.GetDefLanguageCount() > 0);
 }
 
+namespace {
+
+// A script item: the character line shows it; from the 1-line button it
+// is the only line. False when the document lacks the script.
+bool ChooseScript(TBWDocument& Doc, quint8 Script, int LineTag)
+{
+    if (!Doc.HasScript(Script))
+        return false;
+    Doc.SetOutputChars(qint8(Script));
+    if (LineTag == 1) {
+        Doc.SetOutputRom(0);
+        Doc.SetOutputDefLang(-1);
+    }
+    return true;
+}
+
+}  // namespace
+
 void TfrmDocViewer::pmiLCSimpClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    if (!doc.HasScript(1))
-        return;
-    doc.SetOutputChars(1);
-    if (LineContentTag == 1) {
-        doc.SetOutputRom(0);
-        doc.SetOutputDefLang(-1);
-    }
-    EndOutputCommand(*this);
+    if (ChooseScript(*GetCurrentDocument(), 1, LineContentTag))
+        EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::pmiLCTradClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    if (!doc.HasScript(2))
-        return;
-    doc.SetOutputChars(2);
-    if (LineContentTag == 1) {
-        doc.SetOutputRom(0);
-        doc.SetOutputDefLang(-1);
-    }
-    EndOutputCommand(*this);
+    if (ChooseScript(*GetCurrentDocument(), 2, LineContentTag))
+        EndOutputCommand(*this);
 }
 
 namespace {
@@ -213,29 +218,25 @@ void TfrmDocViewer::OutputDefLanClicked(QAction* Item)
 
 void TfrmDocViewer::pmiLCInsertSpacesClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetSegmentChinOnlyText(!doc.SegmentChinOnlyText);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::SegmentChinOnlyText, &TBWDocument::SetSegmentChinOnlyText);
     EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::pmiLCInvertLinesClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetOutputInvertLines(!doc.OutputInvertLines);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::OutputInvertLines, &TBWDocument::SetOutputInvertLines);
     EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::pmiLCShowFullRomClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetShowFullRomWithChin(!doc.ShowFullRomWithChin);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::ShowFullRomWithChin, &TBWDocument::SetShowFullRomWithChin);
     EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::pmiLCPunctNextToMainClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetPunctNextToMainText(!doc.PunctNextToMainText);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::PunctNextToMainText, &TBWDocument::SetPunctNextToMainText);
     EndOutputCommand(*this);
 }
 

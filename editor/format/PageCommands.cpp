@@ -74,7 +74,7 @@ void TfrmDocViewer::btnIsParanoteClick()
 void TfrmDocViewer::pmiNotesAtPageBottomClick()
 {
     TBWDocument& doc = *GetCurrentDocument();
-    doc.SetNotesAtPageBottom(!doc.NotesAtPageBottom);
+    ToggleDocumentFlag(doc, &TBWDocument::NotesAtPageBottom, &TBWDocument::SetNotesAtPageBottom);
     doc.SetLayoutDirty(true);
     RefreshAndSnapshot();
 }
@@ -187,7 +187,7 @@ void TfrmDocViewer::tlbLinksOptionClick()
 void TfrmDocViewer::btnAutoRefreshLinksClick()
 {
     TBWDocument& doc = *GetCurrentDocument();
-    doc.SetAutoRefreshLinks(!doc.AutoRefreshLinks);
+    ToggleDocumentFlag(doc, &TBWDocument::AutoRefreshLinks, &TBWDocument::SetAutoRefreshLinks);
     UpdateRibbon();
     doc.AddRestorePoint();
 }
@@ -195,37 +195,33 @@ void TfrmDocViewer::btnAutoRefreshLinksClick()
 void TfrmDocViewer::btnExportLinksClick()
 {
     TBWDocument& doc = *GetCurrentDocument();
-    doc.SetExportLinks(!doc.ExportLinks);
+    ToggleDocumentFlag(doc, &TBWDocument::ExportLinks, &TBWDocument::SetExportLinks);
     UpdateRibbon();
     doc.AddRestorePoint();
 }
 
 void TfrmDocViewer::btnLinksBoldClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetReferencesBold(!doc.ReferencesBold);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::ReferencesBold, &TBWDocument::SetReferencesBold);
     LayOutAll();
     RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::btnLinksItalicClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetReferencesItalic(!doc.ReferencesItalic);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::ReferencesItalic, &TBWDocument::SetReferencesItalic);
     LayOutAll();
     RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::btnLinkBorderClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetLinkBorder(!doc.LinkBorder);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::LinkBorder, &TBWDocument::SetLinkBorder);
 }
 
 void TfrmDocViewer::pmiDualPagePDFClick()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.SetDualPDFOutput(!doc.DualPDFOutput);
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::DualPDFOutput, &TBWDocument::SetDualPDFOutput);
 }
 
 void TfrmDocViewer::pmiAutoFormatClick()
