@@ -73,6 +73,8 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     // The word grid: before the ribbon, which shows "Show Word Locks".
     SetUpDocGrid();
     SetUpClipboardCommands();
+    // Formatting: its actions, menus and widgets, which the ribbon places.
+    SetUpFormatting();
     SetUpRibbon();
     SetUpSplitter();
     RegisterActions();
@@ -91,6 +93,7 @@ void TfrmDocViewer::FormCreate()
     TranslateForm(this);
     AddClipboardItemsToPreviewMenu();
     AddEditingItemsToPreviewMenu();
+    FillFormatMenus();
     tbcMain->SetCurrentPage(0);   // "Home"
     LoadRecentFiles(RecentFilesPath(), RecentFiles);
     RebuildRecentMenu();

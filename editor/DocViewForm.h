@@ -22,7 +22,10 @@
 #include "platform/widgets/ActionList.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
+class QToolButton;
+class TBlankableDoubleSpin;
 class QMenu;
 class QSplitter;
 class QStatusBar;
@@ -568,6 +571,160 @@ public:
     void actFileExportMultiToPDFExecute();
     void actPrintExecute();
 
+    // ---- Formatting, output lines and document languages (editor/format/) ----
+    // Set while UpdateRibbon runs: the spins' values it sets are no edits.
+    bool RibbonUpdating = false;
+    // Which line button opened pmLineContent: 3, 2 or 1 (its Tag).
+    int LineContentTag = 1;
+    // "Home": the "Word" and "Paragraph" groups.
+    QAction* actBold = nullptr;
+    QAction* actItalic = nullptr;
+    QAction* actSuperscript = nullptr;
+    QAction* actCapitalization = nullptr;
+    QMenu* pmAutoCaps = nullptr;
+    QComboBox* cboParStyle = nullptr;
+    QAction* actAlignLeft = nullptr;
+    QAction* actAlignCenter = nullptr;
+    QAction* actAlignRight = nullptr;
+    QAction* actAlignJustify = nullptr;
+    // The border button's pattern is its "ImageIndex" property (0..7).
+    QAction* actBorders = nullptr;
+    QMenu* pmBorders = nullptr;
+    // The width for new borders is its "Tag" property (1..6), apart from
+    // the item it shows (its "ItemIndex" property, -1 none).
+    QToolButton* selBorderWidth = nullptr;
+    QMenu* pmBorderWidth = nullptr;
+    // "Layout": the paragraph's spins, notes, paper, margins and links.
+    TBlankableDoubleSpin* spnIndentLeft = nullptr;
+    TBlankableDoubleSpin* spnIndentRight = nullptr;
+    TBlankableDoubleSpin* spnSpaceAbove = nullptr;
+    TBlankableDoubleSpin* spnSpaceBelow = nullptr;
+    QAction* actFNSource = nullptr;
+    QAction* actIsFootnote = nullptr;
+    QAction* actIsParanote = nullptr;
+    QMenu* pmFootnotes = nullptr;
+    QAction* pmiNotesAtPageBottom = nullptr;
+    QAction* pmiResetFootnotes = nullptr;
+    QAction* pmiResetParaNotes = nullptr;
+    QAction* pmiResetAllNotes = nullptr;
+    QMenu* pmPaperSize = nullptr;
+    QMenu* pmPaperOrientation = nullptr;
+    QAction* pmiPortrait = nullptr;
+    QAction* pmiLandscape = nullptr;
+    TBlankableDoubleSpin* spnMarginTop = nullptr;
+    TBlankableDoubleSpin* spnMarginLeft = nullptr;
+    TBlankableDoubleSpin* spnMarginRight = nullptr;
+    TBlankableDoubleSpin* spnMarginBottom = nullptr;
+    QAction* actAutoRefreshLinks = nullptr;
+    QAction* actExportLinks = nullptr;
+    QAction* actLinksBold = nullptr;
+    QAction* actLinksItalic = nullptr;
+    QAction* actLinkBorder = nullptr;
+    // "View": the output lines, colours, numbers.
+    QMenu* pmOutputOptions = nullptr;
+    QAction* pmiDualPagePDF = nullptr;
+    QAction* pmiAutoFormat = nullptr;
+    QAction* pmiAutonumberPars = nullptr;
+    QAction* act1Line = nullptr;
+    QAction* act2Line = nullptr;
+    QAction* act3Line = nullptr;
+    QAction* actOutputTrad = nullptr;
+    QAction* actOverrideColors = nullptr;
+    QMenu* pmLineContent = nullptr;
+    QMenu* pmOverrideColors = nullptr;
+    QMenu* pmiSCToneColors = nullptr;
+    QMenu* pmiSCMonoChrome = nullptr;
+    QAction* actShowLineNums = nullptr;
+    QAction* actShowWordNums = nullptr;
+    QAction* actShowCharNums = nullptr;
+
+    // The endings: L lays the whole document out at the view's next
+    // refresh, V is RefreshViews(-1, false, false), S a snapshot.
+    void LayOutAll();
+    void RefreshAndSnapshot();
+    // Word formatting (editor/format/WordFormatCommands.cpp).
+    void WordBoldExecute();
+    void WordItalicExecute();
+    void WordSuperscriptExecute();
+    void WordAutoCapExecute();
+    void AutoCapsClick(QAction* Item);
+    void pmAutoCapsPopup();
+    void UpdateWordFormatButtons();
+    // The Word Format dialog over the grid rows inside the selection.
+    void EditWordFormat();
+    // Paragraph formatting (editor/format/ParagraphCommands.cpp).
+    void cboParStyleChange();
+    // Alignment 0 left, 1 centred, 2 right, 3 justified.
+    void ParAlignClick(int Alignment);
+    void ParAlignUpdate();
+    // Spin is one of the four indent and spacing spins.
+    void spnIndentChange(TBlankableDoubleSpin* Spin);
+    void EditParStyle();
+    // Borders (editor/format/BorderCommands.cpp).
+    void btnBordersClick();
+    void OnBorderPMIClick(QAction* Item);
+    void pmBordersPopup();
+    void selBorderWidthSelect(QAction* Item);
+    bool ParagraphsHaveBorders(int ImageIndex);
+    // Notes, page, links, output options, dialog openers
+    // (editor/format/PageCommands.cpp).
+    void btnFNSourceClick();
+    void btnIsFootnoteClick();
+    void btnIsParanoteClick();
+    void pmiNotesAtPageBottomClick();
+    void ResetNotesClick(QAction* Item);
+    void pmFootnotesPopup();
+    void PaperSizeClick(QAction* Item);
+    void pmPaperSizePopup();
+    void OrientationClick(QAction* Item);
+    void pmPaperOrientationPopup();
+    void spnMarginChange(TBlankableDoubleSpin* Spin);
+    void OpenPageForm();
+    void tlbLinksOptionClick();
+    void btnAutoRefreshLinksClick();
+    void btnExportLinksClick();
+    void btnLinksBoldClick();
+    void btnLinksItalicClick();
+    void btnLinkBorderClick();
+    void pmiDualPagePDFClick();
+    void pmiAutoFormatClick();
+    void pmiAutonumberParsClick();
+    void pmOutputOptionsPopup();
+    // Output lines (editor/format/OutputCommands.cpp).
+    void btn1LineClick();
+    void btn2LineClick();
+    void btn3LineClick();
+    // Tag 3, 2 or 1: the button whose arrow opens pmLineContent.
+    void btn123LineDropDown(int Tag);
+    void btnOutputTradClick();
+    void btnOverrideColorsClick();
+    void pmLineContentPopup();
+    void pmiLCSimpClick();
+    void pmiLCTradClick();
+    void OutputMandarinClick(QAction* Item);
+    void OutputCantoneseClick(QAction* Item);
+    void OutputDefLanClicked(QAction* Item);
+    void pmiLCInsertSpacesClick();
+    void pmiLCInvertLinesClick();
+    void pmiLCShowFullRomClick();
+    void pmiLCPunctNextToMainClick();
+    void btnShowLineNumsClick();
+    void btnShowWordNumsClick();
+    void btnShowCharNumsClick();
+    // The colour menu (editor/format/ColourMenu.cpp).
+    void pmOverrideColorsPopup();
+    void pmiSCToneColorsClick();
+    void pmiSCChineseCharsClick();
+    void pmiSCRomanizationClick();
+    void pmiColorSchemeMandClick();
+    void pmiColorSchemeCantClick();
+    void OutputMonoColorClick(QAction* Item);
+    void pmiSCHighlightUncheckedClick();
+    void pmiSCNoSpecialColorsClick();
+    // The Document Languages dialog and its result applied
+    // (editor/format/DocLanguagesApply.cpp).
+    void ShowDocLanguagesForm();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -660,6 +817,19 @@ private:
     bool m_gridSelectionFromGrid = false;
     // The caption's press restored the collapsed panel.
     bool m_gridRestoredByClick = false;
+
+    // ---- Formatting (editor/format/) ----
+    // The actions, menus and widgets of the formatting groups, before the
+    // ribbon takes them; their handlers bound; the menus FormCreate fills.
+    void SetUpFormatting();
+    void FillFormatMenus();
+    // The formatting groups' option buttons and the line buttons' menu,
+    // once the ribbon holds them.
+    void ConnectFormatGroups();
+    // The rules of each ribbon page (editor/format/RibbonState.cpp).
+    void UpdateHomePage();
+    void UpdateLayoutPage();
+    void UpdateViewPage();
 
     // ---- Copy, cut and paste (editor/editing/Clipboard*.cpp) ----
     // The clipboard's actions and menus, before the ribbon takes them.

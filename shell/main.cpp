@@ -9,6 +9,7 @@
 
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "editor/DocViewForm.h"
+#include "editor/dialogs/BWDocLanguages.h"
 #include "editor/dialogs/DocLinkForm.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         FreeEpubHtmlForm();   // the ePub and HTML import
         FreeEpubReader();
         FreeDocLinkForm();
+        FreeDocLanguagesForm();
         FreeSingleObjects();
     }
     return result;

@@ -27,6 +27,7 @@ constexpr TRibbonPageRow RibbonPages[] = {
     {"tbpView", "View"},
 };
 constexpr int HomePage = 0;
+constexpr int LayoutPage = 1;
 constexpr int ViewPage = 2;
 
 struct TRibbonGroupRow {
@@ -35,19 +36,28 @@ struct TRibbonGroupRow {
     const char* Caption;
     // The menu of the group's option button; nullptr: no option button.
     const char* OptionMenu = nullptr;
+    // An option button that runs the window's handler (editor/format/).
+    bool OptionButton = false;
 };
 
 constexpr TRibbonGroupRow RibbonGroups[] = {
     {HomePage, "grpClipboard", "Clipboard"},
     {HomePage, "grpEditWords", "Edit Words"},
-    {HomePage, "grpWord", "Word"},
+    {HomePage, "tlbWordFormat", "Word", nullptr, true},
+    {HomePage, "tlbParagraphFormat", "Paragraph", nullptr, true},
     {HomePage, "grpUndo", "Undo", "pmUndoOptions"},
     {HomePage, "grpWindow", "Window"},
     {HomePage, "grpEditing", "Editing"},
-    {HomePage, "grpGoTo", "Go To"},
+    {HomePage, "grpGoTo", "Go To", nullptr, true},
+    {LayoutPage, "tlbLayoutParagraph", "Paragraph", nullptr, true},
+    {LayoutPage, "tlbFootnotes", "Footnotes", "pmFootnotes"},
+    {LayoutPage, "tlbPageLayout", "Paper", nullptr, true},
+    {LayoutPage, "tlbMargins", "Page Margins", nullptr, true},
+    {LayoutPage, "tlbLinks", "Links", nullptr, true},
+    {ViewPage, "tlbOutput", "Output", nullptr, true},
     {ViewPage, "grpDocumentViews", "Document Views"},
     {ViewPage, "grpZoom", "Zoom"},
-    {ViewPage, "grpInformation", "Information"},
+    {ViewPage, "tlbInfo", "Information"},
 };
 
 // A button of a group: the action it runs and, for a split button, the
@@ -72,7 +82,31 @@ constexpr TRibbonButtonRow RibbonButtons[] = {
     {"grpEditWords", "btnMergeWords", "actMergeWords", "pmMergeWords", rbsSmall},
     {"grpEditWords", "btnSplitWord", "actSplitWord", "pmSplitWord", rbsSmall},
     {"grpEditWords", "selInsertPunct", nullptr, nullptr, rbsSmall},
-    {"grpWord", "btnInsertCR", "actInsertCR", nullptr, rbsIcon},
+    {"tlbWordFormat", "btnBold", "actBold", nullptr, rbsIcon},
+    {"tlbWordFormat", "btnItalic", "actItalic", nullptr, rbsIcon},
+    {"tlbWordFormat", "btnInsertCR", "actInsertCR", nullptr, rbsIcon},
+    {"tlbWordFormat", "btnSuperscript", "actSuperscript", nullptr, rbsSmall},
+    {"tlbWordFormat", "btnCapitalization", "actCapitalization", "pmAutoCaps", rbsSmall},
+    {"tlbParagraphFormat", "btnAlignLeft", "actAlignLeft", nullptr, rbsSmall},
+    {"tlbParagraphFormat", "btnAlignCenter", "actAlignCenter", nullptr, rbsSmall},
+    {"tlbParagraphFormat", "btnAlignRight", "actAlignRight", nullptr, rbsSmall},
+    {"tlbParagraphFormat", "btnAlignJustify", "actAlignJustify", nullptr, rbsSmall},
+    {"tlbParagraphFormat", "btnBorders", "actBorders", "pmBorders", rbsSmall},
+    {"tlbFootnotes", "btnFNSource", "actFNSource", nullptr, rbsSmall},
+    {"tlbFootnotes", "btnIsFootnote", "actIsFootnote", nullptr, rbsSmall},
+    {"tlbFootnotes", "btnIsParanote", "actIsParanote", nullptr, rbsSmall},
+    {"tlbPageLayout", "btnPaperSize", "actPaperSize", "pmPaperSize", rbsSmall, true},
+    {"tlbPageLayout", "btnOrientation", "actOrientation", "pmPaperOrientation", rbsSmall, true},
+    {"tlbLinks", "btnAutoRefreshLinks", "actAutoRefreshLinks", nullptr, rbsSmall},
+    {"tlbLinks", "btnExportLinks", "actExportLinks", nullptr, rbsSmall},
+    {"tlbLinks", "btnLinkBorder", "actLinkBorder", nullptr, rbsSmall},
+    {"tlbLinks", "btnLinksBold", "actLinksBold", nullptr, rbsSmall},
+    {"tlbLinks", "btnLinksItalic", "actLinksItalic", nullptr, rbsSmall},
+    {"tlbOutput", "btn3Line", "act3Line", "pmLineContent", rbsLarge},
+    {"tlbOutput", "btn2Line", "act2Line", "pmLineContent", rbsLarge},
+    {"tlbOutput", "btn1Line", "act1Line", "pmLineContent", rbsLarge},
+    {"tlbOutput", "btnOutputTrad", "actOutputTrad", nullptr, rbsSmall},
+    {"tlbOutput", "btnOverrideColors", "actOverrideColors", "pmOverrideColors", rbsSmall},
     {"grpUndo", "btnUndo", "actUndo", nullptr, rbsSmall},
     {"grpUndo", "btnRedo", "actRedo", nullptr, rbsSmall},
     {"grpWindow", "btnSwitchToMain", "actSwitchToMain", "pmArrangeWindows", rbsLarge},
@@ -83,7 +117,10 @@ constexpr TRibbonButtonRow RibbonButtons[] = {
     {"grpZoom", "btnPageWidth", "actZoomPageWidth", nullptr, rbsSmall},
     {"grpZoom", "btnZoomIn", "actZoomIn", nullptr, rbsSmall},
     {"grpZoom", "btnZoomOut", "actZoomOut", nullptr, rbsSmall},
-    {"grpInformation", "btnShowWordLocks", "actShowWordLocks", nullptr, rbsLarge},
+    {"tlbInfo", "btnShowLineNums", "actShowLineNums", nullptr, rbsSmall},
+    {"tlbInfo", "btnShowWordNums", "actShowWordNums", nullptr, rbsSmall},
+    {"tlbInfo", "btnShowCharNums", "actShowCharNums", nullptr, rbsSmall},
+    {"tlbInfo", "btnShowWordLocks", "actShowWordLocks", nullptr, rbsLarge},
 };
 
 // A widget of the window (a combo box) in a group, with its label.
@@ -94,7 +131,17 @@ struct TRibbonWidgetRow {
 };
 
 constexpr TRibbonWidgetRow RibbonWidgets[] = {
+    {"tlbParagraphFormat", "cboParStyle", "Style:"},
+    {"tlbParagraphFormat", "selBorderWidth", "Width:"},
     {"grpGoTo", "cbxGotoBookmark", "Bookmark:"},
+    {"tlbLayoutParagraph", "spnIndentLeft", "Indent left:"},
+    {"tlbLayoutParagraph", "spnIndentRight", "Indent right:"},
+    {"tlbLayoutParagraph", "spnSpaceAbove", "Space above:"},
+    {"tlbLayoutParagraph", "spnSpaceBelow", "Space below:"},
+    {"tlbMargins", "spnMarginTop", "Top:"},
+    {"tlbMargins", "spnMarginBottom", "Bottom:"},
+    {"tlbMargins", "spnMarginLeft", "Left:"},
+    {"tlbMargins", "spnMarginRight", "Right:"},
 };
 
 }  // namespace
@@ -113,7 +160,7 @@ void TfrmDocViewer::SetUpRibbon()
     QHash<QString, TRibbonGroup*> groups;
     for (const TRibbonGroupRow& row : RibbonGroups) {
         TRibbonGroup* group = tbcMain->AddGroup(row.Page, QLatin1String(row.Name), QLatin1String(row.Caption),
-                                                row.OptionMenu != nullptr);
+                                                row.OptionMenu != nullptr || row.OptionButton);
         if (row.OptionMenu) {
             group->OptionButton()->setMenu(findChild<QMenu*>(QLatin1String(row.OptionMenu)));
             group->OptionButton()->setPopupMode(QToolButton::InstantPopup);
@@ -139,6 +186,7 @@ void TfrmDocViewer::SetUpRibbon()
     // A collapsed ribbon shows its groups in no compact form, and the
     // bookmark list is not to be used from one.
     connect(tbcMain, &TRibbonBar::ExpandedChanged, cbxGotoBookmark, &QWidget::setEnabled);
+    ConnectFormatGroups();
     setMenuWidget(tbcMain);
     connect(tbcMain, &TRibbonBar::PageChanged, this, [this] { UpdateRibbon(); });
     connect(tbcMain, &TRibbonBar::ExpandedChanged, this, [this](bool expanded) {

@@ -41,10 +41,6 @@ void TfrmDocViewer::RefreshForm()
         setWindowTitle(title);
 }
 
-// The ribbon's state is drawn by its own part of the window; until it
-// exists this step has nothing to show. The grid refreshes in
-// editor/grid/, the page view and its caret in editor/view/.
-void TfrmDocViewer::UpdateRibbon() {}
-
-void TfrmDocViewer::FillParStyleCombo() {}
+// The ribbon's state is kept in editor/format/RibbonState.cpp, the grid
+// refreshes in editor/grid/, the page view and its caret in editor/view/.
 

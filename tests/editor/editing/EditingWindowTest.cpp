@@ -69,7 +69,7 @@ TEST_F(EditingWindowTest, TheHomePageHoldsTheEditingGroups)
     for (const TRibbonGroup* group : ribbon->Page(0)->findChildren<TRibbonGroup*>(Qt::FindDirectChildrenOnly))
         groups.append(group->objectName());
     EXPECT_EQ(groups.mid(groups.indexOf(u"grpEditWords"_s), 4),
-              QStringList({u"grpEditWords"_s, u"grpWord"_s, u"grpUndo"_s, u"grpWindow"_s}));
+              QStringList({u"grpEditWords"_s, u"tlbWordFormat"_s, u"tlbParagraphFormat"_s, u"grpUndo"_s}));
     const struct {
         const char* Group;
         const char* Button;
@@ -80,7 +80,7 @@ TEST_F(EditingWindowTest, TheHomePageHoldsTheEditingGroups)
         {"grpEditWords", "btnDeleteWords", "actDeleteWords", nullptr},
         {"grpEditWords", "btnMergeWords", "actMergeWords", "pmMergeWords"},
         {"grpEditWords", "btnSplitWord", "actSplitWord", "pmSplitWord"},
-        {"grpWord", "btnInsertCR", "actInsertCR", nullptr},
+        {"tlbWordFormat", "btnInsertCR", "actInsertCR", nullptr},
         {"grpUndo", "btnUndo", "actUndo", nullptr},
         {"grpUndo", "btnRedo", "actRedo", nullptr},
     };

@@ -1,0 +1,242 @@
+// The "Layout" page's notes, paper, orientation, margins and links, the
+// output options menu, and the openers of the page and link dialogs.
+#include <QAction>
+#include <QMenu>
+
+#include "editor/DocViewForm.h"
+#include "editor/dialogs/DocLinkForm.h"
+#include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/format/FormatSelection.h"
+#include "foundation/desktop/MessageHelpers.h"
+#include "platform/text/Translation.h"
+#include "platform/widgets/BlankableSpin.h"
+
+namespace {
+
+constexpr quint8 ParaNoteType = 1;
+constexpr quint8 FootnoteType = 2;
+
+// The paragraph type of word Index's paragraph, through its own override.
+void SetParagraphType(TBWDocument& Doc, int Index, quint8 Type)
+{
+    Doc.EnsureParOverride(Index);
+    Doc.GetWordParStylePtr(Index)->ParagraphType = Type;
+    Doc.SetLayoutDirty(true);
+    Doc.SetSaved(false);
+}
+
+}  // namespace
+
+void TfrmDocViewer::btnFNSourceClick()
+{
+    TBWDocument& doc = *GetCurrentDocument();
+    const TFormatSelection sel = GetFormatSelection(doc);
+    if (!sel.Valid)
+        return;
+    TBWWord& word = *doc.Words[sel.Last];
+    word.SetFootnoteSource(!word.Data.FootnoteSource);
+    RefreshAndSnapshot();
+}
+
+namespace {
+
+// The note buttons: Type when Down, else 0, when it differs from the
+// first selected word's paragraph.
+bool ToggleNoteParagraph(TBWDocument& Doc, bool Down, quint8 Type)
+{
+    const TFormatSelection sel = GetFormatSelection(Doc);
+    if (!sel.Valid)
+        return false;
+    const quint8 current = Doc.GoverningParStyle(*Doc.Words[sel.First]).ParagraphType;
+    if ((current == Type) == Down)
+        return false;
+    SetParagraphType(Doc, sel.First, Down ? Type : 0);
+    // Only the changed words are laid out again.
+    Doc.LayoutDocument(false, -1, msLayout, nullptr, 1.0f, true, false);
+    Doc.SetLayoutDirty(true);
+    return true;
+}
+
+}  // namespace
+
+void TfrmDocViewer::btnIsFootnoteClick()
+{
+    if (ToggleNoteParagraph(*GetCurrentDocument(), actIsFootnote->isChecked(), FootnoteType))
+        RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::btnIsParanoteClick()
+{
+    if (ToggleNoteParagraph(*GetCurrentDocument(), actIsParanote->isChecked(), ParaNoteType))
+        RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::pmiNotesAtPageBottomClick()
+{
+    TBWDocument& doc = *GetCurrentDocument();
+    ToggleDocumentFlag(doc, &TBWDocument::NotesAtPageBottom, &TBWDocument::SetNotesAtPageBottom);
+    doc.SetLayoutDirty(true);
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::ResetNotesClick(QAction* Item)
+{
+    TBWDocument& doc = *GetCurrentDocument();
+    const TFormatSelection sel = GetFormatSelection(doc);
+    if (!sel.Valid)
+        return;
+    if (ShowMessageBox(this, _("Notes in selection will be returned to main text"), _("Reset Notes"),
+                       mbOkCancel | mbIconQuestion) != idOk)
+        return;
+    const bool sources = Item != pmiResetParaNotes;
+    const bool paragraphs = Item != pmiResetFootnotes;
+    for (int i = sel.First; i <= sel.Last; ++i) {
+        TBWWord& word = *doc.Words[i];
+        if (sources) {
+            word.SetFootnoteSource(false);
+            word.SetParanote(false);
+        }
+        if (paragraphs)
+            SetParagraphType(doc, i, 0);
+    }
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::pmFootnotesPopup()
+{
+    const TBWDocument& doc = *GetCurrentDocument();
+    const TFormatSelection sel = GetFormatSelection(doc);
+    bool sources = false;
+    bool paragraphs = false;
+    for (int i = sel.First; sel.Valid && i <= sel.Last; ++i) {
+        const TBWWord& word = *doc.Words[i];
+        sources = sources || word.Data.FootnoteSource || word.Paranote;
+        const quint8 type = doc.GoverningParStyle(word).ParagraphType;
+        paragraphs = paragraphs || type == ParaNoteType || type == FootnoteType;
+    }
+    pmiNotesAtPageBottom->setChecked(doc.NotesAtPageBottom);
+    pmiResetFootnotes->setEnabled(sources);
+    pmiResetParaNotes->setEnabled(paragraphs);
+    pmiResetAllNotes->setEnabled(sources || paragraphs);
+}
+
+void TfrmDocViewer::PaperSizeClick(QAction* Item)
+{
+    GetCurrentDocument()->SetPaperSize(quint8(Item->property("Tag").toInt()));
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::pmPaperSizePopup()
+{
+    const int code = GetCurrentDocument()->PageLayout.PaperSize;
+    for (QAction* item : pmPaperSize->actions())
+        item->setChecked(item->property("Tag").toInt() == code);
+}
+
+void TfrmDocViewer::OrientationClick(QAction* Item)
+{
+    GetCurrentDocument()->SetPortrait(Item == pmiPortrait);
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::pmPaperOrientationPopup()
+{
+    const bool portrait = GetCurrentDocument()->PageLayout.Portrait;
+    pmiPortrait->setChecked(portrait);
+    pmiLandscape->setChecked(!portrait);
+}
+
+void TfrmDocViewer::spnMarginChange(TBlankableDoubleSpin* Spin)
+{
+    if (RibbonUpdating || Spin->IsBlank())
+        return;
+    TBWDocument& doc = *GetCurrentDocument();
+    const float value = float(Spin->value());
+    if (Spin == spnMarginTop)
+        doc.SetMarginTop(value);
+    else if (Spin == spnMarginLeft)
+        doc.SetMarginLeft(value);
+    else if (Spin == spnMarginRight)
+        doc.SetMarginRight(value);
+    else
+        doc.SetMarginBottom(value);
+    doc.SetSaved(false);
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::OpenPageForm()
+{
+    if (!PageSetupDialog())
+        return;
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::tlbLinksOptionClick()
+{
+    if (!EditLinkDialog(GetCurrentDocument()->GetSelFirstWord()))
+        return;
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::btnAutoRefreshLinksClick()
+{
+    TBWDocument& doc = *GetCurrentDocument();
+    ToggleDocumentFlag(doc, &TBWDocument::AutoRefreshLinks, &TBWDocument::SetAutoRefreshLinks);
+    UpdateRibbon();
+    doc.AddRestorePoint();
+}
+
+void TfrmDocViewer::btnExportLinksClick()
+{
+    TBWDocument& doc = *GetCurrentDocument();
+    ToggleDocumentFlag(doc, &TBWDocument::ExportLinks, &TBWDocument::SetExportLinks);
+    UpdateRibbon();
+    doc.AddRestorePoint();
+}
+
+void TfrmDocViewer::btnLinksBoldClick()
+{
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::ReferencesBold, &TBWDocument::SetReferencesBold);
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::btnLinksItalicClick()
+{
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::ReferencesItalic, &TBWDocument::SetReferencesItalic);
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::btnLinkBorderClick()
+{
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::LinkBorder, &TBWDocument::SetLinkBorder);
+}
+
+void TfrmDocViewer::pmiDualPagePDFClick()
+{
+    ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::DualPDFOutput, &TBWDocument::SetDualPDFOutput);
+}
+
+void TfrmDocViewer::pmiAutoFormatClick()
+{
+    GetCurrentDocument()->AutoFormat(0);
+    LayOutAll();
+    RefreshAndSnapshot();
+}
+
+void TfrmDocViewer::pmiAutonumberParsClick()
+{
+    GetCurrentDocument()->AutoNumberParagraphs(true);
+}
+
+void TfrmDocViewer::pmOutputOptionsPopup()
+{
+    pmiDualPagePDF->setChecked(GetCurrentDocument()->DualPDFOutput);
+}
