@@ -57,7 +57,7 @@ public:
 
 // A Word font into font: face, size, colour (Word's automatic colour as
 // AutomaticColor), bold and italic; the tone and raise fields stay.
-void ReadWordFont(const TWordFont& wordFont, TBWFont& font);
+void ReadWordFont(const TWordRangeFont& wordFont, TBWFont& font);
 
 // The waits between clipboard attempts; tests make them instant (an empty
 // function restores the real sleep).

@@ -31,14 +31,14 @@ public:
 };
 
 // A character's font as Word reports it.
-struct TWordFont {
+struct TWordRangeFont {
     QString Name;
     float Size = 0;   // points
     TColor Color = 0;
     bool Bold = false;
     bool Italic = false;
     bool Superscript = false;
-    bool operator==(const TWordFont&) const = default;
+    bool operator==(const TWordRangeFont&) const = default;
 };
 
 // The fifteen arguments of Find.Execute, in Word's order.
@@ -78,7 +78,7 @@ public:
     virtual int FieldCount() = 0;
     virtual TWordFieldPtr Field(int index) = 0;
     // The font of character p (1-based) of the range.
-    virtual TWordFont CharacterFont(int p) = 0;
+    virtual TWordRangeFont CharacterFont(int p) = 0;
     // Words (runs of letters and digits with their trailing spaces; any
     // other character on its own), 1-based.
     virtual int WordCount() = 0;
@@ -93,7 +93,7 @@ public:
     virtual ~IWordField() = default;
     virtual QString Code() = 0;
     // The font of character k (1-based) of the code.
-    virtual TWordFont CodeCharacterFont(int k) = 0;
+    virtual TWordRangeFont CodeCharacterFont(int k) = 0;
     virtual void SetShowCodes(bool show) = 0;
     virtual void Select() = 0;
     // Replaces the field by its result.
@@ -116,8 +116,8 @@ public:
     virtual void SelectRows() = 0;
 
     virtual int CharacterCount() = 0;
-    virtual TWordFont Font() = 0;
-    virtual void SetFont(const TWordFont& font) = 0;
+    virtual TWordRangeFont Font() = 0;
+    virtual void SetFont(const TWordRangeFont& font) = 0;
     virtual void SetLanguageID(int language) = 0;
 
     virtual void Collapse(int direction) = 0;

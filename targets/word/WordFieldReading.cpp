@@ -57,7 +57,7 @@ void ReadFieldFonts(IWordField& field, const TAnnotationFieldParts& parts, TWord
     ReadPartFont(field, parts.Definition, definition);
     if (reading && !parts.Reading.Text.isEmpty()) {
         // The tone digits' colour and raise show on the reading's last character.
-        const TWordFont last = field.CodeCharacterFont(parts.Reading.Pos + int(parts.Reading.Text.size()));
+        const TWordRangeFont last = field.CodeCharacterFont(parts.Reading.Pos + int(parts.Reading.Text.size()));
         TBWFont tone;
         ReadWordFont(last, tone);
         reading->Font.ToneColor = tone.Color;
@@ -121,7 +121,7 @@ bool DetectFieldRomanization(std::span<const TWordInfo> words, TBWDocFormat& for
 
 } // namespace
 
-void ReadWordFont(const TWordFont& wordFont, TBWFont& font)
+void ReadWordFont(const TWordRangeFont& wordFont, TBWFont& font)
 {
     font.Name = wordFont.Name;
     font.Size = wordFont.Size;

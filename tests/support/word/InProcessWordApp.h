@@ -25,7 +25,7 @@ public:
         const int start = m_range->Start;
         return m_story->Text.mid(start + 1, m_story->FieldSeparator(start) - start - 1);
     }
-    TWordFont CodeCharacterFont(int k) override
+    TWordRangeFont CodeCharacterFont(int k) override
     {
         const int pos = m_range->Start + k;
         if (k < 1 || pos >= m_story->FieldSeparator(m_range->Start))
@@ -64,7 +64,7 @@ public:
             throw EWordError("no such field");
         return std::make_shared<TInProcessField>(m_story, fields[index - 1]);
     }
-    TWordFont CharacterFont(int p) override
+    TWordRangeFont CharacterFont(int p) override
     {
         int q = m_state->Start;
         for (int k = 1; k <= p; ++k) {
@@ -170,8 +170,8 @@ public:
     }
 
     int CharacterCount() override { return int(Text().size()); }
-    TWordFont Font() override { return m_story->FormatAt(Start() < End() ? Start() + 1 : Start()).Font; }
-    void SetFont(const TWordFont& font) override
+    TWordRangeFont Font() override { return m_story->FormatAt(Start() < End() ? Start() + 1 : Start()).Font; }
+    void SetFont(const TWordRangeFont& font) override
     {
         for (int q = Start(); q < End(); ++q)
             m_story->Formats[q].Font = font;
@@ -433,7 +433,7 @@ public:
     // Replaces the content: "{code}" is a field with that code and an
     // empty result, '\n' a paragraph mark; all in font. The cursor goes
     // to the end.
-    void SetContent(const QString& content, const TWordFont& font = TInProcessCharFormat().Font)
+    void SetContent(const QString& content, const TWordRangeFont& font = TInProcessCharFormat().Font)
     {
         Story->Remove(0, Story->Length());
         TInProcessCharFormat format;

@@ -34,7 +34,7 @@ constexpr QChar FieldEndMark = QChar(0x15);
 constexpr QChar CellEndMark = QChar(0x07);
 
 struct TInProcessCharFormat {
-    TWordFont Font{QStringLiteral("Times New Roman"), 12, WordAutomaticColor};
+    TWordRangeFont Font{QStringLiteral("Times New Roman"), 12, WordAutomaticColor};
     int Raise = 0;           // half points, from \up and \dn
     bool ShowCode = false;   // on a field's start mark: the field shows its code
 };

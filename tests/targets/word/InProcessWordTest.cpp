@@ -116,12 +116,12 @@ TEST_F(InProcessWordTest, PasteReadsTheRtf)
     Selection()->Paste();
     EXPECT_EQ(Doc->Dump(), u"[a{\t中\n\u000b\u000c{EQ \\o(x)}123]"_s);
     const TWordRangePtr r = Doc->Range(1, 30);
-    const TWordFont a = r->CharacterFont(1);
+    const TWordRangeFont a = r->CharacterFont(1);
     EXPECT_EQ(a.Name, u"Arial"_s);
     EXPECT_EQ(a.Size, 10.5f);
     EXPECT_TRUE(a.Bold);
     EXPECT_EQ(a.Color, 0x0000FFu);
-    const TWordFont zhong = r->CharacterFont(4);
+    const TWordRangeFont zhong = r->CharacterFont(4);
     EXPECT_EQ(zhong.Name, u"SimSun"_s);
     EXPECT_TRUE(zhong.Italic);
     EXPECT_FALSE(zhong.Bold);

@@ -370,7 +370,7 @@ TEST_F(WordTargetTest, PickFormat)
     EXPECT_TRUE(GetOptions()->StyleName.isEmpty());
 
     for (float size : {0.0f, 1639.0f}) {
-        TWordFont odd{u"Odd"_s, size, 0};
+        TWordRangeFont odd{u"Odd"_s, size, 0};
         Doc->SetContent(u"{EQ \\o(中,\\s\\up 19(zhōng))}"_s, odd);
         Word->Selection()->WholeStory();
         TBWFont kept = Font(u"Kept"_s, 12);
