@@ -11,6 +11,8 @@
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/BWDocLanguages.h"
 #include "editor/dialogs/DocLinkForm.h"
+// The format dialogs: paragraph styles, word formatting, page setup.
+#include "editor/dialogs/DocPageSetupForm.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
 // The ePub and HTML import: its dialog and the reader of the last book.
@@ -77,6 +79,8 @@ int main(int argc, char** argv)
         FreeEpubReader();
         FreeDocLinkForm();
         FreeDocLanguagesForm();
+        // The format dialogs.
+        FreeDocPageSetupForm();
         FreeSingleObjects();
     }
     return result;

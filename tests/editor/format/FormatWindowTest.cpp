@@ -6,7 +6,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "editor/dialogs/DocLinkForm.h"
+#include "editor/dialogs/DocPageSetupForm.h"
 #include "tests/editor/format/FormatFixture.h"
+#include "tests/support/DialogAnswer.h"
 
 namespace {
 
@@ -296,13 +299,17 @@ TEST_F(FormatWindowTest, DialogOpenersEndAsTheirDialogsReport)
 {
     Select(0, 0);
     int snapshots = Snapshots();
+    AnswerNextDialog<TfrmDocPageSetup>([](TfrmDocPageSetup* form) { form->reject(); });
     Editor().OpenPageForm();   // reports no change
+    FreeDocPageSetupForm();
     EXPECT_EQ(Snapshots(), snapshots);
     Editor().EditParStyle();   // always ends with a snapshot
     EXPECT_EQ(Snapshots(), snapshots + 1);
     snapshots = Snapshots();
     Editor().EditWordFormat();
+    AnswerNextDialog<TfrmDocLink>([](TfrmDocLink* form) { form->reject(); });
     Editor().tlbLinksOptionClick();
+    FreeDocLinkForm();
     EXPECT_EQ(Snapshots(), snapshots);
 }
 
