@@ -13,6 +13,7 @@
 #include "editor/dialogs/DocLinkForm.h"
 // The format dialogs: paragraph styles, word formatting, page setup.
 #include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/dialogs/DocWordForm.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
 // The ePub and HTML import: its dialog and the reader of the last book.
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
         FreeDocLanguagesForm();
         // The format dialogs.
         FreeDocPageSetupForm();
+        FreeDocWordForm();
         FreeSingleObjects();
     }
     return result;

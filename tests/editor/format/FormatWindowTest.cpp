@@ -8,6 +8,7 @@
 
 #include "editor/dialogs/DocLinkForm.h"
 #include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/dialogs/DocWordForm.h"
 #include "tests/editor/format/FormatFixture.h"
 #include "tests/support/DialogAnswer.h"
 
@@ -306,7 +307,9 @@ TEST_F(FormatWindowTest, DialogOpenersEndAsTheirDialogsReport)
     Editor().EditParStyle();   // always ends with a snapshot
     EXPECT_EQ(Snapshots(), snapshots + 1);
     snapshots = Snapshots();
+    AnswerNextDialog<TfrmDocWord>([](TfrmDocWord* form) { form->reject(); });
     Editor().EditWordFormat();
+    FreeDocWordForm();
     AnswerNextDialog<TfrmDocLink>([](TfrmDocLink* form) { form->reject(); });
     Editor().tlbLinksOptionClick();
     FreeDocLinkForm();

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/dialogs/DocWordForm.h"
+#include "foundation/fonts/FontText.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/support/DialogAnswer.h"
 
@@ -45,6 +47,7 @@ protected:
     void TearDown() override
     {
         FreeDocPageSetupForm();
+        FreeDocWordForm();
         DocumentTest::TearDown();
     }
 };
@@ -74,4 +77,26 @@ TEST_F(FormatDialogsScreenshotOnX11, PageSetupOnEachTabWithCustomPaper)
         form->reject();
     });
     PageSetupDialog();
+}
+
+TEST_F(FormatDialogsScreenshotOnX11, WordFormattingOnOneWordAndOnSeveral)
+{
+    AddPlainWords(4);
+    TBWFont font;
+    SetFontUnset(font);
+    TextToFont(QStringLiteral("\"Noto Serif\", 12, Bold, Automatic"), font, true, false);
+    font.InUse = true;
+    Doc().Words[0]->Data.FontDef = font;
+    Doc().Words[0]->SetBold(true);
+    Doc().Words[1]->SetTabsBefore(2);
+    Doc().SelFirstWord = 0;
+    Doc().SelLastWord = 2;
+    for (const auto& [words, name] : {std::pair{TBWWordIDArray{0}, "word-format-one"},
+                                      std::pair{TBWWordIDArray{0, 1, 2}, "word-format-several"}}) {
+        AnswerNextDialog<TfrmDocWord>([name](TfrmDocWord* form) {
+            EXPECT_TRUE(SaveShot(form, QString::fromLatin1(name)));
+            form->reject();
+        });
+        EditWordFormatDialog(words);
+    }
 }
