@@ -68,6 +68,9 @@ void MergeFurther(const TBWWord& Word, TWordFormatEdit& Edit)
     Merge(Edit.ItemID, std::clamp(d.ItemID, -1, 999999));
     for (int k = 0; k < OverrideFontCount; ++k) {
         const TBWFont& font = *(d.*FontFields[k]);
+        // Equal records need no texts: most words share the unset font.
+        if (!Edit.Override[k] || font == Edit.Fonts[k])
+            continue;
         if (font.InUse != Edit.Fonts[k].InUse || LongFontText(font) != LongFontText(Edit.Fonts[k]))
             Edit.Override[k].reset();
     }
