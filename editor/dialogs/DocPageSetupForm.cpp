@@ -78,7 +78,7 @@ void TfrmDocPageSetup::BuildLists()
         for (QComboBox* box : *parts) {
             box->addItems(codes);
             box->setCurrentIndex(-1);
-            box->setMinimumWidth(180);
+            box->setMinimumWidth(240);
         }
 }
 
