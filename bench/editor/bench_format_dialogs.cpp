@@ -48,27 +48,17 @@ void AnswerWordForm(bool Ok)
     });
 }
 
-void BM_WordFormatOpen(benchmark::State& State)
+// Arg 0: opened and cancelled; 1: Bold clicked and OK.
+void BM_WordFormatDialog(benchmark::State& State)
 {
     const TBWWordIDArray& words = AllWords();
     for (auto _ : State) {
-        AnswerWordForm(false);
+        AnswerWordForm(State.range(0) == 1);
         EditWordFormatDialog(words);
     }
     State.counters["words"] = words.size();
 }
-BENCHMARK(BM_WordFormatOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void BM_WordFormatOk(benchmark::State& State)
-{
-    const TBWWordIDArray& words = AllWords();
-    for (auto _ : State) {
-        AnswerWordForm(true);
-        EditWordFormatDialog(words);
-    }
-    State.counters["words"] = words.size();
-}
-BENCHMARK(BM_WordFormatOk)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WordFormatDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_WordFormatMergeOnly(benchmark::State& State)
 {
