@@ -187,13 +187,16 @@ TEST(DataMigration, TheSettingsFileMovesFromTheProgramFolderUnlessTheUserHasOne)
 TEST_F(ShellTest, AStoredKindWithoutItsClassGivesADummyAndStaysStored)
 {
     SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
-                  QStringLiteral("Application=1")});
+                  QStringLiteral("Application=7")});
     TMainForm& form = Start();
     ASSERT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
-    form.SetTargetApp(1);
+    form.SetTargetApp(7);
     EXPECT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
+    EXPECT_EQ(GetOptions()->TargetApplication, 7);
+    // Word and Writer have their classes.
+    form.SetTargetApp(1);
+    EXPECT_EQ(form.TargetApp->TargetKind(), 1);
     EXPECT_EQ(GetOptions()->TargetApplication, 1);
-    // Writer has its class.
     form.SetTargetApp(2);
     EXPECT_EQ(form.TargetApp->TargetKind(), 2);
     EXPECT_EQ(GetOptions()->TargetApplication, 2);
