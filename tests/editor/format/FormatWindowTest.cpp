@@ -310,6 +310,7 @@ TEST_F(FormatWindowTest, DialogOpenersEndAsTheirDialogsReport)
     AnswerNextDialog<TfrmDocWord>([](TfrmDocWord* form) { form->reject(); });
     Editor().EditWordFormat();
     FreeDocWordForm();
+    // The link dialog left with Cancel reports no change.
     AnswerNextDialog<TfrmDocLink>([](TfrmDocLink* form) { form->reject(); });
     Editor().tlbLinksOptionClick();
     FreeDocLinkForm();
