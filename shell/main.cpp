@@ -13,6 +13,7 @@
 #include "editor/dialogs/DocLinkForm.h"
 // The format dialogs: paragraph styles, word formatting, page setup.
 #include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/dialogs/DocParStyleForm.h"
 #include "editor/dialogs/DocWordForm.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
         FreeDocLanguagesForm();
         // The format dialogs.
         FreeDocPageSetupForm();
+        FreeDocParStyleForm();
         FreeDocWordForm();
         FreeSingleObjects();
     }

@@ -8,6 +8,7 @@
 
 #include "editor/dialogs/DocLinkForm.h"
 #include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/dialogs/DocParStyleForm.h"
 #include "editor/dialogs/DocWordForm.h"
 #include "tests/editor/format/FormatFixture.h"
 #include "tests/support/DialogAnswer.h"
@@ -304,6 +305,7 @@ TEST_F(FormatWindowTest, DialogOpenersEndAsTheirDialogsReport)
     Editor().OpenPageForm();   // reports no change
     FreeDocPageSetupForm();
     EXPECT_EQ(Snapshots(), snapshots);
+    AnswerNextDialog<TfrmDocParStyle>([](TfrmDocParStyle* form) { form->reject(); });
     Editor().EditParStyle();   // always ends with a snapshot
     EXPECT_EQ(Snapshots(), snapshots + 1);
     snapshots = Snapshots();
