@@ -2,15 +2,21 @@
 // thousands of paragraphs), every word selected: the Word Formatting
 // dialog opened (its merge over all words, its controls loaded, shown and
 // closed at once) and confirmed with Bold clicked (every word written);
-// besides, the merge and the writing alone, without the window.
+// besides, the merge and the writing alone, without the window. The
+// Paragraph Style dialog likewise: opened (the merge over all paragraphs)
+// and confirmed with a changed value (every paragraph's own record
+// written, the paragraphs normalised).
 #include <QApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchDocument.h"
 #include "bench/document/DocumentBenchMain.h"
+#include "editor/dialogs/DocParStyleForm.h"
 #include "editor/dialogs/DocWordForm.h"
+#include "editor/dialogs/ParStyleModel.h"
 #include "editor/dialogs/WordFormatModel.h"
+#include "platform/widgets/BlankableSpin.h"
 #include "platform/widgets/TriStateCheckBox.h"
 
 namespace {
@@ -80,9 +86,67 @@ void BM_WordFormatWriteOnly(benchmark::State& State)
 }
 BENCHMARK(BM_WordFormatWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Answers the Paragraph Style dialog made by the call about to run: the
+// form is made anew for every call.
+void AnswerParStyleForm(bool Ok)
+{
+    QTimer::singleShot(0, [Ok] {
+        TfrmDocParStyle* form = GetDocParStyleForm();
+        if (!Ok) {
+            form->reject();
+            return;
+        }
+        auto* spin = form->findChild<TBlankableDoubleSpin*>(QStringLiteral("spnSpaceAbove"));
+        spin->SetValue(spin->value() + 1);
+        form->accept();
+    });
+}
+
+// Arg 0: opened and cancelled; 1: a value changed and OK.
+void BM_ParStyleDialog(benchmark::State& State)
+{
+    AllWords();
+    for (auto _ : State) {
+        AnswerParStyleForm(State.range(0) == 1);
+        EditParStyleDialog();
+    }
+    TParSelection selection;
+    ParSelectionOf(Doc(), selection);
+    State.counters["paragraphs"] = selection.Keys.size();
+}
+BENCHMARK(BM_ParStyleDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ParStyleMergeOnly(benchmark::State& State)
+{
+    AllWords();
+    TParSelection selection;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ParSelectionOf(Doc(), selection));
+}
+BENCHMARK(BM_ParStyleMergeOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ParStyleWriteOnly(benchmark::State& State)
+{
+    AllWords();
+    TParSelection selection;
+    ParSelectionOf(Doc(), selection);
+    TParStyleEdit edit = selection.Edit;
+    for (auto _ : State) {
+        edit.Numbers[3] = edit.Numbers[3].value_or(0) + 1;   // space above
+        ApplyParStyleEdit(Doc(), selection, selection.StyleIndex, false, edit);
+    }
+}
+BENCHMARK(BM_ParStyleWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void FreeFormatDialogs()
+{
+    FreeDocWordForm();
+    FreeDocParStyleForm();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return RunDocumentBenchmarks(argc, argv, FreeDocWordForm);
+    return RunDocumentBenchmarks(argc, argv, FreeFormatDialogs);
 }
