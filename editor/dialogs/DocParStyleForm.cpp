@@ -29,6 +29,7 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
 #include "platform/widgets/BlankableSpin.h"
+#include "platform/widgets/ControlMerge.h"
 #include "platform/widgets/TriStateCheckBox.h"
 #include "ui_TfrmDocParStyle.h"
 
@@ -49,19 +50,10 @@ QString WithName(const char* Text, const QString& Name)
     return _(Text).replace(QLatin1String("%s"), Name);
 }
 
-template <typename TSpin, typename TNumber>
-void ShowNumber(TSpin* Spin, const std::optional<TNumber>& Value)
+template <typename TControl>
+TControl* Control(const QWidget* Form, const char* Name)
 {
-    if (Value)
-        Spin->SetValue(*Value);
-    else
-        Spin->Blank();
-}
-
-template <typename TSpin, typename TNumber>
-std::optional<TNumber> ReadNumber(const TSpin* Spin)
-{
-    return Spin->IsBlank() ? std::nullopt : std::optional<TNumber>(Spin->value());
+    return Form->findChild<TControl*>(QLatin1String(Name));
 }
 
 }  // namespace
@@ -102,13 +94,13 @@ void TfrmDocParStyle::BuildLists()
     MakeColorList(cboBorderColor, std::bind_front(&TfrmDocParStyle::cboBorderColorDrawItem, this));
     FillColorList(cboBorderColor);
     for (const TParNumber& number : ParNumbers) {
-        auto* spin = findChild<TBlankableDoubleSpin*>(QLatin1String(number.Control));
+        auto* spin = Control<TBlankableDoubleSpin>(this, number.Control);
         spin->setDecimals(1);
         spin->setRange(number.Minimum, number.Maximum);
         spin->setSingleStep(number.Field == &TBWParStyle::LineSpacing ? 0.1 : 1.0);
     }
     for (const TParWidth& width : ParWidths)
-        findChild<TBlankableSpin*>(QLatin1String(width.Control))->setRange(0, MaxBorderWidth);
+        Control<TBlankableSpin>(this, width.Control)->setRange(0, MaxBorderWidth);
     for (const char* tab : {"Simplified Chinese", "Traditional Chinese", "Pinyin/Romanization", "Definitions"})
         tsDefaultFonts->addTab(_(tab));
     tsDefaultFonts->setExpanding(false);
@@ -213,18 +205,18 @@ void TfrmDocParStyle::ShowParStyle(const TBWParStyle& Style, bool Merge)
 void TfrmDocParStyle::LoadControls(const TParStyleEdit& Edit)
 {
     for (int c = 0; c < ParChoiceCount; ++c) {
-        auto* combo = findChild<QComboBox*>(QLatin1String(ParChoices[c].Control));
-        combo->setCurrentIndex(Edit.Choices[c] ? std::clamp(*Edit.Choices[c], 0, combo->count() - 1) : -1);
+        auto* combo = Control<QComboBox>(this, ParChoices[c].Control);
+        std::optional<int> code = Edit.Choices[c];
+        if (code)
+            code = std::clamp(*code, 0, combo->count() - 1);
+        ShowMerged(combo, code);
     }
     for (int n = 0; n < ParNumberCount; ++n)
-        ShowNumber(findChild<TBlankableDoubleSpin*>(QLatin1String(ParNumbers[n].Control)), Edit.Numbers[n]);
+        ShowMerged(Control<TBlankableDoubleSpin>(this, ParNumbers[n].Control), Edit.Numbers[n]);
     for (int w = 0; w < ParWidthCount; ++w)
-        ShowNumber(findChild<TBlankableSpin*>(QLatin1String(ParWidths[w].Control)), Edit.Widths[w]);
-    for (int f = 0; f < ParFlagCount; ++f) {
-        const std::optional<bool>& flag = Edit.Flags[f];
-        findChild<TTriStateCheckBox*>(QLatin1String(ParFlags[f].Control))
-            ->setCheckState(!flag ? Qt::PartiallyChecked : *flag ? Qt::Checked : Qt::Unchecked);
-    }
+        ShowMerged(Control<TBlankableSpin>(this, ParWidths[w].Control), Edit.Widths[w]);
+    for (int f = 0; f < ParFlagCount; ++f)
+        ShowMerged(Control<TTriStateCheckBox>(this, ParFlags[f].Control), Edit.Flags[f]);
     cboBorderColor->setCurrentIndex(Edit.BorderColor ? BorderColorEntry(*Edit.BorderColor) : -1);
     std::copy(Edit.Fonts.begin(), Edit.Fonts.end(), m_fonts.begin());
     UpdateDefaultFontEdits();
@@ -233,21 +225,14 @@ void TfrmDocParStyle::LoadControls(const TParStyleEdit& Edit)
 TParStyleEdit TfrmDocParStyle::ReadControls() const
 {
     TParStyleEdit edit;
-    for (int c = 0; c < ParChoiceCount; ++c) {
-        const int index = findChild<QComboBox*>(QLatin1String(ParChoices[c].Control))->currentIndex();
-        if (index >= 0)
-            edit.Choices[c] = index;
-    }
+    for (int c = 0; c < ParChoiceCount; ++c)
+        edit.Choices[c] = MergedToWrite<int>(Control<QComboBox>(this, ParChoices[c].Control));
     for (int n = 0; n < ParNumberCount; ++n)
-        edit.Numbers[n] =
-            ReadNumber<TBlankableDoubleSpin, double>(findChild<TBlankableDoubleSpin*>(QLatin1String(ParNumbers[n].Control)));
+        edit.Numbers[n] = MergedToWrite<double>(Control<TBlankableDoubleSpin>(this, ParNumbers[n].Control));
     for (int w = 0; w < ParWidthCount; ++w)
-        edit.Widths[w] = ReadNumber<TBlankableSpin, int>(findChild<TBlankableSpin*>(QLatin1String(ParWidths[w].Control)));
-    for (int f = 0; f < ParFlagCount; ++f) {
-        const auto* box = findChild<TTriStateCheckBox*>(QLatin1String(ParFlags[f].Control));
-        if (!box->IsGrey())
-            edit.Flags[f] = box->isChecked();
-    }
+        edit.Widths[w] = MergedToWrite<int>(Control<TBlankableSpin>(this, ParWidths[w].Control));
+    for (int f = 0; f < ParFlagCount; ++f)
+        edit.Flags[f] = MergedToWrite<bool>(Control<TTriStateCheckBox>(this, ParFlags[f].Control));
     if (cboBorderColor->currentIndex() >= 0)
         edit.BorderColor = TColor(ColorNameTable[size_t(cboBorderColor->currentIndex())].Value);
     std::copy(m_fonts.begin(), m_fonts.end(), edit.Fonts.begin());

@@ -17,6 +17,7 @@
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
 #include "platform/widgets/BlankableSpin.h"
+#include "platform/widgets/ControlMerge.h"
 #include "platform/widgets/TriStateCheckBox.h"
 #include "ui_TfrmDocWord.h"
 
@@ -26,27 +27,10 @@ TfrmDocWord* DocWordFormInstance = nullptr;
 
 const char* const OverrideKinds[] = {"Simp", "Trad", "Rom", "Def"};
 
-void ShowValue(TBlankableSpin* Spin, const std::optional<int>& Value)
-{
-    if (Value)
-        Spin->SetValue(*Value);
-    else
-        Spin->Blank();
-}
-
+// A disabled box has nothing to write.
 std::optional<int> ReadValue(const TBlankableSpin* Spin)
 {
-    return Spin->IsBlank() || !Spin->isEnabled() ? std::nullopt : std::optional<int>(Spin->value());
-}
-
-void ShowFlag(TTriStateCheckBox* Box, const std::optional<bool>& Value)
-{
-    Box->setCheckState(!Value ? Qt::PartiallyChecked : *Value ? Qt::Checked : Qt::Unchecked);
-}
-
-std::optional<bool> ReadFlag(const TTriStateCheckBox* Box)
-{
-    return Box->IsGrey() ? std::nullopt : std::optional<bool>(Box->isChecked());
+    return Spin->isEnabled() ? MergedToWrite<int>(Spin) : std::nullopt;
 }
 
 }  // namespace
@@ -108,19 +92,19 @@ void TfrmDocWord::LoadControls(const TWordFormatEdit& Edit, int FirstWord)
 {
     m_firstWord = FirstWord;
     *m_fonts = Edit.Fonts;
-    ShowValue(spnFontSizeRatio, Edit.SizePercent);
+    ShowMerged(spnFontSizeRatio, Edit.SizePercent);
     for (int f = 0; f < WordFlagCount; ++f)
-        ShowFlag(FlagBox(f), Edit.Flags[f]);
+        ShowMerged(FlagBox(f), Edit.Flags[f]);
     cboCapitalization->setCurrentIndex(Edit.Capitalization.value_or(-1));
     spnSuffixLength->setRange(0, Edit.SuffixMax);
     spnSuffixLength->setEnabled(Edit.SuffixLength.has_value());
-    ShowValue(spnSuffixLength, Edit.SuffixLength);
-    ShowValue(spnTabsBefore, Edit.TabsBefore);
-    ShowValue(spnSectionID, Edit.SectionID);
-    ShowValue(spnChapterID, Edit.ChapterID);
-    ShowValue(spnItemID, Edit.ItemID);
+    ShowMerged(spnSuffixLength, Edit.SuffixLength);
+    ShowMerged(spnTabsBefore, Edit.TabsBefore);
+    ShowMerged(spnSectionID, Edit.SectionID);
+    ShowMerged(spnChapterID, Edit.ChapterID);
+    ShowMerged(spnItemID, Edit.ItemID);
     for (int k = 0; k < OverrideFontCount; ++k) {
-        ShowFlag(chkOverrideFont[k], Edit.Override[k]);
+        ShowMerged(chkOverrideFont[k], Edit.Override[k]);
         edtOverrideFont[k]->setText(OverrideFontText(Edit.Fonts[k], k));
     }
 }
@@ -130,7 +114,7 @@ TWordFormatEdit TfrmDocWord::ReadControls() const
     TWordFormatEdit edit;
     edit.SizePercent = ReadValue(spnFontSizeRatio);
     for (int f = 0; f < WordFlagCount; ++f)
-        edit.Flags[f] = ReadFlag(FlagBox(f));
+        edit.Flags[f] = MergedToWrite<bool>(FlagBox(f));
     if (cboCapitalization->currentIndex() >= 0)
         edit.Capitalization = cboCapitalization->currentIndex();
     edit.SuffixLength = ReadValue(spnSuffixLength);
@@ -139,7 +123,7 @@ TWordFormatEdit TfrmDocWord::ReadControls() const
     edit.ChapterID = ReadValue(spnChapterID);
     edit.ItemID = ReadValue(spnItemID);
     for (int k = 0; k < OverrideFontCount; ++k)
-        edit.Override[k] = ReadFlag(chkOverrideFont[k]);
+        edit.Override[k] = MergedToWrite<bool>(chkOverrideFont[k]);
     edit.Fonts = *m_fonts;
     return edit;
 }

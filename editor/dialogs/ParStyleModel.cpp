@@ -7,19 +7,12 @@
 #include "foundation/fonts/ColorNames.h"
 #include "foundation/fonts/FontText.h"
 #include "platform/values/Rounding.h"
+#include "platform/widgets/ControlMerge.h"
 
 namespace {
 
 constexpr std::array<TBWFontArray TBWParStyle::*, ParFontKinds> FontKinds = {
     &TBWParStyle::DefFontSimp, &TBWParStyle::DefFontTrad, &TBWParStyle::DefFontRom, &TBWParStyle::DefFontDef};
-
-// Leaves Value out once a record differs.
-template <typename T>
-void Merge(std::optional<T>& Value, const T& Record)
-{
-    if (Value && *Value != Record)
-        Value.reset();
-}
 
 // Numbers are shown, and so compared, at one decimal.
 int Tenths(double Value)
@@ -37,15 +30,15 @@ std::optional<TColor> ListedColor(TColor Color)
 void MergeRecord(TParStyleEdit& Edit, const TBWParStyle& Style, const TBWParStyle* Reference)
 {
     for (int c = 0; c < ParChoiceCount; ++c)
-        Merge(Edit.Choices[c], ParChoices[c].Get(Style));
+        MergeOptional(Edit.Choices[c], ParChoices[c].Get(Style));
     for (int n = 0; n < ParNumberCount; ++n)
         if (Edit.Numbers[n] && Tenths(*Edit.Numbers[n]) != Tenths(Style.*ParNumbers[n].Field))
             Edit.Numbers[n].reset();
     for (int w = 0; w < ParWidthCount; ++w)
-        Merge(Edit.Widths[w], int(Style.*ParWidths[w].Field));
+        MergeOptional(Edit.Widths[w], int(Style.*ParWidths[w].Field));
     for (int f = 0; f < ParFlagCount; ++f)
-        Merge(Edit.Flags[f], Style.*ParFlags[f].Field);
-    Merge(Edit.BorderColor, Style.BorderColor);
+        MergeOptional(Edit.Flags[f], Style.*ParFlags[f].Field);
+    MergeOptional(Edit.BorderColor, Style.BorderColor);
     for (int f = 0; f < ParFontCount; ++f) {
         QString& text = Edit.Fonts[f];
         if (text.isEmpty() || (Reference && ParFont(Style, f) == ParFont(*Reference, f)))

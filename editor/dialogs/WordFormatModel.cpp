@@ -3,6 +3,7 @@
 
 #include "document/BWDocuments.h"
 #include "foundation/fonts/FontText.h"
+#include "platform/widgets/ControlMerge.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ QString LongFontText(const TBWFont& Font)
     QString text;
     FontToText(Font, true, text);
     return text;
-}
-
-// Leaves Value out once a word differs.
-template <typename T>
-void Merge(std::optional<T>& Value, const T& Word)
-{
-    if (Value && *Value != Word)
-        Value.reset();
 }
 
 bool OverrideChecked(const TBWFont& Font)
@@ -55,17 +48,17 @@ void LoadFirst(const TBWWord& Word, TWordFormatEdit& Edit)
 void MergeFurther(const TBWWord& Word, TWordFormatEdit& Edit)
 {
     const TBWWordData& d = Word.Data;
-    Merge(Edit.SizePercent, int(d.SizePercent));
+    MergeOptional(Edit.SizePercent, int(d.SizePercent));
     for (int f = 0; f < WordFlagCount; ++f)
-        Merge(Edit.Flags[f], WordFlags[f].Get(Word));
-    Merge(Edit.Capitalization, int(d.Capitalization));
+        MergeOptional(Edit.Flags[f], WordFlags[f].Get(Word));
+    MergeOptional(Edit.Capitalization, int(d.Capitalization));
     Edit.SuffixLength.reset();
-    Merge(Edit.TabsBefore, int(d.TabsBefore));
+    MergeOptional(Edit.TabsBefore, int(d.TabsBefore));
     // The ids are compared like the rest, so that OK without a change
     // never gives every word the first word's ids.
-    Merge(Edit.SectionID, std::clamp(d.SectionID, -1, 999999));
-    Merge(Edit.ChapterID, std::clamp(d.ChapterID, -1, 999999));
-    Merge(Edit.ItemID, std::clamp(d.ItemID, -1, 999999));
+    MergeOptional(Edit.SectionID, std::clamp(d.SectionID, -1, 999999));
+    MergeOptional(Edit.ChapterID, std::clamp(d.ChapterID, -1, 999999));
+    MergeOptional(Edit.ItemID, std::clamp(d.ItemID, -1, 999999));
     for (int k = 0; k < OverrideFontCount; ++k) {
         const TBWFont& font = *(d.*FontFields[k]);
         // Equal records need no texts: most words share the unset font.
