@@ -274,6 +274,7 @@ TEST_F(DocParStyleFormTest, TheStyleMenuCommands)
         {"delete style 0, refused", 0, "pmiStyleDelete", false, {}, {}, defaults, 0},
         {"delete", 1, "pmiStyleDelete", false, {}, {}, defaults.mid(0, 1) + defaults.mid(2), 0},
         {"rename to another's name in other case", 1, "pmiStyleRename", true, normal.toLower(), {idOk}, defaults, 1},
+        {"rename to its own name in other case", 1, "pmiStyleRename", true, second.toLower(), {idOk}, defaults, 1},
         {"rename to a blank name", 1, "pmiStyleRename", true, u" "_s, {}, defaults, 1},
         {"rename", 1, "pmiStyleRename", true, u"Title"_s, {},
          defaults.mid(0, 1) + QStringList{u"Title"_s} + defaults.mid(2), 1},
