@@ -15,12 +15,12 @@
 #include <functional>
 
 #include "document/BWDocuments.h"
+#include "editor/dialogs/FontKindEdit.h"
 #include "editor/dialogs/ParStyleModel.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/fonts/ColorNames.h"
 #include "foundation/fonts/FontText.h"
 #include "foundation/settings/Options.h"
-#include "foundation/ui/ChooseFontForm.h"
 #include "foundation/ui/FormTranslation.h"
 #include "foundation/vocabulary/DocVocabulary.h"
 #include "foundation/widgets/ColorListDelegate.h"
@@ -293,9 +293,7 @@ void TfrmDocParStyle::edtDefaultFontClickBtn(int Variant)
         Doc().GetWordParStyle(m_firstWord, style);
         font = ParFont(style, kind * ParFontVariants + Variant);
     }
-    const quint8 scriptKind = kind == 0 ? 1 : kind == 1 ? 2 : 0;
-    const TRomanizationScheme scheme = kind == RomanizationFontKind ? Doc().OutputRom : 0;
-    if (!EditFont(font, font, scriptKind, scheme))
+    if (!EditFontOfKind(Doc(), kind, font, font))
         return;
     text = ParFontText(font, kind);
     UpdateDefaultFontEdits();

@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "document/BWDocuments.h"
+#include "editor/dialogs/FontKindEdit.h"
 #include "editor/dialogs/WordFormatModel.h"
 #include "foundation/fonts/FontText.h"
-#include "foundation/ui/ChooseFontForm.h"
 #include "foundation/ui/FormTranslation.h"
 #include "foundation/vocabulary/DocVocabulary.h"
 #include "platform/desktop/HelpTopics.h"
@@ -150,9 +150,7 @@ void TfrmDocWord::edtOverrideFontClickBtn(int Kind)
 {
     const TBWDocument& doc = *GetCurrentDocument();
     TBWFont& font = (*m_fonts)[Kind];
-    const quint8 scriptKind = Kind == 0 ? 1 : Kind == 1 ? 2 : 0;
-    const TRomanizationScheme scheme = Kind == 2 ? doc.OutputRom : 0;
-    if (!EditFont(font, OverrideBaseFont(doc, m_firstWord, Kind), scriptKind, scheme) || IsFontUnset(font))
+    if (!EditFontOfKind(doc, Kind, font, OverrideBaseFont(doc, m_firstWord, Kind)) || IsFontUnset(font))
         return;
     chkOverrideFont[Kind]->setCheckState(Qt::Checked);
     edtOverrideFont[Kind]->setText(OverrideFontText(font, Kind));
