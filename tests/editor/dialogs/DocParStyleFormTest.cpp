@@ -234,13 +234,33 @@ TEST_F(DocParStyleFormTest, DefaultFontsAreEditedAndCancelWritesNothing)
     EXPECT_NE(Style(3).DefFontTrad[1].Name, u"Serif"_s);
     EXPECT_NE(Doc().ParStyles[0].DefFontTrad[1].Name, u"Serif"_s);
 
+    // A font the paragraphs differ in starts from the first paragraph's
+    // and, once chosen, goes to both.
+    Override(3, [](TBWParStyle& s) { s.DefFontDef[1].Size = 30; });
+    const float firstSize = Style(1).DefFontDef[1].Size;
+    AnswerNextDialog<TfrmChooseFont>([firstSize](TfrmChooseFont* font) {
+        EXPECT_EQ(font->Font->Size, firstSize);
+        font->cboFontName->setEditText(u"Mono"_s);
+        font->btnOK->click();
+    });
+    Open(0, 3, [](TfrmDocParStyle* form) {
+        form->tsDefaultFonts->setCurrentIndex(3);
+        EXPECT_EQ(form->edtDefaultFont[1]->text(), u"(Multiple)"_s);
+        form->findChild<QToolButton*>(u"btnDefaultFontBold"_s)->click();
+        EXPECT_TRUE(form->edtDefaultFont[1]->text().startsWith(u"\"Mono\""_s));
+        form->btnOK->click();
+    });
+    EXPECT_EQ(Style(3).DefFontDef[1].Name, u"Mono"_s);
+    EXPECT_EQ(Style(3).DefFontDef[1].Size, firstSize);
+
     const TBWParStyle before = Style(3);
+    const int overrides = Doc().GetParOverrideCount();
     Open(2, 2, [](TfrmDocParStyle* form) {
         Control<TBlankableDoubleSpin>(form, "spnIndentLeft")->SetValue(33);
         form->reject();
     });
     EXPECT_EQ(Style(3).IndentLeft, before.IndentLeft);
-    EXPECT_EQ(Doc().Words[3]->Data.ParOverride, -1);
+    EXPECT_EQ(Doc().GetParOverrideCount(), overrides);
 }
 
 // Each command of the style menu with its questions and answers, the
