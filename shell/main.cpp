@@ -11,6 +11,10 @@
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/BWDocLanguages.h"
 #include "editor/dialogs/DocLinkForm.h"
+// The format dialogs: paragraph styles, word formatting, page setup.
+#include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/dialogs/DocParStyleForm.h"
+#include "editor/dialogs/DocWordForm.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
 // The ePub and HTML import: its dialog and the reader of the last book.
@@ -77,6 +81,10 @@ int main(int argc, char** argv)
         FreeEpubReader();
         FreeDocLinkForm();
         FreeDocLanguagesForm();
+        // The format dialogs.
+        FreeDocPageSetupForm();
+        FreeDocParStyleForm();
+        FreeDocWordForm();
         FreeSingleObjects();
     }
     return result;

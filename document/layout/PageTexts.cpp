@@ -152,3 +152,29 @@ QStringList SplitPageTextParts(const QString& Text)
     }
     return parts;
 }
+
+namespace {
+
+// One part as stored before a separator (Separated) or at the end.
+QString EscapedPageTextPart(const QString& Part, bool Separated)
+{
+    QString text = Part;
+    text.replace(QLatin1Char('|'), QLatin1String("%|"));
+    if (Separated && text.endsWith(QLatin1Char('%')))
+        text += QChar(0x2060);
+    return text;
+}
+
+}  // namespace
+
+QString JoinPageTextParts(const QString& Left, const QString& Centre, const QString& Right)
+{
+    const bool withCentre = !Centre.isEmpty() || !Right.isEmpty();
+    const bool withRight = !Right.isEmpty();
+    QString text = EscapedPageTextPart(Left, withCentre);
+    if (withCentre)
+        text += QLatin1Char('|') + EscapedPageTextPart(Centre, withRight);
+    if (withRight)
+        text += QLatin1Char('|') + EscapedPageTextPart(Right, false);
+    return text;
+}

@@ -73,6 +73,26 @@ void MergeValue(QLineEdit* edit, const QString& text, bool first)
     }
 }
 
+void BlankControl(TBlankableSpin* spin)
+{
+    spin->Blank();
+}
+
+void BlankControl(TBlankableDoubleSpin* spin)
+{
+    spin->Blank();
+}
+
+void BlankControl(TTriStateCheckBox* box)
+{
+    box->setCheckState(Qt::PartiallyChecked);
+}
+
+void BlankControl(QComboBox* combo)
+{
+    combo->setCurrentIndex(-1);
+}
+
 bool ValueToWrite(const TBlankableSpin* spin, int& value)
 {
     if (spin->IsBlank())

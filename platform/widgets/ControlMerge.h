@@ -8,6 +8,7 @@
 // blank control (a value typed or stepped, a click on the tick, a choice,
 // a text typed) makes it a value to write.
 #include <QString>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -32,3 +33,35 @@ bool ValueToWrite(const TBlankableDoubleSpin* spin, double& value);
 bool ValueToWrite(const TTriStateCheckBox* box, bool& value);
 bool ValueToWrite(const QComboBox* combo, int& index);
 bool ValueToWrite(const QLineEdit* edit, QString& text);
+
+// Blanks the control as items that differ would.
+void BlankControl(TBlankableSpin* spin);
+void BlankControl(TBlankableDoubleSpin* spin);
+void BlankControl(TTriStateCheckBox* box);
+void BlankControl(QComboBox* combo);
+
+// Dialogs whose items are merged apart from the controls, into values that
+// are empty where the items differ. MergeOptional: once empty, a value
+// stays empty.
+template <typename T>
+void MergeOptional(std::optional<T>& merged, const T& value)
+{
+    if (merged && *merged != value)
+        merged.reset();
+}
+// Shows a merged value: an empty one blanks the control.
+template <typename TControl, typename T>
+void ShowMerged(TControl* control, const std::optional<T>& value)
+{
+    if (value)
+        MergeValue(control, *value, true);
+    else
+        BlankControl(control);
+}
+// The value to write as a merged one: empty where the control is blank.
+template <typename T, typename TControl>
+std::optional<T> MergedToWrite(const TControl* control)
+{
+    T value{};
+    return ValueToWrite(control, value) ? std::optional<T>(value) : std::nullopt;
+}

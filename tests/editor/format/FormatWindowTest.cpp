@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/DocLinkForm.h"
+#include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/dialogs/DocParStyleForm.h"
+#include "editor/dialogs/DocWordForm.h"
 #include "tests/editor/format/FormatFixture.h"
 #include "tests/support/DialogAnswer.h"
 
@@ -298,15 +301,21 @@ TEST_F(FormatWindowTest, DialogOpenersEndAsTheirDialogsReport)
 {
     Select(0, 0);
     int snapshots = Snapshots();
+    AnswerNextDialog<TfrmDocPageSetup>([](TfrmDocPageSetup* form) { form->reject(); });
     Editor().OpenPageForm();   // reports no change
+    FreeDocPageSetupForm();
     EXPECT_EQ(Snapshots(), snapshots);
+    AnswerNextDialog<TfrmDocParStyle>([](TfrmDocParStyle* form) { form->reject(); });
     Editor().EditParStyle();   // always ends with a snapshot
     EXPECT_EQ(Snapshots(), snapshots + 1);
     snapshots = Snapshots();
+    AnswerNextDialog<TfrmDocWord>([](TfrmDocWord* form) { form->reject(); });
     Editor().EditWordFormat();
+    FreeDocWordForm();
     // The link dialog left with Cancel reports no change.
     AnswerNextDialog<TfrmDocLink>([](TfrmDocLink* form) { form->reject(); });
     Editor().tlbLinksOptionClick();
+    FreeDocLinkForm();
     EXPECT_EQ(Snapshots(), snapshots);
 }
 

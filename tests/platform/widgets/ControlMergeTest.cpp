@@ -9,6 +9,8 @@
 #include "platform/widgets/ControlMerge.h"
 #include "platform/widgets/TriStateCheckBox.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One control of each kind, filled from the same item values (each kind
@@ -134,6 +136,30 @@ TEST(ControlMerge, EmptyTextsAndNearlyEqualNumbers)
     EXPECT_FALSE(spin.IsBlank());
     MergeValue(&spin, 10.56, false);
     EXPECT_TRUE(spin.IsBlank());
+}
+
+// Items merged apart from the controls: an empty value blanks each kind of
+// control and writes nothing; a value is shown and written back.
+TEST(ControlMerge, ValuesMergedElsewhereAreShownAndWrittenBack)
+{
+    std::optional<int> merged = 2;
+    MergeOptional(merged, 2);
+    EXPECT_EQ(merged, 2);
+    MergeOptional(merged, 3);
+    MergeOptional(merged, 2);
+    EXPECT_FALSE(merged.has_value());
+
+    TControls controls;
+    for (const std::optional<int>& value : {std::optional<int>(1), std::optional<int>()}) {
+        ShowMerged(&controls.Spin, value);
+        ShowMerged(&controls.DoubleSpin, value ? std::optional<double>(*value + 0.25) : std::nullopt);
+        ShowMerged(&controls.Check, value ? std::optional<bool>(true) : std::nullopt);
+        ShowMerged(&controls.Combo, value);
+        EXPECT_EQ(MergedToWrite<int>(&controls.Spin), value);
+        EXPECT_EQ(MergedToWrite<int>(&controls.Combo), value);
+        EXPECT_EQ(MergedToWrite<bool>(&controls.Check).has_value(), value.has_value());
+        EXPECT_EQ(controls.Written(), value ? u"spin=1 double=1.25 check=1 combo=1 text="_s : u"text="_s);   // the text box untouched
+    }
 }
 
 }  // namespace
