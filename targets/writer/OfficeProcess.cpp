@@ -62,8 +62,25 @@ TOfficeProcess::~TOfficeProcess()
     End();
 }
 
+namespace {
+
+TOfficeProcess::TUserStarter& UserStarter()
+{
+    static TOfficeProcess::TUserStarter starter;
+    return starter;
+}
+
+}  // namespace
+
+void TOfficeProcess::SetUserStarter(TUserStarter Starter)
+{
+    UserStarter() = std::move(Starter);
+}
+
 bool TOfficeProcess::StartForUser(const QString& UnoUrl, QString& Error)
 {
+    if (UserStarter())
+        return UserStarter()(UnoUrl, Error);
     const QString program = OfficeProgram();
     if (program.isEmpty()) {
         Error = OfficeMissingMessage();

@@ -30,6 +30,11 @@ public:
     // UnoUrl. False with the reason when soffice is missing or does not
     // start.
     static bool StartForUser(const QString& UnoUrl, QString& Error);
+    // Replaces how StartForUser starts the office; an empty function
+    // restores soffice. Test programs put one in place that starts nothing,
+    // so that no test ever leaves a detached office behind.
+    using TUserStarter = std::function<bool(const QString& UnoUrl, QString& Error)>;
+    static void SetUserStarter(TUserStarter Starter);
 
     // A headless child office with its profile in ProfileFolder, listening
     // on a free port of 127.0.0.1; waits (polling every 100 ms, up to

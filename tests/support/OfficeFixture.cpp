@@ -16,6 +16,13 @@ using namespace css;
 void TOfficeTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
+    // The target would start the user's office, detached, where the test's
+    // office does not answer: the test fails instead and starts nothing.
+    TOfficeProcess::SetUserStarter([](const QString& Url, QString& Error) {
+        ADD_FAILURE() << "the test's office did not answer at " << Url.toStdString();
+        Error = QStringLiteral("no office is started by a test");
+        return false;
+    });
     StartOffice();
     m_app = std::make_unique<TOpenOffice3App>(m_office.Url());
 }
@@ -24,6 +31,7 @@ void TOfficeTest::TearDown()
 {
     m_app.reset();
     EndOffice();
+    TOfficeProcess::SetUserStarter({});
 }
 
 void TOfficeTest::StartOffice(const QString& Url)

@@ -3,9 +3,14 @@
 // (and its refusals) and splitting.
 #include <gtest/gtest.h>
 
+#include <com/sun/star/awt/Rectangle.hpp>
+#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+
 #include "dictionary/chardata/CharDataModule.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
+#include "targets/writer/WriterRules.h"
 #include "tests/support/CharDataFixture.h"
 #include "tests/support/OfficeFixture.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -205,4 +210,26 @@ TEST_F(WriterWordsTest, SplittingGivesOneWordPerCharacter)
         EXPECT_EQ(Rubies(), chars + u'|' + reading);
         EXPECT_TRUE(none.Script().Shown().isEmpty());
     }
+}
+
+// Space Selected Text writes the words back spaced, in the characters they
+// were read in; Writer's window takes the bounds inside the frame (a
+// headless office applies the size and ignores the position).
+TEST_F(WriterWordsTest, SpacingTheSelectionAndPlacingTheWindow)
+{
+    const QString text = QStringLiteral("我們是學生");
+    Type(m_document, text);
+    Select(m_document, 0, int(text.size()));
+    m_app->SpaceSelectedText();
+    const QString spaced = DocumentText(m_document);
+    EXPECT_TRUE(spaced.contains(u' ')) << spaced.toStdString();
+    EXPECT_EQ(QString(spaced).remove(u' '), text);
+
+    SetWindowFrameMetrics({4, 30});
+    m_app->SetWindowBounds(100, 50, 800, 600, true);
+    SetWindowFrameMetrics({});
+    const awt::Rectangle bounds =
+        m_document->getCurrentController()->getFrame()->getContainerWindow()->getPosSize();
+    EXPECT_EQ(bounds.Width, 800 - 2 * 4);
+    EXPECT_EQ(bounds.Height, 600 - 30 - 4);
 }

@@ -1,7 +1,10 @@
 // The Writer target where no office answers: the factory makes it, a
 // command that may not start an office ends silently, and one that may but
 // finds no soffice tells the user.
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include "foundation/Global.h"
 
 #include "targets/writer/OfficeProcess.h"
 #include "targets/writer/OpenOffice3App.h"
@@ -57,3 +60,27 @@ TEST(OpenOffice3App, NoOfficeMeansSilenceOrConnectionFailed)
     EXPECT_FALSE(TOfficeProcess::StartForUser(Nowhere, error));
     EXPECT_EQ(error, OfficeMissingMessage());
 }
+
+#ifdef BW_HAS_UNO
+// An office started for the user that does not answer yet: the wait can be
+// cancelled, which ends the command without a message.
+TEST(OpenOffice3App, TheWaitForAStartedOfficeCanBeCancelled)
+{
+    TOpenOffice3App target(Nowhere);
+    int starts = 0;
+    TOfficeProcess::SetUserStarter([&](const QString& Url, QString&) {
+        ++starts;
+        EXPECT_EQ(Url, Nowhere);
+        return true;
+    });
+    QTimer cancel;
+    cancel.setInterval(0);
+    QObject::connect(&cancel, &QTimer::timeout, [] { ProgressCancelled = true; });
+    cancel.start();
+    TScopedMessageBoxScript boxes;
+    EXPECT_FALSE(target.ConnectTarget(true));
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(boxes.Script().Shown().isEmpty());
+    TOfficeProcess::SetUserStarter({});
+}
+#endif
