@@ -129,6 +129,10 @@ function(bw_add_tests folder)
     endif()
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  # Tests of a part left out of this build (BW_TESTS_LEFT_OUT, a regex).
+  if(BW_TESTS_LEFT_OUT)
+    list(FILTER sources EXCLUDE REGEX "${BW_TESTS_LEFT_OUT}")
+  endif()
   set(integration ${sources})
   list(FILTER sources EXCLUDE REGEX "(/${folder}/integration/|IntegrationTest\\.cpp$)")
   list(FILTER integration INCLUDE REGEX "(/${folder}/integration/.*Test\\.cpp$|IntegrationTest\\.cpp$)")
@@ -143,7 +147,8 @@ endfunction()
 # the shared test main; every case its own CTest test, named with prefix and
 # carrying label. The test main picks the offscreen platform itself, so the
 # environment carries only BRUSHWELL_TEST_DATA (a list there would be split
-# into properties).
+# into properties). BW_TEST_PROPERTIES_<target>, when set, adds properties
+# to every case (a RESOURCE_LOCK for the cases that share one office).
 function(bw_add_test_program target libraries prefix label)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE ${libraries} bw_test_main GTest::gtest GTest::gmock)
@@ -155,7 +160,8 @@ function(bw_add_test_program target libraries prefix label)
     TEST_FILTER "-*OnX11.*"
     PROPERTIES
       LABELS ${label}
-      ENVIRONMENT "BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+      ENVIRONMENT "BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+      ${BW_TEST_PROPERTIES_${target}})
 endfunction()
 
 # The integration tests of a code folder: the *Test.cpp files of

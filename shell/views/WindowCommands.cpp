@@ -6,6 +6,7 @@
 #include "shell/Main.h"
 #include "shell/views/ViewGeometry.h"
 #include "targets/AppInterface.h"
+#include "targets/writer/WriterRules.h"
 #include "ui_TMainForm.h"
 
 void TMainForm::actWindowFullViewExecute()
@@ -66,6 +67,10 @@ void TMainForm::TileWithTargetApp(int side)
         resize(tiling.Window.size() - border);
         move(tiling.Window.topLeft());
     }
+    // The target's window takes the same frame from the window manager as
+    // ours, which is known only while ours is shown: measured here.
+    SetWindowFrameMetrics(
+        FrameMetricsFromWindow(frameGeometry().width(), frameGeometry().height(), width(), height()));
     const QRect target = tiling.Target;
     TargetApp->SetWindowBounds(target.left(), target.top(), target.width(), target.height(), true);
 }

@@ -1,0 +1,210 @@
+// Inserting into a real Writer document: plain text, readings and
+// annotated words (which arrive as ruby), a selection replaced, the space
+// before an insertion, the plain-text fallback, protected text, and the
+// round trip of an annotated word through an ODT file.
+#include <QDomDocument>
+#include <QFile>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+
+#include "platform/files/ZipArchive.h"
+#include "targets/writer/uno/UnoText.h"
+#include "tests/support/OfficeFixture.h"
+
+using namespace css;
+
+namespace {
+
+// An office that never takes the RTF.
+class TRefusingTransfer : public TRtfTransfer {
+public:
+    bool Transfer(TWriterUno&, const QByteArray&) override { return false; }
+};
+
+class WriterInsertTest : public TOfficeTest {
+protected:
+    // A new visible Writer document the target is connected to.
+    uno::Reference<frame::XModel> Connected()
+    {
+        const uno::Reference<frame::XModel> document = NewDocument();
+        Activate(document);
+        EXPECT_TRUE(m_app->ConnectTarget(false));
+        return document;
+    }
+    void InsertWord(const QString& chars, const QString& reading)
+    {
+        TBWFont font;
+        font.Name = QStringLiteral("Noto Sans CJK SC");
+        font.Size = 12;
+        m_app->InsertAnnotatedWord(true, true, false, chars, reading, QString(), font, font, font, true, true);
+    }
+};
+
+// The text:ruby elements of an ODT file's content.xml as "base|ruby", and
+// the body's text.
+void ReadOdt(const QString& path, QStringList& rubies, QString& text)
+{
+    TZipReader zip;
+    ASSERT_TRUE(zip.Open(path));
+    QByteArray content;
+    ASSERT_TRUE(zip.ReadMember(zip.FindMember(QStringLiteral("content.xml")), content, 10'000'000));
+    QDomDocument dom;
+    ASSERT_TRUE(dom.setContent(content, true));
+    const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+    const QDomNodeList list = dom.elementsByTagNameNS(ns, QStringLiteral("ruby"));
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement ruby = list.at(i).toElement();
+        rubies.append(ruby.firstChildElement(QStringLiteral("ruby-base")).text() + u'|' +
+                      ruby.firstChildElement(QStringLiteral("ruby-text")).text());
+    }
+    text = dom.elementsByTagNameNS(ns, QStringLiteral("p")).at(0).toElement().text();
+}
+
+}  // namespace
+
+TEST_F(WriterInsertTest, TextReadingsAndWordsArriveWithTheirSpaces)
+{
+    const uno::Reference<frame::XModel> document = Connected();
+    // At the start of the text no space; after Latin letters one; after an
+    // opening bracket none.
+    InsertWord(QStringLiteral("你好"), QStringLiteral("nǐ hǎo"));
+    m_app->InsertText(QStringLiteral("ab"), TBWFont());
+    m_app->InsertReading(QStringLiteral("shì"), TBWFont(), true);
+    m_app->InsertText(QStringLiteral(" ("), TBWFont());
+    InsertWord(QStringLiteral("世界"), QStringLiteral("shì jiè"));
+    EXPECT_EQ(DocumentText(document), QStringLiteral("你好ab shì (世界"));
+    const QList<TRubyText> rubies = DocumentRubies(document);
+    ASSERT_EQ(rubies.size(), 2);
+    EXPECT_EQ(rubies[0].Base + u'|' + rubies[0].Ruby, QStringLiteral("你好|nǐ hǎo"));
+    EXPECT_EQ(rubies[1].Base + u'|' + rubies[1].Ruby, QStringLiteral("世界|shì jiè"));
+
+    // A selection is replaced by what comes in.
+    Select(document, 2, 4);
+    ASSERT_EQ(Selected(document), QStringLiteral("ab"));
+    m_app->InsertText(QStringLiteral("XY"), TBWFont());
+    EXPECT_EQ(DocumentText(document), QStringLiteral("你好XY shì (世界"));
+
+    // A transfer the office refuses: the plain text, in place of the
+    // selection; and nothing left in the buffer.
+    m_app->SetRtfTransfer(std::make_unique<TRefusingTransfer>());
+    Select(document, 2, 4);
+    InsertWord(QStringLiteral("中"), QStringLiteral("zhōng"));
+    EXPECT_EQ(DocumentText(document), QStringLiteral("你好 中 shì (世界"));
+    EXPECT_TRUE(m_app->Builder.PlainText.isEmpty());
+    // Nothing that can go in: false, the buffer and the selection kept.
+    Select(document, 0, 2);
+    m_app->ResetBuffer();
+    m_app->Builder.AppendRtf("{\\b}");
+    EXPECT_FALSE(m_app->CommitBuffer());
+    EXPECT_EQ(m_app->Builder.RtfBody, QByteArray("{\\b}"));
+    EXPECT_EQ(Selected(document), QStringLiteral("你好"));
+    CloseDocument(document);
+}
+
+// Writer takes a run's \f for Western text only, and bold or italic that
+// a run does not switch off from the text before it.
+TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
+{
+    const uno::Reference<frame::XModel> document = Connected();
+    const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
+    for (const char* property : {"CharWeight", "CharWeightAsian"})
+        view->setPropertyValue(rtl::OUString::createFromAscii(property), uno::Any(awt::FontWeight::BOLD));
+    Type(document, QStringLiteral("bold"));
+    View(document)->collapseToEnd();
+    TBWFont font;
+    font.Name = QStringLiteral("Noto Serif CJK SC");
+    font.Size = 14;
+    m_app->InsertAnnotatedWord(true, true, false, QStringLiteral("你好"), QStringLiteral("nǐ hǎo"), QString(), font,
+                               font, font, true, true);
+    m_app->InsertText(QStringLiteral("中"), font);
+    ASSERT_EQ(DocumentText(document), QStringLiteral("bold 你好中"));
+    // The plain run is not bold. (The base text of a ruby still takes the
+    // weight of the text before it: Writer's import of the phonetic-guide
+    // field ignores the attributes of the field's runs.)
+    Select(document, 7, 8);
+    for (const char* property : {"CharWeight", "CharWeightAsian"}) {
+        float weight = 0;
+        view->getPropertyValue(rtl::OUString::createFromAscii(property)) >>= weight;
+        EXPECT_EQ(weight, awt::FontWeight::NORMAL) << property;
+    }
+    // The ruby's characters in the chosen face.
+    Select(document, 5, 7);
+    rtl::OUString asian;
+    view->getPropertyValue(rtl::OUString::createFromAscii("CharFontNameAsian")) >>= asian;
+    EXPECT_EQ(FromOUString(asian), font.Name);
+    CloseDocument(document);
+}
+
+TEST_F(WriterInsertTest, ProtectedTextIsNeverLost)
+{
+    const uno::Reference<frame::XModel> document = Connected();
+    Type(document, QStringLiteral("keep"));
+    // The text in a protected section.
+    uno::Reference<lang::XMultiServiceFactory> factory(document, uno::UNO_QUERY_THROW);
+    uno::Reference<text::XTextContent> section(
+        factory->createInstance(rtl::OUString::createFromAscii("com.sun.star.text.TextSection")), uno::UNO_QUERY_THROW);
+    const uno::Reference<text::XTextViewCursor> view = View(document);
+    view->gotoStart(false);
+    view->gotoEnd(true);
+    view->getText()->insertTextContent(uno::Reference<text::XTextRange>(view.get()), section, true);
+    uno::Reference<beans::XPropertySet>(section, uno::UNO_QUERY_THROW)
+        ->setPropertyValue(rtl::OUString::createFromAscii("IsProtected"), uno::Any(true));
+    ASSERT_TRUE(DocumentText(document).contains(QStringLiteral("keep")));
+    // Writer takes the RTF beside the protected text; the plain text of
+    // a refused transfer does not go in at all.
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse);
+        if (refuse)
+            m_app->SetRtfTransfer(std::make_unique<TRefusingTransfer>());
+        Select(document, 0, 4);
+        m_app->InsertText(QStringLiteral("new"), TBWFont());
+        EXPECT_TRUE(DocumentText(document).contains(QStringLiteral("keep"))) << DocumentText(document).toStdString();
+    }
+    EXPECT_FALSE(m_app->Builder.PlainText.isEmpty());
+    CloseDocument(document);
+}
+
+TEST_F(WriterInsertTest, AnAnnotatedWordSurvivesARoundTripThroughODT)
+{
+    const struct {
+        const char* Name;
+        QString Chars, Reading;
+    } cases[] = {
+        {"mandarin", QStringLiteral("你好"), QStringLiteral("nǐ hǎo")},
+        {"cantonese", QStringLiteral("廣東話"), QStringLiteral("gwóng dūng wá")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const uno::Reference<frame::XModel> document = Connected();
+        InsertWord(c.Chars, c.Reading);
+        m_app->InsertText(QStringLiteral(" after"), TBWFont());
+        const QString path = m_dir.filePath(QString::fromLatin1(c.Name) + QStringLiteral(".odt"));
+        uno::Sequence<beans::PropertyValue> args(1);
+        args.getArray()[0].Name = rtl::OUString::createFromAscii("FilterName");
+        args.getArray()[0].Value <<= rtl::OUString::createFromAscii("writer8");
+        uno::Reference<frame::XStorable>(document, uno::UNO_QUERY_THROW)
+            ->storeToURL(ToOUString(QUrl::fromLocalFile(path).toString()), args);
+        CloseDocument(document);
+
+        const uno::Reference<frame::XModel> loaded = LoadDocument(path);
+        EXPECT_EQ(DocumentText(loaded), c.Chars + QStringLiteral(" after"));
+        const QList<TRubyText> rubies = DocumentRubies(loaded);
+        ASSERT_EQ(rubies.size(), 1);
+        EXPECT_EQ(rubies[0].Base, c.Chars);
+        EXPECT_EQ(rubies[0].Ruby, c.Reading);
+        CloseDocument(loaded);
+
+        QStringList odtRubies;
+        QString text;
+        ReadOdt(path, odtRubies, text);
+        EXPECT_EQ(odtRubies, QStringList{c.Chars + u'|' + c.Reading});
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" after"))) << text.toStdString();
+    }
+}
