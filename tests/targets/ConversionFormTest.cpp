@@ -19,6 +19,7 @@
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/targets/DocFormats.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,12 +67,7 @@ bool SameFormat(const TBWDocFormat& a, const TBWDocFormat& b)
 
 TBWDocFormat Format(quint8 script, TRomanizationScheme scheme = rsNone, quint8 language = 0, quint8 segmented = 0)
 {
-    TBWDocFormat format;
-    format.Script = script;
-    format.RomanizationScheme = scheme;
-    format.DefinitionLanguage = language;
-    format.Segmented = segmented;
-    return format;
+    return MakeDocFormat(script, scheme, language, segmented);
 }
 
 } // namespace

@@ -5,17 +5,15 @@
 // checks that each has the dialog's size and more than one colour. Runs
 // only under xvfb-run with the xcb platform (tests/CMakeLists.txt).
 #include <QDir>
-#include <QImage>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <gtest/gtest.h>
 
 #include "dictionary/DictionaryClass.h"
 #include "targets/AppInterface.h"
 #include "targets/ConversionForm.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/ScreenshotCheck.h"
 
 namespace {
 
@@ -28,19 +26,6 @@ public:
     }
 };
 
-void SaveShot(QWidget* form, const QString& path)
-{
-    const QPixmap shot = form->grab();
-    ASSERT_TRUE(shot.save(path)) << path.toStdString();
-    EXPECT_EQ(shot.size(), form->size());
-    const QImage image(path);
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 1);
-}
-
 } // namespace
 
 TEST(ConvertDialogScreenshotOnX11, ConvertAndRefresh)
@@ -51,9 +36,9 @@ TEST(ConvertDialogScreenshotOnX11, ConvertAndRefresh)
     QDir().mkpath(folder);
     TTwoDocuments target;
     AnswerNextDialog<TfrmConvert>([&](TfrmConvert* form) {
-        SaveShot(form, folder + QStringLiteral("/convert-dialog.png"));
+        SaveAndCheckScreenshot(form, folder + QStringLiteral("/convert-dialog.png"));
         form->rbRefreshDefs->click();
-        SaveShot(form, folder + QStringLiteral("/convert-dialog-refresh.png"));
+        SaveAndCheckScreenshot(form, folder + QStringLiteral("/convert-dialog-refresh.png"));
         form->rbConvert->click();
         form->reject();
     });

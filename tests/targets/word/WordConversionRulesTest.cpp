@@ -6,6 +6,7 @@
 #include "targets/word/WordConversionRules.h"
 #include "tests/support/OptionsFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/targets/DocFormats.h"
 #include "tests/targets/ConversionFixture.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,11 +15,7 @@ namespace {
 
 TBWDocFormat Format(quint8 script, TRomanizationScheme scheme = rsNone, quint8 language = 0)
 {
-    TBWDocFormat format;
-    format.Script = script;
-    format.RomanizationScheme = scheme;
-    format.DefinitionLanguage = language;
-    return format;
+    return MakeDocFormat(script, scheme, language);
 }
 
 } // namespace
