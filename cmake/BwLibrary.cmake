@@ -143,8 +143,7 @@ endfunction()
 # the shared test main; every case its own CTest test, named with prefix and
 # carrying label. The test main picks the offscreen platform itself, so the
 # environment carries only BRUSHWELL_TEST_DATA (a list there would be split
-# into properties). BW_TEST_PROPERTIES_<target>, when set, adds properties
-# to every case (a RESOURCE_LOCK for the cases that share one office).
+# into properties).
 function(bw_add_test_program target libraries prefix label)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE ${libraries} bw_test_main GTest::gtest GTest::gmock)
@@ -156,8 +155,7 @@ function(bw_add_test_program target libraries prefix label)
     TEST_FILTER "-*OnX11.*"
     PROPERTIES
       LABELS ${label}
-      ENVIRONMENT "BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
-      ${BW_TEST_PROPERTIES_${target}})
+      ENVIRONMENT "BRUSHWELL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
 
 # The integration tests of a code folder: the *Test.cpp files of

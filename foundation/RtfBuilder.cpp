@@ -190,20 +190,12 @@ void TRtfBuilder::FormatRun(const QString& Text, const TBWFont& Font, bool PageF
     Rtf.reserve(r.size() + 40);
     Rtf += "{\\f";
     AppendInt(Rtf, font);
-    if (Policy.WriterForms) {
-        Rtf += "\\dbch\\af";
-        AppendInt(Rtf, font);
-    }
     Rtf += "\\fs";
     AppendInt(Rtf, int(std::ceil(double(Font.Size) * 2.0)));
     if (Font.Style & fsBold)
         Rtf += "\\b";
-    else if (Policy.WriterForms)
-        Rtf += "\\b0";
     if (Font.Style & fsItalic)
         Rtf += "\\i";
-    else if (Policy.WriterForms)
-        Rtf += "\\i0";
     const int raise = Policy.WordForms ? 0 : RaiseOf(Font);
     if (raise != 0) {
         Rtf += raise > 0 ? "\\up" : "\\dn";

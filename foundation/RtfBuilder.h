@@ -45,11 +45,6 @@ struct TRtfPolicy {
     // colour.
     bool ToneMaps = false;
     TToneColors ToneColors{};
-    // LibreOffice Writer's forms: a run names its face for Asian text too
-    // (Writer applies \f to Western text only) and switches bold and
-    // italic off when its font has none (else they come from the text at
-    // the insertion point).
-    bool WriterForms = false;
 };
 
 class TRtfBuilder {

@@ -1,8 +1,6 @@
 #include "targets/AppInterface.h"
 #include "targets/owneditor/BWDocApp.h"
 #include "targets/word/Word2000App.h"
-#include "targets/writer/OpenOffice3App.h"
-#include "targets/writer/WriterRules.h"
 
 namespace {
 
@@ -128,8 +126,6 @@ std::unique_ptr<TTargetApp> CreateTargetApp(int kind)
         return std::make_unique<TBWDocApp>();
     if (kind == tkMSWord)
         return std::make_unique<TWord2000App>();
-    if (kind == tkWriter)
-        return std::make_unique<TOpenOffice3App>(DefaultOfficeUrl());
     return std::make_unique<TDummyApp>();
 }
 

@@ -175,8 +175,8 @@ public:
 class TDummyApp : public TTargetApp {};
 
 // The virtual constructor: the target object of a kind code. The own
-// editor's code gives a TBWDocApp, Word's a TWord2000App and Writer's a
-// TOpenOffice3App at the default UNO address; any other code gives a
+// editor's code gives a TBWDocApp and Word's a TWord2000App; Writer joins
+// as it is built, until then its code, like any unknown code, gives a
 // TDummyApp (whose TargetKind is then 0).
 std::unique_ptr<TTargetApp> CreateTargetApp(int kind);
 

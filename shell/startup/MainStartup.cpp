@@ -19,7 +19,6 @@
 #include "shell/Main.h"
 #include "shell/actions/CommandErrors.h"
 #include "shell/startup/DataMigration.h"
-#include "targets/writer/OpenOffice3App.h"
 #include "ui_TMainForm.h"
 
 namespace {
@@ -28,13 +27,6 @@ const char* const kTargetQuestion =
     "Would you like Brushwell to use Microsoft Word when converting and editing documents?\r\r"
     "If not, then the Brushwell Document Editor will be used. This allows you to create, edit and print "
     "2- or 3-line documents without using Microsoft Word.\r\r"
-    "This option can easily be changed later by clicking on \"Document\" on the Brushwell main menu.";
-
-// Where LibreOffice Writer can be started: Writer or the own editor.
-const char* const kWriterQuestion =
-    "Would you like Brushwell to use LibreOffice Writer when inserting into documents?\r\r"
-    "If not, then the Brushwell Document Editor will be used. This allows you to create, edit and print "
-    "2- or 3-line documents without a word processor.\r\r"
     "This option can easily be changed later by clicking on \"Document\" on the Brushwell main menu.";
 
 }  // namespace
@@ -124,22 +116,12 @@ void TMainForm::AskTargetApplication()
     TBWOptions* options = GetOptions();
     if (options->TargetAppPrompted)
         return;
-    // Only a word processor that can connect here is offered: Word never
-    // on Linux, Writer where the office is found.
-    if (!WriterTargetAvailable()) {
-        options->SetTargetAppPrompted(true);
-        options->SetTargetApplication(tkOwnEditor);
-        ShowStatusMessage(_("Text is inserted into the Brushwell Document Editor; "
-                            "click on \"Document\" on the main menu to change this."),
-                          10000);
-        return;
-    }
-    const int answer = ShowMessageBox(this, QString::fromLatin1(kWriterQuestion),
-                                      QStringLiteral("Use LibreOffice Writer?"), mbYesNoCancel | mbIconQuestion);
+    const int answer = ShowMessageBox(this, QString::fromLatin1(kTargetQuestion),
+                                      QStringLiteral("Use Microsoft Word?"), mbYesNoCancel | mbIconQuestion);
     if (answer != idYes && answer != idNo)
         return;   // asked again at the next start
     options->SetTargetAppPrompted(true);
-    options->SetTargetApplication(answer == idYes ? tkWriter : tkOwnEditor);
+    options->SetTargetApplication(answer == idYes ? 1 : 3);
 }
 
 void TMainForm::EnsureStartupOrders()

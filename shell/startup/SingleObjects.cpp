@@ -18,7 +18,6 @@
 #include "foundation/ui/ChooseFontForm.h"
 #include "platform/widgets/HelpWindow.h"
 #include "shell/insert/CustomizeFieldForm.h"
-#include "targets/writer/OpenOffice3App.h"
 #include "shell/options/OptionsForm.h"
 #include "shell/toolbar/CustomizeTlbForm.h"
 #include "shell/windows/AboutForm.h"
@@ -56,7 +55,5 @@ void FreeSingleObjects()
     FreeCharData();
     FreeDictionary();
     ClearOleArgSlots();
-    // The Writer target's UNO runtime, once every target is gone.
-    FreeOfficeContext();
     FreeOptions();
 }

@@ -84,7 +84,7 @@ TEST(DummyApp, InsertionsLeaveTheBufferEmpty)
 TEST(TargetFactory, CodesWithoutTheirKindGiveADummyAndTheHookReplacesIt)
 {
     SetTargetAppFactory({});
-    for (const int code : {tkNone, 7, -1}) {
+    for (const int code : {tkNone, tkWriter, 7, -1}) {
         const std::unique_ptr<TTargetApp> target = CreateTargetApp(code);
         EXPECT_NE(dynamic_cast<TDummyApp*>(target.get()), nullptr) << code;
         EXPECT_EQ(target->TargetKind(), tkNone) << code;

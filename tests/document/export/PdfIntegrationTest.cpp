@@ -11,45 +11,27 @@
 #include "bench/BenchDocument.h"
 #include "tests/document/export/PdfExportFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
 class PdfIntegrationTest : public PdfExportTest {
 protected:
-    // The tool's standard output; a missing tool fails the test, naming its
-    // package.
-    static QString Run(const QString& Program, const QStringList& Arguments, const QString& Package,
-                       int* ExitCode = nullptr)
-    {
-        const QString path = u"/usr/bin/"_s + Program;
-        if (!QFileInfo::exists(path)) {
-            ADD_FAILURE() << Program.toStdString() << " is missing (Debian package " << Package.toStdString() << ")";
-            return QString();
-        }
-        QProcess process;
-        process.start(path, Arguments);
-        if (!process.waitForFinished(120000))
-            process.kill();
-        if (ExitCode)
-            *ExitCode = process.exitCode();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
     static void ExpectQpdfCheckPasses(const QString& Path)
     {
         int exitCode = -1;
-        const QString report = Run(u"qpdf"_s, {u"--check"_s, Path}, u"qpdf"_s, &exitCode);
+        const QString report = RunTool(u"qpdf"_s, {u"--check"_s, Path}, u"qpdf"_s, &exitCode);
         EXPECT_EQ(exitCode, 0) << report.toStdString();
         EXPECT_TRUE(report.contains(u"No syntax or stream encoding errors found"_s)) << report.toStdString();
     }
 
-    static QString Info(const QString& Path) { return Run(u"pdfinfo"_s, {Path}, u"poppler-utils"_s); }
+    static QString Info(const QString& Path) { return RunTool(u"pdfinfo"_s, {Path}, u"poppler-utils"_s); }
 
     // The text of one page (from 1) as pdftotext extracts it.
     static QString PageText(const QString& Path, int Page)
     {
         const QString number = QString::number(Page);
-        return Run(u"pdftotext"_s, {u"-f"_s, number, u"-l"_s, number, u"-enc"_s, u"UTF-8"_s, Path, u"-"_s},
+        return RunTool(u"pdftotext"_s, {u"-f"_s, number, u"-l"_s, number, u"-enc"_s, u"UTF-8"_s, Path, u"-"_s},
                    u"poppler-utils"_s);
     }
 
@@ -117,7 +99,7 @@ TEST_F(PdfIntegrationTest, EveryFontIsEmbedded)
     AnnotatedDocument();
     Export();
     ExpectQpdfCheckPasses(PdfPath());
-    const QStringList lines = Run(u"pdffonts"_s, {PdfPath()}, u"poppler-utils"_s).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = RunTool(u"pdffonts"_s, {PdfPath()}, u"poppler-utils"_s).split(u'\n', Qt::SkipEmptyParts);
     // Two heading lines, then one per font; "emb" is the fourth column
     // from the right.
     ASSERT_GT(lines.size(), 2) << lines.join(u'\n').toStdString();
@@ -167,7 +149,7 @@ TEST_F(PdfIntegrationTest, PopplerFindsTheDestinationsAndLinks)
     Doc().LinkBorder = true;
     Export();
     ExpectQpdfCheckPasses(PdfPath());
-    const QString dests = Run(u"pdfinfo"_s, {u"-dests"_s, PdfPath()}, u"poppler-utils"_s);
+    const QString dests = RunTool(u"pdfinfo"_s, {u"-dests"_s, PdfPath()}, u"poppler-utils"_s);
     EXPECT_TRUE(dests.contains(QRegularExpression(u"\\n\\s*2\\s+\\[\\s*XYZ\\s+0\\s+[0-9.]+\\s+null\\s*\\]\\s+\"3\""_s)))
         << dests.toStdString();
     const TReadPdf read = ReadPdf(PdfPath());
@@ -198,7 +180,7 @@ TEST_F(PdfIntegrationTest, SeveralDocumentsShareOnePdf)
     ExpectQpdfCheckPasses(PdfPath());
     EXPECT_TRUE(PageText(PdfPath(), 3).contains(u"Page 3 of 2"_s)) << PageText(PdfPath(), 3).toStdString();
     EXPECT_TRUE(PageText(PdfPath(), 4).contains(u"Page 4 of 2"_s));
-    const QString dests = Run(u"pdfinfo"_s, {u"-dests"_s, PdfPath()}, u"poppler-utils"_s);
+    const QString dests = RunTool(u"pdfinfo"_s, {u"-dests"_s, PdfPath()}, u"poppler-utils"_s);
     for (const char* line : {"2\\s+\\[\\s*XYZ[^]]*\\]\\s+\"1_3\"", "4\\s+\\[\\s*XYZ[^]]*\\]\\s+\"2_3\"",
                              "2\\s+\\[\\s*XYZ[^]]*\\]\\s+\"Shared\""})
         EXPECT_TRUE(dests.contains(QRegularExpression(QString::fromLatin1(line)))) << line << dests.toStdString();
@@ -232,7 +214,7 @@ TEST_F(PdfIntegrationTest, ExtractedTextHasTheIdeographsNotRadicals)
     Doc().OutputRom = 0;
     Export();
     ExpectQpdfCheckPasses(PdfPath());
-    const QString text = Run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, PdfPath(), u"-"_s}, u"poppler-utils"_s);
+    const QString text = RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, PdfPath(), u"-"_s}, u"poppler-utils"_s);
     QSet<char32_t> extracted;
     QList<char32_t> radicals;
     for (char32_t code : text.toUcs4()) {

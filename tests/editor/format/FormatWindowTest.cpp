@@ -6,7 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "editor/dialogs/DocLinkForm.h"
 #include "tests/editor/format/FormatFixture.h"
+#include "tests/support/DialogAnswer.h"
 
 namespace {
 
@@ -302,6 +304,8 @@ TEST_F(FormatWindowTest, DialogOpenersEndAsTheirDialogsReport)
     EXPECT_EQ(Snapshots(), snapshots + 1);
     snapshots = Snapshots();
     Editor().EditWordFormat();
+    // The link dialog left with Cancel reports no change.
+    AnswerNextDialog<TfrmDocLink>([](TfrmDocLink* form) { form->reject(); });
     Editor().tlbLinksOptionClick();
     EXPECT_EQ(Snapshots(), snapshots);
 }

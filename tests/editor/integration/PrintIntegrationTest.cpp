@@ -11,30 +11,9 @@
 #include "editor/export/PrintDialog.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ToolRun.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The tool's standard output; a missing tool fails the test, naming its
-// package.
-QString RunTool(const QString& Program, const QStringList& Arguments, const QString& Package, int* ExitCode = nullptr)
-{
-    const QString path = u"/usr/bin/"_s + Program;
-    if (!QFileInfo::exists(path)) {
-        ADD_FAILURE() << Program.toStdString() << " is missing (Debian package " << Package.toStdString() << ")";
-        return QString();
-    }
-    QProcess process;
-    process.start(path, Arguments);
-    if (!process.waitForFinished(120000))
-        process.kill();
-    if (ExitCode)
-        *ExitCode = process.exitCode();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-}  // namespace
 
 class PrintIntegrationTest : public EditorTest {
 protected:

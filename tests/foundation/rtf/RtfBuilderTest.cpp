@@ -512,16 +512,3 @@ TEST(RtfBuilder, InsertionsCommitTheBufferThroughTheTarget)
     EXPECT_EQ(target.CommittedText.last(), u" 你好"_s);
     EXPECT_EQ(builder.FontTable, (QStringList{u"Arial"_s, u"SimSun"_s}));
 }
-
-// Writer's forms: the face named for Asian text too, and bold and italic
-// switched off when the font has none.
-TEST(RtfBuilder, WriterFormsNameTheAsianFaceAndSwitchAttributesOff)
-{
-    TRtfBuilder builder;
-    builder.Policy.WriterForms = true;
-    QByteArray rtf;
-    builder.FormatRun(u"你"_s, RtfFont(u"SimSun"_s, 10), false, TToneDigits(), rtf);
-    EXPECT_EQ(rtf, "{\\f0\\dbch\\af0\\fs20\\b0\\i0\\cf0 \\u20320?}");
-    builder.FormatRun(u"a"_s, RtfFont(u"Arial"_s, 10, AutomaticColor, fsBold | fsItalic), false, TToneDigits(), rtf);
-    EXPECT_EQ(rtf, "{\\f1\\dbch\\af1\\fs20\\b\\i\\cf0 a}");
-}

@@ -36,38 +36,22 @@ TEST_F(ShellTest, TheFirstStartAsksForTheTargetApplication)
         bool Prompted;
         int Target;
     };
-    for (const TCase c : {TCase{idYes, true, 2}, TCase{idNo, true, 3}, TCase{idCancel, false, 3}}) {
+    for (const TCase c : {TCase{idYes, true, 1}, TCase{idNo, true, 3}, TCase{idCancel, false, 3}}) {
         SCOPED_TRACE(c.Answer);
         SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=0"),
                       QStringLiteral("Application=3")});
         TScopedMessageBoxScript script({c.Answer});
         Start();
         ASSERT_EQ(script.Script().Shown().size(), 1);
-        EXPECT_EQ(script.Script().Shown()[0].Caption, QStringLiteral("Use LibreOffice Writer?"));
+        EXPECT_EQ(script.Script().Shown()[0].Caption, QStringLiteral("Use Microsoft Word?"));
         EXPECT_EQ(script.Script().Shown()[0].Flags & 0xFFFF, 35);   // and topmost
         EXPECT_TRUE(script.Script().Shown()[0].Text.startsWith(
-            QStringLiteral("Would you like Brushwell to use LibreOffice Writer when inserting into documents?\r\r")));
+            QStringLiteral("Would you like Brushwell to use Microsoft Word when converting and editing documents?\r\r")));
         EXPECT_EQ(GetOptions()->TargetAppPrompted, c.Prompted);
         EXPECT_EQ(GetOptions()->TargetApplication, c.Target);
         m_form.reset();
         FreeSingleObjects();
     }
-}
-
-// Without a word processor that can connect nothing is asked: the own
-// editor is chosen, once.
-TEST_F(ShellTest, WithoutAnOfficeTheFirstStartChoosesTheOwnEditor)
-{
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
-    SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=0"),
-                  QStringLiteral("Application=2")});
-    TScopedMessageBoxScript script;
-    Start();
-    qputenv("PATH", path);
-    EXPECT_TRUE(script.Script().Shown().isEmpty());
-    EXPECT_TRUE(GetOptions()->TargetAppPrompted);
-    EXPECT_EQ(GetOptions()->TargetApplication, 3);
 }
 
 TEST_F(ShellTest, AfterCancelTheQuestionComesAgainAtTheNextStart)
@@ -187,15 +171,18 @@ TEST(DataMigration, TheSettingsFileMovesFromTheProgramFolderUnlessTheUserHasOne)
 TEST_F(ShellTest, AStoredKindWithoutItsClassGivesADummyAndStaysStored)
 {
     SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
-                  QStringLiteral("Application=1")});
+                  QStringLiteral("Application=2")});
     TMainForm& form = Start();
     ASSERT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
-    form.SetTargetApp(1);
+    form.SetTargetApp(7);
     EXPECT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
+    EXPECT_EQ(GetOptions()->TargetApplication, 7);
+    // Word has its class; Writer's kind gives a dummy and stays stored.
+    form.SetTargetApp(1);
+    EXPECT_EQ(form.TargetApp->TargetKind(), 1);
     EXPECT_EQ(GetOptions()->TargetApplication, 1);
-    // Writer has its class.
     form.SetTargetApp(2);
-    EXPECT_EQ(form.TargetApp->TargetKind(), 2);
+    EXPECT_NE(dynamic_cast<TDummyApp*>(form.TargetApp.get()), nullptr);
     EXPECT_EQ(GetOptions()->TargetApplication, 2);
 }
 
