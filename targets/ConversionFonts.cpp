@@ -112,14 +112,15 @@ void AssignWordFonts(TWordInfo& word, const TBWDocFormat& source, bool useOption
     } else if (target.Script != source.Script) {
         chars.Name = ScriptFace(chars.Name, target.Script, fonts, s, options);
     }
-    // Tone digits written where the source had none take the options' look.
+    // Tone digits written where the source had none take the options' look:
+    // raised as there, and in the tone colour where the options colour them.
     const TBWFont& optionReading = fonts.Readings[s];
     if (!IsNumberedScheme(source.RomanizationScheme) && IsNumberedScheme(target.RomanizationScheme) &&
         IsNumberedScheme(options.RomanizationScheme)) {
         reading.ToneNumsRaised = optionReading.ToneNumsRaised;
         if (optionReading.ToneColor != optionReading.Color) {
             reading.ToneColor = optionReading.ToneColor;
-            reading.ToneNumsColoured = true;
+            reading.ToneNumsColoured = optionReading.ToneNumsColoured;
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "targets/AppInterface.h"
 #include "targets/word/WordApp.h"
 
+class TProgressScope;
+
 class TWord2000App : public TTargetApp {
 public:
     // Writes Word's RTF forms; connects at the first ConnectTarget only.
@@ -73,6 +75,8 @@ public:
     // Every occurrence of find in the selection replaced.
     void ReplaceAllInSelection(const QString& find, const QString& replaceWith, bool matchCase);
 
+    // The progress window of the conversion under way; null outside one.
+    TProgressScope* ConversionProgress = nullptr;
     // The ranges the run selectors hand out; valid until the next call.
     TWordRangePtr ChineseRunRange;
     TWordRangePtr OtherRunRange;

@@ -29,13 +29,16 @@ const QChar ProtectedHyphen = QChar(0x1F);
 // life of the object: restored however the conversion ends.
 class TConversionScope {
 public:
-    explicit TConversionScope(IWordApp& app) : m_app(app), m_progress(_("Converting..."))
+    explicit TConversionScope(TWord2000App& target)
+        : m_target(target), m_app(*target.Application), m_progress(_("Converting..."))
     {
+        m_target.ConversionProgress = &m_progress;
         m_app.SetScreenUpdating(false);
         m_app.SetDisplayAlerts(wdAlertsNone);
     }
     ~TConversionScope()
     {
+        m_target.ConversionProgress = nullptr;
         try {
             m_app.SetScreenUpdating(true);
             m_app.SetDisplayAlerts(wdAlertsAll);
@@ -50,6 +53,7 @@ public:
     void Pace() { m_pacer.ProcessEventsIfDue(); }
 
 private:
+    TWord2000App& m_target;
     IWordApp& m_app;
     TProgressScope m_progress;
     TEventPacer m_pacer;
@@ -389,7 +393,7 @@ int TWord2000App::ConvertSelection(const TBWDocFormat& source, const TBWDocForma
     if (total == 0 || ProgressCancelled || NothingToConvert(source, target, annotated))
         return 0;
     {
-        TConversionScope scope(*Application);
+        TConversionScope scope(*this);
         PrepareConversion(*this, *conversion, source, target);
         TConversionRun run(*this, source, target, keepFormat, refreshMode, hasScript, total, scope);
         run.Run(*conversion, conversion->TableCount() > 0);

@@ -7,11 +7,14 @@
 #include "dictionary/annotation/WordInfoFilling.h"
 #include "dictionary/chardata/RomanizationConversion.h"
 #include "dictionary/chardata/WordByChars.h"
+#include "dictionary/progress/ProgressScope.h"
 #include "foundation/Global.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/VariantChars.h"
+#include "platform/events/EventPacer.h"
+#include "platform/text/Translation.h"
 #include "targets/WordInfoClear.h"
 #include "targets/word/Word2000App.h"
 #include "targets/word/WordConversionRules.h"
@@ -25,6 +28,12 @@ const QString EndOfCell = QStringLiteral("\r\a");
 // segmented source may hold.
 constexpr int RunLimit = 100;
 constexpr int SegmentedWordLimit = 10;
+
+void SetProgressLabel(TProgressScope* progress, const QString& text)
+{
+    if (progress)
+        progress->SetLabel(text);
+}
 
 int ScriptItem(quint8 script)
 {
@@ -40,6 +49,15 @@ bool AtParagraphEnd(IWordSelection& sel)
     const QString next = sel.Text();
     run->Select();
     return next.isEmpty() || next == CarriageReturn;
+}
+
+// Moves the selection's end over the characters of set; for annotated
+// text a move that took in a field gives back its last character, so that
+// the field is left to the next Chinese run.
+void ExtendOverOtherText(IWordSelection& sel, const QString& set, bool annotated)
+{
+    if (sel.MoveEndWhile(set, wdForward) != 0 && annotated && sel.FieldCount() == 1)
+        sel.MoveEnd(wdCharacter, -1);
 }
 
 // Moves the selection's start back to its paragraph's start; true when it
@@ -208,29 +226,38 @@ int TWord2000App::SelectNextChineseRun(bool annotated, bool segmented, QString& 
 int TWord2000App::SelectNextOtherRun(bool inCell, bool annotated, bool& paragraphEnd, QString& text,
                                      IWordRange*& range, int maxLength, bool stopAtParagraph)
 {
-    const TWordSelectionPtr sel = Application->Selection();
-    sel->Collapse(wdCollapseEnd);
-    const TWordRangePtr remembered = sel->Range();
+    const TWordSelectionPtr selection = Application->Selection();
+    IWordSelection& sel = *selection;
+    sel.Collapse(wdCollapseEnd);
+    const TWordRangePtr remembered = sel.Range();
     const QString set = (annotated ? OtherRunAnnotated : OtherRunPlain) + (stopAtParagraph ? QString() : CarriageReturn);
-    if (sel->MoveEndWhile(set, wdForward) != 0 && annotated && sel->FieldCount() == 1)
-        sel->MoveEnd(wdCharacter, -1);
-    text = sel->Text();
+    ExtendOverOtherText(sel, set, annotated);
+    text = sel.Text();
+    paragraphEnd = false;
     if (stopAtParagraph) {
-        paragraphEnd = AtParagraphEnd(*sel);
+        paragraphEnd = AtParagraphEnd(sel);
+    } else if (inCell && text.contains(EndOfCell)) {
+        // The run reached the cell's end: the next text lies in the next
+        // cell that holds any, past the empty ones; the run that is left
+        // is that cell's start, and none of it counts as text.
+        text.clear();
+        remembered->Select();
+        sel.MoveWhile(set, wdForward);
+        sel.MoveStartUntil(CarriageReturn, wdBackward);
+        if (annotated && sel.FieldCount() == 1)
+            sel.Collapse(wdCollapseStart);
     } else {
-        paragraphEnd = false;
-        if (inCell && text.contains(EndOfCell)) {
-            // An empty cell: the run would reach into the cells after it.
-            text.clear();
-            remembered->Select();
-        }
+        // Word stops a move at some marks it passes (a field's end, a
+        // line's); a second move takes the rest of the run.
+        ExtendOverOtherText(sel, set, annotated);
+        text = sel.Text();
     }
     if (text.size() > maxLength) {
         remembered->Select();
-        sel->MoveEnd(wdCharacter, maxLength);
-        text = sel->Text();
+        sel.MoveEnd(wdCharacter, maxLength);
+        text = sel.Text();
     }
-    OtherRunRange = sel->Range();
+    OtherRunRange = sel.Range();
     range = OtherRunRange.get();
     return int(text.size());
 }
@@ -344,9 +371,19 @@ void TWord2000App::ReplaceFullWidthAscii()
 {
     const TWordSelectionPtr sel = Application->Selection();
     const QString text = sel->Text();
-    for (char16_t c = 0xFF01; c <= 0xFF5E && !ProgressCancelled; ++c)
-        if (text.contains(QChar(c)))
-            ReplaceAllInSelection(QString(QChar(c)), QString(QChar(char16_t(c - 0xFEE0))), true);
+    if (text.isEmpty())
+        return;
+    SetProgressLabel(ConversionProgress, _("Replacing full-width characters"));
+    TEventPacer pacer;
+    for (char16_t c = 0xFF01; c <= 0xFF5E; ++c) {
+        if (!text.contains(QChar(c)))
+            continue;
+        pacer.ProcessEventsIfDue();
+        if (ProgressCancelled)
+            break;
+        ReplaceAllInSelection(QString(QChar(c)), QString(QChar(char16_t(c - 0xFEE0))), true);
+    }
+    SetProgressLabel(ConversionProgress, QString());
 }
 
 void TWord2000App::ReplacePunctuationForReadings()

@@ -7,18 +7,22 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
 #include <stdexcept>
 
 #include "dictionary/DictionaryClass.h"
 #include "foundation/Global.h"
+#include "foundation/desktop/OptionsDialogService.h"
 #include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/Options.h"
+#include "platform/desktop/HelpTopics.h"
 #include "platform/desktop/MessageBox.h"
 #include "targets/AppInterface.h"
 #include "targets/ConversionForm.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/SourceFolder.h"
 #include "tests/targets/DocFormats.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -254,4 +258,64 @@ TEST_F(ConversionFormTest, OtherTargetsAndErrors)
     AnswerNextDialog<TfrmConvert>([](TfrmConvert* form) { form->btnConvert->click(); });
     EXPECT_THROW(ConvertDocument(&Target, 0, false, 255, 255, false), std::runtime_error);
     EXPECT_TRUE(GetConvertForm()->isEnabled());
+}
+
+namespace {
+
+// The options dialog as the user sees it: each opening recorded, and the
+// "keep formatting" choice the user leaves behind written to the options.
+class TRecordingOptionsDialog : public TOptionsDialogService {
+public:
+    void ShowOptionsDialog(int TabIndex) override
+    {
+        Pages.append(TabIndex);
+        KeptBefore.append(GetOptions()->KeepDocFormat);
+        GetOptions()->KeepDocFormat = KeepAfter;
+    }
+    QList<int> Pages;
+    QList<bool> KeptBefore;
+    bool KeepAfter = false;
+};
+
+QList<QUrl> OpenedHelpPages;
+
+bool RecordHelpPage(const QUrl& page)
+{
+    OpenedHelpPages.append(page);
+    return true;
+}
+
+} // namespace
+
+TEST_F(ConversionFormTest, HelpAndOptionsButtons)
+{
+    // Help opens the dialog's page among the shipped help pages.
+    const QString helpFolder = ProjectSourceFolder() + u"/data/help"_s;
+    SetHelpFolder(helpFolder);
+    SetHelpPageOpener(RecordHelpPage);
+    OpenedHelpPages.clear();
+    TRecordingOptionsDialog options;
+    SetOptionsDialogService(&options);
+    RunDialog(&Target, [&options](TfrmConvert* form) {
+        form->btnHelp->click();
+        // Options... hands the box's choice over and shows what the user
+        // chose there: the conversion page, or the general page for
+        // Reformat only.
+        form->chkIgnoreFormatting->setChecked(false);
+        options.KeepAfter = false;
+        form->btnAdvanced->click();
+        EXPECT_TRUE(form->chkIgnoreFormatting->isChecked());
+        form->rbReformat->click();
+        options.KeepAfter = true;
+        form->btnAdvanced->click();
+        EXPECT_FALSE(form->chkIgnoreFormatting->isChecked());
+        form->btnCancel->click();
+    });
+    SetOptionsDialogService(nullptr);
+    SetHelpPageOpener(nullptr);
+    SetHelpFolder(QString());
+    ProgressCancelled = false;
+    EXPECT_EQ(OpenedHelpPages, (QList<QUrl>{QUrl::fromLocalFile(helpFolder + u"/Advanced_Conversion.html"_s)}));
+    EXPECT_EQ(options.Pages, (QList<int>{OptionsPageConversion, OptionsPageGeneral}));
+    EXPECT_EQ(options.KeptBefore, (QList<bool>{true, false}));
 }

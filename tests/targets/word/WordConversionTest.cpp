@@ -2,6 +2,8 @@
 // target's ConvertSelection, over the conversion tests' small dictionary.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include "foundation/settings/Options.h"
@@ -30,7 +32,7 @@ protected:
         Doc = Word->NewDocument(u"Doc1"_s);
         TBWOptions& options = *GetOptions();
         m_saved = {options.KeepDocFormat, options.ReplaceFullWidthChars, options.TrimDefinitions,
-                   options.UseOptionsFontNames, options.CorrectVariants, options.YiBuTones};
+                   options.UseOptionsFontNames, options.CorrectVariants, options.YiBuTones, options.CharacterSet};
         options.KeepDocFormat = false;
         options.ReplaceFullWidthChars = false;
         options.TrimDefinitions = false;
@@ -48,6 +50,7 @@ protected:
         options.UseOptionsFontNames = m_saved.UseOptionsFontNames;
         options.CorrectVariants = m_saved.CorrectVariants;
         options.YiBuTones = m_saved.YiBuTones;
+        options.CharacterSet = m_saved.CharacterSet;
         Target.reset();
         SetWordAppFactory({});
         SetWordSleep({});
@@ -75,6 +78,26 @@ protected:
         return shown;
     }
 
+    // Text typed into an empty cell of the document's first table.
+    void FillCell(int row, int column, const QString& text)
+    {
+        const int at = Doc->Story->Tables[0].Cells[row][column]->Start;
+        Doc->Story->Insert(at, text, Doc->Story->FormatAt(at));
+    }
+    // The font of the first c in the document.
+    TWordRangeFont FontOf(QChar c) const
+    {
+        const qsizetype at = Doc->Story->Text.indexOf(c);
+        return at < 0 ? TWordRangeFont() : Doc->Story->Formats[at].Font;
+    }
+    static TBWFont NamedFont(const QString& name, float size)
+    {
+        TBWFont font;
+        font.Name = name;
+        font.Size = size;
+        return font;
+    }
+
     TScopedCapturingClipboard Board;
     TInProcessWordApp* Word = nullptr;
     std::unique_ptr<TWord2000App> Target;
@@ -84,6 +107,7 @@ private:
     struct {
         bool KeepDocFormat, ReplaceFullWidthChars, TrimDefinitions, UseOptionsFontNames, CorrectVariants;
         quint8 YiBuTones;
+        TCharacterSet CharacterSet;
     } m_saved{};
 };
 
@@ -238,4 +262,178 @@ TEST_F(WordConversionTest, PunctuationForReadingsCleansDoubledSpaces)
     Doc->Select(0, Doc->Story->Length());
     Target->ReplacePunctuationForReadings();
     EXPECT_EQ(Doc->Dump().toStdString(), (u"好. 对, 是\n"_s).toStdString());
+}
+
+TEST_F(WordConversionTest, TableCellsAreConvertedOneByOne)
+{
+    // Every cell's text is converted, an empty cell is passed over, and
+    // the cell marks and the paragraph after the table stay.
+    struct Case {
+        TBWDocFormat Target;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {Format(2), u"我們\n\a朋友們\n\a\n\a們\n\a們\n"_s},
+        {Segmented(Format(1)), u"我们\n\a朋友 们\n\a\n\a们\n\a们\n"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Expected.toStdString());
+        Doc->SetContent(u"们\n"_s);
+        Doc->InsertTable(0, 2, 2);
+        FillCell(0, 0, u"我们"_s);
+        FillCell(0, 1, u"朋友们"_s);
+        FillCell(1, 1, u"们"_s);
+        EXPECT_EQ(ConvertAll(Format(1), c.Target), QStringList{Completed});
+        EXPECT_EQ(Doc->Dump().toStdString(), c.Expected.toStdString());
+    }
+}
+
+TEST_F(WordConversionTest, SelectionInATableExtendsToWholeRows)
+{
+    Doc->SetContent(u"\n"_s);
+    Doc->InsertTable(0, 2, 2);
+    FillCell(0, 0, u"我们"_s);
+    FillCell(0, 1, u"朋友"_s);
+    FillCell(1, 0, u"老人"_s);
+    const QList<TRangeStatePtr>& first = Doc->Story->Tables[0].Cells[0];
+    const QList<TRangeStatePtr>& second = Doc->Story->Tables[0].Cells[1];
+    // From the second column of one row into the next: both rows whole.
+    Doc->Select(first[1]->Start + 1, second[0]->Start + 1);
+    EXPECT_TRUE(Target->ExtendSelectionToParagraphs());
+    EXPECT_EQ(Doc->SelectionStart(), first[0]->Start);
+    EXPECT_EQ(Doc->SelectionEnd(), second[1]->End);
+    // Across the columns of one row: left as it is.
+    Doc->Select(first[0]->Start + 1, first[1]->Start + 1);
+    EXPECT_FALSE(Target->ExtendSelectionToParagraphs());
+    EXPECT_EQ(Doc->SelectionStart(), first[0]->Start + 1);
+    EXPECT_EQ(Doc->SelectionEnd(), first[1]->Start + 1);
+}
+
+TEST_F(WordConversionTest, AnnotatedWordsRefreshedReformattedAndConverted)
+{
+    // One word with a definition of its own, one with a blank definition.
+    const TBWDocFormat annotated = Format(1, rsPinyinDigits, 1);
+    auto writeWords = [this] {
+        Doc->SetContent(u"\n"_s);
+        Doc->Select(0, 0);
+        const TBWFont chars = NamedFont(u"KaiTi"_s, 20);
+        Target->InsertAnnotatedWord(true, true, true, u"我们"_s, u"wo3 men5"_s, u"us"_s, chars, TBWFont(), TBWFont(),
+                                    false, false);
+        Target->InsertAnnotatedWord(true, true, false, u"朋友"_s, u"peng2 you5"_s, QString(), chars, TBWFont(),
+                                    TBWFont(), false, false);
+    };
+    struct Case {
+        const char* Name;
+        TBWDocFormat Target;
+        quint8 RefreshMode;
+        QStringList Present, Absent;
+    };
+    const Case cases[] = {
+        {"blank definitions refreshed", annotated, 1, {u"us"_s, u"friend"_s}, {u"we"_s}},
+        {"all definitions refreshed", annotated, 2, {u"we"_s, u"friend"_s}, {u"(us)"_s}},
+        {"reformatted", annotated, 0, {u"us"_s, u"wo3 men5"_s}, {u"friend"_s}},
+        // Syllables of tone-mark Pinyin are joined by Word's optional hyphen.
+        {"another scheme", Format(1, rsPinyinMarks, 1), 0, {u"wǒ\x1fmen"_s, u"péng\x1fyou"_s, u"us"_s}, {u"men5"_s}},
+        {"another script", Format(2, rsPinyinDigits, 1), 0, {u"我們"_s, u"wo3 men5"_s}, {u"我们"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        writeWords();
+        TScopedMessageBoxScript boxes({idOk});
+        Target->ConvertSelection(annotated, c.Target, u"Doc1"_s, true, false, c.RefreshMode, true);
+        EXPECT_EQ(Shown(boxes), QStringList{Completed});
+        const QString dump = Doc->Dump();
+        EXPECT_EQ(Doc->Story->FieldsIn(0, Doc->Story->Length()).size(), 2) << dump.toStdString();
+        for (const QString& text : c.Present)
+            EXPECT_TRUE(dump.contains(text)) << text.toStdString() << " in " << dump.toStdString();
+        for (const QString& text : c.Absent)
+            EXPECT_FALSE(dump.contains(text)) << text.toStdString() << " in " << dump.toStdString();
+        // Without keeping formats, the words take the options' fonts.
+        EXPECT_EQ(FontOf(c.Target.Script == 2 ? u'們' : u'们').Name, GetOptions()->ChineseFonts[0].Name);
+    }
+    // Back to plain text: the characters alone, the fields gone.
+    writeWords();
+    EXPECT_EQ(ConvertAll(annotated, Format(1)), QStringList{Completed});
+    EXPECT_EQ(Doc->Story->FieldsIn(0, Doc->Story->Length()).size(), 0);
+    EXPECT_TRUE(Doc->Dump().contains(u"我们"_s) && Doc->Dump().contains(u"朋友"_s)) << Doc->Dump().toStdString();
+}
+
+TEST_F(WordConversionTest, KeepingFormatsKeepsSizesAndFitsFaceNames)
+{
+    // The characters keep their size; a face of the target script stays,
+    // another becomes the target script's default face. Without keeping
+    // formats the options' character font is written.
+    TBWOptions& options = *GetOptions();
+    options.CharacterSet = 1;
+    const TBWFont optionsChars = options.ChineseFonts[0];
+    struct Case {
+        QString Face;
+        bool Keep;
+        QString ExpectedFace;
+        float ExpectedSize;
+    };
+    const Case cases[] = {
+        {u"SimSun"_s, true, u"SimSun"_s, 20},
+        {u"KaiTi"_s, true, options.GetDefaultTraditionalFontName(), 20},
+        {u"SimSun"_s, false, optionsChars.Name, optionsChars.Size},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Face.toStdString() + (c.Keep ? " kept" : " not kept"));
+        Doc->SetContent(u"我们\n"_s, TWordRangeFont{c.Face, 20, WordAutomaticColor});
+        TScopedMessageBoxScript boxes({idOk});
+        Target->ConvertSelection(Format(1), Format(2), u"Doc1"_s, true, c.Keep, 0, true);
+        ASSERT_EQ(Doc->Dump().toStdString(), (u"我們\n"_s).toStdString());
+        EXPECT_EQ(FontOf(u'們').Name, c.ExpectedFace);
+        EXPECT_EQ(FontOf(u'們').Size, c.ExpectedSize);
+    }
+}
+
+TEST_F(WordConversionTest, FullWidthFormsReplacedUnderTheirOwnLabel)
+{
+    // The progress window names the replacement while it runs.
+    GetOptions()->ReplaceFullWidthChars = true;
+    Doc->SetContent(u"ＡＢ１我们\n"_s);
+    QString label;
+    QTimer::singleShot(0, [&label] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = window->findChild<QLabel*>(u"lblProgress"_s); progress && window->isVisible())
+                label = progress->text();
+    });
+    EXPECT_EQ(ConvertAll(Format(1), Format(2)), QStringList{Completed});
+    EXPECT_EQ(Doc->Dump().toStdString(), (u"AB1我們\n"_s).toStdString());
+    EXPECT_EQ(label, u"Replacing full-width characters"_s);
+}
+
+TEST_F(WordConversionTest, ToneDigitsOfReadingsInTheirToneColour)
+{
+    // Where the options' romanization font colours its tone digits, the
+    // digits of the written readings take the tone colour and the letters
+    // the font's own colour; where it does not, the digits stay in the
+    // font's colour. Keeping formats, the readings the source did not have
+    // take that look from the options as well.
+    TBWOptions& options = *GetOptions();
+    const TBWFont saved = options.RomFonts[0];
+    const TRomanizationScheme savedScheme = options.RomanizationScheme;
+    options.RomanizationScheme = rsPinyinDigits;
+    const TColor red = 0x0000FF, blue = 0xFF0000;
+    struct Case {
+        bool Keep, Coloured;
+        TColor Digit;
+    };
+    const Case cases[] = {{false, true, red}, {false, false, blue}, {true, true, red}, {true, false, blue}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "keep " << c.Keep << ", coloured " << c.Coloured);
+        options.RomFonts[0].Color = blue;
+        options.RomFonts[0].ToneColor = red;
+        options.RomFonts[0].ToneNumsColoured = c.Coloured;
+        Doc->SetContent(u"我们\n"_s, TWordRangeFont{u"SimSun"_s, 20, WordAutomaticColor});
+        TScopedMessageBoxScript boxes({idOk});
+        Target->ConvertSelection(Format(1), Segmented(Format(0, rsPinyinDigits)), u"Doc1"_s, true, c.Keep, 0, true);
+        ASSERT_EQ(Doc->Dump().toStdString(), (u"Wo3-men5\n"_s).toStdString());
+        EXPECT_EQ(FontOf(u'W').Color, blue);
+        EXPECT_EQ(FontOf(u'3').Color, c.Digit);
+        EXPECT_EQ(FontOf(u'5').Color, c.Digit);
+    }
+    options.RomFonts[0] = saved;
+    options.RomanizationScheme = savedScheme;
 }
