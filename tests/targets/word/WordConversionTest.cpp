@@ -10,6 +10,7 @@
 #include "platform/desktop/MessageBox.h"
 #include "targets/word/UnavailableWordApp.h"
 #include "targets/word/Word2000App.h"
+#include "tests/foundation/rtf/RtfTestFonts.h"
 #include "tests/support/CapturingClipboard.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/word/InProcessWordApp.h"
@@ -89,13 +90,6 @@ protected:
     {
         const qsizetype at = Doc->Story->Text.indexOf(c);
         return at < 0 ? TWordRangeFont() : Doc->Story->Formats[at].Font;
-    }
-    static TBWFont NamedFont(const QString& name, float size)
-    {
-        TBWFont font;
-        font.Name = name;
-        font.Size = size;
-        return font;
     }
 
     TScopedCapturingClipboard Board;
@@ -316,7 +310,7 @@ TEST_F(WordConversionTest, AnnotatedWordsRefreshedReformattedAndConverted)
     auto writeWords = [this] {
         Doc->SetContent(u"\n"_s);
         Doc->Select(0, 0);
-        const TBWFont chars = NamedFont(u"KaiTi"_s, 20);
+        const TBWFont chars = RtfFont(u"KaiTi"_s, 20);
         Target->InsertAnnotatedWord(true, true, true, u"我们"_s, u"wo3 men5"_s, u"us"_s, chars, TBWFont(), TBWFont(),
                                     false, false);
         Target->InsertAnnotatedWord(true, true, false, u"朋友"_s, u"peng2 you5"_s, QString(), chars, TBWFont(),
@@ -415,22 +409,21 @@ TEST_F(WordConversionTest, ToneDigitsOfReadingsInTheirToneColour)
     const TBWFont saved = options.RomFonts[0];
     const TRomanizationScheme savedScheme = options.RomanizationScheme;
     options.RomanizationScheme = rsPinyinDigits;
-    const TColor red = 0x0000FF, blue = 0xFF0000;
     struct Case {
         bool Keep, Coloured;
         TColor Digit;
     };
-    const Case cases[] = {{false, true, red}, {false, false, blue}, {true, true, red}, {true, false, blue}};
+    const Case cases[] = {{false, true, Red}, {false, false, Blue}, {true, true, Red}, {true, false, Blue}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "keep " << c.Keep << ", coloured " << c.Coloured);
-        options.RomFonts[0].Color = blue;
-        options.RomFonts[0].ToneColor = red;
+        options.RomFonts[0].Color = Blue;
+        options.RomFonts[0].ToneColor = Red;
         options.RomFonts[0].ToneNumsColoured = c.Coloured;
         Doc->SetContent(u"我们\n"_s, TWordRangeFont{u"SimSun"_s, 20, WordAutomaticColor});
         TScopedMessageBoxScript boxes({idOk});
         Target->ConvertSelection(Format(1), Segmented(Format(0, rsPinyinDigits)), u"Doc1"_s, true, c.Keep, 0, true);
         ASSERT_EQ(Doc->Dump().toStdString(), (u"Wo3-men5\n"_s).toStdString());
-        EXPECT_EQ(FontOf(u'W').Color, blue);
+        EXPECT_EQ(FontOf(u'W').Color, Blue);
         EXPECT_EQ(FontOf(u'3').Color, c.Digit);
         EXPECT_EQ(FontOf(u'5').Color, c.Digit);
     }
