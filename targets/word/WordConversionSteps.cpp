@@ -247,8 +247,8 @@ int TWord2000App::SelectNextOtherRun(bool inCell, bool annotated, bool& paragrap
         if (annotated && sel.FieldCount() == 1)
             sel.Collapse(wdCollapseStart);
     } else {
-        // Word stops a move at some marks it passes (a field's end, a
-        // line's); a second move takes the rest of the run.
+        // Word may end the first move short of the run's end, at a
+        // field's marks; a second move takes what it left.
         ExtendOverOtherText(sel, set, annotated);
         text = sel.Text();
     }

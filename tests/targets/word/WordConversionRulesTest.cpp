@@ -4,6 +4,7 @@
 #include "foundation/romanization/RomanizationSchemes.h"
 #include "targets/ConversionFonts.h"
 #include "targets/word/WordConversionRules.h"
+#include "tests/foundation/rtf/RtfTestFonts.h"
 #include "tests/support/OptionsFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/targets/DocFormats.h"
@@ -169,14 +170,7 @@ protected:
         FreeOptions();
         OptionsTest::TearDown();
     }
-    static TBWFont Font(const QString& name, float size, quint8 style = 0)
-    {
-        TBWFont font;
-        font.Name = name;
-        font.Size = size;
-        font.Style = style;
-        return font;
-    }
+    static TBWFont Font(const QString& name, float size, quint8 style = 0) { return RtfFont(name, size, 0, style); }
     std::array<TWordInfo, MaxConversionWords> Words{};
 };
 
