@@ -282,6 +282,27 @@ TEST_F(WordConversionTest, TableCellsAreConvertedOneByOne)
     }
 }
 
+TEST_F(WordConversionTest, AnnotatedWordsInTableCells)
+{
+    // Each cell's annotated word is converted, the empty cell between them
+    // passed over.
+    Doc->SetContent(u"\n"_s);
+    Doc->InsertTable(0, 1, 3);
+    for (int column : {2, 0}) {
+        const int at = Doc->Story->Tables[0].Cells[0][column]->Start;
+        Doc->Select(at, at);
+        Target->InsertAnnotatedWord(true, true, false, column == 0 ? u"我们"_s : u"朋友们"_s,
+                                    column == 0 ? u"wo3 men5"_s : u"peng2 you5 men5"_s, QString(), TBWFont(),
+                                    TBWFont(), TBWFont(), false, false);
+    }
+    ASSERT_EQ(Doc->Story->FieldsIn(0, Doc->Story->Length()).size(), 2);
+    EXPECT_EQ(ConvertAll(Format(1, rsPinyinDigits), Format(2, rsPinyinDigits)), QStringList{Completed});
+    const QString dump = Doc->Dump();
+    EXPECT_TRUE(dump.contains(u"我們"_s) && dump.contains(u"朋友們"_s)) << dump.toStdString();
+    EXPECT_FALSE(dump.contains(u"们"_s)) << dump.toStdString();
+    EXPECT_EQ(dump.count(u"\n\a"_s), 3) << dump.toStdString();
+}
+
 TEST_F(WordConversionTest, SelectionInATableExtendsToWholeRows)
 {
     Doc->SetContent(u"\n"_s);
