@@ -21,6 +21,7 @@
 #include "foundation/RtfBuilder.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/vocabulary/DocFormat.h"
+#include "targets/ConversionFonts.h"
 #include "targets/WordTypes.h"
 
 // Room in the record arrays of a conversion run.

@@ -46,6 +46,11 @@ void TfrmProgress::ClearProgress()
     prbProgress->setValue(0);
 }
 
+void TfrmProgress::SetLabel(const QString& Text)
+{
+    lblProgress->setText(Text);
+}
+
 void TfrmProgress::ShowProgressCentered(int Left, int Top, int Width, int Height)
 {
     EnsureSized();

@@ -30,6 +30,7 @@ public:
     // events run afterwards (so Cancel can be pressed).
     void SetProgress(int Value, bool ProcessMessages) override;
     void ClearProgress() override;
+    void SetLabel(const QString& Text) override;
     // Centres the window over the rectangle (never at a negative
     // position) and shows it modeless.
     void ShowProgressCentered(int Left, int Top, int Width, int Height) override;

@@ -21,6 +21,9 @@ public:
     virtual void SetProgress(int Value, bool ProcessMessages) = 0;
     // Puts the bar back at 0.
     virtual void ClearProgress() = 0;
+    // Shows Text where the percentage stands (the step under way); an
+    // empty text clears it. The next new value shows its percentage again.
+    virtual void SetLabel(const QString& Text) = 0;
     // Centres the display over the rectangle (never at a negative
     // position) and shows it modeless.
     virtual void ShowProgressCentered(int Left, int Top, int Width, int Height) = 0;

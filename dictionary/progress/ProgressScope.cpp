@@ -22,6 +22,12 @@ TProgressScope::~TProgressScope()
     FreeProgressDisplay();
 }
 
+void TProgressScope::SetLabel(const QString& Text)
+{
+    if (TProgressDisplay* display = Form())
+        display->SetLabel(Text);
+}
+
 bool TProgressScope::Report(int Percent)
 {
     if (TProgressDisplay* display = Form())

@@ -27,6 +27,8 @@ public:
     // Shows Percent (letting pending events run, so Cancel can be
     // pressed); false once the operation is to stop.
     bool Report(int Percent);
+    // Names the step under way in the display (see TProgressDisplay::SetLabel).
+    void SetLabel(const QString& Text);
 
 private:
     TMainFormDisabler m_disabler;

@@ -6,6 +6,10 @@
 // The page index of the options dialog's "Other" page, where the names and
 // letters of the two user flags are edited.
 constexpr int OptionsPageOther = 4;
+// The pages the Document Conversion dialog's Options... button opens: the
+// general page for Reformat only, else the conversion page.
+constexpr int OptionsPageGeneral = 0;
+constexpr int OptionsPageConversion = 1;
 
 class TOptionsDialogService {
 public:

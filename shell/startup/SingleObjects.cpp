@@ -22,6 +22,7 @@
 #include "shell/options/OptionsForm.h"
 #include "shell/toolbar/CustomizeTlbForm.h"
 #include "shell/windows/AboutForm.h"
+#include "targets/ConversionForm.h"
 #include "targets/OleArgs.h"
 #include "shell/windows/SplashForm.h"
 #include "shell/windows/WelcomeForm.h"
@@ -43,6 +44,8 @@ void FreeSingleObjects()
     FreeAboutForm();
     FreeCustomizeFieldForm();
     FreeCustomizeTlbForm();
+    // Document conversion.
+    FreeConvertForm();
     FinalizeProgressForm();
     FreeDocuments();
     // The segmenter kept for the next import read the dictionary and the

@@ -16,15 +16,11 @@
 #include "platform/text/Translation.h"
 #include "targets/TargetPunctuation.h"
 #include "targets/word/UnavailableWordApp.h"
+#include "targets/word/WordConversionRules.h"
 #include "targets/word/WordOLEReference.h"
 #include "targets/word/WordTextRules.h"
 
 namespace {
-
-// The characters a line may not start with, and not end with.
-const QString NoLineBreakBeforeChars =
-    QStringLiteral("!),.:;?]}¨·ˇˉ―‖’”…∶、。〃々〉》」』】〕〗！＂＇），．：；？］｀｜｝～￠•");
-const QString NoLineBreakAfterChars = QStringLiteral("([{·‘“〈《「『【〔〖（．［｛￡￥—•");
 
 TWordSleep& Sleep()
 {

@@ -12,6 +12,8 @@
 #include "targets/AppInterface.h"
 #include "targets/word/WordApp.h"
 
+class TProgressScope;
+
 class TWord2000App : public TTargetApp {
 public:
     // Writes Word's RTF forms; connects at the first ConnectTarget only.
@@ -45,6 +47,41 @@ public:
     bool GetCurrentWord(TWordInfo& info) override;
     bool PickFormat(TBWFont& chineseFont, TBWFont& romanizationFont, TBWFont& definitionFont) override;
     void CollapseSelection(bool toEnd) override;
+
+    // ---- Converting a document in place (targets/word/WordConversion*.cpp) ----
+    int ConvertSelection(const TBWDocFormat& source, const TBWDocFormat& target, const QString& documentName,
+                         bool wholeDocument, bool keepFormat, quint8 refreshMode, bool warnExtend) override;
+    bool ExtendSelectionToParagraphs() override;
+    int SelectNextChineseRun(bool annotated, bool segmented, QString& text, IWordRange*& range) override;
+    int SelectNextOtherRun(bool inCell, bool annotated, bool& paragraphEnd, QString& text, IWordRange*& range,
+                           int maxLength, bool stopAtParagraph) override;
+    void WriteConvertedWords(TWordInfo* words, int count, bool keepFormat, bool spaceAfter, bool spaceBefore,
+                             const TBWDocFormat& target, const TBWDocFormat& source, const QString& nextText,
+                             const QString& prevText, IWordRange* range) override;
+    void InsertFormattedText(const QString& text, const TBWFont& font) override;
+    void ReplaceFullWidthAscii() override;
+    void ReplacePunctuationForReadings() override;
+    int ConvertReadingsOnly(IWordRange* range, quint8 sourceScheme, bool keepFormat, quint8 targetScheme) override;
+
+    // The conversion's steps that are not slots.
+    // Words of a run of fields or of segmented text into words; the count.
+    int ReadWordsFromFields(TWordInfo* words, IWordRange* range, quint8 refreshMode, bool keepFormat,
+                            const TBWDocFormat& target, const TBWDocFormat& source, const QString& nextText,
+                            const QString& prevText);
+    // The font of each word's first character into its source-script
+    // entry; false when the range has no text.
+    bool ReadRunFonts(TWordInfo* words, IWordRange* range, bool sourceIsSimplified);
+    void ApplyFontToSelection(const TBWFont& font);
+    // Every occurrence of find in the selection replaced.
+    void ReplaceAllInSelection(const QString& find, const QString& replaceWith, bool matchCase);
+
+    // The progress window of the conversion under way; null outside one.
+    TProgressScope* ConversionProgress = nullptr;
+    // The ranges the run selectors hand out; valid until the next call.
+    TWordRangePtr ChineseRunRange;
+    TWordRangePtr OtherRunRange;
+    // The last Chinese run was cut at its length limit, not at a word end.
+    bool ChineseRunCut = false;
 
     // Word was closed by the user: the next ConnectTarget attaches again.
     void WordQuit();

@@ -14,6 +14,7 @@
 #include "foundation/Global.h"
 #include "targets/Targets.h"
 #include "tests/dictionary/patterns/PatternFixture.h"
+#include "tests/targets/DocFormats.h"
 #include "tests/support/CharDataFixture.h"
 #include "tests/support/DictionaryFixture.h"
 #include "tests/support/QtPrinters.h"
@@ -108,11 +109,7 @@ protected:
 
     static TBWDocFormat Format(quint8 script, TRomanizationScheme scheme = rsNone, quint8 language = 0)
     {
-        TBWDocFormat format;
-        format.Script = script;
-        format.RomanizationScheme = scheme;
-        format.DefinitionLanguage = language;
-        return format;
+        return MakeDocFormat(script, scheme, language);
     }
 
     // What a whole run makes through the target's entry point, from record

@@ -5,15 +5,12 @@
 // the dialog's size and more than one colour. Runs only under xvfb-run with
 // the xcb platform (tests/CMakeLists.txt).
 #include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <QSet>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/DocLinkForm.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/ScreenshotCheck.h"
 
 class DocLinkScreenshotOnX11 : public DocumentTest {
 protected:
@@ -36,22 +33,12 @@ TEST_F(DocLinkScreenshotOnX11, TheDialogWithEveryControlShowing)
     Doc().Words[3]->Range.Edit().BookmarkName = QStringLiteral("Contents");
     const QString folder = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots"));
     QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/doc-link.png");
-    QSize saved;
-    QSize size;
+    bool shown = false;
     AnswerNextDialog<TfrmDocLink>([&](TfrmDocLink* form) {
-        const QPixmap shot = form->grab();
-        EXPECT_TRUE(shot.save(path)) << path.toStdString();
-        saved = shot.size();
-        size = form->size();
+        shown = true;
+        SaveAndCheckScreenshot(form, folder + QStringLiteral("/doc-link.png"));
         form->reject();
     });
     EditLinkDialog(1);
-    EXPECT_EQ(saved, size);
-    const QImage image(path);
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 1);
+    EXPECT_TRUE(shown);
 }

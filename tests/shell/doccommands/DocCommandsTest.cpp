@@ -8,6 +8,8 @@
 
 #include "document/BWDocuments.h"
 #include "foundation/romanization/RomanizationSchemes.h"
+#include "targets/ConversionForm.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/shell/doccommands/DocCommandsFixture.h"
 
 namespace {
@@ -323,8 +325,9 @@ TEST_F(DocCommandsTest, PickUpFormatting)
 }
 
 // Unlike the other commands, the conversions tell why nothing happened.
-// Connected, the quick ones ask for the selection's script, the dialog
-// does not.
+// Connected, the quick ones ask for the selection's script and then for
+// confirmation (cancelled here); the dialog asks for no script and opens
+// on the target's documents (closed here).
 TEST_F(DocCommandsTest, ConversionsWithoutARunningWord)
 {
     TMainForm& form = StartWithTarget(tkMSWord, false);
@@ -346,10 +349,16 @@ TEST_F(DocCommandsTest, ConversionsWithoutARunningWord)
     for (const TActionField action : Conversions) {
         SCOPED_TRACE((form.*action)->objectName().toStdString());
         Target()->Calls.clear();
-        TScopedMessageBoxScript script;
+        const bool dialog = action == &TMainForm::actDocAdvancedConv;
+        TScopedMessageBoxScript script(dialog ? QList<int>() : QList<int>{idCancel});
+        if (dialog)
+            AnswerNextDialog<TfrmConvert>([](TfrmConvert* convert) { convert->reject(); });
         Trigger(form, form.*action);
-        EXPECT_EQ(Target()->Calls, action == &TMainForm::actDocAdvancedConv
-                                       ? Strings({"ConnectTarget(false)"})
-                                       : Strings({"ConnectTarget(false)", "DetectScript(2)"}));
+        QStringList captions;
+        for (const auto& box : script.Script().Shown())
+            captions.append(box.Caption);
+        EXPECT_EQ(captions, dialog ? QStringList() : QStringList{QStringLiteral("Convert Document Selection")});
+        EXPECT_EQ(Target()->Calls, dialog ? Strings({"ConnectTarget(false)", "ListDocuments()"})
+                                          : Strings({"ConnectTarget(false)", "DetectScript(2)", "ListDocuments()"}));
     }
 }

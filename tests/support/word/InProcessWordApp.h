@@ -430,12 +430,13 @@ public:
     void SetFarEastLineBreakLanguage(int language) override { FarEastLineBreakLanguage = language; }
 
     // ---- For the tests ----
-    // Replaces the content: "{code}" is a field with that code and an
-    // empty result, '\n' a paragraph mark; all in font. The cursor goes
-    // to the end.
+    // Replaces the content, tables included: "{code}" is a field with that
+    // code and an empty result, '\n' a paragraph mark; all in font. The
+    // cursor goes to the end.
     void SetContent(const QString& content, const TWordRangeFont& font = TInProcessCharFormat().Font)
     {
         Story->Remove(0, Story->Length());
+        Story->Tables.clear();
         TInProcessCharFormat format;
         format.Font = font;
         QString text;

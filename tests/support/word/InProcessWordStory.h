@@ -39,6 +39,8 @@ struct TInProcessCharFormat {
     bool ShowCode = false;   // on a field's start mark: the field shows its code
 };
 
+Q_DECLARE_TYPEINFO(TInProcessCharFormat, Q_RELOCATABLE_TYPE);
+
 struct TInProcessRangeState {
     int Start = 0;
     int End = 0;
@@ -101,7 +103,9 @@ public:
         if (n == 0)
             return;
         Text.insert(pos, text);
-        Formats = Formats.mid(0, pos) + formats + Formats.mid(pos);
+        // In place: a long document takes thousands of pastes.
+        Formats.insert(pos, n, TInProcessCharFormat());
+        std::copy(formats.begin(), formats.end(), Formats.begin() + pos);
         ForEachLive([&](TInProcessRangeState& r) {
             if (r.Start > pos)
                 r.Start += n;
