@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
-./tools/build.sh
+# The user's program keeps line tables, for backtraces that name files and
+# lines; the tests and benchmarks never carry debug information.
+./tools/build.sh -DBW_DEBUG_INFO=ON
 ./tools/make-data.sh
 ./tools/make-bench-corpus.sh

@@ -6,7 +6,7 @@
 set -u
 uishot="$1"
 out="$2/uishot-window.png"
-for tool in xvfb-run:xvfb xauth:xauth identify:imagemagick; do
+for tool in Xvfb:xvfb identify:imagemagick; do
   if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
     echo "uishot-window: ${tool%%:*} is missing (Debian package ${tool#*:})" >&2
     exit 1
@@ -14,7 +14,7 @@ for tool in xvfb-run:xvfb xauth:xauth identify:imagemagick; do
 done
 mkdir -p "$2"
 rm -f "$out"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$uishot" --size 900x650 "$out" || {
+QT_QPA_PLATFORM=xcb "$(dirname "$0")/../../support/on-xvfb.sh" --screen 1600x1000x24 "$uishot" --size 900x650 "$out" || {
   echo "uishot-window: bw-uishot failed" >&2
   exit 1
 }

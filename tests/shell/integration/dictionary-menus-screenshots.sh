@@ -11,7 +11,7 @@ set -u
 build="$1"
 helpers="$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
 . "$helpers"
-require_tools dictionary-menus-screenshots xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick \
+require_tools dictionary-menus-screenshots Xvfb:xvfb xdotool:xdotool import:imagemagick \
   identify:imagemagick
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -52,7 +52,7 @@ xdotool windowfocus --sync "$window"
 end_with_alt_f4 "$pid"
 SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
-  xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$file_menu" \
+  "$(dirname "$0")/../../support/on-xvfb.sh" --screen 1280x800x24 sh "$work/run.sh" "$build/shell/brushwell" "$file_menu" \
   "$dictionary_menu" "$popup" "$helpers"
 check_run_and_screenshots dictionary-menus-screenshots $? "$file_menu" "$dictionary_menu" "$popup"
 echo "dictionary-menus-screenshots: $file_menu, $dictionary_menu and $popup saved; the program ended on Alt+F4 with 0"

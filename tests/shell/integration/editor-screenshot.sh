@@ -13,7 +13,7 @@ build="$1"
 source="$2"
 helpers="$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
 . "$helpers"
-require_tools editor-screenshot xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick
+require_tools editor-screenshot Xvfb:xvfb xdotool:xdotool import:imagemagick identify:imagemagick
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prepare_shipped_data editor-screenshot "$build" "$work"
@@ -46,7 +46,7 @@ sleep 0.5
 end_with_alt_f4 "$pid"
 SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
-  xvfb-run -a -s "-screen 0 1600x1000x24" sh "$work/run.sh" "$build/shell/brushwell" "$shot" \
+  "$(dirname "$0")/../../support/on-xvfb.sh" --screen 1600x1000x24 sh "$work/run.sh" "$build/shell/brushwell" "$shot" \
   "$work/sample.bwdoc" "$helpers"
 check_run_and_screenshots editor-screenshot $? "$shot"
 # The editor's close put the document into its recent list.

@@ -5,9 +5,9 @@
 # Arguments: the build folder.
 set -u
 build="$1"
-for tool in xvfb-run xdotool xauth; do
+for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "installed-start: $tool is missing (Debian packages xvfb, xauth, xdotool)" >&2
+    echo "installed-start: $tool is missing (Debian packages xvfb, xdotool)" >&2
     exit 1
   fi
 done
@@ -34,7 +34,7 @@ xdotool windowfocus --sync "$window"
 sleep 0.5
 end_with_alt_f4 "$pid"
 SCRIPT
-BRUSHWELL_DATA_HOME="$work/user" xvfb-run -a sh "$work/run.sh" "$work" "$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
+BRUSHWELL_DATA_HOME="$work/user" "$(dirname "$0")/../../support/on-xvfb.sh" sh "$work/run.sh" "$work" "$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "installed-start: the program ended with $status" >&2

@@ -12,7 +12,7 @@ set -u
 build="$1"
 helpers="$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
 . "$helpers"
-require_tools options-screenshot xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick
+require_tools options-screenshot Xvfb:xvfb xdotool:xdotool import:imagemagick identify:imagemagick
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prepare_shipped_data options-screenshot "$build" "$work"
@@ -64,7 +64,7 @@ xdotool windowfocus --sync "$window"
 end_with_alt_f4 "$pid"
 SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
-  xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$build/screenshots" \
+  "$(dirname "$0")/../../support/on-xvfb.sh" --screen 1280x800x24 sh "$work/run.sh" "$build/shell/brushwell" "$build/screenshots" \
   "$helpers" "$pages"
 status=$?
 if [ "$status" -ne 0 ]; then

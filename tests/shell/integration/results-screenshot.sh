@@ -9,7 +9,7 @@ set -u
 build="$1"
 helpers="$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
 . "$helpers"
-require_tools results-screenshot xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick
+require_tools results-screenshot Xvfb:xvfb xdotool:xdotool import:imagemagick identify:imagemagick
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prepare_shipped_data results-screenshot "$build" "$work"
@@ -26,7 +26,7 @@ import -window root "$2"
 end_with_alt_f4 "$pid"
 SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
-  xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$shot" "${2:-hao}" \
+  "$(dirname "$0")/../../support/on-xvfb.sh" --screen 1280x800x24 sh "$work/run.sh" "$build/shell/brushwell" "$shot" "${2:-hao}" \
   "$helpers"
 check_run_and_screenshots results-screenshot $? "$shot"
 echo "results-screenshot: $shot saved, the program ended on Alt+F4 with 0"

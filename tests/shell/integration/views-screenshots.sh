@@ -11,7 +11,7 @@ set -u
 build="$1"
 helpers="$(cd "$(dirname "$0")" && pwd)/xvfb-window.sh"
 . "$helpers"
-require_tools views-screenshots xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick identify:imagemagick
+require_tools views-screenshots Xvfb:xvfb xdotool:xdotool import:imagemagick identify:imagemagick
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prepare_shipped_data views-screenshots "$build" "$work"
@@ -39,7 +39,7 @@ sleep 1.5
 end_with_alt_f4 "$pid"
 SCRIPT
 BRUSHWELL_DATA_HOME="$work/user" BRUSHWELL_SHARED_DATA="$work/shared" \
-  xvfb-run -a -s "-screen 0 1280x800x24" sh "$work/run.sh" "$build/shell/brushwell" "$full" "$mini" \
+  "$(dirname "$0")/../../support/on-xvfb.sh" --screen 1280x800x24 sh "$work/run.sh" "$build/shell/brushwell" "$full" "$mini" \
   "$helpers"
 check_run_and_screenshots views-screenshots $? "$full" "$mini"
 echo "views-screenshots: $full and $mini saved; the program ended on Alt+F4 with 0"

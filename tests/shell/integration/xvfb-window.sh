@@ -1,5 +1,6 @@
-# Shell functions for the scripts that drive the program under xvfb-run
-# with xdotool: the checks and the data before the virtual X session, and
+# Shell functions for the scripts that drive the program on a virtual X server
+# with xdotool (tests/support/on-xvfb.sh starts the server): the checks
+# and the data before the virtual X session, and
 # the window's steps inside it. Sourced by the scripts.
 
 # Ends the script (exit 1) naming the Debian package of a missing tool.
@@ -69,7 +70,7 @@ find_main_window() {
 # Starts the program in the background ($pid), waits for its main window
 # ($window), places it at the top left with the given size and focuses it;
 # ends the script with 2 when no main window shows. No window manager runs
-# under xvfb-run: keys go through XTEST to the focused window.
+# on the virtual server: keys go through XTEST to the focused window.
 # Arguments: the program, the width, the height.
 show_main_window() {
   "$1" &
