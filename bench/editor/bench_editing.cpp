@@ -14,6 +14,7 @@
 
 #include "bench/BenchDocument.h"
 #include "bench/document/DocumentBenchMain.h"
+#include "bench/editor/EditingBench.h"
 #include "bench/segmentation/CedictCorpus.h"
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharDataModule.h"
@@ -25,25 +26,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point Start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
-}
-
-TBWDocument& Doc()
-{
-    return *GetCurrentDocument();
-}
-
-// What the page view does on a refresh: the changed words measured again
-// and the lines broken into pages.
-void Relayout()
-{
-    Doc().LayoutDocument(false, -1, 1, nullptr, 1.0f, true, false);
-    Doc().Paginate(0, false, 1);
-}
+using editbench::Clock;
+using editbench::Doc;
+using editbench::MillisecondsSince;
+using editbench::MiddleWord;
+using editbench::Relayout;
+using editbench::Select;
 
 // The shipped dictionary, patterns and character data, loaded once:
 // splits and merges look their pieces up.
@@ -78,26 +66,6 @@ TfrmDocViewer* Editor(benchmark::State& State)
         editor.RefreshViews(-1, false, false);
     }
     return &editor;
-}
-
-// A word in the middle of the text: plain, two or three characters, in the
-// middle of a paragraph.
-int MiddleWord(int Length)
-{
-    for (int i = Doc().Words.Count() / 2;; ++i) {
-        const TBWWord* w = Doc().Words[i];
-        const TBWWord* next = Doc().Words[i + 1];
-        if (w->GetMainText().size() == Length && w->Data.LeadingText.isEmpty() && w->Data.TrailingText.isEmpty()
-            && !w->Data.EndParagraph && !w->Data.FootnoteSource && next->Data.LeadingText.isEmpty()
-            && w->GetMainText().size() + next->GetMainText().size() < 11)
-            return i;
-    }
-}
-
-void Select(int Index, quint8 Mode)
-{
-    Doc().SelectWord(Index, false);
-    Doc().CaretMode = Mode;
 }
 
 struct TSteps {
@@ -175,12 +143,7 @@ void BM_Delete(benchmark::State& state)
     const QString text = Doc().Words[at]->GetMainText();
     RunCommand(
         state, [at] { Select(at, 0); }, [] { Commands().DeleteWords(); },
-        [at, text] {
-            auto* word = new TBWWord(&Doc().Words, Doc().Words[at]);
-            word->SetMainText(text);
-            Doc().Words.InsertWordsAfter(at - 1, {word});
-            Relayout();
-        });
+        [at, text] { editbench::InsertWordAt(at, text); });
 }
 BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
