@@ -250,20 +250,20 @@ void BM_ExportDocx(benchmark::State& State, int Which)
     EditorOn(Which);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.docx"));
-    double rise = 0, peak = 0;
+    double before = 0, peak = 0;
     for (auto _ : State) {
         State.PauseTiming();
         ResetPeakMemory();
-        const double before = StatusMiB("VmRSS:");
+        before = StatusMiB("VmRSS:");
         State.ResumeTiming();
         benchmark::DoNotOptimize(Doc().ExportDocx(path, ColorUnset, -1));
         State.PauseTiming();
-        peak = qMax(peak, StatusMiB("VmHWM:"));
-        rise = qMax(rise, peak - before);
+        peak = StatusMiB("VmHWM:");
         State.ResumeTiming();
     }
-    State.counters["rise_MiB"] = rise;
+    State.counters["before_MiB"] = before;
     State.counters["peak_MiB"] = peak;
+    State.counters["rise_MiB"] = peak - before;
     State.counters["docx_MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 

@@ -7,10 +7,12 @@
 #include "document/BWDocuments.h"
 #include "document/export/DocxParts.h"
 #include "document/export/DocxProperties.h"
+#include "document/export/DocxRunStyles.h"
 #include "document/export/OoxmlNames.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
 #include "platform/files/ZipArchive.h"
+#include "platform/files/ZipDeflater.h"
 #include "platform/text/Translation.h"
 #include "platform/values/Rounding.h"
 
@@ -23,10 +25,25 @@ QString FieldText(QString Text)
     return Text.replace(QLatin1Char(','), QChar(0x201A));
 }
 
+// Takes every byte and keeps none: the writer of the counting walk.
+class TNullDevice : public QIODevice {
+public:
+    TNullDevice() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 Size) override { return Size; }
+};
+
+// Walks the words once to count the formats of their runs (Counting: the
+// runs are counted, not written), or once to write the body, each run
+// naming the style its format settled on.
 class TDocxBodyWriter {
 public:
-    TDocxBodyWriter(const TBWDocument& Doc, TColor MonoColour, QXmlStreamWriter& Xml)
-        : m_doc(Doc), m_mono(MonoColour), m_xml(Xml), m_lines(Doc.GetOutputLineCount())
+    TDocxBodyWriter(const TBWDocument& Doc, TColor MonoColour, QXmlStreamWriter& Xml, TDocxRunStyles& RunStyles,
+                    bool Counting)
+        : m_doc(Doc), m_mono(MonoColour), m_xml(Xml), m_runStyles(RunStyles), m_counting(Counting),
+          m_lines(Doc.GetOutputLineCount())
     {
     }
 
@@ -52,6 +69,8 @@ private:
     const TBWDocument& m_doc;
     TColor m_mono;
     QXmlStreamWriter& m_xml;
+    TDocxRunStyles& m_runStyles;
+    bool m_counting;
     int m_lines;
     quint8 m_boldItalic = dbiFont;
     int m_bookmarkId = 0;
@@ -60,9 +79,23 @@ private:
 
 void TDocxBodyWriter::WriteRun(const QString& Text, const TBWFont& Font, bool Superscript, bool Code)
 {
+    if (m_counting) {
+        m_runStyles.Count(Font, m_mono, m_boldItalic);
+        return;
+    }
     m_xml.writeStartElement(QStringLiteral("w:r"));
     m_xml.writeStartElement(QStringLiteral("w:rPr"));
-    WriteDocxRunProps(Font, m_xml, m_mono, m_boldItalic, Superscript);
+    const QString style = m_runStyles.StyleOf(Font, m_mono, m_boldItalic);
+    if (style.isEmpty()) {
+        WriteDocxRunProps(Font, m_xml, m_mono, m_boldItalic, Superscript);
+    } else {
+        m_xml.writeEmptyElement(QStringLiteral("w:rStyle"));
+        m_xml.writeAttribute(QStringLiteral("w:val"), style);
+        if (Superscript) {
+            m_xml.writeEmptyElement(QStringLiteral("w:vertAlign"));
+            m_xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("superscript"));
+        }
+    }
     m_xml.writeEndElement();
     m_xml.writeStartElement(Code ? QStringLiteral("w:instrText") : QStringLiteral("w:t"));
     if (Code || Text.startsWith(QLatin1Char(' ')) || Text.endsWith(QLatin1Char(' ')))
@@ -356,22 +389,32 @@ void TDocxBodyWriter::WriteSectionProps()
     m_xml.writeEndElement();
 }
 
-QByteArray DocxDocument(const TBWDocument& Doc, TColor MonoColour, QStringList& UsedStyles)
+// The document part, deflated as it is written: a book's part runs to
+// hundreds of megabytes and is never held whole. The words are walked twice,
+// first to count the formats of the runs (writing nowhere), then to write.
+bool DocxDocument(const TBWDocument& Doc, TColor MonoColour, QStringList& UsedStyles, TDocxRunStyles& RunStyles,
+                  TZipMember& Part, QString& Error)
 {
-    using Ooxml::NsW;
-    QByteArray data;
-    QXmlStreamWriter xml(&data);
+    TNullDevice null;
+    QXmlStreamWriter nowhere(&null);
+    TDocxBodyWriter(Doc, MonoColour, nowhere, RunStyles, true).WriteBody();
+    RunStyles.Settle();
+    TZipDeflater deflater;
+    QXmlStreamWriter xml(&deflater);
     StartDocxPart(xml, QStringLiteral("w:document"),
                   {{"wpc", Ooxml::NsWpc}, {"mc", Ooxml::NsMc}, {"o", Ooxml::NsO}, {"r", Ooxml::NsR},
                    {"m", Ooxml::NsM}, {"v", Ooxml::NsV}, {"wp14", Ooxml::NsWp14}, {"wp", Ooxml::NsWp},
-                   {"w10", Ooxml::NsW10}, {"w", NsW}, {"w14", Ooxml::NsW14}, {"wpg", Ooxml::NsWpg},
+                   {"w10", Ooxml::NsW10}, {"w", Ooxml::NsW}, {"w14", Ooxml::NsW14}, {"wpg", Ooxml::NsWpg},
                    {"wpi", Ooxml::NsWpi}, {"wne", Ooxml::NsWne}, {"wps", Ooxml::NsWps}});
     xml.writeAttribute(QStringLiteral("mc:Ignorable"), QStringLiteral("w14 wp14"));
-    TDocxBodyWriter body(Doc, MonoColour, xml);
+    TDocxBodyWriter body(Doc, MonoColour, xml, RunStyles, false);
     body.WriteBody();
     xml.writeEndDocument();
     UsedStyles = body.UsedStyles;
-    return data;
+    if (deflater.Finish(QStringLiteral("word/document.xml"), Part))
+        return true;
+    Error = deflater.errorString();
+    return false;
 }
 
 } // namespace
@@ -382,20 +425,23 @@ bool TBWDocument::ExportDocx(const QString& FileName, TColor MonoColour, int Las
     ResolveLinks(true);
     AssignLinkRuns(false);
     QStringList usedStyles;
-    const QByteArray document = DocxDocument(*this, MonoColour, usedStyles);
-    const QList<TZipMember> members{
-        {QStringLiteral("[Content_Types].xml"), DocxContentTypes()},
-        {QStringLiteral("docProps/app.xml"), DocxAppProperties()},
-        {QStringLiteral("docProps/core.xml"), DocxCoreProperties()},
-        {QStringLiteral("word/document.xml"), document},
-        {QStringLiteral("word/settings.xml"), DocxSettings(PageLayout.MirrorMargins)},
-        {QStringLiteral("word/styles.xml"), DocxStyles(ParStyles, usedStyles)},
-        {QStringLiteral("word/_rels/document.xml.rels"), DocxDocumentRels()},
-        {QStringLiteral("_rels/.rels"), DocxPackageRels()},
-    };
+    TDocxRunStyles runStyles(ParStyles);
+    TZipMember document;
     QString error;
-    if (WriteZipArchive(FileName, members, error))
-        return true;
+    if (DocxDocument(*this, MonoColour, usedStyles, runStyles, document, error)) {
+        const QList<TZipMember> members{
+            {QStringLiteral("[Content_Types].xml"), DocxContentTypes()},
+            {QStringLiteral("docProps/app.xml"), DocxAppProperties()},
+            {QStringLiteral("docProps/core.xml"), DocxCoreProperties()},
+            std::move(document),
+            {QStringLiteral("word/settings.xml"), DocxSettings(PageLayout.MirrorMargins)},
+            {QStringLiteral("word/styles.xml"), DocxStyles(ParStyles, usedStyles, runStyles)},
+            {QStringLiteral("word/_rels/document.xml.rels"), DocxDocumentRels()},
+            {QStringLiteral("_rels/.rels"), DocxPackageRels()},
+        };
+        if (WriteZipArchive(FileName, members, error))
+            return true;
+    }
     ShowMessageBox(nullptr, _("The document could not be exported to %1:\n%2").arg(FileName, error), _("Brushwell"),
                    mbOk | mbIconError);
     return false;

@@ -2,6 +2,7 @@
 #include "document/export/DocxParts.h"
 
 #include "document/export/DocxProperties.h"
+#include "document/export/DocxRunStyles.h"
 #include "document/export/OoxmlNames.h"
 
 namespace {
@@ -109,7 +110,7 @@ QByteArray DocxSettings(bool MirrorMargins)
     return data;
 }
 
-QByteArray DocxStyles(const QList<TBWParStyle>& Styles, const QStringList& UsedNames)
+QByteArray DocxStyles(const QList<TBWParStyle>& Styles, const QStringList& UsedNames, const TDocxRunStyles& RunStyles)
 {
     QByteArray data;
     QXmlStreamWriter xml(&data);
@@ -129,6 +130,7 @@ QByteArray DocxStyles(const QList<TBWParStyle>& Styles, const QStringList& UsedN
         xml.writeEndElement();
         xml.writeEndElement();
     }
+    RunStyles.Write(xml);
     xml.writeEndDocument();
     return data;
 }

@@ -8,6 +8,8 @@
 
 #include "foundation/DocumentRecords.h"
 
+class TDocxRunStyles;
+
 // Starts a part: the declaration (version 1.0, UTF-8, standalone) and the
 // root element with the namespace declarations given as prefix, URI pairs
 // (an empty prefix declares the default namespace).
@@ -17,7 +19,8 @@ QByteArray DocxContentTypes();
 QByteArray DocxAppProperties();
 QByteArray DocxCoreProperties();
 QByteArray DocxSettings(bool MirrorMargins);
-// One paragraph style for each style of Styles whose name is in UsedNames.
-QByteArray DocxStyles(const QList<TBWParStyle>& Styles, const QStringList& UsedNames);
+// One paragraph style for each style of Styles whose name is in UsedNames,
+// then the character styles of the runs.
+QByteArray DocxStyles(const QList<TBWParStyle>& Styles, const QStringList& UsedNames, const TDocxRunStyles& RunStyles);
 QByteArray DocxDocumentRels();
 QByteArray DocxPackageRels();

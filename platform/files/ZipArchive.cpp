@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -29,11 +30,78 @@ QString ArchiveErrorText(zip_t* archive)
     return ErrorTextOf(zip_get_error(archive));
 }
 
+// A member deflated already (TZipDeflater) goes into the archive as it is:
+// the source says so in its stat, with the plain size and CRC, and libzip
+// copies its bytes without deflating them again.
+struct TDeflatedSource {
+    const TZipMember* Member;
+    qint64 Offset = 0;
+    zip_error_t Error;
+};
+
+zip_int64_t ReadDeflated(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* source = static_cast<TDeflatedSource*>(state);
+    const QByteArray& bytes = source->Member->Data;
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        source->Offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const qint64 count = qMin<qint64>(qint64(length), bytes.size() - source->Offset);
+        std::memcpy(data, bytes.constData() + source->Offset, size_t(count));
+        source->Offset += count;
+        return count;
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->Error);
+        if (!stat)
+            return -1;
+        zip_stat_init(stat);
+        stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC
+                      | ZIP_STAT_ENCRYPTION_METHOD;
+        stat->size = zip_uint64_t(source->Member->Size);
+        stat->comp_size = zip_uint64_t(bytes.size());
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = source->Member->Crc;
+        stat->encryption_method = ZIP_EM_NONE;
+        return sizeof(*stat);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->Error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&source->Error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+zip_source_t* DeflatedSource(zip_t* archive, const TZipMember& member)
+{
+    auto* state = new TDeflatedSource{&member, 0, {}};
+    zip_error_init(&state->Error);
+    zip_source_t* source = zip_source_function(archive, ReadDeflated, state);
+    if (!source) {
+        zip_error_fini(&state->Error);
+        delete state;
+    }
+    return source;
+}
+
 bool AddMember(zip_t* archive, const TZipMember& member, int compressionLevel, QString& error)
 {
     // The buffer is only referenced: the caller's bytes live until zip_close.
-    zip_source_t* source = zip_source_buffer(archive, member.Data.constData(),
-                                             zip_uint64_t(member.Data.size()), 0);
+    zip_source_t* source = member.Deflated ? DeflatedSource(archive, member)
+                                           : zip_source_buffer(archive, member.Data.constData(),
+                                                               zip_uint64_t(member.Data.size()), 0);
     if (!source) {
         error = ArchiveErrorText(archive);
         return false;
@@ -46,6 +114,9 @@ bool AddMember(zip_t* archive, const TZipMember& member, int compressionLevel, Q
         zip_source_free(source);
         return false;
     }
+    // A deflated member keeps the method its source names.
+    if (member.Deflated)
+        return true;
     const zip_int32_t method = member.Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     if (zip_set_file_compression(archive, zip_uint64_t(index), method,
                                  member.Stored ? 0 : zip_uint32_t(compressionLevel)) != 0) {

@@ -12,11 +12,17 @@
 
 // One member to write: its name inside the archive (forward slashes, no
 // leading slash) and its bytes. Stored members are written uncompressed,
-// as an ePub book's "mimetype" must be; the others are deflated.
+// as an ePub book's "mimetype" must be; the others are deflated. A member
+// deflated already (Deflated, made by TZipDeflater in ZipDeflater.h) holds
+// the raw deflate stream in Data, with the size and CRC-32 of the bytes it
+// stands for in Size and Crc, and goes into the archive as it is.
 struct TZipMember {
     QString Name;
     QByteArray Data;
     bool Stored = false;
+    bool Deflated = false;
+    qint64 Size = 0;
+    quint32 Crc = 0;
 };
 
 // Deflate level of every member written; 9 is the smallest archive.

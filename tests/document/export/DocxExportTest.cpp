@@ -6,6 +6,7 @@
 
 #include "document/export/DocxProperties.h"
 #include "tests/document/export/DocxExportFixture.h"
+#include "tests/support/LimitedMemoryRun.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -305,4 +306,64 @@ TEST_F(DocxExportTest, FailingWriteKeepsTheOldFileAndSaysWhy)
     ASSERT_EQ(boxes.Script().Shown().size(), 1);
     EXPECT_TRUE(boxes.Script().Shown()[0].Text.contains(blocked));
     EXPECT_TRUE(QDir(blocked + u"/inside"_s).exists());
+}
+
+// Runs of a format that many runs share name a character style holding the
+// format's properties; a raised mark keeps its superscript beside the style.
+TEST_F(DocxExportTest, RepeatedRunFormatsGoIntoCharacterStyles)
+{
+    AddPlainWords(20);
+    ShowLines(0, rsPinyinDigits, -1);
+    Doc().Words[5]->SetFootnoteSource(true);
+    TBWFont main;
+    Doc().GetWordRomFont(0, main);
+    const QMap<QString, QString> parts = Export();
+    const QString styles = parts[u"word/styles.xml"_s];
+    const QString runProps = RunProps(main, ColorUnset, dbiFont, false);
+    EXPECT_TRUE(styles.contains(u"<w:style w:type=\"character\" w:customStyle=\"1\" w:styleId=\"BwRun1\">"
+                                "<w:name w:val=\"BwRun1\"/><w:rPr>"_s + runProps + u"</w:rPr></w:style>"_s))
+        << styles.toStdString();
+    const QString document = parts[u"word/document.xml"_s];
+    EXPECT_FALSE(document.contains(u"<w:rFonts"_s)) << document.toStdString();
+    EXPECT_TRUE(document.contains(u"<w:rPr><w:rStyle w:val=\"BwRun1\"/></w:rPr><w:t>w0</w:t>"_s));
+    EXPECT_TRUE(document.contains(
+        u"<w:rPr><w:rStyle w:val=\"BwRun1\"/><w:vertAlign w:val=\"superscript\"/></w:rPr><w:t>*</w:t>"_s));
+}
+
+// A format that only a few runs have stays on them; a paragraph style whose
+// name the character styles would take makes them choose other names.
+TEST_F(DocxExportTest, RareFormatsStayOnTheRunsAndStyleNamesNeverClash)
+{
+    AddPlainWords(20);
+    ShowLines(1, rsNone, -1);
+    Doc().ParStyles[0].StyleName = u"BwRun1"_s;
+    Doc().Words[3]->SetBold(true);
+    const QMap<QString, QString> parts = Export();
+    const QString styles = parts[u"word/styles.xml"_s];
+    EXPECT_EQ(styles.count(u"w:type=\"character\""_s), 1) << styles.toStdString();
+    EXPECT_TRUE(styles.contains(u"w:styleId=\"BwRun_1\""_s));
+    const QString document = parts[u"word/document.xml"_s];
+    EXPECT_TRUE(document.contains(u"<w:pStyle w:val=\"BwRun1\"/>"_s));
+    EXPECT_TRUE(document.contains(u"<w:rStyle w:val=\"BwRun_1\"/>"_s));
+    EXPECT_TRUE(document.contains(u"<w:b w:val=\"true\"/>"_s)) << document.toStdString();
+}
+
+// The document part of a long document is deflated as it is written: the
+// export of 20,000 annotated words (megabytes of XML) succeeds where
+// memory may grow by only 16 MB.
+TEST_F(DocxExportTest, ALongDocumentExportsInLittleMemory)
+{
+    GetOptions()->UseRubyFields = true;
+    for (int i = 0; i < 20000; ++i)
+        AddWord(u"你好"_s, u"你好"_s, u"ni3 hao3"_s)->SetEndParagraph(i % 50 == 49);
+    ShowLines(1, rsPinyinDigits, -1);
+    const QString path = PackagePath();
+    const auto exported = [this, &path] {
+        TScopedMessageBoxScript boxes({idOk});
+        return Doc().ExportDocx(path, ColorUnset, -1);
+    };
+    EXPECT_EQ(RunWithLimitedMemory(exported, qint64(16) << 20), 1);
+    TZipReader zip;
+    ASSERT_TRUE(zip.Open(path));
+    EXPECT_GT(zip.MemberSize(zip.FindMember(u"word/document.xml"_s)), qint64(2) << 20);
 }

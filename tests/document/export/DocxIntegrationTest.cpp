@@ -146,3 +146,25 @@ TEST_F(DocxIntegrationTest, LibreOfficeKeepsTheCharactersOfStackedFields)
     for (const QString& characters : {u"你"_s, u"世界"_s})
         EXPECT_TRUE(text.contains(characters)) << text.toStdString();
 }
+
+// Runs that name a character style arrive in LibreOffice with the style's
+// properties: the style becomes a character style of the same name, bold
+// as the runs were, and the words' text spans carry it.
+TEST_F(DocxIntegrationTest, LibreOfficeReadsTheCharacterStyles)
+{
+    AddPlainWords(20);
+    ShowLines(1, rsNone, -1);
+    for (TBWWord* word : Doc().Words)
+        word->SetBold(true);
+    const QString styled = ExportAs(u"styled.docx"_s);
+    QString error;
+    ASSERT_TRUE(ConvertWithLibreOffice({styled}, u"fodt"_s, Dir.path(), error)) << error.toStdString();
+    QFile file(Dir.filePath(u"styled.fodt"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpression style(u"<style:style style:name=\"BwRun1\" style:family=\"text\">\\s*"
+                                   "<style:text-properties[^>]*fo:font-weight=\"bold\""_s);
+    EXPECT_TRUE(text.contains(style)) << text.toStdString();
+    // LibreOffice joins the runs of one style into one span.
+    EXPECT_TRUE(text.contains(QRegularExpression(u"text:style-name=\"BwRun1\">w0[^<]*w19<"_s))) << text.toStdString();
+}

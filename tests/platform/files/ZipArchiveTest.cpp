@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include "platform/files/ZipArchive.h"
+#include "platform/files/ZipDeflater.h"
 #include "tests/support/HostileZip.h"
 #include "tests/support/LimitedMemoryRun.h"
 
@@ -230,6 +231,45 @@ TEST_F(ZipArchiveTest, ProgressIsReportedAndAStopKeepsTheOldFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ReadFile("out.zip"), before);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList("out.zip")) << "a temporary file was left";
+}
+
+// A member deflated as it was written, in pieces of every size, goes into
+// the archive as it is (not deflated twice) and reads back whole, its CRC
+// checked by the reader; an empty one too.
+TEST_F(ZipArchiveTest, DeflatedMembersGoInAsTheyAreAndReadBackWhole)
+{
+    QByteArray noise(300 << 10, Qt::Uninitialized);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const QByteArray text = Payload() + noise + Payload().repeated(8) + "end";
+    TZipMember members[2];
+    for (const QByteArray& bytes : {text, QByteArray()}) {
+        TZipDeflater deflater;
+        for (qsizetype at = 0, piece = 1; at < bytes.size(); at += piece, piece = piece * 7 % 400009 + 1)
+            ASSERT_EQ(deflater.write(bytes.mid(at, piece)), qMin(piece, bytes.size() - at));
+        TZipMember& member = members[bytes.isEmpty() ? 1 : 0];
+        ASSERT_TRUE(deflater.Finish(bytes.isEmpty() ? u"empty.xml"_qs : u"part.xml"_qs, member));
+        EXPECT_TRUE(member.Deflated);
+        EXPECT_EQ(member.Size, bytes.size());
+    }
+    QString error;
+    ASSERT_TRUE(WriteZipArchive(PathOf("deflated.zip"), {{"a.txt", "abc"}, members[0], members[1]}, error))
+        << error.toStdString();
+    TZipReader reader;
+    ASSERT_TRUE(reader.Open(PathOf("deflated.zip")));
+    QByteArray read;
+    ASSERT_TRUE(reader.ReadMember(1, read, 1 << 24)) << reader.ErrorText().toStdString();
+    EXPECT_TRUE(read == text);
+    ASSERT_TRUE(reader.ReadMember(2, read, 16));
+    EXPECT_TRUE(read.isEmpty());
+    reader.Close();
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(PathOf("deflated.zip")).constData(), ZIP_RDONLY, &code);
+    ASSERT_NE(archive, nullptr);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(archive, 1, 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE);
+    EXPECT_EQ(qint64(stat.comp_size), members[0].Data.size());
+    zip_discard(archive);
 }
 
 } // namespace
