@@ -192,9 +192,10 @@ protected:
         const QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {
             const QString found = m_x.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--pid"), QString::number(process.processId()),
                                                QStringLiteral("--name"), QStringLiteral("^Brushwell$")});
             for (const QString& window : found.split(u'\n', Qt::SkipEmptyParts)) {
+                if (m_x.Xdotool({QStringLiteral("getwindowpid"), window}).toLongLong() != process.processId())
+                    continue;
                 const QString geometry = m_x.Xdotool({QStringLiteral("getwindowgeometry"), window});
                 const int width = geometry.section(QStringLiteral("Geometry: "), 1).section(u'x', 0, 0).toInt();
                 if (width > 300)
