@@ -3,6 +3,7 @@
 // arbitration with the document editor and the help commands. The search
 // box, the result list and the other commands join it from their own files.
 #include <QDateTime>
+#include <QMap>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -82,6 +83,14 @@ public:
     void SetMainKeyActive(bool on);
     void SetDocViewerKeyActive(bool on);
     void SetTargetApp(int kind);
+    // Whether a target kind can work here and, when not, why (translated);
+    // checked once at start-up, so an office installed meanwhile counts
+    // from the next start.
+    bool TargetKindOffered(int kind) const;
+    QString TargetKindReason(int kind) const;
+    // The kind insertions go to: the setting's, or the own editor while
+    // the setting's kind cannot work here (the setting is kept).
+    int TargetKindInUse() const;
     // Runs the update callbacks of every action now.
     void UpdateActions();
     // Ends the program from a command without the close steps.
@@ -576,7 +585,9 @@ protected:
 
 private:
     void RunStartupSteps(const QStringList& arguments);
+    void CheckTargetKinds();
     void AskTargetApplication();
+    void StartTargetApp();
     void EnsureStartupOrders();
     void OpenCommandLineDocument(const QStringList& arguments);
     void RegisterActions();
@@ -645,6 +656,8 @@ private:
     void RunOneOffInsertion(bool chinese, bool romanization);
     // Document commands (shell/doccommands/).
     void RegisterDocCommandActions();
+    TActionList::TUpdate TargetChoiceUpdate(int kind, const char* hint);
+    void EnabledForWord(QAction* action, const char* hint);
     void BuildDocumentMenu();
     // The current target when it connects without asking the user, else
     // nullptr.
@@ -666,6 +679,11 @@ private:
     // The options dialog for the code below (the dictionary settings, the
     // conversion); installed with the services.
     std::unique_ptr<TOptionsDialogService> m_optionsDialog;
+    // Why a kind cannot work here, by kind; the kinds that can are absent.
+    QMap<int, QString> m_unavailableTargets;
+    // Shown in the status bar when the window first shows, in place of the
+    // welcome: what start-up had to tell.
+    QString m_startNote;
     bool m_shown = false;
     bool m_terminating = false;
     bool m_activatedOnce = false;

@@ -1,5 +1,6 @@
 #include "targets/AppInterface.h"
 #include "targets/owneditor/BWDocApp.h"
+#include "targets/word/UnavailableWordApp.h"
 #include "targets/word/Word2000App.h"
 #include "targets/writer/OpenOffice3App.h"
 #include "targets/writer/WriterRules.h"
@@ -136,4 +137,18 @@ std::unique_ptr<TTargetApp> CreateTargetApp(int kind)
 void SetTargetAppFactory(TTargetAppFactory factory)
 {
     Factory() = std::move(factory);
+}
+
+bool TargetKindAvailable(int kind, QString* reason)
+{
+    QString why;
+    if (Factory())
+        why.clear();
+    else if (kind == tkMSWord && !WordApplicationAvailable())
+        why = WordUnavailableReason();
+    else if (kind == tkWriter && !WriterTargetAvailable())
+        why = WriterUnavailableReason();
+    if (reason)
+        *reason = why;
+    return why.isEmpty();
 }

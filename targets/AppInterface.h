@@ -181,8 +181,15 @@ class TDummyApp : public TTargetApp {};
 std::unique_ptr<TTargetApp> CreateTargetApp(int kind);
 
 // Tests replace the factory; an empty function restores the default.
+// The kinds a replaced factory makes stand for applications that work.
 using TTargetAppFactory = std::function<std::unique_ptr<TTargetApp>(int kind)>;
 void SetTargetAppFactory(TTargetAppFactory factory);
+
+// Whether a target of the kind can work on this system; when not, Reason
+// (when given) says why, translated: Microsoft Word cannot be driven on
+// Linux, and Writer needs an office that can show its windows. The own
+// editor and "no target" always can.
+bool TargetKindAvailable(int kind, QString* reason = nullptr);
 
 // The clipboard's name for RTF. Nothing needs registering on Linux; the
 // clipboard layer offers "text/richtext" and "application/rtf" beside it.

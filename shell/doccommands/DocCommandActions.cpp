@@ -83,41 +83,59 @@ QAction* MakeDocAction(TMainForm* form, const TDocAction& spec)
     return action;
 }
 
-// The tick of a target choice follows the setting, not the click.
-std::function<void(QAction*)> TickedForSetting(int kind)
+// A command's tips: its hint, and where the application it needs cannot
+// work here, why (the tip of a disabled menu item still shows).
+void ShowReason(QAction* action, const char* hint, const QString& reason)
 {
-    return [kind](QAction* a) {
-        a->setEnabled(true);
-        a->setChecked(GetOptions()->TargetApplication == kind);
-    };
-}
-
-// Pick Up Formatting and the conversions exist in Microsoft Word only.
-void EnabledForWord(QAction* action)
-{
-    action->setEnabled(GetOptions()->TargetApplication == tkMSWord);
+    QString tip = hint ? _(hint) : QString();
+    if (!reason.isEmpty())
+        tip = tip.isEmpty() ? reason : tip + u'\n' + reason;
+    // An empty tip is the caption again.
+    action->setToolTip(tip);
+    action->setStatusTip(reason.isEmpty() && hint ? _(hint) : reason);
 }
 
 }  // namespace
 
+// A target choice is offered where its kind can work here, with the
+// reason in its tips where not; its tick follows the kind in use, not the
+// click.
+TActionList::TUpdate TMainForm::TargetChoiceUpdate(int kind, const char* hint)
+{
+    return [this, kind, hint](QAction* a) {
+        a->setEnabled(TargetKindOffered(kind));
+        ShowReason(a, hint, TargetKindReason(kind));
+        a->setChecked(TargetKindInUse() == kind);
+    };
+}
+
+// Pick Up Formatting and the conversions exist in Microsoft Word only;
+// where Word cannot work their tips say why.
+void TMainForm::EnabledForWord(QAction* action, const char* hint)
+{
+    action->setEnabled(TargetKindInUse() == tkMSWord);
+    ShowReason(action, hint, TargetKindReason(tkMSWord));
+}
+
 void TMainForm::RegisterDocCommandActions()
 {
-    const auto updateFor = [this](TDocRule rule) -> TActionList::TUpdate {
-        switch (rule) {
+    const auto updateFor = [this](const TDocAction& spec) -> TActionList::TUpdate {
+        const char* hint = spec.Hint;
+        switch (spec.Rule) {
         case drTickedForWord:
-            return TickedForSetting(tkMSWord);
+            return TargetChoiceUpdate(tkMSWord, hint);
         case drTickedForWriter:
-            return TickedForSetting(tkWriter);
+            return TargetChoiceUpdate(tkWriter, hint);
         case drTickedForEditor:
-            return TickedForSetting(tkOwnEditor);
+            return TargetChoiceUpdate(tkOwnEditor, hint);
         case drNotOwnEditor:
             return [this](QAction* a) { EnabledWhenNotBWDoc(a); };
         case drWordOnly:
-            return EnabledForWord;
+            return [this, hint](QAction* a) { EnabledForWord(a, hint); };
         case drWordOnlyPinyin:
-            return [this](QAction* a) {
+            return [this, hint](QAction* a) {
                 SetPinRomCaption(a);
-                EnabledForWord(a);
+                EnabledForWord(a, hint);
             };
         case drAlways:
             break;
@@ -130,7 +148,7 @@ void TMainForm::RegisterDocCommandActions()
                              || spec.Rule == drTickedForEditor);
         this->*spec.Field = action;
         const auto execute = spec.Execute;
-        lstMainActions.Add(action, [this, execute] { (this->*execute)(); }, updateFor(spec.Rule));
+        lstMainActions.Add(action, [this, execute] { (this->*execute)(); }, updateFor(spec));
     }
     // One of the three targets at a time: an exclusive group, so that the
     // menus show them as radio items. The update callbacks still tick the
@@ -170,4 +188,7 @@ void TMainForm::BuildDocumentMenu()
         menu->insertActions(first, groups.front());
         menu->insertSeparator(first);
     }
+    // A choice the system cannot offer says why in its tip.
+    for (QMenu* menu : {ui->mmiDocument, mmiDocInsert, pmInsertOptions})
+        menu->setToolTipsVisible(true);
 }

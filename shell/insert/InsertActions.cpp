@@ -22,9 +22,11 @@ namespace {
 const char16_t* const PunctuationItems[] = {u"。", u"，", u"、", u"；", u"：", u"？", u"！", u"…", u"—", u"‘",
                                             u"’",  u"“",  u"”",  u"《", u"》", u"「", u"」", u"〔", u"〕"};
 
+// The words go into the own editor: chosen, or in place of a stored kind
+// that cannot work here.
 bool OwnEditorTarget()
 {
-    return GetOptions()->TargetApplication == tkOwnEditor;
+    return MainForm->TargetKindInUse() == tkOwnEditor;
 }
 
 // The style names as the Style submenu lists them: sorted, without empty
@@ -81,7 +83,7 @@ void TMainForm::RegisterInsertActions()
     auto rowSelected = [this] { return SelectedResultRow() >= 0; };
     lstMainActions.Add(actDocInsSelected, [this] { InsertSelectedWord(); }, [this, rowSelected](QAction* a) {
         a->setEnabled(rowSelected());
-        SetActionImage(a, InsertSelectedImageIndex(GetOptions()->TargetApplication));
+        SetActionImage(a, InsertSelectedImageIndex(TargetKindInUse()));
     });
     lstMainActions.Add(actDocInsAsSuffix, [this] { InsertAsSuffix(); }, [rowSelected](QAction* a) {
         a->setEnabled(rowSelected() && GetOptions()->InsertRomanization && !OwnEditorTarget());

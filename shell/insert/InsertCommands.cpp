@@ -50,7 +50,7 @@ void TMainForm::InsertSelectedWord(bool leadingSpace)
     // when the target raised: the error box then follows at the command.
     TClipboardWatchPause pause;
     auto finish = qScopeGuard([this] { FinishInsertion(); });
-    if (GetOptions()->TargetApplication == tkOwnEditor)
+    if (TargetKindInUse() == tkOwnEditor)
         InsertIntoOwnDocument(row);
     else
         InsertIntoTarget(row, leadingSpace);

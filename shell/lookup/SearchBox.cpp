@@ -90,7 +90,7 @@ void TMainForm::edtSearchTextChange(QObject* Sender)
         // A lone wildcard stays in the box and searches nothing.
     } else if (punctuation && TargetApp && TargetApp->ConnectTarget(false)) {
         TBWOptions* options = GetOptions();
-        if (options->InsertChinese || options->TargetApplication == tkOwnEditor) {
+        if (options->InsertChinese || TargetKindInUse() == tkOwnEditor) {
             const bool fullStop = text == u"." || text == QStringView(u"．");
             TargetApp->InsertText(fullStop ? QStringLiteral("。") : text, InsertionFont(options->ChineseFonts));
         } else {

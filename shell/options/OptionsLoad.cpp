@@ -14,6 +14,7 @@
 #include "shell/options/HotKeyEdit.h"
 #include "shell/options/OptionsForm.h"
 #include "shell/system/AppHotKeyPause.h"
+#include "targets/AppInterface.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ void TfrmOptions::LoadOptionsPage()
     // The setup file may settle where the dictionary lives.
     chkSaveShared->setEnabled(options->SharedFolderAllowed && options->UserFolderAllowed);
     chkSpeedUpMSWord->setChecked(options->SpeedUpMSWord);
+    // Where Word cannot be driven its switch keeps its value and says why.
+    QString wordReason;
+    chkSpeedUpMSWord->setEnabled(TargetKindAvailable(tkMSWord, &wordReason));
+    chkSpeedUpMSWord->setToolTip(wordReason);
     cboUnits->setCurrentIndex(options->Units < cboUnits->count() ? options->Units : -1);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/Main.h"
 #include "shell/results/ResultListModel.h"
 #include "shell/results/ResultRowRender.h"
+#include "targets/AppInterface.h"
 
 namespace {
 
@@ -46,15 +47,15 @@ bool EndsWithYiOrBu(const TResultRow* row)
 bool TMainForm::DefinitionsInserted() const
 {
     const TBWOptions* options = GetOptions();
-    return options->InsertDefinitionEffective() || options->TargetApplication == 3;
+    return options->InsertDefinitionEffective() || TargetKindInUse() == tkOwnEditor;
 }
 
 bool TMainForm::InsertDefinitionsTicked() const
 {
     const TBWOptions* options = GetOptions();
-    if (options->TargetApplication == 1)
+    if (TargetKindInUse() == tkMSWord)
         return options->InsertDefinitionEffective();
-    return options->TargetApplication == 3 && GetCurrentDocument()->GetOutputDefLang() > 0;
+    return TargetKindInUse() == tkOwnEditor && GetCurrentDocument()->GetOutputDefLang() > 0;
 }
 
 void TMainForm::RegisterResultActions()
@@ -122,7 +123,7 @@ void TMainForm::RegisterResultActions()
         },
         [this](QAction* a) {
             a->setChecked(InsertDefinitionsTicked());
-            a->setEnabled(GetOptions()->TargetApplication == 1);
+            a->setEnabled(TargetKindInUse() == tkMSWord);
         });
 
     // Shortcuts of actions that no menu of the window holds.

@@ -24,12 +24,6 @@
 
 namespace {
 
-const char* const kTargetQuestion =
-    "Would you like Brushwell to use Microsoft Word when converting and editing documents?\r\r"
-    "If not, then the Brushwell Document Editor will be used. This allows you to create, edit and print "
-    "2- or 3-line documents without using Microsoft Word.\r\r"
-    "This option can easily be changed later by clicking on \"Document\" on the Brushwell main menu.";
-
 // Where LibreOffice Writer can be started: Writer or the own editor.
 const char* const kWriterQuestion =
     "Would you like Brushwell to use LibreOffice Writer when inserting into documents?\r\r"
@@ -88,6 +82,7 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
     SetMiniView(false);
     setWindowState(options->GetMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
 
+    CheckTargetKinds();
     AskTargetApplication();                                        // 13
 
     SetLargeToolbarIcons(options->GetLargeIcons());                // 14
@@ -108,7 +103,7 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
     PrevSearchLength = 0;
     IgnoreNextTabChange = false;
 
-    SetTargetApp(options->TargetApplication);                      // 19
+    StartTargetApp();                                              // 19
 
     SetUpAppHotKey();                                              // 20
 
@@ -124,18 +119,23 @@ void TMainForm::AskTargetApplication()
     TBWOptions* options = GetOptions();
     if (options->TargetAppPrompted)
         return;
-    // Only a word processor that can connect here is offered: Word never
-    // on Linux, Writer where the office is found.
-    if (!WriterTargetAvailable()) {
+    // Only a word processor that can work here is offered: Word never on
+    // Linux, Writer where its office can show its windows.
+    if (!TargetKindOffered(tkWriter)) {
         options->SetTargetAppPrompted(true);
         options->SetTargetApplication(tkOwnEditor);
-        ShowStatusMessage(_("Text is inserted into the Brushwell Document Editor; "
-                            "click on \"Document\" on the main menu to change this."),
-                          10000);
+        m_startNote = TargetKindReason(tkWriter) + u' '
+                      + _("Text is inserted into the Brushwell Document Editor; "
+                          "click on \"Document\" on the main menu to change this.");
+        ShowStatusMessage(m_startNote, 10000);
         return;
     }
-    const int answer = ShowMessageBox(this, QString::fromLatin1(kWriterQuestion),
-                                      QStringLiteral("Use LibreOffice Writer?"), mbYesNoCancel | mbIconQuestion);
+    // Who looks for Word learns why it is not among the choices.
+    QString question = QString::fromLatin1(kWriterQuestion);
+    if (!TargetKindOffered(tkMSWord))
+        question += QStringLiteral("\r\r") + TargetKindReason(tkMSWord);
+    const int answer =
+        ShowMessageBox(this, question, QStringLiteral("Use LibreOffice Writer?"), mbYesNoCancel | mbIconQuestion);
     if (answer != idYes && answer != idNo)
         return;   // asked again at the next start
     options->SetTargetAppPrompted(true);

@@ -15,6 +15,7 @@
 #include "shell/system/GlobalHotKey.h"
 #include "shell/system/SingleInstance.h"
 #include "shell/system/TrayIcon.h"
+#include "shell/system/X11WindowActivation.h"
 #include "ui_TMainForm.h"
 
 void TMainForm::RegisterSystemActions()
@@ -91,12 +92,17 @@ void TMainForm::RestoreApplication()
     else
         showNormal();
     activateWindow();
+    ActivateOnX11(this);
 }
 
+// Qt activates with the time of the last X event it read, which the X
+// server ignores after the hot key or a hand-over: ActivateOnX11 asks
+// again with a fresh one.
 void TMainForm::BringApplicationToFront()
 {
     raise();
     activateWindow();
+    ActivateOnX11(this);
 }
 
 void TMainForm::MinimizeApplication()

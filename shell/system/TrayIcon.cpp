@@ -4,19 +4,19 @@
 
 namespace {
 
-// The icon as a QSystemTrayIcon, made only when it is shown.
+// The icon as a QSystemTrayIcon, made when it is shown. It is made and
+// shown also where no notification area exists yet: on X11 Qt then
+// watches for the area's manager and docks the icon once a panel starts.
 class TQtTrayIcon : public TTrayIcon {
 public:
     bool Show(const QIcon& icon, const QString& hint, QMenu* menu) override
     {
-        if (!QSystemTrayIcon::isSystemTrayAvailable())
-            return false;
         m_icon = std::make_unique<QSystemTrayIcon>(icon);
         m_icon->setToolTip(hint);
         m_icon->setContextMenu(menu);
         connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TQtTrayIcon::Activated);
         m_icon->show();
-        return true;
+        return QSystemTrayIcon::isSystemTrayAvailable();
     }
 
 private:

@@ -3,7 +3,8 @@
 // main window holds, and the factory that makes the desktop's icon (tests
 // install a fake). A desktop without a notification area (a bare X server,
 // GNOME without its extension) shows nothing, and nothing is reported: the
-// program works as before without the icon.
+// program works as before without the icon. On X11 an area that appears
+// later (a panel started after the program) gets the icon then.
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@ class TTrayIcon : public QObject {
     Q_OBJECT
 public:
     // Shows the icon with its hint and its menu (not owned; the right
-    // button opens it). False when the desktop has no notification area.
+    // button opens it). False when the desktop has no notification area
+    // now.
     virtual bool Show(const QIcon& icon, const QString& hint, QMenu* menu) = 0;
 
 Q_SIGNALS:

@@ -8,15 +8,10 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include "shell/system/X11Connection.h"
 #include "shell/system/X11KeyCodes.h"
 
 namespace {
-
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t RootWindow(xcb_connection_t* connection)
 {
@@ -76,7 +71,7 @@ void UngrabAll(xcb_connection_t* connection, xcb_keycode_t keycode, quint16 modi
 
 bool X11HotKeyAvailable()
 {
-    return Connection() != nullptr;
+    return QtX11Connection() != nullptr;
 }
 
 TX11HotKey::TX11HotKey()
@@ -114,7 +109,7 @@ void TX11HotKey::Retake(TShortCut shortCut, bool active)
 void TX11HotKey::Grab()
 {
     m_note.clear();
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = QtX11Connection();
     if (!m_active || !m_shortCut || !connection)
         return;
     const QKeyCombination key = QKeyCombination::fromCombined(m_shortCut);
@@ -138,7 +133,7 @@ void TX11HotKey::Ungrab()
 {
     if (!m_keycode)
         return;
-    if (xcb_connection_t* connection = Connection())
+    if (xcb_connection_t* connection = QtX11Connection())
         UngrabAll(connection, m_keycode, m_modifiers);
     m_keycode = 0;
     m_modifiers = 0;

@@ -19,7 +19,7 @@ void TMainForm::FormShow()
     ReleaseSplashForm();
     SplashPending = false;
     if (!FirstActivationDone) {
-        ShowStatusMessage(_("Welcome to Brushwell!"), 10000);
+        ShowStatusMessage(m_startNote.isEmpty() ? _("Welcome to Brushwell!") : m_startNote, 10000);
         // The welcome window comes once the main window is up, not at the
         // first click into it (which it would then take the typing from).
         QTimer::singleShot(0, this, [this] { FirstFormActivate(); });

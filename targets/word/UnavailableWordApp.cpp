@@ -1,5 +1,7 @@
 #include "targets/word/UnavailableWordApp.h"
 
+#include "platform/text/Translation.h"
+
 namespace {
 
 [[noreturn]] void NotConnected()
@@ -56,4 +58,14 @@ std::unique_ptr<IWordApp> CreateWordApplication()
 void SetWordAppFactory(TWordAppFactory factory)
 {
     Factory() = std::move(factory);
+}
+
+bool WordApplicationAvailable()
+{
+    return bool(Factory());
+}
+
+QString WordUnavailableReason()
+{
+    return _("Microsoft Word cannot be driven on Linux.");
 }

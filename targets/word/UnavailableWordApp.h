@@ -41,3 +41,8 @@ public:
 using TWordAppFactory = std::function<std::unique_ptr<IWordApp>()>;
 std::unique_ptr<IWordApp> CreateWordApplication();
 void SetWordAppFactory(TWordAppFactory factory);
+// Whether Word can be driven: only through an installed factory (the
+// tests' in-process Word document).
+bool WordApplicationAvailable();
+// Why it cannot, translated.
+QString WordUnavailableReason();

@@ -1,6 +1,7 @@
 // The Writer target built without the UNO layer: no office can ever be
 // reached, so every command ends at ConnectTarget, which tells the user
 // when the command asked to start one.
+#include "platform/text/Translation.h"
 #include "targets/writer/OfficeProcess.h"
 #include "targets/writer/OpenOffice3App.h"
 #include "targets/writer/WriterMessages.h"
@@ -17,6 +18,11 @@ void FreeOfficeContext() {}
 bool WriterTargetAvailable()
 {
     return false;
+}
+
+QString WriterUnavailableReason()
+{
+    return _("This Brushwell was built without LibreOffice support (Debian package libreoffice-dev).");
 }
 
 TOpenOffice3App::TOpenOffice3App(const QString& UnoUrl) : m_url(UnoUrl)
@@ -61,6 +67,10 @@ bool TOpenOffice3App::ReachOffice(bool)
     return false;
 }
 bool TOpenOffice3App::FindTextDocument()
+{
+    return false;
+}
+bool TOpenOffice3App::HasTextDocument()
 {
     return false;
 }

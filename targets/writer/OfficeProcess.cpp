@@ -54,7 +54,7 @@ QString OfficeProgram()
 
 QString OfficeMissingMessage()
 {
-    return QStringLiteral("soffice is missing (Debian package libreoffice-writer-nogui)");
+    return QStringLiteral("soffice is missing (Debian package libreoffice-writer)");
 }
 
 TOfficeProcess::~TOfficeProcess()
@@ -86,12 +86,52 @@ bool TOfficeProcess::StartForUser(const QString& UnoUrl, QString& Error)
         Error = OfficeMissingMessage();
         return false;
     }
-    const QStringList arguments{QStringLiteral("--nologo"), QStringLiteral("--norestore"),
-                                OfficeAcceptArgument(UnoUrl)};
-    if (!QProcess::startDetached(program, arguments)) {
+    if (!QProcess::startDetached(program, UserArguments(UnoUrl))) {
         Error = QStringLiteral("soffice could not be started");
         return false;
     }
+    return true;
+}
+
+QStringList TOfficeProcess::UserArguments(const QString& UnoUrl)
+{
+    return {QStringLiteral("--nologo"), QStringLiteral("--norestore"), QStringLiteral("--writer"),
+            OfficeAcceptArgument(UnoUrl)};
+}
+
+bool TOfficeProcess::StartShown(const QString& ProfileFolder, const QString& Display, const QString& UnoUrl,
+                                QString& Error)
+{
+    End();
+    m_url = UnoUrl;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), Display);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return StartChild(UserArguments(UnoUrl), ProfileFolder, environment, Error);
+}
+
+bool TOfficeProcess::StartChild(QStringList Arguments, const QString& ProfileFolder,
+                                const QProcessEnvironment& Environment, QString& Error)
+{
+    const QString program = OfficeProgram();
+    if (program.isEmpty()) {
+        Error = OfficeMissingMessage();
+        return false;
+    }
+    Arguments.prepend(QStringLiteral("-env:UserInstallation=")
+                      + QUrl::fromLocalFile(QDir(ProfileFolder).absolutePath()).toString());
+    m_process = new QProcess;
+    m_process->setProcessEnvironment(Environment);
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->start(program, Arguments);
+    if (!m_process->waitForStarted()) {
+        Error = QStringLiteral("soffice could not be started: ") + m_process->errorString();
+        delete m_process;
+        m_process = nullptr;
+        return false;
+    }
+    m_pid = m_process->processId();
     return true;
 }
 
@@ -110,30 +150,14 @@ bool TOfficeProcess::StartOnce(const QString& ProfileFolder, const QString& UnoU
 {
     End();
     QuitEarly = false;
-    const QString program = OfficeProgram();
-    if (program.isEmpty()) {
-        Error = OfficeMissingMessage();
-        return false;
-    }
     m_url = UnoUrl.isEmpty()
                 ? QStringLiteral("uno:socket,host=127.0.0.1,port=%1;urp;StarOffice.ComponentContext").arg(FreeLocalPort())
                 : UnoUrl;
-    const QString profile = QUrl::fromLocalFile(QDir(ProfileFolder).absolutePath()).toString();
-    m_process = new QProcess;
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->setStandardOutputFile(QProcess::nullDevice());
-    m_process->start(program, {QStringLiteral("--headless"), QStringLiteral("--invisible"),
-                               QStringLiteral("--nologo"), QStringLiteral("--norestore"),
-                               QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
-                               QStringLiteral("-env:UserInstallation=") + profile,
-                               OfficeAcceptArgument(m_url)});
-    if (!m_process->waitForStarted()) {
-        Error = QStringLiteral("soffice could not be started: ") + m_process->errorString();
-        delete m_process;
-        m_process = nullptr;
+    if (!StartChild({QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
+                     QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+                     OfficeAcceptArgument(m_url)},
+                    ProfileFolder, QProcessEnvironment::systemEnvironment(), Error))
         return false;
-    }
-    m_pid = m_process->processId();
     QElapsedTimer timer;
     timer.start();
     while (!OfficeAnswers(m_url)) {
@@ -164,6 +188,9 @@ void TOfficeProcess::End()
 {
     if (m_pid == 0 && !m_process)
         return;
+    // An office not waited for may not have been looked for yet.
+    if (m_officePid == 0 && m_pid > 0)
+        m_officePid = ChildPids(m_pid).value(0);
     QList<qint64> pids;
     for (qint64 pid : {m_pid, m_officePid})
         if (pid > 0)

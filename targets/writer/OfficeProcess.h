@@ -1,12 +1,15 @@
 #pragma once
 // Starting LibreOffice so that it listens for our UNO connection. For the
-// user the office is started detached, visible, with the user's profile,
-// and never ended by us (a running office takes the --accept over). For
-// tests and benchmarks it is a child process, headless, with a private
-// profile, on a free local port; both its process ids are recorded (the
-// started oosplash and its soffice.bin child) and it is ended by those ids
-// only, never by name.
+// user the office is started detached, with its window and a new Writer
+// document for the words, with the user's profile, and never ended by us
+// (a running office takes the --accept over and opens the document). For
+// tests and benchmarks it is a child process with a private profile,
+// headless on a free local port or shown as for the user on a display the
+// test owns; both its process ids are recorded (the started oosplash and
+// its soffice.bin child) and it is ended by those ids only, never by name.
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -26,10 +29,12 @@ public:
     TOfficeProcess(const TOfficeProcess&) = delete;
     TOfficeProcess& operator=(const TOfficeProcess&) = delete;
 
-    // The user's office, visible (--nologo --norestore), listening at
-    // UnoUrl. False with the reason when soffice is missing or does not
-    // start.
+    // The user's office, visible with a new Writer document (--nologo
+    // --norestore --writer), listening at UnoUrl. False with the reason
+    // when soffice is missing or does not start.
     static bool StartForUser(const QString& UnoUrl, QString& Error);
+    // Its arguments.
+    static QStringList UserArguments(const QString& UnoUrl);
     // Replaces how StartForUser starts the office; an empty function
     // restores soffice. Test programs put one in place that starts nothing,
     // so that no test ever leaves a detached office behind.
@@ -44,6 +49,10 @@ public:
     // False with the reason.
     bool StartHeadless(const QString& ProfileFolder, QString& Error, int TimeoutMs = 60000,
                        const QString& UnoUrl = QString());
+    // A child office started as StartForUser starts the user's, but with
+    // its profile in ProfileFolder and on the X display Display; it is not
+    // waited for. False with the reason.
+    bool StartShown(const QString& ProfileFolder, const QString& Display, const QString& UnoUrl, QString& Error);
     // The address to connect to, once started.
     QString Url() const { return m_url; }
     // The started process and the office's own process, 0 when not known.
@@ -59,6 +68,10 @@ public:
     static QList<qint64> ChildPids(qint64 Pid);
 
 private:
+    // The child process with the arguments, its profile in ProfileFolder;
+    // False with the reason.
+    bool StartChild(QStringList Arguments, const QString& ProfileFolder, const QProcessEnvironment& Environment,
+                    QString& Error);
     bool StartOnce(const QString& ProfileFolder, const QString& UnoUrl, QString& Error, int TimeoutMs,
                    bool& QuitEarly);
 

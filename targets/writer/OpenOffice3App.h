@@ -31,9 +31,11 @@ public:
     virtual bool Transfer(TWriterUno& Uno, const QByteArray& Rtf) = 0;
 };
 
-// Whether a Writer target can work here: the UNO layer is built and
-// soffice is found.
+// Whether a Writer target can work here: the UNO layer is built and an
+// office with its windows can start (targets/writer/OfficeWindows.h).
 bool WriterTargetAvailable();
+// Why it cannot (translated); empty when it can.
+QString WriterUnavailableReason();
 
 // Disposes of the local UNO runtime the Writer target started, if any (the
 // shutdown order calls it after the target is gone).
@@ -88,6 +90,8 @@ private:
     // and with "Connection Failed" when it could not be reached.
     bool ReachOffice(bool mayStart);
     bool FindTextDocument();
+    // FindTextDocument with the office's errors as "none found".
+    bool HasTextDocument();
     bool OpenNewDocument();
     void DropConnection();
     // The ruby at the view cursor's start selected from a word start.

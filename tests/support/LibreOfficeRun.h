@@ -18,7 +18,7 @@ inline bool ConvertWithLibreOffice(const QStringList& Files, const QString& Form
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
-        Error = QStringLiteral("soffice is missing (Debian package libreoffice-writer-nogui)");
+        Error = QStringLiteral("soffice is missing (Debian package libreoffice-writer)");
         return false;
     }
     const QString profile = QUrl::fromLocalFile(QDir(OutDir).filePath(QStringLiteral("lo-profile"))).toString();

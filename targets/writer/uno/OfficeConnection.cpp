@@ -11,6 +11,7 @@
 #include <signal.h>
 
 #include "targets/writer/OfficeProcess.h"
+#include "targets/writer/OfficeWindows.h"
 #include "targets/writer/OpenOffice3App.h"
 #include "targets/writer/uno/UnoText.h"
 
@@ -63,7 +64,12 @@ void DisposeLocalUnoContext()
 
 bool WriterTargetAvailable()
 {
-    return !OfficeProgram().isEmpty();
+    return OfficeWindowsHere() == owShown;
+}
+
+QString WriterUnavailableReason()
+{
+    return OfficeWindowsReason(OfficeWindowsHere());
 }
 
 void FreeOfficeContext()

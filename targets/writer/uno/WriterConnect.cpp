@@ -26,8 +26,10 @@ using namespace css;
 
 namespace {
 
-// How long a started office may take to answer.
+// How long a started office may take to answer, and then to show the
+// Writer document it opens.
 constexpr int OfficeStartTimeoutMs = 60000;
+constexpr int StartedDocumentTimeoutMs = 15000;
 
 bool IsTextDocument(const uno::Reference<uno::XInterface>& Component)
 {
@@ -91,12 +93,7 @@ bool TOpenOffice3App::ConnectTarget(bool askUser)
         return false;
     }
     m_uno->Document.clear();
-    bool found = false;
-    try {
-        found = FindTextDocument();
-    } catch (const uno::Exception&) {
-        found = false;
-    }
+    bool found = HasTextDocument();
     if (!found && askUser) {
         wait.reset();
         found = AskCreateNewDocument() && OpenNewDocument();
@@ -124,16 +121,33 @@ bool TOpenOffice3App::ReachOffice(bool mayStart)
         TProgressScope progress(_("Connecting..."));
         QElapsedTimer timer;
         timer.start();
+        qint64 answeredAt = -1;
         while (timer.elapsed() < OfficeStartTimeoutMs) {
             if (!progress.Report(int(timer.elapsed() * 100 / OfficeStartTimeoutMs)))
                 return false;
-            if (ConnectServices(m_url, *m_uno))
+            if (answeredAt < 0 && ConnectServices(m_url, *m_uno))
+                answeredAt = timer.elapsed();
+            // The office opens its Writer document a moment after it
+            // answers; without one in time, the user is asked.
+            if (answeredAt >= 0
+                && (HasTextDocument() || timer.elapsed() - answeredAt > StartedDocumentTimeoutMs))
                 return true;
             QThread::msleep(100);
         }
+        if (answeredAt >= 0)
+            return true;
     }
     ShowConnectionFailed();
     return false;
+}
+
+bool TOpenOffice3App::HasTextDocument()
+{
+    try {
+        return FindTextDocument();
+    } catch (const uno::Exception&) {
+        return false;
+    }
 }
 
 bool TOpenOffice3App::FindTextDocument()

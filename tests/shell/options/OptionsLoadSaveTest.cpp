@@ -164,6 +164,24 @@ TEST_F(OptionsDialogTest, OkWritesEveryControlInItsOrder)
     EXPECT_FALSE(GetOptions()->GetSaveToShared());
 }
 
+// Microsoft Word cannot be driven here: its switch says so and keeps the
+// stored value through OK.
+TEST_F(OptionsDialogTest, TheWordSwitchSaysWhyItIsDisabledAndKeepsItsValue)
+{
+    for (const bool on : {false, true}) {
+        Open({"[Settings]", on ? "SpeedUpMSWord=1" : "SpeedUpMSWord=0"});
+        EXPECT_FALSE(form->chkSpeedUpMSWord->isEnabled());
+        EXPECT_EQ(form->chkSpeedUpMSWord->isChecked(), on);
+        EXPECT_EQ(form->chkSpeedUpMSWord->toolTip(), QStringLiteral("Microsoft Word cannot be driven on Linux."));
+        TScopedMessageBoxScript noBoxes;
+        form->btnOK->click();
+        ASSERT_EQ(form->result(), QDialog::Accepted);
+        EXPECT_EQ(TBWIniFile(SettingsFile()).ReadString("Settings", "SpeedUpMSWord", "-"), on ? "1" : "0");
+        m_form.reset();
+        FreeSingleObjects();
+    }
+}
+
 TEST_F(OptionsDialogTest, TheStartPageIsThePageAskedForOrTheFirst)
 {
     const struct {

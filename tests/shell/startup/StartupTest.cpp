@@ -5,6 +5,7 @@
 #include "foundation/settings/DataFolders.h"
 #include "shell/startup/DataMigration.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/FakeOffice.h"
 #include "tests/support/RecordingTarget.h"
 
 TEST_F(ShellTest, StartUpReadsTheSettingsOfTheUserFolderAndLoadsTheDictionary)
@@ -36,6 +37,7 @@ TEST_F(ShellTest, TheFirstStartAsksForTheTargetApplication)
         bool Prompted;
         int Target;
     };
+    const TFakeOffice office(true, ":0");
     for (const TCase c : {TCase{idYes, true, 2}, TCase{idNo, true, 3}, TCase{idCancel, false, 3}}) {
         SCOPED_TRACE(c.Answer);
         SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=0"),
@@ -47,6 +49,9 @@ TEST_F(ShellTest, TheFirstStartAsksForTheTargetApplication)
         EXPECT_EQ(script.Script().Shown()[0].Flags & 0xFFFF, 35);   // and topmost
         EXPECT_TRUE(script.Script().Shown()[0].Text.startsWith(
             QStringLiteral("Would you like Brushwell to use LibreOffice Writer when inserting into documents?\r\r")));
+        // Who looks for Word learns why it is not offered.
+        EXPECT_TRUE(script.Script().Shown()[0].Text.endsWith(
+            QStringLiteral("main menu.\r\rMicrosoft Word cannot be driven on Linux.")));
         EXPECT_EQ(GetOptions()->TargetAppPrompted, c.Prompted);
         EXPECT_EQ(GetOptions()->TargetApplication, c.Target);
         m_form.reset();
@@ -68,6 +73,44 @@ TEST_F(ShellTest, WithoutAnOfficeTheFirstStartChoosesTheOwnEditor)
     EXPECT_TRUE(script.Script().Shown().isEmpty());
     EXPECT_TRUE(GetOptions()->TargetAppPrompted);
     EXPECT_EQ(GetOptions()->TargetApplication, 3);
+}
+
+// Writer is offered only where its office can show its windows: a user
+// interface in the office's program folder and a display for it. Where
+// not, the own editor is chosen and the status bar and the Writer item's
+// tip say why.
+TEST_F(ShellTest, WriterIsOfferedOnlyWhereItsOfficeCanShowItsWindows)
+{
+    const struct {
+        const char* Name;
+        bool UserInterface;
+        const char* Display;
+        const char* Reason;
+    } cases[] = {
+        {"an office with its windows", true, ":0", nullptr},
+        {"an office without a user interface", false, ":0", "The installed LibreOffice has no user interface"},
+        {"no display", true, "", "There is no display to show LibreOffice Writer on."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TFakeOffice office(c.UserInterface, c.Display);
+        SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=0"),
+                      QStringLiteral("Application=3")});
+        TScopedMessageBoxScript script({idNo});
+        TMainForm& form = Start();
+        form.UpdateActions();
+        EXPECT_EQ(script.Script().Shown().size(), c.Reason ? 0 : 1);
+        EXPECT_TRUE(GetOptions()->TargetAppPrompted);
+        EXPECT_EQ(GetOptions()->TargetApplication, tkOwnEditor);
+        EXPECT_EQ(form.actDocOOo->isEnabled(), !c.Reason);
+        if (c.Reason) {
+            const QString reason = QString::fromLatin1(c.Reason);
+            EXPECT_TRUE(form.actDocOOo->toolTip().contains(reason)) << form.actDocOOo->toolTip().toStdString();
+            EXPECT_TRUE(form.StatusText().contains(reason)) << form.StatusText().toStdString();
+        }
+        m_form.reset();
+        FreeSingleObjects();
+    }
 }
 
 TEST_F(ShellTest, AfterCancelTheQuestionComesAgainAtTheNextStart)
