@@ -177,6 +177,11 @@ public:
     // The window title: the document's file name, or "Unsaved Document".
     void RefreshForm();
     void UpdateRibbon();
+    // The "Paragraph" group of "Home" folded into its compact form: the
+    // style list is disabled until the next UpdateRibbon; likewise the
+    // bookmark list of "Go To" (editor/format/RibbonState.cpp).
+    void tlbParagraphFormatCompactShow();
+    void grpGoToCompactShow();
     void RefreshDocGrid(bool RefilterGrid);
     // The page view's rows for the current mode and zoom, built again only
     // when the layout changed or the mode, zoom or width they were built
@@ -280,10 +285,12 @@ public:
     QMenu* pmSplitAfterChar = nullptr;
     QMenu* pmMergeWords = nullptr;
     QMenu* pmUndoOptions = nullptr;
-    // pmPreview's items: "Split Word" (mode 0), "Merge Words", and under
-    // "Advanced" the lock, the check, "Refresh Word Fields" and "Segment".
+    // pmPreview's items: "Split Word" (mode 0), "Merge Words", "Edit Word
+    // Format..." (a formatting action), and under "Advanced" the lock, the
+    // check, "Refresh Word Fields" and "Segment".
     QAction* pmiPrevSplitWord = nullptr;
     QAction* pmiPrevMergeWords = nullptr;
+    QAction* pmiPrevWordFormat = nullptr;
     QMenu* pmPrevAdvanced = nullptr;
     QAction* pmiPrevWordLocked = nullptr;
     QAction* pmiPrevWordChecked = nullptr;

@@ -165,7 +165,14 @@ void TfrmDocParStyle::LoadSelection(const TParSelection& Selection)
         const QSignalBlocker blocker(tsDefaultFonts);
         tsDefaultFonts->setCurrentIndex(0);
     }
-    chkSaveChangesToStyle->setChecked(GetOptions()->UpdateDocStyles);
+    // A dialog opened on some paragraphs changes those: the style changes
+    // throughout only when the user ticks the box here. Opening leaves the
+    // stored state alone.
+    {
+        const QSignalBlocker blocker(chkSaveChangesToStyle);
+        chkSaveChangesToStyle->setChecked(false);
+    }
+    m_newDocsChecked = false;
     UpdateStyleControls();
 }
 
@@ -277,7 +284,8 @@ void TfrmDocParStyle::chkSaveChangesToStyleClick()
 
 void TfrmDocParStyle::chkSaveStylesForNewDocsClick()
 {
-    GetOptions()->SetSaveStylesForNewDocs(chkSaveStylesForNewDocs->isChecked());
+    m_newDocsChecked = chkSaveStylesForNewDocs->isChecked();
+    GetOptions()->SetSaveStylesForNewDocs(m_newDocsChecked);
 }
 
 void TfrmDocParStyle::edtDefaultFontClickBtn(int Variant)
@@ -430,6 +438,12 @@ void TfrmDocParStyle::SaveDefaultsIfWanted()
         ShowMessageBox(this, error, _("Save Default Styles"), mbOk | mbIconError);
 }
 
+bool TfrmDocParStyle::DefaultsWanted() const
+{
+    const bool styleChanged = SelectedStyle() >= 0 && chkSaveChangesToStyle->isChecked();
+    return chkSaveStylesForNewDocs->isChecked() && (styleChanged || m_newDocsChecked);
+}
+
 TfrmDocParStyle* GetDocParStyleForm()
 {
     if (!DocParStyleFormInstance)
@@ -458,8 +472,10 @@ bool EditParStyleDialog()
     form->LoadSelection(selection);
     if (form->exec() != QDialog::Accepted)
         return false;
+    const bool saveDefaults = form->DefaultsWanted();
     ApplyParStyleEdit(doc, selection, form->SelectedStyle(), form->chkSaveChangesToStyle->isChecked(),
                       form->ReadControls());
-    form->SaveDefaultsIfWanted();
+    if (saveDefaults)
+        form->SaveDefaultsIfWanted();
     return true;
 }

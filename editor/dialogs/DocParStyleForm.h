@@ -53,6 +53,11 @@ public:
     // Saves the styles as the defaults for new documents when "Use styles
     // for new documents" says so; a failure is told.
     void SaveDefaultsIfWanted();
+    // Whether OK is to save the defaults: the user changed a named style
+    // throughout the document, or checked "Use styles for new documents"
+    // in this dialog. Changing only the selected paragraphs keeps the
+    // defaults of new documents as they were.
+    bool DefaultsWanted() const;
 
     // Handlers under the dialog's names.
     void cboStyleNameChange(int Index);
@@ -95,6 +100,8 @@ private:
     // paragraphs differ.
     std::array<QString, 12> m_fonts;
     int m_firstWord = -1;
+    // "Use styles for new documents" was checked by the user in this dialog.
+    bool m_newDocsChecked = false;
 };
 
 // True when the user pressed OK and the selected paragraphs were updated;

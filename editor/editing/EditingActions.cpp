@@ -254,6 +254,7 @@ void TfrmDocViewer::AddEditingItemsToPreviewMenu()
     pmPreview->addAction(pmiPrevSplitWord);
     pmPreview->addAction(pmiPrevMergeWords);
     pmPreview->addSeparator();
+    pmPreview->addAction(pmiPrevWordFormat);
     pmPreview->addMenu(pmPrevAdvanced);
     // Its items belong to both lists (Delete and the clipboard's to the
     // page view's); both update before pmPreviewPopup sets the rest.

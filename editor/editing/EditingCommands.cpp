@@ -186,6 +186,7 @@ void TfrmDocViewer::pmPreviewPopup()
     const TWordCommands commands = Commands(this);
     pmiPrevSplitWord->setEnabled(commands.CanSplit());
     pmiPrevMergeWords->setEnabled(commands.CanMerge());
+    pmiPrevWordFormat->setEnabled(selection);
     pmiPrevWordLocked->setEnabled(selection);
     pmiPrevWordLocked->setChecked(commands.EverySelectedWordHas(&TBWWordData::Locked));
     pmiPrevWordChecked->setEnabled(selection);

@@ -39,6 +39,8 @@ constexpr TFormatActionRow FormatActions[] = {
     {"actItalic", "Italic", nullptr, true, [](F& f, QAction*) { f.WordItalicExecute(); }},
     {"actSuperscript", "Superscript", nullptr, true, [](F& f, QAction*) { f.WordSuperscriptExecute(); }},
     {"actCapitalization", "Capitalization", nullptr, true, [](F& f, QAction*) { f.WordAutoCapExecute(); }},
+    // The page view menu's opener of the Word Formatting dialog.
+    {"pmiPrevWordFormat", "Edit Word Format...", nullptr, false, [](F& f, QAction*) { f.EditWordFormat(); }},
     // "Paragraph".
     {"actAlignLeft", "Left", "Left-aligned", true, [](F& f, QAction*) { f.ParAlignClick(0); }},
     {"actAlignCenter", "Center", "Centered", true, [](F& f, QAction*) { f.ParAlignClick(1); }},
@@ -183,6 +185,7 @@ void TfrmDocViewer::SetUpFormatting()
     actItalic = action("actItalic");
     actSuperscript = action("actSuperscript");
     actCapitalization = action("actCapitalization");
+    pmiPrevWordFormat = action("pmiPrevWordFormat");
     actAlignLeft = action("actAlignLeft");
     actAlignCenter = action("actAlignCenter");
     actAlignRight = action("actAlignRight");

@@ -89,6 +89,16 @@ void TfrmDocViewer::UpdateRibbon()
     }
 }
 
+void TfrmDocViewer::tlbParagraphFormatCompactShow()
+{
+    cboParStyle->setEnabled(false);
+}
+
+void TfrmDocViewer::grpGoToCompactShow()
+{
+    cbxGotoBookmark->setEnabled(false);
+}
+
 void TfrmDocViewer::UpdateHomePage()
 {
     const TBWDocument& doc = *GetCurrentDocument();

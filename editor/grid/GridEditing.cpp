@@ -175,6 +175,5 @@ void TfrmDocViewer::pmDocEditPopup()
     lockItem->setChecked(locked);
     lockItem->setEnabled(doc.HasSelection());
     findChild<QAction*>(QStringLiteral("pmiDocGridWordChecked"))->setChecked(checked);
-    findChild<QAction*>(QStringLiteral("pmiDocGridWordFormat"))
-        ->setEnabled(findChild<QAction*>(QStringLiteral("actWordFormat")) != nullptr && doc.HasSelection());
+    findChild<QAction*>(QStringLiteral("pmiDocGridWordFormat"))->setEnabled(doc.HasSelection());
 }

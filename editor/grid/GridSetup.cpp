@@ -60,12 +60,7 @@ constexpr TGridActionRow GridActions[] = {
      [](F& f, QAction*) { f.pmiDocGridClearFiltersClick(); }},
     {"pmiDocGridFilterBySel", "Filter Column By Selection", nullptr, false, 0,
      [](F& f, QAction*) { f.pmiDocGridFilterBySelClick(); }},
-    // The window's word formatting command, once it has one.
-    {"pmiDocGridWordFormat", "Word Format...", nullptr, false, 0,
-     [](F& f, QAction*) {
-         if (auto* format = f.findChild<QAction*>(QStringLiteral("actWordFormat")))
-             format->trigger();
-     }},
+    {"pmiDocGridWordFormat", "Word Format...", nullptr, false, 0, [](F& f, QAction*) { f.EditWordFormat(); }},
     {"pmiDocGridWordLocked", "Word Locked", nullptr, true, 0,
      [](F& f, QAction* a) { f.pmiWordLockedClick(a->isChecked()); }},
     {"pmiDocGridWordChecked", "Word Checked", nullptr, true, 0,

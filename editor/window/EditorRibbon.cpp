@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 #include "editor/DocViewForm.h"
@@ -144,6 +146,22 @@ constexpr TRibbonWidgetRow RibbonWidgets[] = {
     {"tlbMargins", "spnMarginRight", "Right:"},
 };
 
+// The "Paragraph" group's picture in its compact form (its buttons have
+// none): the lines of a paragraph, the first one indented.
+QIcon ParagraphPicture()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x2c, 0x5a, 0xa0), 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(12, 7, 28, 7);
+    for (const int y : {13, 19})
+        painter.drawLine(4, y, 28, y);
+    painter.drawLine(4, 25, 20, 25);
+    return QIcon(picture);
+}
+
 }  // namespace
 
 void TfrmDocViewer::SetUpRibbon()
@@ -183,9 +201,19 @@ void TfrmDocViewer::SetUpRibbon()
     for (const TRibbonWidgetRow& row : RibbonWidgets)
         groups.value(QLatin1String(row.Group))
             ->AddWidget(findChild<QWidget*>(QLatin1String(row.Widget)), QLatin1String(row.Label));
-    // A collapsed ribbon shows its groups in no compact form, and the
-    // bookmark list is not to be used from one.
+    // The bookmark list is not to be used from a collapsed ribbon, nor
+    // from a compact group; neither is the style list.
     connect(tbcMain, &TRibbonBar::ExpandedChanged, cbxGotoBookmark, &QWidget::setEnabled);
+    TRibbonGroup* paragraph = groups.value(QStringLiteral("tlbParagraphFormat"));
+    paragraph->SetCompactIcon(ParagraphPicture());
+    connect(paragraph, &TRibbonGroup::CompactChanged, this, [this](bool compact) {
+        if (compact)
+            tlbParagraphFormatCompactShow();
+    });
+    connect(groups.value(QStringLiteral("grpGoTo")), &TRibbonGroup::CompactChanged, this, [this](bool compact) {
+        if (compact)
+            grpGoToCompactShow();
+    });
     ConnectFormatGroups();
     setMenuWidget(tbcMain);
     connect(tbcMain, &TRibbonBar::PageChanged, this, [this] { UpdateRibbon(); });

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 
@@ -105,14 +106,20 @@ private:
 
 TRibbonGroup::TRibbonGroup(const QString& caption, bool optionButton, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    m_full = new QWidget(this);
+    m_full->setObjectName(QStringLiteral("pnlGroupFull"));
+    auto* layout = new QVBoxLayout(m_full);
     layout->setContentsMargins(3, 2, 3, 0);
     layout->setSpacing(1);
     m_items = new QHBoxLayout;
     m_items->setSpacing(2);
     layout->addLayout(m_items, 1);
-    m_caption = new TRibbonCaption(caption, this);
+    m_caption = new TRibbonCaption(caption, m_full);
     layout->addWidget(m_caption);
+    root->addWidget(m_full);
     if (optionButton) {
         m_optionButton = new QToolButton(m_caption);
         m_optionButton->setObjectName(QStringLiteral("btnGroupOption"));
@@ -121,8 +128,26 @@ TRibbonGroup::TRibbonGroup(const QString& caption, bool optionButton, QWidget* p
         m_optionButton->setIconSize(QSize(9, 9));
         m_optionButton->setToolTip(caption);
         m_caption->SetCornerButton(m_optionButton);
-        connect(m_optionButton, &QToolButton::clicked, this, &TRibbonGroup::OptionClicked);
+        connect(m_optionButton, &QToolButton::clicked, this, [this] {
+            CloseCompactMenu();
+            Q_EMIT OptionClicked();
+        });
     }
+
+    m_compactButton = new QToolButton(this);
+    m_compactButton->setObjectName(QStringLiteral("btnGroupCompact"));
+    m_compactButton->setText(caption);
+    m_compactButton->setAutoRaise(true);
+    m_compactButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_compactButton->setIconSize(QSize(kLargeIcon, kLargeIcon));
+    m_compactButton->setPopupMode(QToolButton::InstantPopup);
+    m_compactButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_compactMenu = new QMenu(m_compactButton);
+    m_compactMenu->setObjectName(QStringLiteral("pmGroupCompact"));
+    m_compactButton->setMenu(m_compactMenu);
+    m_fullInMenu = new QWidgetAction(m_compactMenu);
+    m_compactButton->hide();
+    root->addWidget(m_compactButton);
 }
 
 QString TRibbonGroup::Caption() const
@@ -133,13 +158,59 @@ QString TRibbonGroup::Caption() const
 void TRibbonGroup::SetCaption(const QString& caption)
 {
     m_caption->SetText(caption);
+    m_compactButton->setText(caption);
     if (m_optionButton)
         m_optionButton->setToolTip(caption);
 }
 
+void TRibbonGroup::SetCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    if (compact) {
+        // The action takes the full form out of the group (its default
+        // widget is parentless until a menu asks for it); the menu places
+        // it. Removing the action gives it back, hidden and parentless.
+        m_fullInMenu->setDefaultWidget(m_full);
+        m_compactMenu->addAction(m_fullInMenu);
+        m_full->show();
+        m_compactButton->show();
+    } else {
+        m_compactMenu->removeAction(m_fullInMenu);
+        m_compactButton->hide();
+        m_full->setParent(this);
+        static_cast<QBoxLayout*>(layout())->insertWidget(0, m_full);
+        m_full->show();
+    }
+    Q_EMIT CompactChanged(compact);
+}
+
+void TRibbonGroup::SetCompactIcon(const QIcon& icon)
+{
+    m_compactIcon = icon;
+    m_compactButton->setIcon(icon);
+}
+
+int TRibbonGroup::FullWidth() const
+{
+    return m_full->sizeHint().width();
+}
+
+int TRibbonGroup::CompactWidth() const
+{
+    return m_compactButton->sizeHint().width();
+}
+
+void TRibbonGroup::CloseCompactMenu()
+{
+    if (m_compact)
+        m_compactMenu->hide();
+}
+
 QToolButton* TRibbonGroup::MakeButton(QAction* action, TRibbonButtonSize size)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(m_full);
     if (!action->objectName().isEmpty())
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
     button->setDefaultAction(action);
@@ -161,6 +232,11 @@ QToolButton* TRibbonGroup::MakeButton(QAction* action, TRibbonButtonSize size)
         break;
     }
     AddItem(button, size);
+    if (m_compactIcon.isNull() && !action->icon().isNull())
+        SetCompactIcon(action->icon());
+    // A command chosen from the compact form's drop-down closes it, as the
+    // menu of a command would close.
+    connect(button, &QToolButton::triggered, this, &TRibbonGroup::CloseCompactMenu);
     return button;
 }
 
@@ -187,14 +263,14 @@ QToolButton* TRibbonGroup::AddDropDownButton(QAction* action, QMenu* menu, TRibb
 
 void TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
 {
-    widget->setParent(this);
+    widget->setParent(m_full);
     m_iconRow = nullptr;
     const int row = NextSmallRow();
     if (label.isEmpty()) {
         m_smallColumn->addWidget(widget, row, 0, 1, 2);
         return;
     }
-    auto* caption = new QLabel(label, this);
+    auto* caption = new QLabel(label, m_full);
     caption->setBuddy(widget);
     m_smallColumn->addWidget(caption, row, 0);
     m_smallColumn->addWidget(widget, row, 1);
@@ -291,6 +367,8 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
     areaLayout->addWidget(m_pages);
     m_pageArea = area;
     layout->addWidget(area);
+    // The groups fold as the pages' width changes.
+    m_pages->installEventFilter(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -382,6 +460,48 @@ QList<TRibbonGroup*> TRibbonBar::Groups() const
     for (int i = 0; i < m_pages->count(); ++i)
         groups += m_pages->widget(i)->findChildren<TRibbonGroup*>(Qt::FindDirectChildrenOnly);
     return groups;
+}
+
+bool TRibbonBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pages && event->type() == QEvent::Resize)
+        FoldGroups();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TRibbonBar::FoldGroups()
+{
+    // Every page fills the stack, also those not shown.
+    for (int i = 0; i < m_pages->count(); ++i)
+        FoldPage(m_pages->widget(i), m_pages->width());
+}
+
+void TRibbonBar::FoldPage(QWidget* page, int width)
+{
+    auto* row = static_cast<QBoxLayout*>(page->layout());
+    const QList<TRibbonGroup*> groups = page->findChildren<TRibbonGroup*>(Qt::FindDirectChildrenOnly);
+    const QMargins margins = row->contentsMargins();
+    int needed = margins.left() + margins.right();
+    int items = 0;
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* item = row->itemAt(i)->widget();
+        if (!item)
+            continue;   // the stretch
+        const auto* group = qobject_cast<TRibbonGroup*>(item);
+        needed += group ? group->FullWidth() : item->sizeHint().width();
+        ++items;
+    }
+    needed += row->spacing() * qMax(items - 1, 0);
+    QList<bool> fold(groups.size(), false);
+    for (qsizetype i = groups.size() - 1; i >= 0 && needed > width; --i) {
+        const int saving = groups[i]->FullWidth() - groups[i]->CompactWidth();
+        if (saving > 0) {
+            fold[i] = true;
+            needed -= saving;
+        }
+    }
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        groups[i]->SetCompact(fold[i]);
 }
 
 void TRibbonBar::SetExpanded(bool expanded)

@@ -7,9 +7,12 @@
 // opens the group's dialog). Groups hold tool buttons bound to QActions
 // (plain, checkable, split and drop-down; large ones with the caption
 // under the picture, small ones three to a column with the caption beside
-// it) and widgets such as combo boxes and spins. Groups never fold into
-// compact forms: a page wider than the window is cut at the right. A double
-// click on a tab collapses the page area; another expands it.
+// it) and widgets such as combo boxes and spins. When a page is wider than
+// the window its groups fold, from the right, into their compact form: one
+// large button with the group's caption whose drop-down shows the whole
+// group; they unfold as the window widens. A double click on a tab
+// collapses the page area; another expands it.
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -21,6 +24,7 @@ class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
+class QWidgetAction;
 class TRibbonCaption;
 
 // Large: the picture of 32 pixels over the caption, as tall as the group.
@@ -51,9 +55,22 @@ public:
     // is given; the group does not own label's translation.
     void AddWidget(QWidget* widget, const QString& label = QString());
 
+    // The compact form: the button with the caption and a picture (the
+    // compact icon, else the first picture of the group's buttons) whose
+    // drop-down holds the whole group. The bar folds and unfolds groups as
+    // its width asks; a group can also be folded by hand.
+    bool IsCompact() const { return m_compact; }
+    void SetCompact(bool compact);
+    void SetCompactIcon(const QIcon& icon);
+    QToolButton* CompactButton() const { return m_compactButton; }
+    // The widths the group needs in its full and its compact form.
+    int FullWidth() const;
+    int CompactWidth() const;
+
 Q_SIGNALS:
     void OptionClicked();
     void DoubleClicked();
+    void CompactChanged(bool compact);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -64,13 +81,23 @@ private:
     // The next small row: its label goes into column 0, its item into
     // column 1; a new column of rows begins after three.
     int NextSmallRow();
+    // Closes the compact form's drop-down (a command chosen in it).
+    void CloseCompactMenu();
 
+    // The full form: the items over the caption.
+    QWidget* m_full;
     QBoxLayout* m_items;
     QGridLayout* m_smallColumn = nullptr;
     int m_smallRows = 0;
     QBoxLayout* m_iconRow = nullptr;
     TRibbonCaption* m_caption;
     QToolButton* m_optionButton = nullptr;
+    QToolButton* m_compactButton;
+    QMenu* m_compactMenu;
+    // Carries m_full into the compact button's drop-down.
+    QWidgetAction* m_fullInMenu;
+    QIcon m_compactIcon;
+    bool m_compact = false;
 };
 
 class TRibbonBar : public QWidget {
@@ -103,13 +130,23 @@ public:
     void SetExpanded(bool expanded);
     QTabBar* TabBar() const { return m_tabs; }
 
+    // Folds each page's groups, from the right, until the page fits the
+    // width its area has, and unfolds the rest; a group whose compact form
+    // is no narrower stays full. Runs whenever the page area is resized.
+    void FoldGroups();
+
 Q_SIGNALS:
     void PageChanged(int index);
     void ExpandedChanged(bool expanded);
     void GroupOptionClicked(TRibbonGroup* group);
     void GroupDoubleClicked(TRibbonGroup* group);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FoldPage(QWidget* page, int width);
+
     QToolButton* m_applicationButton;
     QTabBar* m_tabs;
     QToolButton* m_helpButton;

@@ -372,7 +372,8 @@ TEST_F(DocParStyleFormTest, TheMenuFollowsTheSelectionAndTheStyleLimit)
 
 // "Reset All Styles In Document" gives every word style 0 and asks to save
 // the reset styles when "Use styles for new documents" is checked; the
-// styles file is written by the commands and by OK while the box is checked.
+// styles file is written by the commands while the box is checked, and by
+// OK when the user checks it.
 TEST_F(DocParStyleFormTest, ResetAndTheDefaultsFile)
 {
     const QString file = UserFolder + u"BWDocDefaultStyles.ini"_s;
@@ -404,7 +405,49 @@ TEST_F(DocParStyleFormTest, ResetAndTheDefaultsFile)
     });
     EXPECT_TRUE(QFile::exists(file));
     QFile::remove(file);
-    Open(0, 0, [](TfrmDocParStyle* form) { form->btnOK->click(); });
+    // OK writes it when the user checks the box in the dialog.
+    Open(0, 0, [](TfrmDocParStyle* form) {
+        form->chkSaveStylesForNewDocs->setChecked(false);
+        form->chkSaveStylesForNewDocs->setChecked(true);
+        form->btnOK->click();
+    });
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+// With the settings as they come, the dialog opened on one paragraph
+// changes that paragraph only and leaves the defaults file alone; ticking
+// "Change style throughout document" changes the style's other paragraphs
+// and saves the styles for new documents.
+TEST_F(DocParStyleFormTest, OnlyTheSelectedParagraphChangesUnlessTheStyleIsChangedThroughout)
+{
+    GetOptions()->SetSaveStylesForNewDocs(true);
+    GetOptions()->SetUpdateDocStyles(true);
+    const QString file = UserFolder + u"BWDocDefaultStyles.ini"_s;
+    const float indent = Doc().ParStyles[0].IndentLeft;
+    Open(2, 3, [](TfrmDocParStyle* form) {
+        EXPECT_EQ(form->cboStyleName->currentIndex(), 0);
+        EXPECT_TRUE(form->chkSaveChangesToStyle->isEnabled());
+        EXPECT_FALSE(form->chkSaveChangesToStyle->isChecked());
+        EXPECT_TRUE(form->chkSaveStylesForNewDocs->isChecked());
+        Control<TBlankableDoubleSpin>(form, "spnIndentLeft")->SetValue(25);
+        form->btnOK->click();
+    });
+    EXPECT_EQ(Style(3).IndentLeft, 25);
+    EXPECT_EQ(Style(1).IndentLeft, indent);
+    EXPECT_EQ(Style(5).IndentLeft, indent);
+    EXPECT_EQ(Doc().ParStyles[0].IndentLeft, indent);
+    EXPECT_FALSE(QFile::exists(file));
+
+    Open(0, 0, [](TfrmDocParStyle* form) {
+        EXPECT_FALSE(form->chkSaveChangesToStyle->isChecked());
+        Control<TBlankableDoubleSpin>(form, "spnIndentLeft")->SetValue(30);
+        form->chkSaveChangesToStyle->click();
+        form->btnOK->click();
+    });
+    EXPECT_EQ(Doc().ParStyles[0].IndentLeft, 30);
+    EXPECT_EQ(Style(1).IndentLeft, 30);
+    EXPECT_EQ(Style(5).IndentLeft, 30);
+    EXPECT_EQ(Style(3).IndentLeft, 25);   // its own record
     EXPECT_TRUE(QFile::exists(file));
 }
 

@@ -5,7 +5,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include "editor/dialogs/WordFormatModel.h"
@@ -15,6 +18,7 @@
 #include "platform/widgets/TriStateCheckBox.h"
 #include "tests/dictionary/dialogs/OpenedHelpPages.h"
 #include "tests/editor/format/FormatFixture.h"
+#include "tests/editor/view/PageViewFixture.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/QtPrinters.h"
 
@@ -159,4 +163,61 @@ TEST_F(DocWordFormTest, TheDialogFromTheRibbonWritesItsControls)
     Editor().EditWordFormat();
     EXPECT_TRUE(W(0).Data.Bold);
     EXPECT_EQ(Snapshots(), snapshots + 1);
+}
+
+// The grid's "Word Format..." and the page view's "Edit Word Format...",
+// chosen with the mouse from the menu a right click opened, open the
+// dialog on the word that right click selected.
+class WordFormatMenusTest : public PageViewWindowTest {
+protected:
+    void TearDown() override
+    {
+        FreeDocWordForm();
+        PageViewWindowTest::TearDown();
+    }
+
+    // Clicks the item of that caption in an open menu.
+    static void Choose(QMenu& Menu, const QString& Caption)
+    {
+        ASSERT_TRUE(Menu.isVisible()) << Caption.toStdString();
+        QAction* item = nullptr;
+        for (QAction* action : Menu.actions())
+            if (action->text() == Caption)
+                item = action;
+        ASSERT_NE(item, nullptr) << Caption.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << Caption.toStdString();
+        QTest::mouseClick(&Menu, Qt::LeftButton, {}, Menu.actionGeometry(item).center());
+    }
+
+    QString Flags(bool TBWWordData::*Flag)
+    {
+        QString flags;
+        for (const TBWWord* word : Doc().Words)
+            flags += word->Data.*Flag ? u'1' : u'0';
+        return flags;
+    }
+};
+
+TEST_F(WordFormatMenusTest, TheGridsAndThePageViewsMenusOpenTheDialogOnTheClickedWord)
+{
+    Shown(6);
+    QTableView& grid = *Editor().grdDoc;
+    const QPoint cell = grid.visualRect(grid.model()->index(2, Editor().GridColMain)).center();
+    AnswerNextDialog<TfrmDocWord>([](TfrmDocWord* form) {
+        form->chkBold->click();
+        form->btnOK->click();
+    });
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, cell);
+    Choose(*Editor().findChild<QMenu*>(u"pmDocEdit"_s), u"Word Format..."_s);
+    EXPECT_EQ(Flags(&TBWWordData::Bold), u"001000"_s);
+
+    Paint();
+    AnswerNextDialog<TfrmDocWord>([](TfrmDocWord* form) {
+        form->chkItalic->click();
+        form->btnOK->click();
+    });
+    Click(MiddleOf(4), Qt::RightButton);
+    Choose(*Editor().pmPreview, u"Edit Word Format..."_s);
+    EXPECT_EQ(Flags(&TBWWordData::Italic), u"000010"_s);
+    EXPECT_EQ(PendingDialogAnswers(), 0);
 }

@@ -187,7 +187,7 @@ TEST_F(EditingWindowTest, ThePreviewMenuLooksTheWordUpAndSetsItsItems)
     // The clipboard's items come first.
     EXPECT_EQ(Captions(Editor().pmPreview),
               QStringList({u"Cut"_s, u"Copy"_s, u"Paste"_s, u""_s, u"Delete"_s, u""_s, u"Split Word"_s,
-                           u"Merge Words"_s, u""_s, u"Advanced"_s}));
+                           u"Merge Words"_s, u""_s, u"Edit Word Format..."_s, u"Advanced"_s}));
     EXPECT_EQ(Captions(Editor().pmPrevAdvanced),
               QStringList({u"Word locked"_s, u"Word checked"_s, u"Refresh Word Fields"_s, u"Segment"_s}));
     EXPECT_EQ(Captions(Editor().pmPrevSegment),
@@ -210,6 +210,7 @@ TEST_F(EditingWindowTest, ThePreviewMenuLooksTheWordUpAndSetsItsItems)
         Q_EMIT Editor().pmPreview->aboutToShow();
         EXPECT_EQ(Editor().pmiPrevSplitWord->isEnabled(), c.Split) << c.First;
         EXPECT_EQ(Editor().pmiPrevMergeWords->isEnabled(), c.Merge) << c.First;
+        EXPECT_EQ(Editor().pmiPrevWordFormat->isEnabled(), c.Enabled) << c.First;
         EXPECT_EQ(Editor().pmiPrevWordLocked->isEnabled(), c.Enabled) << c.First;
         EXPECT_EQ(Editor().pmiPrevWordChecked->isEnabled(), c.Enabled) << c.First;
         EXPECT_EQ(Editor().pmiPrevWordLocked->isChecked(), c.Locked) << c.First;

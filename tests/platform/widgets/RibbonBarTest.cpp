@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -248,6 +249,83 @@ TEST_F(RibbonBarTest, TheApplicationMenuAndHelpButtons)
     EXPECT_EQ(opened.size(), 1);
     QTest::mouseClick(m_ribbon.HelpButton(), Qt::LeftButton);
     EXPECT_EQ(helped.size(), 1);
+}
+
+// Narrowed, a page folds its groups from the right into compact buttons
+// (a group whose compact form saves nothing stays full) until it fits;
+// a compact button's drop-down holds the whole group and closes when a
+// command is chosen from it; widened, the groups unfold.
+TEST_F(RibbonBarTest, GroupsFoldFromTheRightAsTheWidthShrinks)
+{
+    m_clipboard->AddButton(Action("actPaste"));
+    for (const char* name : {"actCut", "actCopy", "actFormatPainter"})
+        m_clipboard->AddButton(Action(name), rbsSmall);
+    m_font->AddWidget(new QComboBox);
+    m_font->AddWidget(new QSpinBox, QStringLiteral("Size"));
+    TRibbonGroup* paragraph = m_ribbon.AddGroup(m_home, QStringLiteral("grpParagraph"), QStringLiteral("Paragraph"));
+    QAction* left = Action("actAlignLeft", true);
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    left->setIcon(QIcon(picture));
+    QToolButton* leftButton = paragraph->AddButton(left, rbsSmall);
+    for (const char* name : {"actAlignCentre", "actAlignRight", "actJustify"})
+        paragraph->AddButton(Action(name, true), rbsSmall);
+    TRibbonGroup* window = m_ribbon.AddGroup(m_home, QStringLiteral("grpWindow"), QStringLiteral("Window"));
+    window->AddButton(Action("actMain"));
+    m_ribbon.resize(1600, m_ribbon.sizeHint().height());
+    Show();
+    QWidget* page = m_ribbon.Page(m_home);
+    const int chrome = m_ribbon.width() - page->width();
+    const int full = page->sizeHint().width();
+    const QList<TRibbonGroup*> groups{m_clipboard, m_font, paragraph, window};
+    const auto compact = [&groups] {
+        QString flags;
+        for (const TRibbonGroup* group : groups)
+            flags += group->IsCompact() ? u'C' : u'-';
+        return flags;
+    };
+    EXPECT_EQ(compact(), QStringLiteral("----"));
+    QSignalSpy folded(paragraph, &TRibbonGroup::CompactChanged);
+
+    m_ribbon.resize(full - 1 + chrome, m_ribbon.height());
+    QApplication::processEvents();
+    EXPECT_EQ(compact(), QStringLiteral("--C-"));
+    ASSERT_EQ(folded.size(), 1);
+    EXPECT_TRUE(folded[0][0].toBool());
+    QToolButton* button = paragraph->CompactButton();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(leftButton->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("Paragraph"));
+    EXPECT_EQ(button->icon().cacheKey(), left->icon().cacheKey());   // the first picture of its buttons
+    EXPECT_LE(page->sizeHint().width(), page->width());
+    for (const TRibbonGroup* group : groups)
+        EXPECT_GE(group->width(), group->IsCompact() ? group->CompactWidth() : group->FullWidth())
+            << group->objectName().toStdString();
+
+    // The drop-down shows the whole group; a command chosen closes it.
+    QSignalSpy aligned(left, &QAction::triggered);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        shown = leftButton->isVisible() && menu->isAncestorOf(leftButton);
+        QTest::mouseClick(leftButton, Qt::LeftButton);
+        EXPECT_FALSE(menu->isVisible());
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(aligned.size(), 1);
+
+    m_ribbon.resize(150, m_ribbon.height());
+    QApplication::processEvents();
+    EXPECT_EQ(compact(), QStringLiteral("CCC-"));
+    m_ribbon.resize(1600, m_ribbon.height());
+    QApplication::processEvents();
+    EXPECT_EQ(compact(), QStringLiteral("----"));
+    EXPECT_TRUE(leftButton->isVisible());
+    EXPECT_TRUE(paragraph->isAncestorOf(leftButton));
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(folded.size(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// The editor window's ribbon on a real X server, for a person to look at:
+// each page at 800 (the default width), 1024 and 1600 pixels wide, and at
+// 800 the "Paragraph" group's compact drop-down opened. Saves PNGs in
+// build/screenshots/ and checks each (tests/support/ScreenshotCheck.h).
+// Runs only under xvfb-run with the xcb platform (tests/CMakeLists.txt).
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "platform/widgets/RibbonBar.h"
+#include "tests/editor/EditorFixture.h"
+#include "tests/support/ScreenshotCheck.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ScreenshotPath(const QString& Name)
+{
+    const QString folder = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots"));
+    QDir().mkpath(folder);
+    return folder + u'/' + Name + QStringLiteral(".png");
+}
+
+}  // namespace
+
+class EditorRibbonScreenshotOnX11 : public EditorTest {};
+
+TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphGroup)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    TfrmDocViewer& editor = Editor();
+    AddPlainWords(12, {3, 7, 11});
+    Doc().SelectWord(0, false);
+    editor.RefreshViews(-1, false, false);
+    editor.move(0, 0);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    TRibbonBar& ribbon = *editor.tbcMain;
+    for (const int width : {800, 1024, 1600}) {
+        editor.resize(width, 600);
+        for (int page = 0; page < ribbon.PageCount(); ++page) {
+            ribbon.SetCurrentPage(page);
+            QTest::qWait(200);
+            SaveAndCheckScreenshot(
+                &ribbon, ScreenshotPath(u"editor-ribbon-%1-%2"_s.arg(width).arg(ribbon.PageCaption(page).toLower())));
+        }
+    }
+
+    editor.resize(800, 600);
+    ribbon.SetCurrentPage(0);
+    QTest::qWait(200);
+    auto* paragraph = ribbon.findChild<TRibbonGroup*>(QStringLiteral("tlbParagraphFormat"));
+    ASSERT_TRUE(paragraph->IsCompact());
+    QTimer::singleShot(300, [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        SaveAndCheckScreenshot(menu, ScreenshotPath(u"editor-ribbon-800-paragraph-drop-down"_s));
+        menu->close();
+    });
+    QTest::mouseClick(paragraph->CompactButton(), Qt::LeftButton);
+}
