@@ -54,8 +54,12 @@ public:
     // True when at least one spine entry received a member path.
     bool ParseEpub();
     // The text of member BaseFolder + Name (UTF-8, or UTF-16 by its
-    // byte-order mark); empty when it is missing or refused.
+    // byte-order mark); empty when it is missing or refused, ReadError
+    // then saying why.
     void ReadEpubMember(const QString& Name, QString& Text);
+    // Why the last member read gave no text: missing, too large, damaged;
+    // empty when it was read (an empty member included).
+    QString ReadError() const { return m_readError; }
     int FileCount() const { return int(Files.size()); }
     // Null for an index outside 0..FileCount - 1.
     TBWEpubFileInfo* GetFileInfo(int Index) const;
@@ -89,6 +93,7 @@ private:
     bool Fail(const QString& Reason);
 
     QString m_error;
+    QString m_readError;
 };
 
 // The process's one reader, created on first use.

@@ -18,13 +18,20 @@ namespace DocFile {
 
 QString IniValue(const QString& Value)
 {
-    if (!HasControlChar(Value))
-        return Value;
     QString text = Value;
-    for (QChar& c : text)
-        if (c.unicode() < 32)
-            c = u' ';
-    return text;
+    if (HasControlChar(text))
+        for (QChar& c : text)
+            if (c.unicode() < 32)
+                c = u' ';
+    // The reader trims a value: written trimmed, what it reads back is
+    // what the next save writes again.
+    return text.trimmed();
+}
+
+QString IniLine(const QString& Line)
+{
+    const qsizetype eq = Line.indexOf(u'=');
+    return eq < 0 ? IniValue(Line) : IniValue(Line.left(eq)) + u'=' + IniValue(Line.mid(eq + 1));
 }
 
 QString WordField(const QString& Text)

@@ -17,8 +17,11 @@ inline QString StyleSection(int Index)
 }
 
 // A value as the ini part can keep it: every character below 32 becomes a
-// blank, so that no value breaks the file into lines.
+// blank, so that no value breaks the file into lines, and the ends are
+// trimmed as the reader trims them.
 QString IniValue(const QString& Value);
+// A "name=value" line as the ini part can keep it: both sides as IniValue.
+QString IniLine(const QString& Line);
 // A word field: characters below 32 are dropped (TAB separates the fields).
 QString WordField(const QString& Text);
 

@@ -85,7 +85,7 @@ void TBWDocument::WriteDocProperties(TBWIniFile& Ini, bool WithWordCount)
 
     for (const QString& line : UserProperties)
         if (!UserPropertyName(line).isEmpty())
-            Ini.AppendLine(UserPropertiesSection, IniValue(line));
+            Ini.AppendLine(UserPropertiesSection, IniLine(line));
 }
 
 bool TBWDocument::ReadDocProperties(const TBWIniFile& Ini)

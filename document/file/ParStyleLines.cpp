@@ -23,7 +23,7 @@ double Round6(float Value)
 
 QString Line(const char* Key, const QString& Value)
 {
-    return QLatin1String(Key) + u'=' + IniValue(Value).trimmed();
+    return QLatin1String(Key) + u'=' + IniValue(Value);
 }
 
 QString Line(const char* Key, qint64 Value)
@@ -40,7 +40,7 @@ QString FontValue(const TBWFont& Font, bool Full)
 {
     QString text;
     FontToText(Font, Full, text);
-    return IniValue(text).trimmed();
+    return IniValue(text);
 }
 
 void AddFonts(QStringList& Lines, const char* Kind, const TBWFontArray& Fonts, bool Full, TFontTextCache* Cache)

@@ -85,16 +85,18 @@ void TBWDocument::GetPrintTitle(QString& Title) const
     ExpandShortCodes(this->Title, -1, Title, QStringLiteral(" + "), -1);
 }
 
+// Pages numbered on from PageOffset count to the last number they reach:
+// the second document of a joined PDF prints "Page 4 of 6", not "of 3".
 void TBWDocument::GetHeaderTextForPage(int Page, int PageOffset, QString& Text) const
 {
     ExpandPlaceholders(GetHeaderText(PageKind(PageLayout, Page)), Page + PageOffset, Text, QStringLiteral(" + "),
-                       GetPageCount());
+                       GetPageCount() + PageOffset);
 }
 
 void TBWDocument::GetFooterTextForPage(int Page, int PageOffset, QString& Text) const
 {
     ExpandPlaceholders(GetFooterText(PageKind(PageLayout, Page)), Page + PageOffset, Text, QStringLiteral(" + "),
-                       GetPageCount());
+                       GetPageCount() + PageOffset);
 }
 
 void TBWDocument::GetHeaderFontForPage(int Page, TBWFont& Font) const

@@ -30,6 +30,16 @@ TfrmDocPageSetup* DocPageSetupFormInstance = nullptr;
 // from its list goes in there instead of replacing the text.
 const char* const TypedTextProperty = "bwTypedText";
 const char* const TypedCursorProperty = "bwTypedCursor";
+// A number box's value as it showed it on opening.
+const char* const ShownValueProperty = "bwShownValue";
+
+// The value of Box to write: Loaded while the box shows what it showed on
+// opening, so that a value the user left alone is not rounded to the
+// box's one decimal.
+double BoxValue(const QDoubleSpinBox* Box, double Loaded)
+{
+    return Box->value() == Box->property(ShownValueProperty).toDouble() ? Loaded : Box->value();
+}
 
 }  // namespace
 
@@ -133,6 +143,9 @@ void TfrmDocPageSetup::LoadControls(const TPageSetupEdit& Edit)
     chkDifferentOddEven->setChecked(Edit.DiffOddEven);
     m_ui->spnHeaderMargin->setValue(Edit.HeaderFromEdge);
     m_ui->spnFooterMargin->setValue(Edit.FooterFromEdge);
+    m_loaded = Edit;
+    for (QDoubleSpinBox* box : findChildren<QDoubleSpinBox*>())
+        box->setProperty(ShownValueProperty, box->value());
     m_filling = false;
     UpdatePageSetupControls();
 }
@@ -141,19 +154,19 @@ TPageSetupEdit TfrmDocPageSetup::ReadControls() const
 {
     TPageSetupEdit edit = m_edit;
     edit.PaperCode = cboPaperSize->currentIndex();
-    edit.PaperWidth = spnPaperWidth->value();
-    edit.PaperHeight = spnPaperHeight->value();
+    edit.PaperWidth = BoxValue(spnPaperWidth, m_loaded.PaperWidth);
+    edit.PaperHeight = BoxValue(spnPaperHeight, m_loaded.PaperHeight);
     edit.Portrait = rbPortrait->isChecked();
-    edit.MarginLeft = m_ui->spnMarginLeft->value();
-    edit.MarginTop = m_ui->spnMarginTop->value();
-    edit.MarginRight = m_ui->spnMarginRight->value();
-    edit.MarginBottom = m_ui->spnMarginBottom->value();
+    edit.MarginLeft = BoxValue(m_ui->spnMarginLeft, m_loaded.MarginLeft);
+    edit.MarginTop = BoxValue(m_ui->spnMarginTop, m_loaded.MarginTop);
+    edit.MarginRight = BoxValue(m_ui->spnMarginRight, m_loaded.MarginRight);
+    edit.MarginBottom = BoxValue(m_ui->spnMarginBottom, m_loaded.MarginBottom);
     edit.MirrorMargins = m_ui->chkMirrorMargins->isChecked();
     edit.DiffFirst = chkDifferentFirstPage->isChecked();
     edit.DiffSecond = chkDifferentSecondPage->isChecked();
     edit.DiffOddEven = chkDifferentOddEven->isChecked();
-    edit.HeaderFromEdge = m_ui->spnHeaderMargin->value();
-    edit.FooterFromEdge = m_ui->spnFooterMargin->value();
+    edit.HeaderFromEdge = BoxValue(m_ui->spnHeaderMargin, m_loaded.HeaderFromEdge);
+    edit.FooterFromEdge = BoxValue(m_ui->spnFooterMargin, m_loaded.FooterFromEdge);
     return edit;
 }
 

@@ -78,6 +78,9 @@ private:
     std::unique_ptr<Ui::TfrmDocPageSetup> m_ui;
     // The texts and fonts of the four page kinds, and the flags.
     TPageSetupEdit m_edit;
+    // The values as the dialog opened with them, before the boxes rounded
+    // them to one decimal.
+    TPageSetupEdit m_loaded;
     int m_shownTab = pkOddPages;
     // Set while the program fills the boxes: no change of the texts.
     bool m_filling = false;

@@ -76,8 +76,12 @@ void ApplyPageSetup(TBWDocument& Doc, const TPageSetupEdit& Edit)
     for (int kind = 0; kind < PageKindCount; ++kind) {
         Doc.SetHeaderText(kind, Edit.HeaderText[kind]);
         Doc.SetFooterText(kind, Edit.FooterText[kind]);
-        Doc.SetHeaderFont(kind, PageTextFont(Doc, Edit.HeaderFont[kind]));
-        Doc.SetFooterFont(kind, PageTextFont(Doc, Edit.FooterFont[kind]));
+        // The short text rounds a size up to a whole point: a font whose
+        // text is unchanged keeps its own size.
+        if (Edit.HeaderFont[kind] != ShortFontText(Doc.GetHeaderFont(kind)))
+            Doc.SetHeaderFont(kind, PageTextFont(Doc, Edit.HeaderFont[kind]));
+        if (Edit.FooterFont[kind] != ShortFontText(Doc.GetFooterFont(kind)))
+            Doc.SetFooterFont(kind, PageTextFont(Doc, Edit.FooterFont[kind]));
     }
     Doc.SetLayoutDirty(true);
     Doc.SetSaved(false);

@@ -45,7 +45,7 @@ enum : int { pkFirstPage = 0, pkSecondPage = 1, pkOddPages = 2, pkEvenPages = 3 
 TPageSetupEdit PageSetupOf(const TBWDocument& Doc);
 // OK: the paper when one is chosen (its size for Custom), the orientation, then the margins
 // and the other values, which replace what the paper change set; then the
-// texts and fonts of the four page kinds.
+// texts of the four page kinds, and their fonts whose texts changed.
 void ApplyPageSetup(TBWDocument& Doc, const TPageSetupEdit& Edit);
 
 // The portrait size of paper Code 1..7; false for Custom or another code.

@@ -69,6 +69,7 @@ void TBWEpubReader::Reset()
     BaseFolder.clear();
     MetaData = TBWEpubMetaData();
     m_error.clear();
+    m_readError.clear();
 }
 
 bool TBWEpubReader::Fail(const QString& Reason)
@@ -99,8 +100,17 @@ bool TBWEpubReader::ReadMemberText(const QString& Path, QString& Text)
 {
     Text.clear();
     Buffer.clear();
-    if (!ReadMemberAt(Zip.FindMember(Path, Qt::CaseSensitive)))
+    m_readError.clear();
+    const int index = Zip.FindMember(Path, Qt::CaseSensitive);
+    if (!ReadMemberAt(index)) {
+        if (index < 0)
+            m_readError = QStringLiteral("The file is missing from the book.");
+        else if (Zip.MemberSize(index) > EpubMaxMemberSize)
+            m_readError = QStringLiteral("The file is larger than 64 MB.");
+        else
+            m_readError = QStringLiteral("The file cannot be read (%1).").arg(Zip.ErrorText());
         return false;
+    }
     Text = DecodeMember(Buffer);
     return !Text.isEmpty();
 }

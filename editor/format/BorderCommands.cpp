@@ -15,26 +15,29 @@ int ImageIndex(const QObject* Object)
     return Object->property("ImageIndex").toInt();
 }
 
-// "All Borders" first moves the paragraphs' indents out to the page
-// margin plus the first paragraph's space from the text, where they are
-// less.
+// "All Borders" first moves the paragraphs' indents out to the first
+// paragraph's space from the text, where they are less. Indents already
+// count from the page margins, and a first line's from the left indent:
+// the first line is moved so that it starts no nearer the margin than
+// the other lines must.
 void RaiseIndentsForBox(TBWDocument& Doc, const TBWParKeyWords& Pars)
 {
     TBWParStyle first;
     Doc.GetWordParStyle(Pars.first(), first);
     const float space = first.BorderSpaceFromText;
-    const float left = Doc.PageLayout.MarginLeft + space;
-    const float right = Doc.PageLayout.MarginRight + space;
     for (int key : Pars) {
         TBWParStyle style;
         Doc.GetWordParStyle(key, style);
-        if (style.IndentLeft >= left && style.IndentFirstLine >= left && style.IndentRight >= right)
+        const float left = std::max(style.IndentLeft, space);
+        const float firstLine = std::max(style.IndentFirstLine, space - left);
+        const float right = std::max(style.IndentRight, space);
+        if (left == style.IndentLeft && firstLine == style.IndentFirstLine && right == style.IndentRight)
             continue;
         Doc.EnsureParOverride(key);
         TBWParStyle& own = *Doc.GetWordParStylePtr(key);
-        own.IndentLeft = std::max(own.IndentLeft, left);
-        own.IndentFirstLine = std::max(own.IndentFirstLine, left);
-        own.IndentRight = std::max(own.IndentRight, right);
+        own.IndentLeft = left;
+        own.IndentFirstLine = firstLine;
+        own.IndentRight = right;
     }
 }
 

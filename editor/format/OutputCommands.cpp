@@ -122,7 +122,7 @@ void TfrmDocViewer::pmLineContentPopup()
     for (QAction* sub : {mand, cant})
         for (QAction* scheme : sub->menu()->actions())
             if (!scheme->isSeparator())
-                scheme->setChecked(sub->isEnabled() && scheme->property("Tag").toInt() == doc.OutputRom);
+                scheme->setChecked(!noChecks && sub->isEnabled() && scheme->property("Tag").toInt() == doc.OutputRom);
 
     const int outputSlot = doc.GetOutputDefLang();
     for (int slot = 1; slot <= DefSlots; ++slot) {

@@ -181,7 +181,9 @@ void TfrmDocViewer::ArrangeGridColumns()
 {
     if (!GridAutoArrange || !GridColumnsAssigned)
         return;
-    const int numberWidth = GridNumberColumnWidth(grdDoc->font().pointSizeF(), GetCurrentDocument()->Words.Count());
+    const int words = GetCurrentDocument()->Words.Count();
+    const int numberWidth = qMax(GridNumberColumnWidth(grdDoc->font().pointSizeF(), words),
+                                 GridNumberTextWidth(*grdDoc->verticalHeader(), words));
     // The table view's own sizeHintForColumn is protected; the item view's
     // is not.
     const QAbstractItemView& cells = *grdDoc;

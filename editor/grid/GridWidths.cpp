@@ -1,13 +1,37 @@
 #include "editor/grid/GridWidths.h"
 
+#include <QHeaderView>
 #include <QString>
+#include <QStyleOptionHeader>
 
 #include "platform/values/Rounding.h"
 
+namespace {
+
+int DigitCount(int WordCount)
+{
+    return int(QString::number(qMax(WordCount, 0)).size());
+}
+
+}  // namespace
+
 int GridNumberColumnWidth(double FontSize, int WordCount)
 {
-    const int digits = int(QString::number(qMax(WordCount, 0)).size());
-    return RoundHalfEven(FontSize / 12.0 * (24 + 7 * qMax(digits - 2, 0)));
+    return RoundHalfEven(FontSize / 12.0 * (24 + 7 * qMax(DigitCount(WordCount) - 2, 0)));
+}
+
+int GridNumberTextWidth(const QHeaderView& Header, int WordCount)
+{
+    const QFontMetrics metrics = Header.fontMetrics();
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    QStyleOptionHeader option;
+    option.initFrom(&Header);
+    option.orientation = Header.orientation();
+    option.text = QString(DigitCount(WordCount), widest);
+    return Header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &Header).width();
 }
 
 double GridColumnWeight(TGridColumnKind Kind)

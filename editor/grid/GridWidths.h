@@ -9,9 +9,16 @@
 
 #include "editor/grid/GridState.h"
 
+class QHeaderView;
+
 // round(FontSize / 12 x (24 + 7 x max(d - 2, 0))), d the number of
 // decimal digits of WordCount.
 int GridNumberColumnWidth(double FontSize, int WordCount);
+// The width Header needs for a section holding WordCount's number of
+// digits, each as wide as the widest digit of the header's font, in its
+// style: the least the number column may be, whatever face stands in for
+// the grid's.
+int GridNumberTextWidth(const QHeaderView& Header, int WordCount);
 double GridColumnWeight(TGridColumnKind Kind);
 
 // The widths of the state's columns (index = column) in ClientWidth

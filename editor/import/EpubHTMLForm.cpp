@@ -11,6 +11,7 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharTypes.h"
 #include "document/BWDocuments.h"
+#include "document/import/HtmlEntities.h"
 #include "document/import/HtmlImport.h"
 #include "document/import/TextImport.h"
 #include "editor/Epub.h"
@@ -63,6 +64,7 @@ TfrmEpubHTML::TfrmEpubHTML(QWidget* parent) : QDialog(parent), m_ui(std::make_un
     pgcContents = m_ui->pgcContents;
     trvContents = m_ui->trvContents;
     lblHTMLPreview = m_ui->lblHTMLPreview;
+    lblPreviewNote = m_ui->lblPreviewNote;
     btnRefresh = m_ui->btnRefresh;
     chkAutoSort = m_ui->chkAutoSort;
     grpImportSettings = m_ui->grpImportSettings;
@@ -229,6 +231,7 @@ void TfrmEpubHTML::ClearSource()
     lblTitle->clear();
     trvContents->clear();
     lblHTMLPreview->clear();
+    lblPreviewNote->hide();
     HtmlText.clear();
     SourceKind = skNothing;
     btnOK->setEnabled(false);
@@ -388,7 +391,10 @@ bool TfrmEpubHTML::LoadHtmlFile()
         ShowLoadFailure(QStringLiteral("The page is empty."));
         return false;
     }
-    const QString title = HtmlTitle(HtmlText);
+    // The title's references are decoded once here; TitleHtml escapes the
+    // text for the label.
+    QString title;
+    AppendHtmlText(HtmlTitle(HtmlText), title);
     QString romanized;
     if (HasCjkIdeograph(title)) {
         RomanizeText(title, Document->ChineseMain, wdIgnoreAuto, romanized);
@@ -398,7 +404,10 @@ bool TfrmEpubHTML::LoadHtmlFile()
     int chinese = 0, simplified = 0, traditional = 0, other = 0, spaces = 0;
     CountCharTypes(HtmlText, chinese, simplified, traditional, other, spaces, true);
     chkSimpChinese->setChecked(simplified >= traditional);
-    lblHTMLPreview->setText(HtmlPreviewText(HtmlText));
+    const QString preview = HtmlPreviewText(HtmlText);
+    const QString shown = HtmlPreviewPart(preview);
+    lblHTMLPreview->setText(shown);
+    lblPreviewNote->setVisible(shown.size() < preview.size());
     SourceKind = skHtml;
     pgcContents->setCurrentWidget(m_ui->tsHTMLPreview);
     chkAutoSort->setEnabled(false);

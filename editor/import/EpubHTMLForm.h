@@ -101,6 +101,7 @@ public:
     QStackedWidget* pgcContents = nullptr;
     QTreeWidget* trvContents = nullptr;
     QLabel* lblHTMLPreview = nullptr;
+    QLabel* lblPreviewNote = nullptr;   // shown when the preview is only the page's beginning
     QPushButton* btnRefresh = nullptr;
     QCheckBox* chkAutoSort = nullptr;
     QGroupBox* grpImportSettings = nullptr;
@@ -134,6 +135,9 @@ private:
     QList<QTreeWidgetItem*> RowsInOrder() const;
     void SetScripts();
     void SetOutputSettings();
+    // The text of the book's file Entry; false, with the file and the
+    // reason added to the failures, when it cannot be read.
+    bool ReadChapter(int Entry, QString& Html);
     bool ImportChapter(const QString& Html, int Base, int Span, int& Article, int& Imported, int& Failed);
     void RunImport(int& Imported, int& Failed);
     void FinishDocument(quint8 OldMain, quint8 OldSub);
@@ -144,6 +148,7 @@ private:
     TEventPacer m_pacer;
     QString m_result;
     QStringList m_unknownTags;   // the tags the last import did not handle
+    QStringList m_failures;      // "file: reason" of each file the last import could not read
     int m_firstGroup = 0;
     int m_lastGroup = 0;
     bool m_importing = false;

@@ -65,6 +65,14 @@ QString HtmlPreviewText(const QString& Html)
     return text;
 }
 
+QString HtmlPreviewPart(const QString& Preview, qsizetype Limit)
+{
+    if (Preview.size() <= Limit)
+        return Preview;
+    const qsizetype tag = Preview.lastIndexOf(QLatin1Char('<'), Limit);
+    return Preview.left(tag > 0 ? tag : Limit);
+}
+
 bool HtmlBodyHasChinese(const QString& Html)
 {
     const qsizetype start = Html.indexOf(QLatin1String("<body"));

@@ -14,6 +14,13 @@ QString HtmlTitle(const QString& Html);
 // characters removed, <strong> as <b> and the headings h1..h6 as
 // paragraphs, for the preview label.
 QString HtmlPreviewText(const QString& Html);
+// The preview label lays its rich text out again at every resize: a
+// longer preview would keep the dialog busy for seconds.
+constexpr qsizetype HtmlPreviewLimit = 100000;
+// Preview when it is at most Limit characters long; else its beginning,
+// ended before the last tag that starts within Limit, so that no tag is
+// cut (Limit characters when none starts there).
+QString HtmlPreviewPart(const QString& Preview, qsizetype Limit = HtmlPreviewLimit);
 // A CJK ideograph (U+4E00..U+9FBB) outside the tags between "<body" and
 // "</body".
 bool HtmlBodyHasChinese(const QString& Html);

@@ -110,6 +110,17 @@ bool TfrmEpubHTML::ImportChapter(const QString& Html, int Base, int Span, int& A
     return true;
 }
 
+bool TfrmEpubHTML::ReadChapter(int Entry, QString& Html)
+{
+    TBWEpubReader* reader = GetEpubReader();
+    const QString href = reader->GetFileInfo(Entry)->Href;
+    reader->ReadEpubMember(href, Html);
+    if (reader->ReadError().isEmpty())
+        return true;
+    m_failures.append(href + QStringLiteral(": ") + reader->ReadError());
+    return false;
+}
+
 void TfrmEpubHTML::RunImport(int& Imported, int& Failed)
 {
     QList<TImportFile> files;
@@ -122,8 +133,12 @@ void TfrmEpubHTML::RunImport(int& Imported, int& Failed)
                 rows.append(top->child(i));
             for (QTreeWidgetItem* row : rows) {
                 if (const TBWEpubFileInfo* info = RowFile(row); info && row->checkState(0) == Qt::Checked) {
-                    files.append({row->data(0, Qt::UserRole).toInt(), group + 1, info->Size});
-                    total += info->Size;
+                    // A size is the archive's claim: one beyond what the
+                    // reader accepts (a zip64 header may claim 2^62 bytes)
+                    // counts as that much, so that the sum cannot overflow.
+                    const qint64 size = qBound<qint64>(0, info->Size, EpubMaxMemberSize);
+                    files.append({row->data(0, Qt::UserRole).toInt(), group + 1, size});
+                    total += size;
                 }
             }
         }
@@ -148,9 +163,10 @@ void TfrmEpubHTML::RunImport(int& Imported, int& Failed)
         const int base = ImportProgressPosition(done, total);
         const int span = ImportProgressPosition(done + file.Size, total) - base;
         QString html = HtmlText;
-        if (file.Entry >= 0)
-            GetEpubReader()->ReadEpubMember(GetEpubReader()->GetFileInfo(file.Entry)->Href, html);
-        ImportChapter(html, base, span, article, Imported, Failed);
+        if (file.Entry >= 0 && !ReadChapter(file.Entry, html))
+            ++Failed;
+        else
+            ImportChapter(html, base, span, article, Imported, Failed);
         done += file.Size;
         prgMain->setValue(ImportProgressPosition(done, total));
         prgMain->repaint();
@@ -176,6 +192,7 @@ void TfrmEpubHTML::btnOKClick()
     ProgressCancelled = false;
     m_result.clear();
     m_unknownTags.clear();
+    m_failures.clear();
     m_firstGroup = m_lastGroup = 0;
     int imported = 0, failed = 0;
     SetWorking(true);
@@ -192,6 +209,8 @@ void TfrmEpubHTML::btnOKClick()
     SetWorking(false);
     chkSaveToPDFClick();
     m_result = ImportResultText(ProgressCancelled, imported, failed);
+    for (const QString& failure : std::as_const(m_failures))
+        m_result += u'\r' + failure;
     if (!ProgressCancelled && chkSaveToPDF->isChecked())
         SaveToPdf();
     else
@@ -210,11 +229,10 @@ void TfrmEpubHTML::SaveToPdf()
     request.ConfirmOverwrite = true;
     request.Filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     const QStringList chosen = ShowFileDialog(this, request);
-    if (chosen.isEmpty() || chosen.first().isEmpty() || Document->Words.Count() == 0) {
-        // No PDF: the import's result is still told.
-        ShowMessageBox(this, m_result, EndedCaption, mbOk | mbIconInformation);
+    // No PDF wanted, or nothing to put in one: the user sees the document
+    // and needs no message.
+    if (chosen.isEmpty() || chosen.first().isEmpty() || Document->Words.Count() == 0)
         return;
-    }
     Document->SetAutoRefreshLinks(chkPDFAutoLink->isChecked());
     const int paper = cboPageSize->currentIndex() + 1;
     if (paper >= 1 && paper <= 7)

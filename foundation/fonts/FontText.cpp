@@ -29,10 +29,20 @@ QString BoolText(bool value)
 }
 
 // The face name between double quotes; a quote inside is doubled so that
-// the comma-text reading gives the name back.
+// the comma-text reading gives the name back. Blanks and control
+// characters at its ends are left out: files keep a control character as
+// a blank, and the reading trims blanks, so the name read is the one
+// written.
 QString QuotedName(const QString& name)
 {
-    QString quoted = name.trimmed();
+    qsizetype start = 0;
+    qsizetype end = name.size();
+    const auto blank = [&name](qsizetype i) { return name[i].unicode() < 32 || name[i].isSpace(); };
+    while (start < end && blank(start))
+        ++start;
+    while (end > start && blank(end - 1))
+        --end;
+    QString quoted = name.mid(start, end - start);
     quoted.replace(u'"', QLatin1String("\"\""));
     return u'"' + quoted + u'"';
 }

@@ -9,10 +9,14 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
+// The byte-order mark is dropped once: a U+FEFF after it is the text's
+// own first character, which Qt's decoder would take for a second mark.
 QString DecodeText(const QByteArray& bytes)
 {
-    if (bytes.startsWith(kUtf8Bom))
-        return QString::fromUtf8(bytes.constData() + kUtf8Bom.size(), bytes.size() - kUtf8Bom.size());
+    if (bytes.startsWith(kUtf8Bom)) {
+        QStringDecoder content(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return content(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (!utf8.hasError())

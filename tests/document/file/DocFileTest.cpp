@@ -260,6 +260,27 @@ TEST_F(DocFileTest, ControlCharactersNeverBreakTheFile)
     EXPECT_EQ(doc.Words[0]->Data.LeadingText, "xy");
 }
 
+// A value or font name that begins or ends with a control character: what
+// is read back is saved as it was read, so the file stays the same.
+TEST_F(DocFileTest, ValuesEndingInControlCharactersSaveAsTheyWereRead)
+{
+    TBWDocument& doc = Doc();
+    doc.SetTitle("\x01Title\t");
+    doc.SetAuthor("\x1fAuthor");
+    doc.SetHeaderText(2, "\nPage {PageNum}\x02");
+    doc.PageLayout.FooterFont[2].Name = "\x03Serif";
+    doc.ParStyles[0].StyleName = "Body\x04";
+    doc.ParStyles[0].DefFontSimp[0].Name = "\x05Noto Sans\x06";
+    doc.UserProperties = {"\x07Key = \x08value\x09"};
+    AddWord("w");
+    const QStringList saved = SavedLines();
+    Reload(saved);
+    EXPECT_EQ(SavedLines(), saved);
+    EXPECT_EQ(doc.Title, "Title");
+    EXPECT_EQ(doc.ParStyles[0].DefFontSimp[0].Name, "Noto Sans");
+    EXPECT_EQ(doc.UserProperties, QStringList({"Key=value"}));
+}
+
 TEST_F(DocFileTest, AWordLineThatLooksLikeASectionStaysAWord)
 {
     Reload({"[Document properties]", "ChineseMain=1", "Title=Mine", "[Words]", "\t[Document properties]\tx\t",

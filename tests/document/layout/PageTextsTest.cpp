@@ -94,11 +94,14 @@ TEST_F(PageTextsTest, PageKindsUnderTheThreeSwitches)
     }
 }
 
+// Numbers continued from earlier documents of one PDF count to the last
+// number this document reaches.
 TEST_F(PageTextsTest, PageNumbersTakeTheOffsetButNotTheKind)
 {
     Doc().PageLayout.HeadFootDiffFirst = true;
-    EXPECT_EQ(Header(1, 10), u"H-first 11/5"_s);
-    EXPECT_EQ(Header(2, 10), u"H-odd 12/5"_s);
+    EXPECT_EQ(Header(1, 10), u"H-first 11/15"_s);
+    EXPECT_EQ(Header(2, 10), u"H-odd 12/15"_s);
+    EXPECT_EQ(Header(5, 0), u"H-odd 5/5"_s);
 }
 
 TEST_F(PageTextsTest, StoredTextsAndFontsByIndex)

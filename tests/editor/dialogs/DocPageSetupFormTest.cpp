@@ -197,3 +197,47 @@ TEST_F(DocPageSetupFormTest, TheDialogFromTheRibbonEditsAndWritesTheLayout)
     EXPECT_EQ(Page().FooterText[pkEvenPages], u"even"_s);
     EXPECT_EQ(Snapshots(), snapshots + 1);
 }
+
+// OK leaves alone what the user did not change: no value is rounded to
+// the boxes' one decimal, no font size to a whole point. A margin typed
+// is written as typed.
+TEST_F(DocPageSetupFormTest, OkWritesBackOnlyWhatTheUserChanged)
+{
+    Select(0, 0, 1);
+    Page().PaperSize = 0;
+    Page().Portrait = true;
+    Page().PaperWidth = 500.27f;
+    Page().PaperHeight = 700.33f;
+    Page().MarginLeft = 56.69f;
+    Page().MarginTop = 56.71f;
+    Page().MarginRight = 40.04f;
+    Page().MarginBottom = 30.06f;
+    Page().HeaderFromEdge = 20.05f;
+    Page().FooterFromEdge = 10.01f;
+    Page().HeaderFont[pkOddPages].Size = 10.5f;
+    const TBWPageLayout before = Page();
+    const auto expectAsBefore = [&](const char* when, float left) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Page().PaperWidth, before.PaperWidth);
+        EXPECT_EQ(Page().PaperHeight, before.PaperHeight);
+        EXPECT_EQ(Page().MarginLeft, left);
+        EXPECT_EQ(Page().MarginTop, before.MarginTop);
+        EXPECT_EQ(Page().MarginRight, before.MarginRight);
+        EXPECT_EQ(Page().MarginBottom, before.MarginBottom);
+        EXPECT_EQ(Page().HeaderFromEdge, before.HeaderFromEdge);
+        EXPECT_EQ(Page().FooterFromEdge, before.FooterFromEdge);
+        EXPECT_EQ(Page().HeaderFont[pkOddPages].Size, 10.5f);
+    };
+    AnswerNextDialog<TfrmDocPageSetup>([](TfrmDocPageSetup* form) { form->btnOK->click(); });
+    Editor().OpenPageForm();
+    expectAsBefore("nothing changed", before.MarginLeft);
+
+    AnswerNextDialog<TfrmDocPageSetup>([](TfrmDocPageSetup* form) {
+        auto* left = form->findChild<QDoubleSpinBox*>(u"spnMarginLeft"_s);
+        left->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(left, u"30"_s);
+        form->btnOK->click();
+    });
+    Editor().OpenPageForm();
+    expectAsBefore("the left margin typed", 30.0f);
+}

@@ -164,6 +164,38 @@ TEST_F(FormatWindowTest, BorderPatternsOverOneTwoAndThreeParagraphs)
     }
 }
 
+// "All Borders" makes room for the box's space from the text (4 pt),
+// counted from the margins the indents count from; the first line's
+// indent counts from the left indent.
+TEST_F(FormatWindowTest, AllBordersRaisesIndentsToTheSpaceFromTheText)
+{
+    const struct {
+        float Left, First, Right;
+        float WantLeft, WantFirst, WantRight;
+    } cases[] = {
+        {0, 0, 0, 4, 0, 4},
+        {10, 2, 6, 10, 2, 6},     // room enough: kept
+        {10, -8, 0, 10, -6, 4},   // a hanging first line stays out of the box's space
+        {2, 5, 9, 4, 5, 9},
+    };
+    for (const auto& c : cases) {
+        Doc().ParOverrides.clear();
+        for (TBWWord* word : Doc().Words)
+            word->SetParOverride(-1);
+        Doc().EnsureParOverride(1);
+        TBWParStyle& own = *Doc().GetWordParStylePtr(1);
+        own.IndentLeft = c.Left;
+        own.IndentFirstLine = c.First;
+        own.IndentRight = c.Right;
+        Select(0, 1);
+        Click(QStringLiteral("pmiBorder1"));
+        SCOPED_TRACE(testing::Message() << c.Left << " " << c.First << " " << c.Right);
+        EXPECT_FLOAT_EQ(Style(1).IndentLeft, c.WantLeft);
+        EXPECT_FLOAT_EQ(Style(1).IndentFirstLine, c.WantFirst);
+        EXPECT_FLOAT_EQ(Style(1).IndentRight, c.WantRight);
+    }
+}
+
 TEST_F(FormatWindowTest, BorderMenuChecksAndTheWidthSelector)
 {
     auto* selector = Widget<QToolButton>(QStringLiteral("selBorderWidth"));

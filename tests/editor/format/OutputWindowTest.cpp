@@ -1,10 +1,17 @@
 // The "View" page's output lines, line-content menu, colour menu and
 // number buttons on the real window.
+#include <QApplication>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "editor/format/ColourSwatch.h"
 #include "tests/editor/format/FormatFixture.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -158,6 +165,51 @@ TEST_F(OutputWindowTest, TheLineContentMenuShowsWhatItsButtonMayChoose)
     EXPECT_TRUE(Doc().OutputInvertLines);
     Click("pmiLCInsertSpaces");
     EXPECT_TRUE(Doc().SegmentChinOnlyText);
+}
+
+// The arrow of each line button pressed on the shown window: from the
+// 1-line button a 3-line document has no line to check, inside the
+// sub-menus neither.
+TEST_F(OutputWindowTest, TheLineButtonsArrowsOpenTheMenuWithItsChecks)
+{
+    const struct {
+        const char* Button;
+        QStringList Checked;
+    } cases[] = {
+        {"btn1Line", {}},
+        {"btn2Line", {u"pmiLCSimp"_s, u"pmiLCMand"_s, u"pmiLCMand1"_s, u"pmiLCDef01"_s}},
+    };
+    Select(0, 0, ViewPage);
+    Editor().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor()));
+    for (const auto& c : cases) {
+        QToolButton* button = Widget<QToolButton>(QLatin1String(c.Button));
+        ASSERT_NE(button, nullptr) << c.Button;
+        QStringList checked;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            opened = true;
+            const std::function<void(const QMenu*)> collect = [&](const QMenu* each) {
+                for (const QAction* item : each->actions()) {
+                    if (item->isChecked() && item->isVisible())
+                        checked.append(item->menu() ? item->menu()->objectName() : item->objectName());
+                    if (item->menu())
+                        collect(item->menu());
+                }
+            };
+            collect(menu);
+            menu->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
+        EXPECT_TRUE(opened) << c.Button;
+        checked.sort();
+        QStringList want = c.Checked;
+        want.sort();
+        EXPECT_EQ(checked, want) << c.Button;
+    }
 }
 
 TEST_F(OutputWindowTest, TraditionalAndOverrideColorButtons)

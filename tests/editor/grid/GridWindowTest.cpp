@@ -267,7 +267,10 @@ TEST_F(GridWindowTest, TheColumnsFillTheGridUntilTheUserResizesOne)
         AddWord(u"乙"_s);
     ShowActive();
     Refresh();
-    EXPECT_EQ(Grid().verticalHeader()->width(), 38);
+    // Four digits: at least the width for a 12-point face, and at least
+    // what the header itself asks for its labels in the face it shows.
+    EXPECT_GE(Grid().verticalHeader()->width(), 38);
+    EXPECT_GE(Grid().verticalHeader()->width(), Grid().verticalHeader()->sizeHint().width());
     int total = Grid().verticalHeader()->width();
     for (int column = 1; column < Model().columnCount(); ++column)
         total += Grid().isColumnHidden(column) ? 0 : Grid().columnWidth(column);

@@ -10,16 +10,19 @@
 #include <QPushButton>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 
 #include "editor/Epub.h"
 #include "editor/import/EpubHTMLForm.h"
 #include "editor/import/EpubHtmlImport.h"
+#include "editor/import/EpubHtmlText.h"
 #include "foundation/Global.h"
 #include "platform/desktop/InputBox.h"
 #include "tests/document/annotation/AnnotationFixture.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/EpubBuilder.h"
+#include "tests/support/HostileZip.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
 
@@ -392,7 +395,7 @@ TEST_F(EpubHtmlFormTest, ThePdfStep)
     const QString path = Write(ThreeChapters());
     const QString pdf = m_dir.filePath(u"out.pdf"_s);
     TScopedFileDialogScript files({pdf, QString()});
-    TScopedMessageBoxScript boxes({idNo, idOk});
+    TScopedMessageBoxScript boxes({idNo});
     TfrmEpubHTML& form = Load(path);
     form.chkSaveToPDF->click();
     EXPECT_TRUE(form.cboPageSize->isEnabled());
@@ -410,8 +413,8 @@ TEST_F(EpubHtmlFormTest, ThePdfStep)
     EXPECT_EQ(boxes.Script().Shown()[0].Caption, u"Open PDF?"_s);
     EXPECT_TRUE(boxes.Script().Shown()[0].Text.endsWith(u"\rDocument saved to PDF.\rDo you wish to open the saved PDF file?"_s));
 
-    // No page size chosen: the paper stays; the save dialog cancelled:
-    // the result alone is told.
+    // No page size chosen: the paper stays; the save dialog cancelled: no
+    // message at all.
     FreeDocuments();
     Load(path);
     form.cboPageSize->setCurrentIndex(-1);
@@ -419,8 +422,28 @@ TEST_F(EpubHtmlFormTest, ThePdfStep)
     const quint8 paper = Doc().PageLayout.PaperSize;
     form.btnOKClick();
     EXPECT_EQ(Doc().PageLayout.PaperSize, paper);
-    ASSERT_EQ(boxes.Script().Shown().size(), 2);
-    EXPECT_EQ(boxes.Script().Shown()[1].Text, u"3 files successfully imported. (No errors)"_s);
+    EXPECT_EQ(files.Script().Requests().size(), 2);
+    EXPECT_EQ(boxes.Script().Shown().size(), 1);
+}
+
+// A name chosen for a document without words: nothing to save, nothing
+// to tell.
+TEST_F(EpubHtmlFormTest, ThePdfStepOfADocumentWithoutWordsSaysNothing)
+{
+    EpubBuilder book;
+    // Listed unread (over 1000 bytes), but without a word.
+    book.Add(u"空"_s, u"<p>"_s + QString(1200, u' ') + u"</p>"_s);
+    const QString pdf = m_dir.filePath(u"out.pdf"_s);
+    TScopedFileDialogScript files({pdf});
+    TScopedMessageBoxScript boxes;
+    TfrmEpubHTML& form = Load(Write(book));
+    form.chkSaveToPDF->click();
+    form.SetAllChecks(true);
+    form.btnOKClick();
+    EXPECT_EQ(Doc().Words.Count(), 0);
+    EXPECT_EQ(files.Script().Requests().size(), 1);
+    EXPECT_TRUE(boxes.Script().Shown().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 TEST_F(EpubHtmlFormTest, AnHtmlPageInGB18030EndToEnd)
@@ -443,6 +466,84 @@ TEST_F(EpubHtmlFormTest, AnHtmlPageInGB18030EndToEnd)
     for (int i = 0; i < Doc().Words.Count(); ++i)
         text += Doc().Words[i]->GetMainText();
     EXPECT_TRUE(text.contains(u"学而时习之"_s)) << text.toStdString();
+}
+
+// Sizes as a zip64 header may claim them: their sum must not overflow
+// into "No files imported".
+TEST_F(EpubHtmlFormTest, ChaptersClaimingHugeSizesAreImported)
+{
+    TScopedMessageBoxScript boxes({idOk});
+    TfrmEpubHTML& form = Load(Write(ThreeChapters()));
+    for (int i : {0, 1})
+        GetEpubReader()->GetFileInfo(i)->Size = qint64(1) << 62;
+    form.SetAllChecks(true);
+    form.btnOKClick();
+    EXPECT_EQ(form.ResultMessage(), u"3 files successfully imported. (No errors)"_s);
+    EXPECT_TRUE(Doc().Words.Count() > 10);
+}
+
+// A chapter the archive cannot give is an error, named with its reason;
+// the other chapters come in.
+TEST_F(EpubHtmlFormTest, AnUnreadableChapterCountsAsAnErrorWithItsReason)
+{
+    EpubBuilder book = ThreeChapters();
+    // Over the 1000 bytes below which a listed chapter is read for Chinese.
+    book.Chapters[1].Body = u"<p>春眠不觉晓，处处闻啼鸟。</p>"_s.repeated(40);
+    const struct {
+        const char* Name;
+        TZipField Field;
+        quint32 Value;
+        const char* Reason;
+    } cases[] = {
+        {"over 64 MB", TZipField::UncompressedSize, 64 * 1024 * 1024 + 1, "The file is larger than 64 MB."},
+        {"a bad checksum", TZipField::Crc, 0x12345678, "The file cannot be read ("},
+        {"a size the data does not have", TZipField::UncompressedSize, 1100, "The file cannot be read ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = Write(book);
+        ASSERT_TRUE(PatchZipMember(path, u"OEBPS/ch2.xhtml"_s, c.Field, c.Value));
+        FreeDocuments();
+        TScopedMessageBoxScript boxes({idOk});
+        TfrmEpubHTML& form = Load(path);
+        ASSERT_NE(Row(form, u"ch2.xhtml"_s), nullptr);
+        form.SetAllChecks(true);
+        form.btnOKClick();
+        const QString want = u"2 files successfully imported. (1 file not imported)\rch2.xhtml: "_s;
+        EXPECT_TRUE(form.ResultMessage().startsWith(want + QLatin1String(c.Reason)))
+            << form.ResultMessage().toStdString();
+        ASSERT_EQ(boxes.Script().Shown().size(), 1);
+        EXPECT_EQ(boxes.Script().Shown()[0].Text, form.ResultMessage());
+    }
+}
+
+// The raw title's references are decoded once, then escaped for the label.
+TEST_F(EpubHtmlFormTest, AnHtmlTitlesReferencesAreDecodedOnce)
+{
+    const QString path = WriteFile(u"tom.html"_s, u"<html><head><title>Tom &amp; Jerry &mdash; 猫和老鼠</title></head>"
+                                                  u"<body><p>猫和老鼠</p></body></html>"_s.toUtf8());
+    TfrmEpubHTML& form = Load(path);
+    const QString shown = QTextDocumentFragment::fromHtml(form.lblTitle->text()).toPlainText();
+    EXPECT_TRUE(shown.startsWith(u"Tom & Jerry — 猫和老鼠"_s)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(u"amp;"_s) || shown.contains(u"mdash"_s)) << shown.toStdString();
+}
+
+// A long page's preview is its beginning, and the dialog says so; a short
+// page shows whole, without the note.
+TEST_F(EpubHtmlFormTest, ALongPageIsPreviewedInPart)
+{
+    const QString paragraph = u"<p>学而时习之，不亦说乎？有朋自远方来，不亦乐乎？</p>\n"_s;
+    const QString longPage = u"<html><head><title>论语</title></head><body>"_s
+                             + paragraph.repeated(HtmlPreviewLimit / paragraph.size() * 3) + u"</body></html>"_s;
+    TfrmEpubHTML& form = Load(WriteFile(u"long.html"_s, longPage.toUtf8()));
+    EXPECT_LE(form.lblHTMLPreview->text().size(), HtmlPreviewLimit);
+    EXPECT_TRUE(form.lblHTMLPreview->text().endsWith(u"\n"_s)) << "cut before a tag";
+    EXPECT_TRUE(form.lblPreviewNote->isVisibleTo(&form));
+    EXPECT_TRUE(form.btnOK->isEnabled());
+
+    Load(WriteFile(u"short.html"_s, (u"<html><body>"_s + paragraph + u"</body></html>"_s).toUtf8()));
+    EXPECT_TRUE(form.lblHTMLPreview->text().contains(paragraph));
+    EXPECT_FALSE(form.lblPreviewNote->isVisibleTo(&form));
 }
 
 TEST_F(EpubHtmlFormTest, BookTitlesAreEscapedInTheLabels)
