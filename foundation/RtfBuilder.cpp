@@ -77,6 +77,7 @@ void TRtfBuilder::ResetBuffer()
     ColorTable.clear();
     RtfBody.clear();
     PlainText.clear();
+    PlainRuns.clear();
 }
 
 void TRtfBuilder::AppendRtf(const QByteArray& Rtf)
@@ -88,7 +89,14 @@ void TRtfBuilder::AppendRun(const QString& Text, const TBWFont& Font, bool PageF
 {
     FormatRun(Text, Font, PageFields, Tones, m_run);
     RtfBody += m_run;
+    AppendPlain(Text, Font);
+}
+
+void TRtfBuilder::AppendPlain(const QString& Text, const TBWFont& Font)
+{
     PlainText += Text;
+    if (Policy.WriterForms && !Text.isEmpty())
+        PlainRuns.append({Text.size(), Font});
 }
 
 void TRtfBuilder::AppendFormattedRun(const QString& Text, const TBWFont& Font, const TToneDigits& Tones)

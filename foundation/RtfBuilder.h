@@ -35,6 +35,12 @@ public:
     virtual bool CommitBuffer() = 0;
 };
 
+// A piece of a builder's plain text and the font it was written in.
+struct TPlainRun {
+    qsizetype Length = 0;
+    TBWFont Font;
+};
+
 // The forms a builder writes.
 struct TRtfPolicy {
     // Microsoft Word's forms: runs carry no raise and no page fields, and
@@ -65,8 +71,12 @@ public:
     QList<TColor> ColorTable;
     QByteArray RtfBody;
     QString PlainText;
+    // With Writer's forms, PlainText piece by piece with its font, for the
+    // target to set on the text that arrived: Writer's import of a
+    // phonetic guide drops the formatting sent with it.
+    QList<TPlainRun> PlainRuns;
 
-    // Empties all four parts of the buffer.
+    // Empties the buffer.
     void ResetBuffer();
     // Appends the caller's RTF (control words, paragraph marks) unchanged.
     void AppendRtf(const QByteArray& Rtf);
@@ -127,6 +137,8 @@ public:
                              bool UseRuby, bool Truncate);
 
 private:
+    // Appends Text to PlainText (and its run to PlainRuns).
+    void AppendPlain(const QString& Text, const TBWFont& Font);
     // Appends FormatRun of the text to RtfBody through a reused buffer.
     void AppendFormattedRun(const QString& Text, const TBWFont& Font, const TToneDigits& Tones);
 

@@ -175,9 +175,9 @@ void TRtfBuilder::BuildAnnotationField(bool HasChars, bool HasReading, bool With
     }
 
     if (HasChars)
-        PlainText += Chars;
+        AppendPlain(Chars, CharsFont);
     else if (HasReading)
-        PlainText += Reading;
+        AppendPlain(Reading, ReadingFont);
 }
 
 void TRtfBuilder::WriteWordInfoField(const TWordInfo& Info, const TBWDocFormat& Format, const TBWFont& CharsFont,

@@ -364,6 +364,8 @@ void TfrmConvert::RunQuick(quint8 script, quint8 scheme, bool withDefinitions)
     // "Add Pinyin" speaks of the selection: a box left checked by the
     // dialog must not make it convert the whole document.
     chkEntireDocument->setChecked(false);
+    // Each quick command converts, whichever action the dialog was left on.
+    rbConvert->setChecked(true);
     if (script != 1 && script != 2)
         return;
     const QString noun = script == 1 ? _("simplified Chinese characters") : _("traditional Chinese characters");

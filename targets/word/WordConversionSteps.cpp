@@ -337,7 +337,8 @@ void TWord2000App::WriteConvertedWords(TWordInfo* words, int count, bool keepFor
         if (target.Segmented && (spaceBefore || i > 0) && (i == 0 ? spaceBefore : !annotatedOut || parts > 1))
             AppendRun(QStringLiteral(" "), spaceFont);
         if (annotatedOut && parts > 1)
-            Builder.WriteWordInfoField(word, target, charsFont, readingFont, definitionFont, false);
+            Builder.WriteWordInfoField(word, target, charsFont, readingFont, definitionFont,
+                                       options.UseRubyFieldsEffective());
         else if (hasReading)
             AppendRun(reading.Text, readingFont);
         else if (hasChars)

@@ -83,7 +83,7 @@ void JoinRubyWords(const QList<TRubyText>& Entries, TRomanizationScheme Scheme, 
     Reading.clear();
     if (Entries.isEmpty())
         return;
-    const QString separator = Scheme == rsPinyinMarks ? QString(QChar(0x1F)) : QStringLiteral("-");
+    const QString separator = Scheme == rsPinyinMarks ? QString(PinyinWordJoin) : QStringLiteral("-");
     Chars = Entries.first().Base.trimmed();
     Reading = Entries.first().Ruby.trimmed();
     for (qsizetype i = 1; i < Entries.size(); ++i) {

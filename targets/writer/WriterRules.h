@@ -3,6 +3,7 @@
 // and the office's --accept argument, the space before an insertion, the
 // count and join of a merge over a ruby list, the checks before a split,
 // and the placement of Writer's window from the frame thickness.
+#include <QChar>
 #include <QList>
 #include <QString>
 
@@ -40,9 +41,14 @@ bool MergeNeedsMoreWords(const TRubyCount& Count);
 // the words can be merged. Not translated, as Writer users have always
 // seen them.
 QString MergeRefusal(const TRubyCount& Count);
+// What joins the readings of merged words in Pinyin with tone marks: the
+// apostrophe, Pinyin's own mark between syllables, which Writer keeps and
+// reading parsers take as a syllable break (Writer drops the invisible
+// U+001F that joins them in Word, running the syllables together).
+constexpr QChar PinyinWordJoin = QChar(0x2019);
 // The merged characters and reading: the trimmed texts of every annotated
-// entry, the readings joined with U+001F under Pinyin with tone marks
-// (scheme 1), else with "-", as they stand.
+// entry, the readings joined with PinyinWordJoin under Pinyin with tone
+// marks (scheme 1), else with "-", as they stand.
 void JoinRubyWords(const QList<TRubyText>& Entries, TRomanizationScheme Scheme, QString& Chars, QString& Reading);
 
 // Whether a split must refuse: fewer than two characters, a reading

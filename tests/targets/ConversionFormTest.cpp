@@ -212,6 +212,40 @@ TEST_F(ConversionFormTest, QuickCommands)
     }
 }
 
+// Left on another action by the user, the dialog still converts for the
+// quick commands: never a reformat, never a refresh that finds nothing.
+TEST_F(ConversionFormTest, QuickCommandsConvertWhateverActionWasLeft)
+{
+    struct Command {
+        quint8 Scheme;
+        bool WithDefinitions;
+        TBWDocFormat Target;
+    };
+    const Command commands[] = {
+        {rsPinyinMarks, false, Format(1, rsPinyinMarks, 0, 1)},   // Add Pinyin
+        {rsPinyinMarks, true, Format(1, rsPinyinMarks, 2, 1)},    // Convert to 3-liner
+        {0, false, Format(1, 0, 0, 1)},                           // Segment Characters
+    };
+    for (const char* left : {"rbRefreshDefs", "rbReformat"}) {
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(left) + " " + std::to_string(int(&c - commands)));
+            RunDialog(&Target, [left](TfrmConvert* form) {
+                form->findChild<QRadioButton*>(QString::fromLatin1(left))->click();
+                form->btnCancel->click();
+            });
+            ProgressCancelled = false;
+            Target.Calls.clear();
+            TScopedMessageBoxScript boxes({idOk});
+            ConvertDocument(&Target, 0, true, 1, c.Scheme, c.WithDefinitions);
+            ASSERT_EQ(Target.Calls.size(), 1);
+            EXPECT_TRUE(SameFormat(Target.Calls[0].Source, Format(1)));
+            EXPECT_TRUE(SameFormat(Target.Calls[0].Target, c.Target));
+            EXPECT_EQ(Target.Calls[0].RefreshMode, 0);
+            EXPECT_EQ(GetConvertForm()->btnConvert->text(), u"Convert"_s);
+        }
+    }
+}
+
 TEST_F(ConversionFormTest, AutoDetect)
 {
     RunDialog(&Target, [this](TfrmConvert* form) {

@@ -8,6 +8,8 @@
 #include <com/sun/star/datatransfer/UnsupportedFlavorException.hpp>
 #include <com/sun/star/datatransfer/XTransferable.hpp>
 #include <com/sun/star/datatransfer/XTransferableSupplier.hpp>
+#include <com/sun/star/awt/FontSlant.hpp>
+#include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/text/XTextSection.hpp>
 #include <cppuhelper/implbase1.hxx>
@@ -112,6 +114,51 @@ bool InsertPlainText(const TWriterUno& Uno, const QString& Text)
     }
 }
 
+void SetProperty(const uno::Reference<beans::XPropertySet>& Range, const char* Western, const char* Asian,
+                 const uno::Any& Value)
+{
+    Range->setPropertyValue(rtl::OUString::createFromAscii(Western), Value);
+    Range->setPropertyValue(rtl::OUString::createFromAscii(Asian), Value);
+}
+
+// Face, size, bold and italic of Font on the range, for Western and Asian
+// text alike; what the font leaves unset stays as it is.
+void SetRangeFont(const uno::Reference<text::XTextCursor>& Range, const TBWFont& Font)
+{
+    const uno::Reference<beans::XPropertySet> range(Range, uno::UNO_QUERY_THROW);
+    if (!Font.Name.isEmpty())
+        SetProperty(range, "CharFontName", "CharFontNameAsian", uno::Any(ToOUString(Font.Name)));
+    if (Font.Size > 0)
+        SetProperty(range, "CharHeight", "CharHeightAsian", uno::Any(Font.Size));
+    if (Font.Style & fsUnset)
+        return;
+    SetProperty(range, "CharWeight", "CharWeightAsian",
+                uno::Any((Font.Style & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
+    SetProperty(range, "CharPosture", "CharPostureAsian",
+                uno::Any((Font.Style & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
+}
+
+// The fonts of the buffer's runs set on the text that has just arrived
+// before the view cursor: Writer's import of a phonetic guide drops the
+// formatting sent with it, so the characters would otherwise take the
+// formatting at the cursor. Nothing is set unless the text before the
+// cursor is the buffer's text.
+void SetArrivedFonts(const TWriterUno& Uno, const TRtfBuilder& Builder)
+{
+    const QString& text = Builder.PlainText;
+    if (text.isEmpty() || text.size() > SAL_MAX_INT16)
+        return;
+    const uno::Reference<text::XTextCursor> cursor = Uno.TextCursorAt(Uno.ViewCursor()->getEnd());
+    if (!cursor->goLeft(sal_Int16(text.size()), true) || FromOUString(cursor->getString()) != text)
+        return;
+    cursor->collapseToStart();
+    for (const TPlainRun& run : Builder.PlainRuns) {
+        cursor->collapseToEnd();
+        cursor->goRight(sal_Int16(run.Length), true);
+        SetRangeFont(cursor, run.Font);
+    }
+}
+
 }  // namespace
 
 bool TOpenOffice3App::NeedsSpaceBefore(QChar first)
@@ -141,6 +188,12 @@ bool TOpenOffice3App::CommitBuffer()
     // stays as it was.
     if (!m_transfer->Transfer(*m_uno, rtf) && !InsertPlainText(*m_uno, Builder.PlainText))
         return false;
+    // The text is in: a font the office refuses leaves it in the
+    // formatting at the cursor rather than failing the insertion.
+    try {
+        SetArrivedFonts(*m_uno, Builder);
+    } catch (const uno::Exception&) {
+    }
     ResetBuffer();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
@@ -108,38 +109,64 @@ TEST_F(WriterInsertTest, TextReadingsAndWordsArriveWithTheirSpaces)
     CloseDocument(document);
 }
 
-// Writer takes a run's \f for Western text only, and bold or italic that
-// a run does not switch off from the text before it.
+// What arrives is in the chosen face, size, bold and italic, whatever the
+// text at the insertion point is in: the characters of a ruby as much as a
+// plain run (Writer takes a run's \f for Western text only, bold and italic
+// that a run does not switch off from the text before it, and nothing of
+// what a phonetic guide sends).
 TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
 {
-    const uno::Reference<frame::XModel> document = Connected();
-    const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
-    for (const char* property : {"CharWeight", "CharWeightAsian"})
-        view->setPropertyValue(rtl::OUString::createFromAscii(property), uno::Any(awt::FontWeight::BOLD));
-    Type(document, QStringLiteral("bold"));
-    View(document)->collapseToEnd();
-    TBWFont font;
-    font.Name = QStringLiteral("Noto Serif CJK SC");
-    font.Size = 14;
-    m_app->InsertAnnotatedWord(true, true, false, QStringLiteral("你好"), QStringLiteral("nǐ hǎo"), QString(), font,
-                               font, font, true, true);
-    m_app->InsertText(QStringLiteral("中"), font);
-    ASSERT_EQ(DocumentText(document), QStringLiteral("bold 你好中"));
-    // The plain run is not bold. (The base text of a ruby still takes the
-    // weight of the text before it: Writer's import of the phonetic-guide
-    // field ignores the attributes of the field's runs.)
-    Select(document, 7, 8);
-    for (const char* property : {"CharWeight", "CharWeightAsian"}) {
-        float weight = 0;
-        view->getPropertyValue(rtl::OUString::createFromAscii(property)) >>= weight;
-        EXPECT_EQ(weight, awt::FontWeight::NORMAL) << property;
+    const struct {
+        const char* Name;
+        quint8 Before, Chosen;
+    } cases[] = {
+        {"plain words after bold italic text", fsBold | fsItalic, 0},
+        {"bold italic words after plain text", 0, fsBold | fsItalic},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const uno::Reference<frame::XModel> document = Connected();
+        const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
+        const auto set = [&](const char* property, const uno::Any& value) {
+            view->setPropertyValue(rtl::OUString::createFromAscii(property), value);
+        };
+        for (const char* property : {"CharFontName", "CharFontNameAsian"})
+            set(property, uno::Any(rtl::OUString::createFromAscii("Noto Sans Mono CJK SC")));
+        for (const char* property : {"CharHeight", "CharHeightAsian"})
+            set(property, uno::Any(10.0f));
+        for (const char* property : {"CharWeight", "CharWeightAsian"})
+            set(property, uno::Any((c.Before & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
+        for (const char* property : {"CharPosture", "CharPostureAsian"})
+            set(property, uno::Any((c.Before & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
+        Type(document, QStringLiteral("text 前"));
+        View(document)->collapseToEnd();
+        TBWFont font;
+        font.Name = QStringLiteral("Noto Serif CJK SC");
+        font.Size = 14;
+        font.Style = c.Chosen;
+        m_app->InsertAnnotatedWord(true, true, false, QStringLiteral("你好"), QStringLiteral("nǐ hǎo"), QString(),
+                                   font, font, font, true, true);
+        m_app->InsertText(QStringLiteral("中"), font);
+        ASSERT_EQ(DocumentText(document), QStringLiteral("text 前 你好中"));
+        ASSERT_EQ(DocumentRubies(document).size(), 1);
+        // The ruby's characters, then the plain run.
+        for (const int from : {7, 9}) {
+            SCOPED_TRACE(from);
+            Select(document, from, from + (from == 7 ? 2 : 1));
+            rtl::OUString face;
+            float height = 0, weight = 0;
+            awt::FontSlant posture = awt::FontSlant_DONTKNOW;
+            view->getPropertyValue(rtl::OUString::createFromAscii("CharFontNameAsian")) >>= face;
+            view->getPropertyValue(rtl::OUString::createFromAscii("CharHeightAsian")) >>= height;
+            view->getPropertyValue(rtl::OUString::createFromAscii("CharWeightAsian")) >>= weight;
+            view->getPropertyValue(rtl::OUString::createFromAscii("CharPostureAsian")) >>= posture;
+            EXPECT_EQ(FromOUString(face), font.Name);
+            EXPECT_EQ(height, 14.0f);
+            EXPECT_EQ(weight, (c.Chosen & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL);
+            EXPECT_EQ(posture, (c.Chosen & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE);
+        }
+        CloseDocument(document);
     }
-    // The ruby's characters in the chosen face.
-    Select(document, 5, 7);
-    rtl::OUString asian;
-    view->getPropertyValue(rtl::OUString::createFromAscii("CharFontNameAsian")) >>= asian;
-    EXPECT_EQ(FromOUString(asian), font.Name);
-    CloseDocument(document);
 }
 
 TEST_F(WriterInsertTest, ProtectedTextIsNeverLost)

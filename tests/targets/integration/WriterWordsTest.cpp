@@ -123,8 +123,8 @@ TEST_F(WriterWordsTest, MergingJoinsTheReadingsOrRefuses)
     Select(m_document, 1);
     TScopedMessageBoxScript none;
     m_app->MergeAnnotatedWords(false);
-    // The readings are joined by U+001F, which Writer's RTF import drops.
-    EXPECT_EQ(Rubies(), QStringLiteral("你好世界|nǐ hǎoshì jiè"));
+    // Under Pinyin with tone marks the readings are joined by an apostrophe.
+    EXPECT_EQ(Rubies(), QStringLiteral("你好世界|nǐ hǎo’shì jiè"));
     EXPECT_EQ(DocumentText(m_document), QStringLiteral("你好世界"));
 
     // As a suffix, with the cursor after it, under another scheme: "-"
@@ -136,6 +136,24 @@ TEST_F(WriterWordsTest, MergingJoinsTheReadingsOrRefuses)
     Word(QStringLiteral("们"), QStringLiteral("men5"));
     m_app->MergeSuffix();
     EXPECT_EQ(Rubies(), QStringLiteral("你好们|ni3 hao3-men5"));
+    EXPECT_TRUE(none.Script().Shown().isEmpty());
+}
+
+// A merged reading keeps its syllables apart in what Writer keeps: the
+// word at the cursor reads it back, and Split gives each character its own
+// syllable (run together, fāngàn would split as fān gàn).
+TEST_F(WriterWordsTest, AMergedWordSplitsBackIntoItsSyllables)
+{
+    Word(QStringLiteral("方"), QStringLiteral("fāng"));
+    Word(QStringLiteral("案"), QStringLiteral("àn"));
+    Select(m_document, 0);
+    TScopedMessageBoxScript none;
+    m_app->MergeAnnotatedWords(false);
+    ASSERT_EQ(Rubies(), QStringLiteral("方案|fāng’àn"));
+    Select(m_document, 1);
+    EXPECT_EQ(Current(), QStringLiteral("方案|fāng’àn"));
+    m_app->SplitAnnotatedWord();
+    EXPECT_EQ(Rubies(), QStringLiteral("方|fāng 案|àn"));
     EXPECT_TRUE(none.Script().Shown().isEmpty());
 }
 

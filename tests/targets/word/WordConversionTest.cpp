@@ -373,6 +373,35 @@ TEST_F(WordConversionTest, AnnotatedWordsRefreshedReformattedAndConverted)
     EXPECT_TRUE(Doc->Dump().contains(u"我们"_s) && Doc->Dump().contains(u"朋友"_s)) << Doc->Dump().toStdString();
 }
 
+// Converted words take the form an insertion takes under the same setting:
+// the phonetic guide with ruby fields on, else the overstrike field. A word
+// with a definition is always overstruck.
+TEST_F(WordConversionTest, ConvertedWordsFollowTheRubyFieldSetting)
+{
+    TBWOptions& options = *GetOptions();
+    const bool savedRuby = options.UseRubyFields;
+    struct Case {
+        bool UseRuby;
+        TBWDocFormat Target;
+        QString Code;
+    };
+    const Case cases[] = {
+        {true, Format(1, rsPinyinDigits), u"{EQ \\* jc0"_s},
+        {false, Format(1, rsPinyinDigits), u"{EQ \\o("_s},
+        {true, Format(1, rsPinyinDigits, 1), u"{EQ \\o("_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        options.UseRubyFields = c.UseRuby;
+        Doc->SetContent(u"我们\n"_s);
+        EXPECT_EQ(ConvertAll(Format(1), c.Target), QStringList{Completed});
+        const QString dump = Doc->Dump();
+        EXPECT_TRUE(dump.startsWith(c.Code)) << dump.toStdString();
+        EXPECT_TRUE(dump.contains(u"我们"_s) && dump.contains(u"(Wo3-men5)"_s)) << dump.toStdString();
+    }
+    options.UseRubyFields = savedRuby;
+}
+
 TEST_F(WordConversionTest, KeepingFormatsKeepsSizesAndFitsFaceNames)
 {
     // The characters keep their size; a face of the target script stays,

@@ -79,14 +79,14 @@ TEST(WriterRules, MergeCountsRefusesAndJoins)
         EXPECT_EQ(MergeRefusal(count), c.Refusal);
     }
 
-    // The readings as they stand, joined by U+001F under Pinyin with tone
-    // marks only.
+    // The readings as they stand, joined by an apostrophe under Pinyin
+    // with tone marks only.
     const QList<TRubyText> words = Rubies({{u" 你好", u"Nǐ hǎo "}, {u" ", u""}, {u"世界 ", u" ōu"}});
     QString chars;
     QString reading;
     JoinRubyWords(words, 1, chars, reading);
     EXPECT_EQ(chars, QStringLiteral("你好世界"));
-    EXPECT_EQ(reading, QStringLiteral("Nǐ hǎo\x1Fōu"));
+    EXPECT_EQ(reading, QStringLiteral("Nǐ hǎo’ōu"));
     JoinRubyWords(words, 26, chars, reading);
     EXPECT_EQ(reading, QStringLiteral("Nǐ hǎo-ōu"));
 }
