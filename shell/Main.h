@@ -580,6 +580,7 @@ private:
     void EnsureStartupOrders();
     void OpenCommandLineDocument(const QStringList& arguments);
     void RegisterActions();
+    void AddShortcutsToWindow();
     void InstallKeyPreview();
     void ApplyWindowIcon();
     void StoreGeometryAtClose();
