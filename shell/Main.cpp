@@ -17,6 +17,7 @@
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/system/GlobalHotKey.h"
 #include "shell/system/TrayIcon.h"
+#include "shell/window/DialogsInFront.h"
 #include "targets/AppInterface.h"
 #include "ui_TMainForm.h"
 
@@ -92,6 +93,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     RegisterDictionaryCommands();
     SetUpToolbar();
     InstallKeyPreview();
+    AddShortcutsToWindow();
+    KeepDialogsInFrontOf(this);
 
     FormCreate(arguments);
 }

@@ -591,6 +591,7 @@ private:
     void EnsureStartupOrders();
     void OpenCommandLineDocument(const QStringList& arguments);
     void RegisterActions();
+    void AddShortcutsToWindow();
     void InstallKeyPreview();
     void ApplyWindowIcon();
     void StoreGeometryAtClose();

@@ -45,6 +45,14 @@ bool TActionList::Execute(QAction* action)
     return true;
 }
 
+QList<QAction*> TActionList::Actions() const
+{
+    QList<QAction*> actions;
+    for (const TItem& item : m_items)
+        actions.append(item.Action);
+    return actions;
+}
+
 void TActionList::UpdateActions()
 {
     m_updatePending = false;

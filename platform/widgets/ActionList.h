@@ -55,6 +55,8 @@ public:
     // built after its actions were added; once per menu).
     void UpdateBeforeShowing(QMenu* menu);
     int Count() const { return int(m_items.size()); }
+    // The actions registered, in their order.
+    QList<QAction*> Actions() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

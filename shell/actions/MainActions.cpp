@@ -1,5 +1,5 @@
 // The main window's own commands in its action list: exit, options and
-// the Help menu.
+// the Help menu; the keys of every command in both views.
 #include "foundation/desktop/OptionsDialogService.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
@@ -19,6 +19,18 @@ void TMainForm::RegisterActions()
     lstMainActions.Add(ui->mmiOpenFolderProg, [this] { mmiOpenFolderProgClick(); });
     lstMainActions.Add(ui->mmiOpenFolderShared, [this] { mmiOpenFolderSharedClick(); });
     lstMainActions.Add(ui->mmiOpenFolderUser, [this] { mmiOpenFolderUserClick(); });
+}
+
+// A shortcut works only while its action sits on a visible widget of the
+// active window, and the mini view hides the menu bar: each command whose
+// keys work in the whole window is the window's own action too, so that
+// they work in both views.
+void TMainForm::AddShortcutsToWindow()
+{
+    const QList<QAction*> own = actions();
+    for (QAction* action : lstMainActions.Actions())
+        if (action->shortcutContext() == Qt::WindowShortcut && !own.contains(action))
+            addAction(action);
 }
 
 void TMainForm::ShowOptions()

@@ -29,6 +29,7 @@ void TMainForm::RegisterClipboardActions()
     // unless the watch is on (ClipMonitorEnabled).
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { ClipboardChange(QGuiApplication::clipboard()); });
+    PauseClipboardWatchWhileBlocked(this);
 }
 
 void TMainForm::ClipMonClick()

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringDecoder>
 
 #include "dictionary/chardata/CharTypes.h"
 #include "dictionary/chardata/WordAnalysis.h"
@@ -12,6 +13,7 @@
 #include "foundation/text/TextConvert.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardClock.h"
+#include "shell/clipboard/X11ClipboardText.h"
 #include "shell/results/ResultListModel.h"
 
 namespace {
@@ -19,20 +21,34 @@ namespace {
 // A copy of a whole book is cut to its first megabyte of characters before
 // anything scans it; the lookup uses only the first 100 Chinese ones.
 constexpr qsizetype MaxClipboardChars = 1024 * 1024;
+// Each of them at most three bytes of UTF-8.
+constexpr qsizetype MaxClipboardBytes = 3 * MaxClipboardChars;
 constexpr qsizetype MaxExactChars = 10;
 constexpr qsizetype MaxListedChars = 100;
 constexpr qint64 EchoWindowMs = 1000;
 constexpr int StatusTimeoutMs = 30000;
 
 // The clipboard's plain text, at most MaxClipboardChars; empty when it
-// offers none or cannot be read.
+// offers none or cannot be read. Another program's copy on X11 is read only
+// as far as the cut keeps it.
 QString ReadClipboardText()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QByteArray start;
+    if (!clipboard->ownsClipboard() && ReadX11ClipboardText(MaxClipboardBytes, start)) {
+        // A character cut in two at the end is left out.
+        QStringDecoder decoder(QStringConverter::Utf8);
+        QString text = decoder(start);
+        text.truncate(MaxClipboardChars);
+        return text;
+    }
+    const QMimeData* data = clipboard->mimeData();
     if (!data || !data->hasText())
         return QString();
     QString text = data->text();
     text.truncate(MaxClipboardChars);
+    // The whole text's memory goes now, not once the change is handled.
+    text.squeeze();
     return text;
 }
 
@@ -87,20 +103,21 @@ void TMainForm::ClipboardChange(QObject* Sender)
 
     LastClipTime = now;
     TrimControlChars(text);
-    // Punctuation and letters around the Chinese become blanks; those at
-    // the ends are dropped, so that "中国。" is looked up as the word 中国.
-    QString chinese = FilterCjkIdeographs(text, false, QLatin1Char(' ')).trimmed();
+    // Letters and punctuation become blanks, and the blanks count: a word
+    // with a full stop after it is cut into words, not looked up as one,
+    // and a short word in a long text is a truncated text. Only the part
+    // kept is filtered.
+    const bool truncated = text.size() > MaxListedChars;
+    QString chinese = FilterCjkIdeographs(text.left(MaxListedChars), false, QLatin1Char(' '));
     actSearchClearExecute(Sender);
     const bool traditionalShown = GetOptions()->CharacterSet == 2;
     quint8 script = traditionalShown ? 2 : 1;
     bool found = false;
     if (!chinese.isEmpty() && chinese.size() <= MaxExactChars && !chinese.contains(QLatin1Char(' ')))
         found = LookUpExactText(chinese, QString(), false, script, QString());
-    const bool truncated = chinese.size() > MaxListedChars;
-    chinese.truncate(MaxListedChars);
     if (HasSimplifiedOnlyChars(chinese) && HasTraditionalOnlyChars(chinese))
         chinese = ToDisplayedScript(chinese, traditionalShown);
-    if (!found && !chinese.isEmpty() && HasCjkIdeograph(chinese))
+    if (!found && HasCjkIdeograph(chinese))
         found = SegmentAndListText(chinese, script, 1);
 
     ShowStatusMessage(ClipboardStatusText(found, truncated, script, traditionalShown), StatusTimeoutMs);

@@ -144,3 +144,39 @@ TEST_F(ShellTest, UpdateCallbacksRunWhenTheLoopGoesIdleAfterInput)
     QTest::keyClick(form.findChild<QLineEdit*>(QStringLiteral("edtSearchText")), Qt::Key_B);
     EXPECT_TRUE(QTest::qWaitFor([help] { return help->isEnabled(); }, 2000));
 }
+
+// Each command whose keys work in the whole window is reached by pressing
+// them into the focused widget, in the full view and in the mini view,
+// whose menu bar is hidden. The commands record and stand back.
+TEST_F(ShellTest, EveryCommandsKeysWorkInBothViews)
+{
+    TMainForm& form = Start();
+    form.show();
+    QList<QAction*> reached;
+    form.lstMainActions.SetBeforeExecute([&reached](QAction* action) { reached.append(action); });
+    form.lstMainActions.SetGate([] { return false; });
+    QStringList pressed;
+    for (const bool mini : {false, true}) {
+        form.SetMiniView(mini);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.UpdateActions();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        for (QAction* action : form.lstMainActions.Actions()) {
+            if (action->shortcutContext() != Qt::WindowShortcut || !action->isEnabled())
+                continue;
+            for (const QKeySequence& keys : action->shortcuts()) {
+                reached.clear();
+                QTest::keySequence(focused, keys);
+                EXPECT_TRUE(reached.contains(action))
+                    << (mini ? "mini view: " : "full view: ") << action->objectName().toStdString() << " "
+                    << keys.toString().toStdString();
+                if (mini)
+                    pressed << keys.toString();
+            }
+        }
+    }
+    for (const char* keys : {"Alt+F4", "Ctrl+F5", "F1", "Ctrl+Alt+W", "Ctrl+Alt+H", "Ctrl+Alt+A"})
+        EXPECT_TRUE(pressed.contains(QString::fromLatin1(keys))) << keys;
+}

@@ -105,6 +105,35 @@ TEST_F(ClipboardWatchTest, AWordCopiedElsewhereIsListedAndTheStatusSaysHowItWasF
     }
 }
 
+// The copied text is measured as it stands: what is not Chinese counts as
+// a blank, so that a word with a full stop after it is cut into words, not
+// looked up as one (which would select its index row), and a word before a
+// long run of letters is a truncated text.
+TEST_F(ClipboardWatchTest, LettersAndPunctuationCountInTheCopiedText)
+{
+    const QString found = u"Clipboard text found"_qs;
+    const QString truncated = u"Clipboard text truncated"_qs;
+    const struct {
+        QString Copied;
+        bool OneWord;
+        QString Status;
+    } cases[] = {
+        {u"银行"_qs, true, found},
+        {u"银行。"_qs, false, found},
+        {u"“银行”"_qs, false, found},
+        {u"银行"_qs + QString(98, QLatin1Char('a')), false, found},
+        {u"银行"_qs + QString(200, QLatin1Char('a')), false, truncated},
+    };
+    TMainForm& form = StartWatching();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Copied.toStdString());
+        CopyLater(c.Copied);
+        EXPECT_EQ(Rows(form), QStringList{u"银行"_qs});
+        EXPECT_EQ(form.sgCharList->selectionModel()->selectedRows().size(), c.OneWord ? 1 : 0);
+        EXPECT_EQ(Status(form), c.Status);
+    }
+}
+
 TEST_F(ClipboardWatchTest, ALongTextIsCutToItsFirstHundredCharacters)
 {
     TMainForm& form = StartWatching();

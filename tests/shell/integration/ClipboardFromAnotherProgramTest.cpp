@@ -7,15 +7,45 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QClipboard>
+#include <QMimeData>
 
+#include "shell/clipboard/X11ClipboardText.h"
 #include "shell/results/ResultListModel.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/CharDataFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
-class ClipboardWatchOnX11 : public ShellTest {};
+class ClipboardWatchOnX11 : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        if (m_copier.state() != QProcess::NotRunning) {
+            m_copier.kill();
+            m_copier.waitForFinished(5000);
+        }
+        ShellTest::TearDown();
+    }
+
+    // xclip owns the clipboard with the text and serves it until ended.
+    void CopyInAnotherProgram(const QByteArray& text)
+    {
+        const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+        ASSERT_FALSE(xclip.isEmpty()) << "xclip is missing (Debian package xclip)";
+        // -quiet keeps xclip in the foreground, serving the clipboard, so
+        // that the process started here is the one ended.
+        m_copier.start(xclip, {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        ASSERT_TRUE(m_copier.waitForStarted(5000)) << m_copier.errorString().toStdString();
+        m_copier.write(text);
+        m_copier.closeWriteChannel();
+        ASSERT_TRUE(m_copier.waitForBytesWritten(30000));
+    }
+
+    QProcess m_copier;
+};
 
 TEST_F(ClipboardWatchOnX11, AWordCopiedInAnotherProgramIsListed)
 {
@@ -49,6 +79,34 @@ TEST_F(ClipboardWatchOnX11, AWordCopiedInAnotherProgramIsListed)
     ASSERT_EQ(form.ResultCount(), 1);
     EXPECT_EQ(GetDictionary()->GetSimplified(form.SelectedResult()->Id), QStringLiteral("中国"));
     EXPECT_EQ(form.StatusText().trimmed(), QStringLiteral("Clipboard text found - converted from Traditional Chinese"));
+}
+
+// A copy far longer than the watch's cut: only its start is read from the
+// X server, and the lookup reports the text as truncated.
+TEST_F(ClipboardWatchOnX11, OnlyTheStartOfALongCopyIsRead)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+        << "this test needs an X server: run it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    QString error;
+    ASSERT_TRUE(WriteCharDataFixture(m_shared, SampleCharDataSources(), error)) << error.toStdString();
+    TMainForm& form = Start();
+    form.show();
+    form.FirstFormActivate();
+    const QByteArray copied = QStringLiteral("中國").toUtf8() + QByteArray(20 * 1024 * 1024, 'a');
+    CopyInAnotherProgram(copied);
+    WaitFor([] { return QGuiApplication::clipboard()->mimeData()->hasText(); }, 5000);
+
+    QByteArray start;
+    ASSERT_TRUE(ReadX11ClipboardText(4096, start));
+    EXPECT_GE(start.size(), 4096);
+    EXPECT_LE(start.size(), 4100);
+    EXPECT_EQ(start, copied.left(start.size()));
+
+    form.findChild<QAction*>(QStringLiteral("actToolsWatchClipBd"))->trigger();
+    ASSERT_EQ(form.ResultCount(), 1);
+    EXPECT_EQ(GetDictionary()->GetSimplified(form.SelectedResult()->Id), QStringLiteral("中国"));
+    EXPECT_EQ(form.StatusText().trimmed(),
+              QStringLiteral("Clipboard text truncated - converted from Traditional Chinese"));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Waiting for something another process or the X server does, for test
+// programs that do not link Qt Test: the event loop runs in the meantime.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+// Whether condition held within ms milliseconds.
+template <typename TCondition>
+bool WaitFor(TCondition condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
