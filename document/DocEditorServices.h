@@ -27,6 +27,10 @@ public:
     // Closes the editor window, which may ask its own questions; true when
     // the window no longer exists afterwards.
     virtual bool CloseDocEditor() { return true; }
+    // The editor's save question about an unsaved document (Yes saves it);
+    // false when the user cancelled or the save failed. True without an
+    // editor.
+    virtual bool QuerySaveDocument() { return true; }
     // Loads a document file into the editor.
     virtual bool LoadDocumentFile(const QString& fileName, bool addToRecent)
     {

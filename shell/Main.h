@@ -319,6 +319,9 @@ public:
     // ---- The full and mini views (shell/views/) ----
     // In the mini view, whether the lists are unfolded.
     bool MiniViewExpanded = false;
+    // In the mini view, whether the full view left was maximized: it is
+    // maximized again on the way back.
+    bool FullViewMaximized = false;
     QAction* actWindowFullView = nullptr;
     QAction* actWindowMiniView = nullptr;
     QAction* actWindowAlwaysOnTop = nullptr;
@@ -632,6 +635,7 @@ private:
     // the captions (shell/toolbar/).
     void ApplyViewToolbar(bool mini);
     // The views' parts (shell/views/).
+    void LeaveFullView();
     void EnterMiniView();
     void EnterFullView();
     void TakeFocusAfterSwitch();

@@ -33,6 +33,7 @@ public:
             GetDocEditor()->close();
         return !::DocEditorExists();
     }
+    bool QuerySaveDocument() override { return !::DocEditorExists() || GetDocEditor()->QuerySaveDocument(); }
     // The main window loads with the words (its callers pass true).
     bool LoadDocumentFile(const QString& fileName, bool addToRecent) override
     {

@@ -244,6 +244,9 @@ public:
     void WriteStyle(const QString& name, TCharacterSet characterSet, TRomanizationScheme scheme,
                     const TBWFontArray& chineseFonts, const TBWFontArray& romFonts, const TBWFontArray& defFonts);
     void SaveCurrentStyle();
+    // The current style into the memory image only, for a caller that
+    // saves the settings once after more changes.
+    void StoreCurrentStyle();
     void SetStyleName(const QString& name);
     void SelectStyle(const QString& name);
     void DeleteStyle(int n);
@@ -264,6 +267,9 @@ public:
 
 private:
     bool Flush(bool report);
+    // WriteStyle without the save; false when a new style was refused.
+    bool WriteStyleKeys(const QString& name, TCharacterSet characterSet, TRomanizationScheme scheme,
+                        const TBWFontArray& chineseFonts, const TBWFontArray& romFonts, const TBWFontArray& defFonts);
     void ReadSetupFile();
     void LoadCurrentStyle();
     void ReadHistorySchemes();

@@ -173,6 +173,14 @@ bool TBWOptions::LoadStyle(const QString& name, TCharacterSet& characterSet, TRo
 void TBWOptions::WriteStyle(const QString& name, TCharacterSet characterSet, TRomanizationScheme scheme,
                             const TBWFontArray& chineseFonts, const TBWFontArray& romFonts, const TBWFontArray& defFonts)
 {
+    if (WriteStyleKeys(name, characterSet, scheme, chineseFonts, romFonts, defFonts) && AppInitialized)
+        Flush(true);
+}
+
+bool TBWOptions::WriteStyleKeys(const QString& name, TCharacterSet characterSet, TRomanizationScheme scheme,
+                                const TBWFontArray& chineseFonts, const TBWFontArray& romFonts,
+                                const TBWFontArray& defFonts)
+{
     QString section = kCurrentStyle;
     if (!name.isEmpty() && name != kCurrentStyle) {
         int n = FindStyle(name);
@@ -181,7 +189,7 @@ void TBWOptions::WriteStyle(const QString& name, TCharacterSet characterSet, TRo
             if (n > kMaxStyles) {
                 ShowMessageBox(nullptr, _("No more than %1 styles can be saved. Delete a style first.").arg(kMaxStyles),
                                _("Brushwell"), mbOk | mbIconWarning);
-                return;
+                return false;
             }
         }
         section = StyleSection(n);
@@ -197,13 +205,17 @@ void TBWOptions::WriteStyle(const QString& name, TCharacterSet characterSet, TRo
         m_ini->WriteString(section, kFontKeys[i], text);
     }
     CompactStyles();
-    if (AppInitialized)
-        Flush(true);
+    return true;
 }
 
 void TBWOptions::SaveCurrentStyle()
 {
     WriteStyle(kCurrentStyle, CharacterSet, RomanizationScheme, ChineseFonts, RomFonts, Def1Fonts);
+}
+
+void TBWOptions::StoreCurrentStyle()
+{
+    WriteStyleKeys(kCurrentStyle, CharacterSet, RomanizationScheme, ChineseFonts, RomFonts, Def1Fonts);
 }
 
 void TBWOptions::SetStyleName(const QString& name)

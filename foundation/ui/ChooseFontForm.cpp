@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
@@ -96,6 +97,7 @@ void TfrmChooseFont::ConnectHandlers()
 {
     connect(cboFontName, &QComboBox::editTextChanged, this, &TfrmChooseFont::cboFontNameChange);
     connect(cboFontSize, &QComboBox::editTextChanged, this, &TfrmChooseFont::cboFontSizeChange);
+    connect(cboFontSize->lineEdit(), &QLineEdit::editingFinished, this, &TfrmChooseFont::cboFontSizeExit);
     for (QComboBox* list : {cboFontColor, cboToneNumColour})
         connect(list, &QComboBox::currentIndexChanged, this, &TfrmChooseFont::cboFontNameChange);
     connect(spnVerticalOffset, &TBlankableSpin::Edited, this, &TfrmChooseFont::cboFontNameChange);
@@ -226,17 +228,42 @@ void TfrmChooseFont::cboFontNameChange()
 void TfrmChooseFont::cboFontSizeChange()
 {
     double size = 0;
-    if (ParseFontSize(cboFontSize->currentText(), size)) {
-        cboFontNameChange();
-        return;
-    }
-    ShowMessageBox(this, _("Invalid font size"), _("Error"), mbOk | mbTopmost);
-    {
-        // The stored size always reads back, but the box is not asked again.
-        const QSignalBlocker blocker(cboFontSize);
-        cboFontSize->setEditText(FontSizeText(EditedFont().Size));
-    }
+    const QString text = cboFontSize->currentText();
+    if (!text.isEmpty() && !ParseFontSize(text, size))
+        RefuseFontSize();
     cboFontNameChange();
+}
+
+void TfrmChooseFont::cboFontSizeExit()
+{
+    // Only a move to another control of the dialog leaves the box: not
+    // the message box's own focus, another window, or Cancel, which keeps
+    // nothing anyway.
+    const QWidget* next = QApplication::focusWidget();
+    if (next && next->window() == this && next != btnCancel)
+        SizeBoxAccepted();
+}
+
+bool TfrmChooseFont::SizeBoxAccepted()
+{
+    const QString text = cboFontSize->currentText();
+    double size = 0;
+    const bool accepted = text.isEmpty() ? EditedFont().Size <= 0
+                                         : ParseFontSize(text, size) && size >= MinFontSize;
+    if (!accepted)
+        RefuseFontSize();
+    return accepted;
+}
+
+void TfrmChooseFont::RefuseFontSize()
+{
+    ShowMessageBox(this, _("Invalid font size"), _("Error"), mbOk | mbTopmost);
+    // The stored size always reads back, but the box is not asked again.
+    // An unset size shows as the empty box it opened with.
+    const double stored = EditedFont().Size;
+    const QSignalBlocker blocker(cboFontSize);
+    cboFontSize->setEditText(stored > 0 ? FontSizeText(stored) : QString());
+    UpdateFontPreview();
 }
 
 void TfrmChooseFont::FormResize()
@@ -258,6 +285,8 @@ void TfrmChooseFont::ColorComboDrawItem(QComboBox* Control, int Index, QPainter&
 
 void TfrmChooseFont::btnOKClick()
 {
+    if (!SizeBoxAccepted())
+        return;
     if (Font) {
         TBWFont& font = *Font;
         if (!cboFontName->currentText().isEmpty())
@@ -284,6 +313,8 @@ bool TfrmChooseFont::ParseFontSize(const QString& Text, double& Size)
 {
     bool ok = false;
     const double value = QLocale().toDouble(Text, &ok);
+    // Written so that "nan" fails too.
+    ok = ok && value >= 0 && value <= MaxFontSize;
     if (ok)
         Size = value;
     return ok;

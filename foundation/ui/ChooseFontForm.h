@@ -51,11 +51,17 @@ public:
     quint8 FontCharset() const;
     // The sample text of the preview, in mini-HTML, tone digits formatted.
     QString PreviewSample() const;
+    // The sizes the size box takes, in points: from the smallest to the
+    // largest size a word processor sets (Word's limits); the preview
+    // draws them half as large again.
+    static constexpr double MinFontSize = 1;
+    static constexpr double MaxFontSize = 1638;
     // A size as the size box shows it: a plain number in the locale's
-    // notation (12, 10.5, -1).
+    // notation (12, 10.5).
     static QString FontSizeText(double Size);
-    // The size box's text as a number in the locale's notation; Size is
-    // left alone when the text is none.
+    // The size box's text as a number in the locale's notation from 0 (a
+    // size being typed may start so) to MaxFontSize; Size is left alone
+    // when the text is none of them.
     static bool ParseFontSize(const QString& Text, double& Size);
 
     // Building the dialog: the texts through the catalogue.
@@ -81,8 +87,12 @@ public:
 public Q_SLOTS:
     // The change of every control but the size box.
     void cboFontNameChange();
-    // Every change of the size box's text.
+    // Every change of the size box's text: a text that can be no size is
+    // refused at once; an emptied box waits for the user to type on.
     void cboFontSizeChange();
+    // Leaving the size box: an emptied box, or a size too small, is
+    // refused now.
+    void cboFontSizeExit();
     void FormResize();
     // OK: writes the controls into Font, then closes.
     void btnOKClick();
@@ -100,6 +110,10 @@ private:
     const TBWFont& EditedFont() const;
     void CentreOnMainWindow();
     QString ToneDigitPattern() const;
+    // Whether the size box holds a size OK can write (or stays empty over
+    // an unset size); else the message, and the stored size back in it.
+    bool SizeBoxAccepted();
+    void RefuseFontSize();
 
     std::unique_ptr<Ui::TfrmChooseFont> m_ui;
     bool m_shown = false;

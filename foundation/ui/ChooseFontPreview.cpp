@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "foundation/fonts/ColorNames.h"
 #include "foundation/romanization/CantoneseRendering.h"
@@ -53,7 +54,8 @@ void TfrmChooseFont::UpdateFontPreview()
     double size = BaseFont.Size;
     if (!cboFontSize->currentText().isEmpty())
         ParseFontSize(cboFontSize->currentText(), size);
-    const int points = RoundHalfEven(size) * 15 / 10;
+    // A base font stored before sizes were limited stays drawable.
+    const int points = RoundHalfEven(std::min(size, MaxFontSize)) * 15 / 10;
     if (points > 0)
         font.setPointSize(points);
     font.setItalic(StyleShown(chkItalic, BaseFont.Style, fsItalic));

@@ -29,6 +29,25 @@ public:
     }
 };
 
+// The suffix a typed name without one gets while nameFilter is chosen: the
+// request's own when the filter lists it, else the filter's first plain
+// one ("CEDICT Files (*.u8)" gives "u8"), else the request's.
+QString SuffixForFilter(const QString& nameFilter, const QString& requestSuffix)
+{
+    const qsizetype open = nameFilter.lastIndexOf(u'(');
+    const QStringList patterns =
+        nameFilter.mid(open + 1).chopped(nameFilter.endsWith(u')') ? 1 : 0).split(u' ', Qt::SkipEmptyParts);
+    QStringList suffixes;
+    for (const QString& pattern : patterns) {
+        const QString suffix = pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
+        if (!suffix.isEmpty() && !suffix.contains(u'*') && !suffix.contains(u'?'))
+            suffixes.append(suffix);
+    }
+    if (suffixes.isEmpty() || suffixes.contains(requestSuffix, Qt::CaseInsensitive))
+        return requestSuffix;
+    return suffixes.first();
+}
+
 QFileDialog::FileMode FileModeOf(TFileDialogKind kind)
 {
     switch (kind) {
@@ -51,6 +70,13 @@ void SetUp(TBWFileDialog& dialog, const TFileDialogRequest& request)
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(request.DefaultSuffix);
+    // The chosen file type decides the suffix of a bare name, and so what
+    // the caller makes of the file.
+    if (request.Kind == fdSaveFile && !request.DefaultSuffix.isEmpty())
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffix = request.DefaultSuffix](const QString& filter) {
+                             dialog.setDefaultSuffix(SuffixForFilter(filter, suffix));
+                         });
     if (!request.InitialFolder.isEmpty() && QFileInfo(request.InitialFolder).isDir())
         dialog.setDirectory(request.InitialFolder);
     if (!request.FileName.isEmpty())

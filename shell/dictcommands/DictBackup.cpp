@@ -1,6 +1,7 @@
 // Backing the dictionary file up into a zip archive and restoring it from
 // one. The messages keep their English texts.
 #include "dictionary/DictionaryClass.h"
+#include "document/DocEditorServices.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
@@ -62,7 +63,9 @@ void TMainForm::actRestoreDictExecute()
     TFileDialogRequest request = RestoreDialogRequest(GetOptions()->LastBackupFolder);
     OpenDialogShow(request);
     const QString file = ChosenFile(this, request);
-    if (file.isEmpty() || !ConfirmRestore(this))
+    // The program ends without its close steps: the document open in the
+    // editor gets its save question now, and Cancel keeps everything.
+    if (file.isEmpty() || !ConfirmRestore(this) || !DocEditorServices().QuerySaveDocument())
         return;
     GetOptions()->SetLastBackupFolder(FolderOfFile(file));
     if (!GetDictionary()->RestoreDictionaryFromZip(file)) {

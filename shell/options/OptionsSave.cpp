@@ -1,7 +1,6 @@
 // OK: the save-folder question, the same size and colour for the three
-// fonts of a kind, and the settings written back in their fixed order.
-// SaveCurrentStyle writes the file in the middle of that order, so the
-// keys after it reach the disk with the next save.
+// fonts of a kind, and the settings written back in their fixed order,
+// then the settings file saved once, so that a crash after OK loses none.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -94,6 +93,7 @@ void TfrmOptions::SaveOptions()
     options->SetAppHotKey(edtAppHotKey->ShortCut());
     if (cboUnits->currentIndex() >= 0)
         options->SetUnits(quint8(cboUnits->currentIndex()));
+    options->SaveSettings();
 }
 
 void TfrmOptions::SaveStyleFonts()
@@ -102,7 +102,7 @@ void TfrmOptions::SaveStyleFonts()
     options->ChineseFonts = Fonts[rowChinese];
     options->RomFonts = Fonts[rowRomanization];
     options->Def1Fonts = Fonts[rowDefinitions];
-    options->SaveCurrentStyle();
+    options->StoreCurrentStyle();
 }
 
 void TfrmOptions::SaveFlagTexts()

@@ -25,6 +25,11 @@ bool Confirmed(QWidget* owner, const QString& text, const QString& caption)
     return ShowMessageBox(owner, text, caption, mbOkCancel | mbIconWarning) == idOk;
 }
 
+bool ConfirmOverwrite(QWidget* owner)
+{
+    return Confirmed(owner, _("Existing data for this style will be overwritten."), _("Overwrite"));
+}
+
 }  // namespace
 
 void TfrmOptions::chkSimpCharsClick()
@@ -126,8 +131,7 @@ void TfrmOptions::btnSaveAsClick()
     if (!InputQuery(this, _("Save Style"), _("Enter style name to save"), name) || name.isEmpty())
         return;
     TBWOptions* options = GetOptions();
-    if (options->FindStyle(name) > 0
-        && !Confirmed(this, _("Existing data for this style will be overwritten."), _("Overwrite")))
+    if (options->FindStyle(name) > 0 && !ConfirmOverwrite(this))
         return;
     options->WriteStyle(name, chkSimpChars->isChecked() ? 1 : 2, SelectedScheme(), Fonts[rowChinese],
                         Fonts[rowRomanization], Fonts[rowDefinitions]);
@@ -147,7 +151,12 @@ void TfrmOptions::pmiRenameStyleClick()
     InputQuery(this, _("Rename Style"), _("Enter new style name"), name);
     if (name.isEmpty())
         return;
-    GetOptions()->RenameStyle(selected, name);
+    // Renaming over another style replaces it: asked as Save As asks.
+    TBWOptions* options = GetOptions();
+    const int other = options->FindStyle(name);
+    if (other > 0 && other != options->FindStyle(selected) && !ConfirmOverwrite(this))
+        return;
+    options->RenameStyle(selected, name);
     FillStyleNames();
     SelectStyleName(name);
     RememberedStyleName = cboStyleNames->currentIndex() < 0 ? RememberedStyleName : cboStyleNames->currentText();

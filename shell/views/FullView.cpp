@@ -79,7 +79,7 @@ void TMainForm::SetMiniView(bool mini)
             CollapseMiniView();
         SaveMiniViewGeometry();
     } else if (AppInitialized) {
-        SaveFullViewGeometry();
+        LeaveFullView();
     }
     ui->pnlClient->setMinimumSize(0, 0);
     setMinimumSize(0, 0);
@@ -92,6 +92,20 @@ void TMainForm::SetMiniView(bool mini)
         EnterFullView();
     IgnoreNextTabChange = true;
     ViewChanging = false;
+}
+
+// The full view stores its normal geometry; a maximized window leaves its
+// state first, or the strip would be maximized too.
+void TMainForm::LeaveFullView()
+{
+    FullViewMaximized = isMaximized();
+    if (!FullViewMaximized) {
+        SaveFullViewGeometry();
+        return;
+    }
+    if (!AppMinimized && normalGeometry().isValid())
+        StoreFullViewGeometry(normalGeometry());
+    setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 void TMainForm::EnterMiniView()
@@ -134,6 +148,9 @@ void TMainForm::EnterFullView()
     ui->splTop->setStretchFactor(1, 1);
     ApplyViewToolbar(false);
     RestoreFullViewGeometry();
+    if (FullViewMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    FullViewMaximized = false;
     SetSearchPanelWidth(SearchPanelWidth());
     LineUpSearchPanel();
     if (FirstActivationDone) {

@@ -1,6 +1,7 @@
 // The Window menu's commands: the two views, Always On Top, tiling with
 // the target application and the default size.
 #include <QScreen>
+#include <QWindow>
 
 #include "foundation/settings/Options.h"
 #include "shell/Main.h"
@@ -33,21 +34,16 @@ void TMainForm::SetAlwaysOnTop(bool on)
     GetOptions()->SetAlwaysOnTop(on);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
-    // A flag change hides the window; it comes back where it was, without
-    // taking the focus from where it is.
-    const bool shown = isVisible();
-    const QRect frame = frameGeometry();
-    const QSize client = size();
-    ViewChanging = true;
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) {
-        setAttribute(Qt::WA_ShowWithoutActivating, true);
-        resize(client);
-        move(frame.topLeft());
-        show();
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+    // A shown window is told in place (the window manager's "above"
+    // state): a widget's flag change would hide it and show it again,
+    // placed anew by the window manager.
+    if (isVisible() && windowHandle()) {
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
     }
-    ViewChanging = false;
 }
 
 void TMainForm::TileWithTargetApp(int side)

@@ -12,6 +12,14 @@ int TScriptedMessageBox::Show(QWidget*, const QString& text, const QString& capt
     return m_answers.takeFirst();
 }
 
+QStringList TScriptedMessageBox::ShownCaptions() const
+{
+    QStringList captions;
+    for (const TShownBox& box : m_shown)
+        captions.append(box.Caption);
+    return captions;
+}
+
 TScopedMessageBoxScript::TScopedMessageBoxScript(QList<int> answers)
     : m_script(std::move(answers)), m_previous(CurrentMessageBoxHandler())
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/desktop/MessageBox.h"
 
@@ -20,6 +21,8 @@ public:
     int Show(QWidget* owner, const QString& text, const QString& caption, int flags) override;
 
     const QList<TShownBox>& Shown() const { return m_shown; }
+    // The captions of the boxes shown, in turn.
+    QStringList ShownCaptions() const;
     void AddAnswer(int answer) { m_answers.append(answer); }
 
 private:

@@ -106,13 +106,6 @@ protected:
         AnswerNextDialog<TfrmConvert>(std::move(answer));
         ConvertDocument(target, 0, false, 255, 255, false);
     }
-    static QStringList Shown(TScopedMessageBoxScript& boxes)
-    {
-        QStringList shown;
-        for (const auto& box : boxes.Script().Shown())
-            shown.append(box.Caption);
-        return shown;
-    }
 
     TRecordingTarget Target;
 
@@ -203,7 +196,7 @@ TEST_F(ConversionFormTest, QuickCommands)
         GetConvertForm()->chkEntireDocument->setChecked(true);
         TScopedMessageBoxScript boxes(c.Answers);
         ConvertDocument(&Target, 0, true, c.Script, c.Scheme, c.WithDefinitions);
-        EXPECT_EQ(Shown(boxes), c.Captions);
+        EXPECT_EQ(boxes.Script().ShownCaptions(), c.Captions);
         ASSERT_EQ(Target.Calls.size(), c.Converts ? 1 : 0);
         if (c.Converts) {
             EXPECT_TRUE(SameFormat(Target.Calls[0].Target, c.Target));

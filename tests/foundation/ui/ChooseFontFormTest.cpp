@@ -5,6 +5,7 @@
 // fixed family source.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,7 +274,7 @@ TEST_F(ChooseFontForm, AnUnreadableSizeIsRefusedAndTheStoredSizeWrittenBack)
         float stored;
         const char* typed;   // over the selected text; the last key makes it unreadable
         const char* restored;
-    } cases[] = {{12, "x", "12"}, {10.5f, "1x", "10.5"}, {-1, "5\b", "-1"}};
+    } cases[] = {{12, "x", "12"}, {10.5f, "1x", "10.5"}, {-1, "5x", ""}};
     for (const auto& c : cases) {
         TBWFont font = SampleFont();
         font.Size = c.stored;
@@ -288,6 +289,80 @@ TEST_F(ChooseFontForm, AnUnreadableSizeIsRefusedAndTheStoredSizeWrittenBack)
         EXPECT_EQ(boxes.Script().Shown()[0].Text, QStringLiteral("Invalid font size"));
         EXPECT_EQ(boxes.Script().Shown()[0].Caption, QStringLiteral("Error"));
         EXPECT_EQ(boxes.Script().Shown()[0].Flags, mbOk | mbTopmost);
+    }
+}
+
+// A size pasted whole: what no font is drawn at is refused as an unreadable
+// text is; the largest size is taken.
+TEST_F(ChooseFontForm, APastedSizeOutsideTheDrawableRangeIsRefused)
+{
+    const struct {
+        const char* pasted;
+        float written;
+        bool refused;
+    } cases[] = {{"inf", 12, true},  {"nan", 12, true},     {"1e12", 12, true},
+                 {"99999999999", 12, true}, {"1639", 12, true}, {"1638", 1638, false}};
+    for (const auto& c : cases) {
+        TBWFont font = SampleFont();
+        TScopedMessageBoxScript boxes({idOk});
+        Edit(font, [this, &c] {
+            QLineEdit* edit = form->cboFontSize->lineEdit();
+            edit->setFocus();
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            ClickOK();
+        });
+        EXPECT_EQ(font.Size, c.written) << c.pasted;
+        ASSERT_EQ(boxes.Script().Shown().size(), c.refused ? 1 : 0) << c.pasted;
+        if (c.refused)
+            EXPECT_EQ(boxes.Script().Shown()[0].Text, QStringLiteral("Invalid font size"));
+    }
+}
+
+// Emptying the size box to type another size is no error; leaving it
+// empty is, when the user leaves the box or presses OK, and the stored
+// size comes back. An unset size may stay empty.
+TEST_F(ChooseFontForm, AnEmptiedSizeBoxIsRefusedOnlyWhenLeftOrConfirmed)
+{
+    const auto empty = [this] {
+        QLineEdit* edit = form->cboFontSize->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+    };
+    const struct {
+        const char* name;
+        float stored;
+        std::function<void()> after;   // run on the emptied box
+        float written;
+        int boxes;
+        bool accepted;
+    } cases[] = {
+        {"retyped", 12, [this] { QTest::keyClicks(form->cboFontSize->lineEdit(), "14"); ClickOK(); }, 14, 0, true},
+        {"left", 12, [this] { QTest::keyClick(form->cboFontSize->lineEdit(), Qt::Key_Tab); }, 12, 1, false},
+        {"OK clicked", 12, [this] { ClickOK(); }, 12, 1, true},
+        {"OK pressed without leaving", 12, [this] { form->btnOK->click(); }, 12, 1, false},
+        {"unset", -1, [this] { ClickOK(); }, -1, 0, true},
+        {"below the smallest", 12, [this] { QTest::keyClicks(form->cboFontSize->lineEdit(), "0"); ClickOK(); }, 12, 1,
+         true},
+    };
+    for (const auto& c : cases) {
+        TBWFont font = SampleFont();
+        font.Size = c.stored;
+        TScopedMessageBoxScript boxes({idOk});
+        QString shown;
+        const bool accepted = Edit(font, [&] {
+            empty();
+            EXPECT_TRUE(boxes.Script().Shown().isEmpty()) << c.name;
+            c.after();
+            shown = form->cboFontSize->currentText();
+        });
+        EXPECT_EQ(accepted, c.accepted) << c.name;
+        EXPECT_EQ(font.Size, c.written) << c.name;
+        EXPECT_EQ(boxes.Script().Shown().size(), c.boxes) << c.name;
+        if (c.boxes > 0 && !c.accepted)
+            EXPECT_EQ(shown, QStringLiteral("12")) << c.name;
     }
 }
 

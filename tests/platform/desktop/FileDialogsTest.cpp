@@ -2,8 +2,11 @@
 // the scripted double of the tests, and Qt's own dialog answered by a
 // timer.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -77,6 +80,19 @@ QStringList RunQtDialog(const TFileDialogRequest& request, std::function<void(QF
     return files;
 }
 
+// A save request as the dictionary's export makes it, in folder.
+TFileDialogRequest ExportRequest(const QString& folder, const QString& filter)
+{
+    TFileDialogRequest request;
+    request.Kind = fdSaveFile;
+    request.Title = "Export";
+    request.InitialFolder = folder;
+    request.FileName = "Brushwell Export.txt";
+    request.DefaultSuffix = "txt";
+    request.Filter = filter;
+    return request;
+}
+
 }  // namespace
 
 TEST(FileDialogs, QtOpenDialogShowsTheRequestAndGivesTheChosenFile)
@@ -109,13 +125,7 @@ TEST(FileDialogs, QtOpenDialogShowsTheRequestAndGivesTheChosenFile)
 TEST(FileDialogs, QtSaveDialogAddsTheSuffixAndTakesNoNameInAMissingFolder)
 {
     QTemporaryDir folder;
-    TFileDialogRequest request;
-    request.Kind = fdSaveFile;
-    request.Title = "Export";
-    request.InitialFolder = folder.path();
-    request.FileName = "Brushwell Export.txt";
-    request.DefaultSuffix = "txt";
-    request.Filter = "Plain Text Files (*.txt)|*.txt";
+    const TFileDialogRequest request = ExportRequest(folder.path(), "Plain Text Files (*.txt)|*.txt");
     TScopedMessageBoxScript boxes({idOk});
     bool stayedOpen = false;
     QString proposed;
@@ -132,4 +142,39 @@ TEST(FileDialogs, QtSaveDialogAddsTheSuffixAndTakesNoNameInAMissingFolder)
     ASSERT_EQ(boxes.Script().Shown().size(), 1);
     EXPECT_TRUE(boxes.Script().Shown()[0].Text.startsWith("The folder does not exist:"));
     EXPECT_EQ(files, QStringList{folder.filePath("out.txt")});
+}
+
+// A bare name typed into a save dialog takes the suffix of the file type
+// chosen in the dialog's list, as a user picks it; a type that lists the
+// request's suffix keeps that one.
+TEST(FileDialogs, QtSaveDialogGivesABareNameTheChosenTypesSuffix)
+{
+    QTemporaryDir folder;
+    const TFileDialogRequest request =
+        ExportRequest(folder.path(), "Export Files (*.txt;*.u8;*.bwx;)|*.txt;*.u8;*.bwx;|Plain Text Files (*.txt)|*.txt|"
+                                     "CEDICT Files (*.u8)|*.u8|Brushwell Export Files (*.bwx)|*.bwx|All Files (*.*)|*.*");
+    const struct {
+        const char* type;
+        const char* saved;
+    } cases[] = {{"CEDICT Files", "words.u8"},
+                 {"Brushwell Export Files", "words.bwx"},
+                 {"Export Files", "words.txt"},
+                 {"All Files", "words.txt"}};
+    for (const auto& c : cases) {
+        const QStringList files = RunQtDialog(request, [&](QFileDialog& dialog) {
+            auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(types && name);
+            const int type = types->findText(QString::fromLatin1(c.type), Qt::MatchStartsWith);
+            ASSERT_GE(type, 0) << c.type;
+            // The list starts at the first type; the arrow keys choose.
+            for (int step = 0; step < type; ++step)
+                QTest::keyClick(types, Qt::Key_Down);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, "words");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_EQ(files, QStringList{folder.filePath(QString::fromLatin1(c.saved))}) << c.type;
+    }
 }

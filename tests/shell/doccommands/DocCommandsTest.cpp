@@ -354,10 +354,7 @@ TEST_F(DocCommandsTest, ConversionsWithoutARunningWord)
         if (dialog)
             AnswerNextDialog<TfrmConvert>([](TfrmConvert* convert) { convert->reject(); });
         Trigger(form, form.*action);
-        QStringList captions;
-        for (const auto& box : script.Script().Shown())
-            captions.append(box.Caption);
-        EXPECT_EQ(captions, dialog ? QStringList() : QStringList{QStringLiteral("Convert Document Selection")});
+        EXPECT_EQ(script.Script().ShownCaptions(), dialog ? QStringList() : QStringList{QStringLiteral("Convert Document Selection")});
         EXPECT_EQ(Target()->Calls, dialog ? Strings({"ConnectTarget(false)", "ListDocuments()"})
                                           : Strings({"ConnectTarget(false)", "DetectScript(2)", "ListDocuments()"}));
     }

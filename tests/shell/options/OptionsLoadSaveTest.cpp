@@ -15,6 +15,7 @@
 #include "platform/files/IniFile.h"
 #include "shell/options/HotKeyEdit.h"
 #include "tests/shell/options/OptionsFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -96,9 +97,8 @@ TEST_F(OptionsDialogTest, OpeningShowsEverySettingAndOkKeepsThemAsShown)
     EXPECT_EQ(options->ChineseFonts[0].Size, 20);
 }
 
-// SaveCurrentStyle writes the file in the middle of OK's order: the keys
-// before it are on disk at once, the later ones with the next save.
-TEST_F(OptionsDialogTest, OkWritesEveryControlInItsOrder)
+// Everything OK changed is on disk at once: a crash after OK loses none.
+TEST_F(OptionsDialogTest, OkWritesEveryChangedSettingToDiskAtOnce)
 {
     Open({"[System]", "AppHotKey=Ctrl+\\", "AppHotKeyActive=1", "[Document Editor]", "Units=2"});
     form->chkFirstDefOnly->setChecked(false);
@@ -129,39 +129,44 @@ TEST_F(OptionsDialogTest, OkWritesEveryControlInItsOrder)
     const struct {
         const char* section;
         const char* key;
-        const char* now;     // on disk right after OK
-        const char* saved;   // after the next save
+        const char* written;
     } keys[] = {
-        {"Conversion", "InsertFirstDefOnly", "0", "0"},
-        {"Conversion", "KeepDocFormat", "1", "1"},
-        {"Conversion", "UseOptionsFontNames", "0", "0"},
-        {"Conversion", "TrimDefinitions", "0", "0"},
-        {"Conversion", "TruncationRatio", "250", "250"},
-        {"Conversion", "TruncationThreshold", "40", "40"},
-        {"Settings", "UseRubyFields", "1", "1"},
-        {"Data", "SaveToShared", "1", "1"},
-        {"Other", "AutoApplySizeAndColor", "0", "0"},
-        {"Other", "UpdateWordFrequencies", "1", "1"},
-        {"Settings", "SpeedUpMSWord", "0", "0"},
-        {"Current Style", "CharacterSet", "2", "2"},
-        {"Current Style", "RomanizationScheme", "24", "24"},
-        {"User", "UserFlag1Text", "User Flag 1", "Learn"},
-        {"Romanization", "YiBuTones", "1", "0"},
-        {"User", "UserFlag2Char", "2", "L"},
-        {"System", "AppHotKeyActive", "1", "0"},
-        {"System", "AppHotKey", "Ctrl+\\", "Alt+F12"},
-        {"Document Editor", "Units", "2", "0"},
+        {"Conversion", "InsertFirstDefOnly", "0"},
+        {"Conversion", "KeepDocFormat", "1"},
+        {"Conversion", "UseOptionsFontNames", "0"},
+        {"Conversion", "TrimDefinitions", "0"},
+        {"Conversion", "TruncationRatio", "250"},
+        {"Conversion", "TruncationThreshold", "40"},
+        {"Settings", "UseRubyFields", "1"},
+        {"Data", "SaveToShared", "1"},
+        {"Other", "AutoApplySizeAndColor", "0"},
+        {"Other", "UpdateWordFrequencies", "1"},
+        {"Settings", "SpeedUpMSWord", "0"},
+        {"Current Style", "CharacterSet", "2"},
+        {"Current Style", "RomanizationScheme", "24"},
+        {"User", "UserFlag1Text", "Learn"},
+        {"Romanization", "YiBuTones", "0"},
+        {"User", "UserFlag2Char", "L"},
+        {"System", "AppHotKeyActive", "0"},
+        {"System", "AppHotKey", "Alt+F12"},
+        {"Document Editor", "Units", "0"},
     };
-    for (const bool saved : {false, true}) {
-        if (saved)
-            ASSERT_TRUE(GetOptions()->SaveSettings());
-        const TBWIniFile file(SettingsFile());
-        for (const auto& k : keys)
-            EXPECT_EQ(file.ReadString(k.section, k.key, "-"), saved ? k.saved : k.now)
-                << k.section << '/' << k.key << (saved ? " after the save" : " after OK");
-    }
+    const TBWIniFile file(SettingsFile());
+    for (const auto& k : keys)
+        EXPECT_EQ(file.ReadString(k.section, k.key, "-"), k.written) << k.section << '/' << k.key;
     // The dictionary's folder changes with the next start only.
     EXPECT_FALSE(GetOptions()->GetSaveToShared());
+
+    // The file is written once: a full disk is told of once.
+    form->LoadForm(0);
+    form->edtFlag1Text->setText("Review");
+    TScopedMessageBoxScript told({idOk, idOk});
+    {
+        const TFileSizeLimit fullDisk(100);
+        form->btnOK->click();
+    }
+    ASSERT_EQ(told.Script().Shown().size(), 1);
+    EXPECT_TRUE(told.Script().Shown()[0].Text.startsWith("The settings could not be saved")) << told.Script().Shown()[0].Text;
 }
 
 // Microsoft Word cannot be driven here: its switch says so and keeps the

@@ -163,11 +163,21 @@ TEST_F(OptionsDialogTest, RenameRenamesTheSelectedStyle)
         EXPECT_EQ(StoredStyles(), QStringList({"beta", "Gamma", "Delta"})) << confirmed;
         EXPECT_EQ(form->cboStyleNames->currentText(), "Delta") << confirmed;
     }
-    // Another style's name replaces that style.
-    AnswerInputBoxes("Beta");
-    form->pmiRenameStyle->trigger();
-    EXPECT_EQ(StoredStyles(), QStringList({"Gamma", "Beta"}));
-    EXPECT_EQ(form->cboStyleNames->currentText(), "Beta");
+    // Another style's name replaces that style, asked first as Save As
+    // asks; Cancel changes nothing.
+    TScopedMessageBoxScript boxes({idCancel, idOk});
+    for (const bool confirmed : {false, true}) {
+        AnswerInputBoxes("Beta");
+        form->pmiRenameStyle->trigger();
+        EXPECT_EQ(StoredStyles(), confirmed ? QStringList({"Gamma", "Beta"}) : QStringList({"beta", "Gamma", "Delta"}))
+            << confirmed;
+        EXPECT_EQ(form->cboStyleNames->currentText(), confirmed ? "Beta" : "Delta") << confirmed;
+    }
+    ASSERT_EQ(boxes.Script().Shown().size(), 2);
+    for (const auto& shown : boxes.Script().Shown()) {
+        EXPECT_EQ(shown.Text, "Existing data for this style will be overwritten.");
+        EXPECT_EQ(shown.Caption, "Overwrite");
+    }
 }
 
 TEST_F(OptionsDialogTest, DeletingStylesAsksFirstAndLeavesNoSelection)

@@ -1,0 +1,139 @@
+// The main window under a window manager that draws frames (openbox,
+// which tests/support/on-xvfb.sh starts and ends): Always On Top and the view
+// switches never move the window, each view comes back at the frame
+// position it stored, and a maximized full view leaves its state for the
+// mini view and takes it back. Suites named *WmOnX11 run only so, with the
+// xcb platform (tests/CMakeLists.txt registers them).
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/QtPrinters.h"
+
+namespace {
+
+xcb_connection_t* QtConnection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// Whether a window manager has announced itself on the root window.
+bool WindowManagerRunning()
+{
+    xcb_connection_t* connection = QtConnection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool running = property && xcb_get_property_value_length(property) > 0;
+    std::free(property);
+    std::free(atom);
+    return running;
+}
+
+// Lets the window manager and the window answer each other for a while.
+void Settle(int ms = 400)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class MainWindowFramesWmOnX11 : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "this test needs an X server: run it under tests/support/on-xvfb.sh with QT_QPA_PLATFORM=xcb";
+        ASSERT_TRUE(WindowManagerRunning()) << "this test needs a window manager: on-xvfb.sh --wm starts openbox";
+        ShellTest::SetUp();
+    }
+
+    // The main window shown and framed by the window manager.
+    TMainForm& StartFramed()
+    {
+        TMainForm& form = Start();
+        form.show();
+        form.FirstFormActivate();
+        const QDeadlineTimer deadline(5000);
+        while (form.frameGeometry() == form.geometry() && !deadline.hasExpired())
+            Settle(50);
+        Settle();
+        EXPECT_NE(form.frameGeometry(), form.geometry()) << "openbox drew no frame";
+        return form;
+    }
+
+    static void Trigger(TMainForm& form, const char* action)
+    {
+        form.UpdateActions();
+        form.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        Settle();
+    }
+};
+
+TEST_F(MainWindowFramesWmOnX11, AlwaysOnTopNeverMovesTheWindow)
+{
+    TMainForm& form = StartFramed();
+    form.move(200, 150);
+    Settle();
+    const QRect frame = form.frameGeometry();
+    for (int toggle = 1; toggle <= 4; ++toggle) {
+        Trigger(form, "actWindowAlwaysOnTop");
+        EXPECT_EQ(form.frameGeometry(), frame) << "toggle " << toggle;
+        form.SaveFullViewGeometry();
+        EXPECT_EQ(QPoint(GetOptions()->GetMainFormLeft(), GetOptions()->GetMainFormTop()), frame.topLeft())
+            << "toggle " << toggle;
+    }
+}
+
+TEST_F(MainWindowFramesWmOnX11, EachViewComesBackAtItsStoredFramePosition)
+{
+    TMainForm& form = StartFramed();
+    form.move(180, 120);
+    Settle();
+    const QRect full = form.frameGeometry();
+    TBWOptions* options = GetOptions();
+    for (int round = 1; round <= 2; ++round) {
+        Trigger(form, "actWindowMiniView");
+        EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(options->GetMiniViewLeft(), options->GetMiniViewTop()))
+            << "round " << round;
+        Trigger(form, "actWindowFullView");
+        EXPECT_EQ(form.frameGeometry(), full) << "round " << round;
+    }
+}
+
+TEST_F(MainWindowFramesWmOnX11, AMaximizedWindowIsAStripInTheMiniViewAndMaximizedAgainAfter)
+{
+    TMainForm& form = StartFramed();
+    form.move(160, 110);
+    Settle();
+    const QRect normal = form.geometry();
+    form.showMaximized();
+    Settle();
+    ASSERT_TRUE(form.isMaximized());
+    Trigger(form, "actWindowMiniView");
+    EXPECT_FALSE(form.isMaximized());
+    EXPECT_EQ(form.width(), GetOptions()->GetMiniViewWidth());
+    // The normal geometry was stored on the way.
+    EXPECT_EQ(GetOptions()->GetMainFormWidth(), normal.width());
+    EXPECT_EQ(GetOptions()->GetMainFormHeight(), normal.height());
+
+    Trigger(form, "actWindowFullView");
+    EXPECT_TRUE(form.isMaximized());
+    form.showNormal();
+    Settle();
+    EXPECT_EQ(form.geometry(), normal);
+}
+
+}  // namespace
