@@ -232,7 +232,9 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
     const bool simplifiedMain = ChineseMain != 2;
     if (main.isEmpty())
         word->ShareMainText(simplifiedMain ? texts.Simplified : texts.Traditional);
-    if (sub.isEmpty())
+    // The other script's text follows the entry where the document shows
+    // no second script, unless the user locked it.
+    if (sub.isEmpty() && (!locked || word->TextOfScript(simplifiedMain ? 2 : 1).isEmpty()))
         word->ShareSubText(simplifiedMain ? texts.Traditional : texts.Simplified);
 
     // The second reading follows the entry, unless the user locked it.

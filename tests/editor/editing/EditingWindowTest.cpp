@@ -447,6 +447,8 @@ TEST_F(EditingWindowTest, SplitThenMergeBackWithTheKeysKeepsTheAnnotation)
                     {u"今"_s, u"今"_s, u"jin1"_s, u""_s, {Def(u"now"_s)}},
                     {u"天"_s, u"天"_s, u"tian1"_s, u""_s, {Def(u"day"_s)}}});
     Open({u"今天"_s, u"好"_s});
+    Doc().DefLanguages = {};
+    Doc().AddDefLanguage(u"English"_s);
     Doc().RefreshAllWordFields();
     Editor().show();
     Editor().activateWindow();
@@ -480,6 +482,8 @@ TEST_F(EditingWindowTest, UndoAndRedoWithTheKeysRestoreTheStoredSelection)
     const QString merged = Render();
     const QString selected = Selection();
     ASSERT_NE(selected.left(1), u"0"_s);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(view, Qt::Key_M, Qt::ControlModifier);
     const QString mergedAgain = Render();
     const QString selectedAgain = Selection();

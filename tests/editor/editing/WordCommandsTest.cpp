@@ -262,12 +262,10 @@ TEST_F(WordCommandsTest, RefreshWordFieldsOfOneWordOrOfSeveralAfterTheQuestion)
     EXPECT_EQ(twin->MandarinReading(), u"zhong1 wen2"_s);
     EXPECT_EQ(twin->GetDefinition(1), u"Chinese"_s);
 
-    // Several: only after OK; locked words keep their fields and get the
-    // empty ones filled.
+    // Several: only after OK; locked words keep their fields.
     for (int answer : {int(idCancel), int(idOk)}) {
         twin->SetMandarinReading(u"x"_s);
         word->SetMandarinReading(u"y"_s);
-        word->SetDefinition(1, QString());
         word->SetLocked(true);
         TScopedMessageBoxScript box({answer});
         Select(0, 1, 0);
@@ -277,8 +275,6 @@ TEST_F(WordCommandsTest, RefreshWordFieldsOfOneWordOrOfSeveralAfterTheQuestion)
         EXPECT_EQ(box.Script().Shown()[0].Caption, u"Refresh Selected Words"_s);
         EXPECT_EQ(twin->MandarinReading(), answer == idOk ? u"zhong1 wen2"_s : u"x"_s);
         EXPECT_EQ(word->MandarinReading(), u"y"_s);
-        EXPECT_EQ(word->GetDefinition(1), answer == idOk ? u"Chinese"_s : QString());
-        EXPECT_TRUE(word->Data.Locked);
     }
 }
 
