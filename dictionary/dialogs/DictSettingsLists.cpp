@@ -14,6 +14,11 @@ TLanguageLine SplitLanguageLine(const QString& Line)
     return {Line.left(eq), StrToIntFullWidth(Line.mid(eq + 1), 0)};
 }
 
+QString FirstLanguageName(const QStringList& Languages)
+{
+    return SplitLanguageLine(Languages.value(0)).Name;
+}
+
 TLabelLine SplitLabelLine(const QString& Line)
 {
     TLabelLine label;

@@ -12,6 +12,9 @@ struct TLanguageLine {
     int Number = 0;   // 0 when the line holds no number
 };
 TLanguageLine SplitLanguageLine(const QString& Line);
+// The name of the first language of a language list, the dictionary's
+// main definition language; empty for an empty list.
+QString FirstLanguageName(const QStringList& Languages);
 
 // One line "Name (abbreviation)=id" of a part-of-speech or category list.
 // A name without '(' has no abbreviation; Id is -1 without a number.

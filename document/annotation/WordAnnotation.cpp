@@ -196,7 +196,7 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
     if (!word)
         return;
     // A locked word keeps its other script, readings and definitions: the
-    // user chose them.
+    // user chose them. What it lacks is filled all the same.
     const bool locked = word->Data.Locked;
     if (Clear && !locked) {
         word->SetSubText(QString());
@@ -221,10 +221,8 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
 
     const int entry = word->Data.EntryID;
     if (!valid) {
-        if (!locked) {
-            TWordTextsOf texts(*word);
-            FillDocWordByChars(texts, ChineseMain, Romanization1, Romanization2);
-        }
+        TWordTextsOf texts(*word);
+        FillDocWordByChars(texts, ChineseMain, Romanization1, Romanization2);
         word->SetYiBuPending(true);
         return;
     }
@@ -234,16 +232,19 @@ void TBWDocument::RefreshWord(int Index, bool Clear, bool Relookup, TEntryTextCa
     const bool simplifiedMain = ChineseMain != 2;
     if (main.isEmpty())
         word->ShareMainText(simplifiedMain ? texts.Simplified : texts.Traditional);
-    if (locked)
-        return;
-    if (sub.isEmpty())
+    // The other script's text follows the entry where the document shows
+    // no second script, unless the user locked it.
+    if (sub.isEmpty() && (!locked || word->TextOfScript(simplifiedMain ? 2 : 1).isEmpty()))
         word->ShareSubText(simplifiedMain ? texts.Traditional : texts.Simplified);
 
-    if ((word->Data.MandarinReading.isEmpty() && Cache.MandarinFirst) || Cache.MandarinSecond) {
+    // The second reading follows the entry, unless the user locked it.
+    const bool mandarinEmpty = word->Data.MandarinReading.isEmpty();
+    if ((mandarinEmpty && Cache.MandarinFirst) || (Cache.MandarinSecond && (mandarinEmpty || !locked))) {
         word->ShareMandarinReading(texts.Mandarin);
         word->SetYiBuPending(true);
     }
-    if ((word->Data.CantoneseReading.isEmpty() && Cache.CantoneseFirst) || Cache.CantoneseSecond)
+    const bool cantoneseEmpty = word->Data.CantoneseReading.isEmpty();
+    if ((cantoneseEmpty && Cache.CantoneseFirst) || (Cache.CantoneseSecond && (cantoneseEmpty || !locked)))
         word->ShareCantoneseReading(texts.Cantonese);
     // A word without definitions takes the entry's slots whole (they hold
     // texts only in the slots in use) and shares them with its repeats.

@@ -15,6 +15,14 @@ namespace {
 const QString DefaultStylesFile = QStringLiteral("BWDocDefaultStyles.ini");
 const QString DefaultPageLayoutFile = QStringLiteral("BWDocDefaultPageLayout.ini");
 
+// The stored selection, once the words it selects are there: the setters
+// ignore a word the document does not have.
+void ReadStoredSelection(TBWDocument& Doc, const TBWIniFile& Ini)
+{
+    Doc.SetSelFirstWord(Ini.ReadInteger(PropertiesSection, QStringLiteral("SelFirstWord"), -1));
+    Doc.SetSelLastWord(Ini.ReadInteger(PropertiesSection, QStringLiteral("SelLastWord"), -1));
+}
+
 } // namespace
 
 void TBWDocument::SaveToStrings(QStringList& Lines, bool WithProps, bool NoWords, bool WithStyles, bool WithLayout)
@@ -87,8 +95,12 @@ void TBWDocument::LoadFromStrings(const QStringList& Lines, bool WithWords)
     if (ini.SectionExists(PageLayoutSection))
         ReadPageLayout(ini);
     ReadParStyles(ini);
-    if (WithWords)
+    if (WithWords) {
         ReadWords(Lines, legacy);
+        // An open or an undo puts the selection back where it was stored.
+        if (ini.SectionExists(PropertiesSection))
+            ReadStoredSelection(*this, ini);
+    }
     if (ini.SectionExists(UserPropertiesSection))
         ReadUserProperties(ini);
     // The properties and styles were read into the fields directly.

@@ -126,9 +126,7 @@ bool TBWDocument::ReadDocProperties(const TBWIniFile& Ini)
     ToneColorsMand = TextToToneColors(Ini.ReadString(s, QStringLiteral("ToneColorsMand"), QString()));
     ToneColorsCant = TextToToneColors(Ini.ReadString(s, QStringLiteral("ToneColorsCant"), QString()));
     SetSegmentChinOnlyText(Ini.ReadBool(s, QStringLiteral("SegmentChinOnlyText"), false));
-    // Read before any word exists, so the selection setters keep it at 0.
-    SetSelFirstWord(Ini.ReadInteger(s, QStringLiteral("SelFirstWord"), -1));
-    SetSelLastWord(Ini.ReadInteger(s, QStringLiteral("SelLastWord"), -1));
+    // The selection is read after the words (LoadFromStrings).
     SetPreviewZoom(Ini.ReadInteger(s, QStringLiteral("PreviewZoom"), DefaultZoom));
     SetAutoRefreshLinks(Ini.ReadBool(s, QStringLiteral("AutoRefreshLinks"), true));
     SetExportLinks(Ini.ReadBool(s, QStringLiteral("ExportLinks"), true));

@@ -8,6 +8,7 @@
 #include "editor/DocViewForm.h"
 #include "editor/files/DocFileDialogs.h"
 #include "editor/import/EpubHtmlImport.h"
+#include "editor/view/CaretScroll.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
 #include "platform/text/Translation.h"
@@ -62,6 +63,7 @@ bool TfrmDocViewer::ImportIntoNewDocument(const QString& FileName)
     }
     FillParStyleCombo();
     RefreshViews(-1, false, false);
+    ScrollToCaretFromTop(*this);
     NoteDocumentFile(FileName);
     if (imported && doc->Words.Count() > 0)
         doc->SetSaved(false);
@@ -97,10 +99,12 @@ bool TfrmDocViewer::LoadDocumentFile(const QString& FileName, bool WithWords)
     doc->SetSelectionTextColor(EditorSelectionTextColor);
     if (!exists) {
         RefreshViews(-1, false, false);
+        ScrollToCaretFromTop(*this);
         return false;
     }
     if (!doc->LoadFromFile(FileName, WithWords, &error)) {
         RefreshViews(-1, false, false);
+        ScrollToCaretFromTop(*this);
         ShowOpenFailure(this, FileName, error);
         return false;
     }
@@ -112,6 +116,7 @@ bool TfrmDocViewer::LoadDocumentFile(const QString& FileName, bool WithWords)
     doc->SetCaretMode(doc->GetSelFirstWord() < 1 ? 1 : 0);
     FillParStyleCombo();
     RefreshViews(-1, false, false);
+    ScrollToCaretFromTop(*this);
     NoteDocumentFile(FileName);
     doc->SetSaved(true);
     ArrangeGridColumns();

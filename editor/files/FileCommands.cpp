@@ -6,6 +6,7 @@
 #include "editor/DocViewForm.h"
 #include "editor/files/DocFileDialogs.h"
 #include "editor/files/SaveQuestion.h"
+#include "editor/view/CaretScroll.h"
 #include "foundation/settings/Options.h"
 #include "platform/text/Translation.h"
 
@@ -29,6 +30,7 @@ bool TfrmDocViewer::NewDocument()
     ArrangeGridColumns();
     FillParStyleCombo();
     RefreshViews(-1, false, false);
+    ScrollToCaretFromTop(*this);
     return true;
 }
 

@@ -272,6 +272,11 @@ void TfrmDocViewer::ConnectDocGrid()
         if (index.isValid())
             grdDocRightClickCell(index.column(), index.row(), grdDoc->viewport()->mapToGlobal(Place));
     });
+    // A header press would make the table select the whole column, and
+    // with it every word of the document, before the click sorts: a click
+    // on a header only sorts.
+    disconnect(grdDocHeader, &QHeaderView::sectionPressed, grdDoc, nullptr);
+    disconnect(grdDocHeader, &QHeaderView::sectionEntered, grdDoc, nullptr);
     connect(grdDocHeader, &QHeaderView::sectionClicked, this, [this](int Column) { grdDocFixedCellClick(Column); });
     connect(grdDocHeader, &TDocGridHeader::DropDownClicked, this,
             [this](int Column, const QPoint& Below) { grdDocFixedDropDownClick(Column, Below); });

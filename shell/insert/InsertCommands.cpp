@@ -26,7 +26,7 @@ namespace {
 // document files a definition.
 QString FirstDefinitionLanguageName()
 {
-    return SplitLanguageLine(GetDictionary()->Languages.value(0)).Name;
+    return FirstLanguageName(GetDictionary()->Languages);
 }
 
 void RaiseFrequency(int entry)

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/dialogs/DictSettingsLists.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/romanization/RomanizationSchemes.h"
@@ -77,6 +78,9 @@ void TMainForm::RunStartupSteps(const QStringList& arguments)
     TDictionary* dictionary = GetDictionary();                     // 11
     if (dictionary->LoadDictionary() && !dictionary->Saved)
         dictionary->SaveDictionary(false);
+    // New documents take the dictionary's first definition language
+    // unless the user saved languages of their own.
+    TBWOptions::SetFirstDefLanguageSource([] { return FirstLanguageName(GetDictionary()->Languages); });
 
     IsMiniView = false;                                              // 12
     SetMiniView(false);

@@ -54,6 +54,8 @@ void FreeSingleObjects()
     FreeTextMeasureCanvas();
     FreeChinesePatterns();
     FreeCharData();
+    // The settings' default language is read from the dictionary.
+    TBWOptions::SetFirstDefLanguageSource({});
     FreeDictionary();
     ClearOleArgSlots();
     // The Writer target's UNO runtime, once every target is gone.

@@ -40,7 +40,7 @@ QString DefinitionForLookup(const TBWDocument& doc, int index, const TBWWord& wo
 {
     QString definition;
     doc.GetWordOutputDefinition(index, definition);
-    const QString first = SplitLanguageLine(GetDictionary()->Languages.value(0)).Name;
+    const QString first = FirstLanguageName(GetDictionary()->Languages);
     if (first.isEmpty())
         return definition;
     // Every slot is asked, so that a document whose languages left a gap

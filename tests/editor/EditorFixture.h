@@ -67,8 +67,9 @@ protected:
         action->trigger();
     }
 
-    // A document file of n words "w0" ..; its path.
-    QString WriteDocument(const QString& name, int n)
+    // A document file of n words "w0" .., words first..last selected; its
+    // path.
+    QString WriteDocument(const QString& name, int n, int first = 0, int last = 0)
     {
         TBWDocument doc;
         for (int i = 0; i < n; ++i) {
@@ -76,6 +77,8 @@ protected:
             word->SetSimplified(QStringLiteral("w%1").arg(i));
             doc.Words.Add(word);
         }
+        doc.SelFirstWord = first;
+        doc.SelLastWord = last;
         const QString path = m_files.filePath(name);
         EXPECT_TRUE(doc.SaveToFile(path, false, false, true, true, true));
         return path;

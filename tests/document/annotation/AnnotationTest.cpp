@@ -118,6 +118,30 @@ TEST_F(WordAnnotationTest, LockedWordKeepsWhatTheUserChose)
     EXPECT_EQ(word->GetDefinition(1), u"China"_s);
 }
 
+// A split or a grid edit locks a word; what it lacks still comes from the
+// dictionary or the character tables.
+TEST_F(WordAnnotationTest, ALockedWordGetsItsEmptyFieldsFilled)
+{
+    Doc().SetRomanization1(rsYaleDigits);
+    Doc().SetRomanization2(rsPinyinDigits);
+    TBWWord* chosen = AddWord(u"中国"_s, QString(), u"zhong4 guo2"_s);
+    TBWWord* bare = AddWord(u"中国"_s);
+    TBWWord* unknown = AddWord(u"中"_s);
+    for (TBWWord* word : {chosen, bare, unknown})
+        word->SetLocked(true);
+    for (int i = 0; i < 3; ++i)
+        Doc().RefreshWordFields(i, true, true);
+    EXPECT_EQ(chosen->Data.Traditional, u"中國"_s);
+    EXPECT_EQ(chosen->Data.MandarinReading, u"zhong4 guo2"_s);
+    EXPECT_EQ(chosen->Data.CantoneseReading, u"jung1 gwok3"_s);
+    EXPECT_EQ(chosen->GetDefinition(1), u"China"_s);
+    EXPECT_EQ(bare->Data.MandarinReading, u"Zhong1 guo2"_s);
+    EXPECT_EQ(bare->GetDefinition(1), u"China"_s);
+    EXPECT_EQ(unknown->Data.MandarinReading, u"zhong1"_s);
+    for (TBWWord* word : {chosen, bare, unknown})
+        EXPECT_TRUE(word->Data.Locked);
+}
+
 TEST_F(WordAnnotationTest, WordsOutsideTheDictionary)
 {
     AddWords({u"abc"_s, u"中"_s});

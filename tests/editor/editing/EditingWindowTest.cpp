@@ -437,3 +437,65 @@ TEST_F(EditingWindowTest, ThePageViewKeysWorkOnlyInThePageView)
 }
 
 }  // namespace
+
+namespace {
+
+// Split locks both pieces; merging them back takes the whole word's
+// readings and definition from the dictionary, and locks it again.
+TEST_F(EditingWindowTest, SplitThenMergeBackWithTheKeysKeepsTheAnnotation)
+{
+    FillDictionary({{u"今天"_s, u"今天"_s, u"jin1 tian1"_s, u""_s, {Def(u"today"_s)}},
+                    {u"今"_s, u"今"_s, u"jin1"_s, u""_s, {Def(u"now"_s)}},
+                    {u"天"_s, u"天"_s, u"tian1"_s, u""_s, {Def(u"day"_s)}}});
+    Open({u"今天"_s, u"好"_s});
+    Doc().DefLanguages = {};
+    Doc().AddDefLanguage(u"English"_s);
+    Doc().RefreshAllWordFields();
+    Editor().show();
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    SelectAndUpdate(0, 0, 0);
+    Editor().lstPreview->setFocus();
+    QTest::keyClick(Editor().lstPreview, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(Render(), u"[今] [天] [好]¶"_s);
+    EXPECT_EQ(Flags(&TBWWordData::Locked), u"110"_s);
+    QTest::keyClick(Editor().lstPreview, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(Render(), u"[今天] [好]¶"_s);
+    EXPECT_EQ(W(0)->MandarinReading(), u"jin1 tian1"_s);
+    EXPECT_EQ(W(0)->GetDefinition(1), u"today"_s);
+    EXPECT_TRUE(W(0)->Data.Locked);
+}
+
+// Undo and redo put back the selection each snapshot stored, not the
+// first word.
+TEST_F(EditingWindowTest, UndoAndRedoWithTheKeysRestoreTheStoredSelection)
+{
+    Open({u"一"_s, u"二"_s, u"三"_s, u"四"_s, u"五"_s, u"六"_s});
+    Editor().show();
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    QWidget* view = Editor().lstPreview;
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_M, Qt::ControlModifier);
+    const QString merged = Render();
+    const QString selected = Selection();
+    ASSERT_NE(selected.left(1), u"0"_s);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_M, Qt::ControlModifier);
+    const QString mergedAgain = Render();
+    const QString selectedAgain = Selection();
+    ASSERT_NE(mergedAgain, merged);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Render(), merged);
+    EXPECT_EQ(Selection(), selected);
+    EXPECT_EQ(Editor().grdDoc->currentIndex().row(), Doc().GetSelFirstWord());
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Render(), mergedAgain);
+    EXPECT_EQ(Selection(), selectedAgain);
+}
+
+}  // namespace

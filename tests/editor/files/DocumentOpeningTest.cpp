@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QScrollBar>
 
 #include "foundation/Global.h"
 #include "editor/import/EpubHTMLForm.h"
+#include "editor/view/PageView.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/SourceFolder.h"
@@ -21,8 +23,7 @@ TEST_F(DocumentOpeningTest, ADocumentOpensWithAFreshHistoryAndTheWindowNoted)
     EXPECT_TRUE(Editor().OpenDocumentFile(path));
     EXPECT_EQ(WordTexts(), QStringList({"w0", "w1", "w2", "w3", "w4"}));
     EXPECT_TRUE(Doc().Saved);
-    // A file's own selection is read before its words, so it starts at
-    // 0, the caret before the first word.
+    // The file's own selection, word 0: the caret before it.
     EXPECT_EQ(Doc().GetSelFirstWord(), 0);
     EXPECT_EQ(Doc().GetCaretMode(), 1);
     EXPECT_EQ(Doc().SelectionColor, TColor(15387318));
@@ -112,30 +113,65 @@ TEST_F(DocumentOpeningTest, UnreadableFilesAreRefusedAndMissingOnesGiveANewDocum
 }
 
 // The caret word stored in the recent list comes back when the file
-// opens again, where the document has that word; else the caret stands
-// before the first word.
+// opens again, where the document has that word; else the file's own
+// selection stays, the caret before word 0.
 TEST_F(DocumentOpeningTest, TheCaretComesBackFromTheRecentList)
 {
     const struct {
         int words;
         int stored;
-        int first;
+        int own;   // the file's selection: words own..own+1, or word 0
+        const char* selection;
         int caretMode;
     } cases[] = {
-        {60, 57, 57, 0},   // restored
-        {58, 57, 57, 0},   // the last word
-        {57, 57, 0, 1},    // beyond the words
-        {10, 0, 0, 1},     // none stored
+        {60, 57, 0, "57..57", 0},   // restored
+        {58, 57, 0, "57..57", 0},   // the last word
+        {57, 57, 0, "0..0", 1},     // beyond the words
+        {10, 0, 0, "0..0", 1},      // none stored
+        {12, 0, 6, "6..7", 0},      // none stored: the file's own selection
+        {9, 57, 6, "6..7", 0},      // beyond the words: likewise
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
-        const QString path = WriteDocument(QStringLiteral("doc%1.bwdoc").arg(c.words), c.words);
+        const QString path = WriteDocument(QStringLiteral("doc%1.bwdoc").arg(c.words), c.words, c.own,
+                                           c.own > 0 ? c.own + 1 : 0);
         Editor().AddRecentFile(path, c.stored);
         EXPECT_EQ(Editor().RecentCaretOf(path), c.stored > 0 ? c.stored : -1);
         ASSERT_TRUE(Editor().OpenDocumentFile(path));
-        EXPECT_EQ(Doc().GetSelFirstWord(), c.first);
+        EXPECT_EQ(QStringLiteral("%1..%2").arg(Doc().GetSelFirstWord()).arg(Doc().GetSelLastWord()),
+                  QLatin1String(c.selection));
         EXPECT_EQ(Doc().GetCaretMode(), c.caretMode);
     }
+}
+
+// The view keeps no scroll offset of the document before: an opened
+// document shows its caret's row, a new one the top of its page.
+TEST_F(DocumentOpeningTest, TheViewShowsTheCaretOfTheDocumentOpened)
+{
+    Editor().resize(800, 600);
+    Editor().show();
+    TPageView& view = *Editor().lstPreview;
+    QScrollBar& bar = *view.verticalScrollBar();
+    const auto scrollToFoot = [&bar] { bar.setValue(bar.maximum()); };
+    const auto caretRowShown = [this, &view, &bar] {
+        const int row = Doc().GetLineOfWord(Doc().GetSelFirstWord(), Editor().SimpleView);
+        return row >= 0 && view.RowTop(row) >= bar.value()
+               && view.RowTop(row) + view.RowHeight(row) <= bar.value() + view.viewport()->height();
+    };
+    const QString first = WriteDocument("first.bwdoc", 3000);
+    const QString second = WriteDocument("second.bwdoc", 3000, 1500, 1500);
+    ASSERT_TRUE(Editor().OpenDocumentFile(first));
+    ASSERT_GT(bar.maximum(), 2 * view.viewport()->height());
+    for (const QString& path : {second, first}) {
+        SCOPED_TRACE(path.toStdString());
+        scrollToFoot();
+        ASSERT_TRUE(Editor().OpenDocumentFile(path));
+        EXPECT_TRUE(caretRowShown());
+    }
+    EXPECT_EQ(bar.value(), 0);   // word 0: the top of the first page
+    scrollToFoot();
+    Trigger("actFileNew");
+    EXPECT_EQ(bar.value(), 0);
 }
 
 TEST_F(DocumentOpeningTest, LeavingADocumentStoresItsCaret)

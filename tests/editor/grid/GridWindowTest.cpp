@@ -120,6 +120,23 @@ TEST_F(GridWindowTest, InASortedGridTheWordsFromTheTopRowsToTheBottomRowsAreSele
     EXPECT_FALSE(Editor().GetVisibleSelectedWords(words, 1, 2));
 }
 
+// The press on a header must not select its column: that would select
+// every word, and the next Delete or Bold would act on all of them.
+TEST_F(GridWindowTest, AClickOnAHeaderSortsAndKeepsTheSelection)
+{
+    UseFiveWords();
+    ShowActive();
+    Doc().SelectWord(2, false);
+    Refresh();
+    const int english = Editor().GridColDef[1];
+    const int left = Header().sectionViewportPosition(english);
+    const QPoint title(left + 8, Header().height() / 2);
+    QTest::mouseClick(Header().viewport(), Qt::LeftButton, {}, title);
+    EXPECT_EQ(Numbers(), QList<int>({5, 1, 4, 3, 2}));
+    EXPECT_EQ(Selection(), "2..2");
+    EXPECT_EQ(GridSelection(), "3..3:2..2");
+}
+
 TEST_F(GridWindowTest, ARightClickOutsideTheSelectionSelectsTheCellAndItsWord)
 {
     UseFiveWords();

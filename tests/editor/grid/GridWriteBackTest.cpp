@@ -66,8 +66,9 @@ TEST_F(GridWriteBackTest, TypedReadingsAreStoredWithToneDigits)
         {"digits", 5, false, "fa4", "髮|fa4|faat3|hair|L"},
         // The column's own form: converted.
         {"tone marks", 5, false, "fà", "髮|fa4|faat3|hair|L"},
-        // A locked word loses nothing else.
-        {"locked", 5, true, "fà", "|fa4|faat3|to send|L"},
+        // A locked word loses nothing else; only its empty traditional
+        // form is filled.
+        {"locked", 5, true, "fà", "髮|fa4|faat3|to send|L"},
         // Jyutping writes digits: converted to the stored Yale, and kept
         // although the entry reads otherwise.
         {"Jyutping", 6, false, "zung1", "發|fa1|jung1|to send|L"},

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <stdexcept>
 
+#include "document/BWDocuments.h"
 #include "foundation/settings/DataFolders.h"
 #include "shell/startup/DataMigration.h"
 #include "tests/shell/ShellFixture.h"
@@ -28,6 +29,18 @@ TEST_F(ShellTest, StartUpReadsTheSettingsOfTheUserFolderAndLoadsTheDictionary)
     ASSERT_NE(form.TargetApp, nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Brushwell"));
     EXPECT_NE(form.findChild<QLineEdit*>(QStringLiteral("edtSearchText")), nullptr);
+}
+
+// Without languages saved by the user, a new document gets the
+// dictionary's first definition language: its grid has that column and
+// pasted text gets definitions.
+TEST_F(ShellTest, NewDocumentsTakeTheDictionarysFirstDefinitionLanguage)
+{
+    Start();
+    TBWDocument document;
+    document.ResetToNew();
+    EXPECT_EQ(document.GetDefLanguageName(1), QStringLiteral("English"));
+    EXPECT_EQ(document.GetDefLanguageCount(), 1);
 }
 
 TEST_F(ShellTest, TheFirstStartAsksForTheTargetApplication)
