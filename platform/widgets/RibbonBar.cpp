@@ -366,6 +366,9 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
     m_pages = new QStackedWidget(area);
     areaLayout->addWidget(m_pages);
     m_pageArea = area;
+    // The window's width decides the pages', not the other way round: the
+    // groups fold to fit it.
+    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(area);
     // The groups fold as the pages' width changes.
     m_pages->installEventFilter(this);
@@ -494,8 +497,10 @@ void TRibbonBar::FoldPage(QWidget* page, int width)
     needed += row->spacing() * qMax(items - 1, 0);
     QList<bool> fold(groups.size(), false);
     for (qsizetype i = groups.size() - 1; i >= 0 && needed > width; --i) {
+        // A group folds only when that saves a third of its width: one
+        // large button is as clear as the compact button that would replace it.
         const int saving = groups[i]->FullWidth() - groups[i]->CompactWidth();
-        if (saving > 0) {
+        if (saving > 0 && 3 * saving >= groups[i]->FullWidth()) {
             fold[i] = true;
             needed -= saving;
         }

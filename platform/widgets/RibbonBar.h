@@ -132,7 +132,8 @@ public:
 
     // Folds each page's groups, from the right, until the page fits the
     // width its area has, and unfolds the rest; a group whose compact form
-    // is no narrower stays full. Runs whenever the page area is resized.
+    // saves less than a third of its width stays full. Runs whenever the
+    // page area is resized.
     void FoldGroups();
 
 Q_SIGNALS:

@@ -3,7 +3,9 @@
 // answered as a user would.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -207,7 +209,9 @@ TEST_F(WordFormatMenusTest, TheGridsAndThePageViewsMenusOpenTheDialogOnTheClicke
         form->chkBold->click();
         form->btnOK->click();
     });
-    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, cell);
+    // The right button's context-menu event, as the window system sends it.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, cell, grid.viewport()->mapToGlobal(cell));
+    QApplication::sendEvent(grid.viewport(), &menuEvent);
     Choose(*Editor().findChild<QMenu*>(u"pmDocEdit"_s), u"Word Format..."_s);
     EXPECT_EQ(Flags(&TBWWordData::Bold), u"001000"_s);
 

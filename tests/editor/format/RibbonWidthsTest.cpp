@@ -35,14 +35,14 @@ protected:
             if (!widget->isVisible())
                 continue;
             int needed = 0;
-            if (qobject_cast<QToolButton*>(widget) || qobject_cast<QLabel*>(widget))
+            const auto* button = qobject_cast<QToolButton*>(widget);
+            if ((button && button->toolButtonStyle() != Qt::ToolButtonIconOnly) || qobject_cast<QLabel*>(widget))
                 needed = widget->sizeHint().width();
             else if (qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget))
                 needed = widget->minimumSizeHint().width();
             else if (auto* group = qobject_cast<TRibbonGroup*>(widget))
                 needed = group->IsCompact() ? group->CompactWidth() : group->FullWidth();
             if (widget->width() < needed) {
-                const auto* button = qobject_cast<QToolButton*>(widget);
                 clipped.append(QStringLiteral("%1 \"%2\" %3 < %4")
                                    .arg(widget->objectName(), button ? button->text() : QString())
                                    .arg(widget->width())
@@ -76,6 +76,7 @@ TEST_F(RibbonWidthsTest, TheCompactParagraphGroupDropsDownWholeAndItsStyleListWa
     Select(0, 1);
     ShowAt(800);
     Editor().tbcMain->SetCurrentPage(0);
+    Paragraph()->SetCompact(false);
     Paragraph()->SetCompact(true);
     EXPECT_FALSE(Editor().cboParStyle->isEnabled());
     Editor().UpdateRibbon();

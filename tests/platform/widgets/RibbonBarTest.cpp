@@ -252,7 +252,7 @@ TEST_F(RibbonBarTest, TheApplicationMenuAndHelpButtons)
 }
 
 // Narrowed, a page folds its groups from the right into compact buttons
-// (a group whose compact form saves nothing stays full) until it fits;
+// (a group whose compact form saves little stays full) until it fits;
 // a compact button's drop-down holds the whole group and closes when a
 // command is chosen from it; widened, the groups unfold.
 TEST_F(RibbonBarTest, GroupsFoldFromTheRightAsTheWidthShrinks)
