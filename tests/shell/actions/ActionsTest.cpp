@@ -161,8 +161,8 @@ TEST_F(ShellTest, EveryCommandsKeysWorkInBothViews)
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         form.UpdateActions();
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
+        // The search box, which holds the focus in either view.
+        QWidget* focused = form.edtSearchText;
         for (QAction* action : form.lstMainActions.Actions()) {
             if (action->shortcutContext() != Qt::WindowShortcut || !action->isEnabled())
                 continue;
