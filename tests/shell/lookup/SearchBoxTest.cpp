@@ -157,6 +157,9 @@ TEST_F(LookupTest, CtrlArrowsMoveTheIndexListAndArrowsTheResults)
 
 TEST_F(LookupTest, ActionShortcutsWinOverTheBox)
 {
+    // Word stands for a word processor that works here: a factory's
+    // targets do.
+    SetTargetAppFactory([](int kind) { return std::make_unique<TRecordingTarget>(kind); });
     TMainForm& form = StartLookup();
     form.show();
     form.activateWindow();

@@ -178,6 +178,8 @@ TEST_F(OptionsDialogTest, TheWordSwitchSaysWhyItIsDisabledAndKeepsItsValue)
         EXPECT_FALSE(form->chkSpeedUpMSWord->isEnabled());
         EXPECT_EQ(form->chkSpeedUpMSWord->isChecked(), on);
         EXPECT_EQ(form->chkSpeedUpMSWord->toolTip(), QStringLiteral("Microsoft Word cannot be driven on Linux."));
+        // Another change lets OK write the settings.
+        form->chkTrimDefs->click();
         TScopedMessageBoxScript noBoxes;
         form->btnOK->click();
         ASSERT_EQ(form->result(), QDialog::Accepted);

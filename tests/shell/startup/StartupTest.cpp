@@ -128,6 +128,7 @@ TEST_F(ShellTest, WriterIsOfferedOnlyWhereItsOfficeCanShowItsWindows)
 
 TEST_F(ShellTest, AfterCancelTheQuestionComesAgainAtTheNextStart)
 {
+    const TFakeOffice office(true, ":0");
     SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=0")});
     {
         TScopedMessageBoxScript script({idCancel});
