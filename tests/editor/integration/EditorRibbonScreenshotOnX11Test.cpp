@@ -5,7 +5,7 @@
 // Runs only under xvfb-run with the xcb platform (tests/CMakeLists.txt).
 #include <QApplication>
 #include <QDir>
-#include <QTest>
+#include <QEventLoop>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -25,6 +25,14 @@ QString ScreenshotPath(const QString& Name)
     return folder + u'/' + Name + QStringLiteral(".png");
 }
 
+// Lets the window lay itself out and paint (Qt Test is not linked here).
+void Wait(int Milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 }  // namespace
 
 class EditorRibbonScreenshotOnX11 : public EditorTest {};
@@ -38,13 +46,14 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
     editor.RefreshViews(-1, false, false);
     editor.move(0, 0);
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    Wait(300);
+    ASSERT_TRUE(editor.isVisible());
     TRibbonBar& ribbon = *editor.tbcMain;
     for (const int width : {800, 1024, 1600}) {
         editor.resize(width, 600);
         for (int page = 0; page < ribbon.PageCount(); ++page) {
             ribbon.SetCurrentPage(page);
-            QTest::qWait(200);
+            Wait(200);
             SaveAndCheckScreenshot(
                 &ribbon, ScreenshotPath(u"editor-ribbon-%1-%2"_s.arg(width).arg(ribbon.PageCaption(page).toLower())));
         }
@@ -52,7 +61,7 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
 
     editor.resize(800, 600);
     ribbon.SetCurrentPage(0);
-    QTest::qWait(200);
+    Wait(200);
     auto* paragraph = ribbon.findChild<TRibbonGroup*>(QStringLiteral("tlbParagraphFormat"));
     ASSERT_TRUE(paragraph->IsCompact());
     QTimer::singleShot(300, [] {
@@ -61,5 +70,5 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
         SaveAndCheckScreenshot(menu, ScreenshotPath(u"editor-ribbon-800-paragraph-drop-down"_s));
         menu->close();
     });
-    QTest::mouseClick(paragraph->CompactButton(), Qt::LeftButton);
+    paragraph->CompactButton()->showMenu();
 }
