@@ -22,7 +22,10 @@ int GridNumberColumnWidth(double FontSize, int WordCount)
 
 int GridNumberTextWidth(const QHeaderView& Header, int WordCount)
 {
-    const QFontMetrics metrics = Header.fontMetrics();
+    // Bold, as the header draws a highlighted section.
+    QFont font = Header.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
     QChar widest = u'0';
     for (char16_t digit = u'1'; digit <= u'9'; ++digit)
         if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
@@ -30,6 +33,7 @@ int GridNumberTextWidth(const QHeaderView& Header, int WordCount)
     QStyleOptionHeader option;
     option.initFrom(&Header);
     option.orientation = Header.orientation();
+    option.fontMetrics = metrics;
     option.text = QString(DigitCount(WordCount), widest);
     return Header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &Header).width();
 }

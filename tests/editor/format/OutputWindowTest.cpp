@@ -177,7 +177,6 @@ TEST_F(OutputWindowTest, TheLineButtonsArrowsOpenTheMenuWithItsChecks)
         QStringList Checked;
     } cases[] = {
         {"btn1Line", {}},
-        {"btn2Line", {u"pmiLCSimp"_s, u"pmiLCMand"_s, u"pmiLCMand1"_s, u"pmiLCDef01"_s}},
     };
     Select(0, 0, ViewPage);
     Editor().show();

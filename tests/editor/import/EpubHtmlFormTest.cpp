@@ -532,12 +532,13 @@ TEST_F(EpubHtmlFormTest, AnHtmlTitlesReferencesAreDecodedOnce)
 // page shows whole, without the note.
 TEST_F(EpubHtmlFormTest, ALongPageIsPreviewedInPart)
 {
-    const QString paragraph = u"<p>学而时习之，不亦说乎？有朋自远方来，不亦乐乎？</p>\n"_s;
+    const QString paragraph = u"<p>学而时习之，不亦说乎？有朋自远方来，不亦乐乎？</p>"_s;
     const QString longPage = u"<html><head><title>论语</title></head><body>"_s
                              + paragraph.repeated(HtmlPreviewLimit / paragraph.size() * 3) + u"</body></html>"_s;
     TfrmEpubHTML& form = Load(WriteFile(u"long.html"_s, longPage.toUtf8()));
     EXPECT_LE(form.lblHTMLPreview->text().size(), HtmlPreviewLimit);
-    EXPECT_TRUE(form.lblHTMLPreview->text().endsWith(u"\n"_s)) << "cut before a tag";
+    const QString shown = form.lblHTMLPreview->text();
+    EXPECT_EQ(HtmlPreviewText(longPage).mid(shown.size(), 1), u"<"_s) << "cut before a tag";
     EXPECT_TRUE(form.lblPreviewNote->isVisibleTo(&form));
     EXPECT_TRUE(form.btnOK->isEnabled());
 
