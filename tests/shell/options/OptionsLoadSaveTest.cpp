@@ -166,7 +166,7 @@ TEST_F(OptionsDialogTest, OkWritesEveryChangedSettingToDiskAtOnce)
         form->btnOK->click();
     }
     ASSERT_EQ(told.Script().Shown().size(), 1);
-    EXPECT_TRUE(told.Script().Shown()[0].Text.startsWith("The settings could not be saved")) << told.Script().Shown()[0].Text;
+    EXPECT_TRUE(told.Script().Shown()[0].Text.startsWith("The settings could not be saved")) << told.Script().Shown()[0].Text.toStdString();
 }
 
 // Microsoft Word cannot be driven here: its switch says so and keeps the

@@ -10,8 +10,16 @@
 #include "shell/results/ResultRowDelegate.h"
 #include "tests/shell/results/ResultsFixture.h"
 #include "tests/support/DefLinkMarks.h"
+#include "tests/support/RecordingTarget.h"
 
 namespace {
+
+// Word stands for a word processor that works here: a factory's targets
+// do. The window decides which targets work as it starts.
+void WordWorksHere()
+{
+    SetTargetAppFactory([](int kind) { return std::make_unique<TRecordingTarget>(kind); });
+}
 
 void DefinitionsAsLinks()
 {
@@ -40,6 +48,7 @@ TEST_F(ResultsTest, RowsAreSortedByRankWithTheFirstSelected)
 
 TEST_F(ResultsTest, MarksMoveByKeysClicksAndTheMenu)
 {
+    WordWorksHere();
     TMainForm& form = StartResults();
     DefinitionsAsLinks();
     form.show();
@@ -214,6 +223,7 @@ TEST_F(ResultsTest, HintAndCopyTexts)
 
 TEST_F(ResultsTest, PopupRules)
 {
+    WordWorksHere();
     TMainForm& form = StartResults();
     DefinitionsAsLinks();
     form.pmDictTablePopup();
