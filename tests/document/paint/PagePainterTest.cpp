@@ -60,8 +60,9 @@ TEST_F(PagePainterTest, HeaderLinesAndFooterOfOnePage)
     EXPECT_EQ(rects[1].Align, ctaCentre);
     EXPECT_EQ(rects[2].Text, u"12"_s);
     EXPECT_EQ(rects[2].Align, ctaRight);
-    // The footer from the top down to 20 above the page bottom, one line.
-    EXPECT_EQ(rects[3].Text, u"12/2"_s);
+    // The footer from the top down to 20 above the page bottom, one line;
+    // the count continues with the numbers.
+    EXPECT_EQ(rects[3].Text, u"12/12"_s);
     EXPECT_EQ(rects[3].Rect, QRect(20, 0, 360, 380));
     EXPECT_EQ(rects[3].Align, ctaRight);
     EXPECT_EQ(rects[3].Flow, ctfSingleLineBottom);
