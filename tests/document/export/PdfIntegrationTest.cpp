@@ -178,8 +178,9 @@ TEST_F(PdfIntegrationTest, SeveralDocumentsShareOnePdf)
         ASSERT_TRUE(pdf.SaveToFile(PdfPath(), error)) << error.toStdString();
     }
     ExpectQpdfCheckPasses(PdfPath());
-    EXPECT_TRUE(PageText(PdfPath(), 3).contains(u"Page 3 of 2"_s)) << PageText(PdfPath(), 3).toStdString();
-    EXPECT_TRUE(PageText(PdfPath(), 4).contains(u"Page 4 of 2"_s));
+    // The count continues with the numbers: the last number reached.
+    EXPECT_TRUE(PageText(PdfPath(), 3).contains(u"Page 3 of 4"_s)) << PageText(PdfPath(), 3).toStdString();
+    EXPECT_TRUE(PageText(PdfPath(), 4).contains(u"Page 4 of 4"_s)) << PageText(PdfPath(), 4).toStdString();
     const QString dests = RunTool(u"pdfinfo"_s, {u"-dests"_s, PdfPath()}, u"poppler-utils"_s);
     for (const char* line : {"2\\s+\\[\\s*XYZ[^]]*\\]\\s+\"1_3\"", "4\\s+\\[\\s*XYZ[^]]*\\]\\s+\"2_3\"",
                              "2\\s+\\[\\s*XYZ[^]]*\\]\\s+\"Shared\""})
