@@ -12,9 +12,15 @@
 # - Precompiled headers: one per target of several sources, of the headers
 #   nearly every source of its kind includes (bw_apply_precompiled_headers).
 #   The benchmarks, one source each, share one.
+# - Test programs: their own sources are compiled without optimisation
+#   (BW_OPTIMIZE_TESTS turns it back on). They run the program's libraries,
+#   which stay optimised, and are mostly calls into them, so optimising the
+#   test code itself only costs compile time: about a third of each test
+#   source's. Their precompiled header is made with the same flags.
 
 option(BW_DEBUG_INFO "Line tables in the program's own libraries and the program" OFF)
 option(BW_PRECOMPILED_HEADERS "Precompile the common headers" ON)
+option(BW_OPTIMIZE_TESTS "Optimise the test programs' own sources" OFF)
 
 # RelWithDebInfo keeps its optimisation; the debug information is decided
 # per target below.
@@ -118,6 +124,10 @@ function(bw_apply_build_speed)
     endif()
     if(BW_DEBUG_INFO AND (target IN_LIST bw_libraries OR target STREQUAL "brushwell"))
       target_compile_options(${target} PRIVATE -g1)
+    endif()
+    bw_links(${target} GTest::gtest is_test)
+    if(is_test AND NOT BW_OPTIMIZE_TESTS AND NOT target IN_LIST bw_libraries)
+      target_compile_options(${target} PRIVATE -O0)
     endif()
     if(NOT BW_PRECOMPILED_HEADERS)
       continue()
