@@ -1,10 +1,11 @@
 // A start of the main window in this process over the data the data step
 // built: the shipped dictionary with its headword order, and the reading
 // and definition orders once the window is drawn.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "dictionary/DictionaryClass.h"
@@ -30,7 +31,10 @@ TEST(BuiltDataStart, TheShippedDictionaryIsSearchableAfterStartUp)
         EXPECT_TRUE(dictionary->SortIndexes[soSimplified].Built);
         // The reading and definition orders follow once the window is drawn.
         form.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !IdleIndexBuildsPending(form); }, 60000));
+        const QDeadlineTimer deadline(60000);
+        while (IdleIndexBuildsPending(form) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(IdleIndexBuildsPending(form));
         EXPECT_TRUE(dictionary->SortIndexes[soPinyin].Built);
         EXPECT_TRUE(dictionary->DefSortIndexes[GetOptions()->DefsMainLangID][dsoSortKey].Built);
         int position = 0;
