@@ -3,7 +3,6 @@
 // loop, then the shutdown in a fixed order.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -24,6 +23,7 @@
 #include "foundation/settings/DataFolders.h"
 #include "platform/fonts/FontSubstitutes.h"
 #include "shell/Main.h"
+#include "shell/startup/FirstPaint.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/startup/SingleObjects.h"
 #include "shell/system/SingleInstance.h"
@@ -61,9 +61,9 @@ int main(int argc, char** argv)
         mainForm->SetOneInstance(&instance);
         mainForm->show();
         // BRUSHWELL_STARTUP_TIME=1 prints how long the start took, once the
-        // window is shown with the dictionary loaded and ordered.
+        // window is drawn with the dictionary loaded.
         if (qEnvironmentVariableIntValue("BRUSHWELL_STARTUP_TIME"))
-            QTimer::singleShot(0, [&started] {
+            WhenFirstDrawn(mainForm.get(), [&started] {
                 std::fprintf(stderr, "brushwell: main window shown after %lld ms\n",
                              static_cast<long long>(started.elapsed()));
             });

@@ -14,6 +14,7 @@
 #include "foundation/text/TextConvert.h"
 #include "platform/fonts/FontSubstitutes.h"
 #include "shell/Main.h"
+#include "shell/lookup/IdleIndexBuilds.h"
 #include "shell/lookup/IndexListModel.h"
 
 namespace {
@@ -209,8 +210,12 @@ void TMainForm::RunPageShowHandler(int page)
 
 void TMainForm::BuildIndexListOnShow(QListView* list, void (TMainForm::*build)(), bool chinese)
 {
-    if (!list->isEnabled() || IndexModel(list)->Count() == 0) {
+    // A list built while its page was hidden scrolls at its first show.
+    const bool builtHidden = TakeFirstRowScrollDue(list);
+    const bool stale = !list->isEnabled() || IndexModel(list)->Count() == 0;
+    if (stale)
         (this->*build)();
+    if (stale || builtHidden) {
         if (edtSearchText->text().isEmpty()) {
             if (chinese)
                 ScrollToFirstChineseRow(list);

@@ -9,7 +9,6 @@
 #include "dictionary/dialogs/DictSettingsLists.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
-#include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/DataFolders.h"
 #include "foundation/settings/Options.h"
 #include "foundation/ui/FormTranslation.h"
@@ -19,6 +18,7 @@
 #include "platform/values/Color.h"
 #include "shell/Main.h"
 #include "shell/actions/CommandErrors.h"
+#include "shell/lookup/IdleIndexBuilds.h"
 #include "shell/startup/DataMigration.h"
 #include "targets/writer/OpenOffice3App.h"
 #include "ui_TMainForm.h"
@@ -148,11 +148,10 @@ void TMainForm::AskTargetApplication()
 
 void TMainForm::EnsureStartupOrders()
 {
-    TBWOptions* options = GetOptions();
-    TDictionary* dictionary = GetDictionary();
-    dictionary->EnsureSortIndex(options->CharacterSet == 2 ? soTraditional : soSimplified);
-    dictionary->EnsureSortIndex(IsCantoneseScheme(options->RomanizationScheme) ? soCantonese : soPinyin);
-    dictionary->EnsureDefSortIndex(dsoSortKey, options->DefsMainLangID);
+    // The headword order lists the page the window opens on; the reading
+    // and definition orders wait until the window is drawn.
+    GetDictionary()->EnsureSortIndex(GetOptions()->CharacterSet == 2 ? soTraditional : soSimplified);
+    QueueIdleIndexBuilds(*this);
 }
 
 void TMainForm::OpenCommandLineDocument(const QStringList& arguments)

@@ -1,5 +1,8 @@
 // A start of the main window in this process over the data the data step
-// built: the shipped dictionary with its three start-up orders.
+// built: the shipped dictionary with its headword order, and the reading
+// and definition orders once the window is drawn.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +13,7 @@
 #include "foundation/settings/Options.h"
 #include "platform/files/TextFile.h"
 #include "shell/Main.h"
+#include "shell/lookup/IdleIndexBuilds.h"
 #include "shell/startup/SingleObjects.h"
 #include "tests/shell/integration/ShippedData.h"
 
@@ -25,6 +29,12 @@ TEST(BuiltDataStart, TheShippedDictionaryIsSearchableAfterStartUp)
         TDictionary* dictionary = GetDictionary();
         EXPECT_GT(dictionary->GetEntryCount(), 100000);
         EXPECT_TRUE(dictionary->SortIndexes[soSimplified].Built);
+        // The reading and definition orders follow once the window is drawn.
+        form.show();
+        const QDeadlineTimer deadline(60000);
+        while (IdleIndexBuildsPending(form) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(IdleIndexBuildsPending(form));
         EXPECT_TRUE(dictionary->SortIndexes[soPinyin].Built);
         EXPECT_TRUE(dictionary->DefSortIndexes[GetOptions()->DefsMainLangID][dsoSortKey].Built);
         int position = 0;

@@ -2,6 +2,7 @@
 // selection after a search, scrolling.
 #include <QTest>
 
+#include "shell/lookup/IdleIndexBuilds.h"
 #include "tests/shell/lookup/LookupFixture.h"
 
 namespace {
@@ -140,4 +141,105 @@ TEST_F(LookupTest, AnEmptyDictionaryGivesEmptyLists)
     form.edtSearchText->setText(QStringLiteral("zh*"));
     form.edtSearchTextButtonClick(form.btnSearch);
     EXPECT_EQ(form.ResultCount(), 0);
+}
+
+// The reading and definition orders and their lists wait until the window
+// is drawn; then they are built in the background, the page shown stays.
+TEST_F(LookupTest, TheReadingAndDefinitionIndexesAreBuiltOnceTheWindowIsDrawn)
+{
+    TMainForm& form = StartLookup();
+    TDictionary* dictionary = GetDictionary();
+    const int language = GetOptions()->DefsMainLangID;
+    EXPECT_TRUE(dictionary->SortIndexes[soSimplified].Built);
+    EXPECT_FALSE(dictionary->SortIndexes[soPinyin].Built);
+    EXPECT_FALSE(dictionary->DefSortIndexes[language][dsoSortKey].Built);
+    EXPECT_TRUE(IdleIndexBuildsPending(form));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IdleIndexBuildsPending(form); }, 10000));
+    EXPECT_TRUE(dictionary->SortIndexes[soPinyin].Built);
+    EXPECT_TRUE(dictionary->DefSortIndexes[language][dsoSortKey].Built);
+    EXPECT_EQ(form.pgcWordLists->currentIndex(), pgChar);
+    // The lists built in the background are those a page builds on show.
+    const QStringList readings = RowTexts(form.sgRomList);
+    const QStringList keys = RowTexts(form.sgDefList);
+    EXPECT_EQ(readings.size(), 14);
+    EXPECT_EQ(keys.size(), 15);
+    form.sgRomList->setEnabled(false);
+    form.sgDefList->setEnabled(false);
+    form.pgcWordLists->setCurrentIndex(pgRom);
+    EXPECT_EQ(RowTexts(form.sgRomList), readings);
+    form.pgcWordLists->setCurrentIndex(pgDef);
+    EXPECT_EQ(RowTexts(form.sgDefList), keys);
+}
+
+// A look-up typed before the background builds ran builds what it needs
+// and finds what it finds after them.
+TEST_F(LookupTest, ALookUpFindsTheSameRowsBeforeAndAfterTheBackgroundBuilds)
+{
+    struct TCase {
+        const char* Page;   // the search-by command first, or typed on the headword page
+        QString Text;
+    };
+    const TCase cases[] = {{nullptr, QStringLiteral("nihao")}, {nullptr, QStringLiteral("lu")},
+                           {"actSearchByDef", QStringLiteral("china")}, {"actSearchByDef", QStringLiteral("paris")},
+                           {"actSearchByRom", QStringLiteral("zhong1")}, {nullptr, u"中"_qs}};
+    const auto lookUp = [this](const TCase& c, bool drawnFirst) {
+        m_form.reset();
+        FreeSingleObjects();
+        TMainForm& form = StartLookup();
+        if (drawnFirst) {
+            form.show();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !IdleIndexBuildsPending(form); }, 10000));
+        }
+        if (c.Page)
+            Action(form, c.Page)->trigger();
+        form.edtSearchText->setText(c.Text);
+        QListView* lists[] = {form.sgRomList, form.sgCharList, form.sgDefList};
+        return SelectedTexts(lists[form.pgcWordLists->currentIndex()]) + ResultHeadwords(form);
+    };
+    for (const TCase& c : cases) {
+        const QStringList before = lookUp(c, false);
+        EXPECT_FALSE(before.isEmpty()) << c.Text.toStdString();
+        EXPECT_EQ(lookUp(c, true), before) << c.Text.toStdString();
+    }
+}
+
+// A list built while its page was hidden scrolls to its first row of
+// letters when its page first shows with the box empty, as one built on
+// show does; later shows leave it where it is.
+TEST_F(LookupTest, AListBuiltInTheBackgroundScrollsAtItsFirstShowOnly)
+{
+    // Definition keys of digits first, then of letters.
+    WriteDictionary({
+            {u"一"_qs, u"一"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("1 items"))}},
+            {u"二"_qs, u"二"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("2 items"))}},
+            {u"三"_qs, u"三"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("3 items"))}},
+            {u"四"_qs, u"四"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("4 items"))}},
+            {u"五"_qs, u"五"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("5 items"))}},
+            {u"六"_qs, u"六"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("6 items"))}},
+            {u"七"_qs, u"七"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("7 items"))}},
+            {u"八"_qs, u"八"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("8 items"))}},
+            {u"九"_qs, u"九"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("9 items"))}},
+            {u"十"_qs, u"十"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("10 items"))}},
+            {u"百"_qs, u"百"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("11 items"))}},
+            {u"千"_qs, u"千"_qs, QStringLiteral("yi1"), QStringLiteral("jat1"), {Def(QStringLiteral("12 items"))}},
+            {u"百"_qs, u"百"_qs, QStringLiteral("bai3"), QStringLiteral("baak3"), {Def(QStringLiteral("apple"))}},
+            {u"千"_qs, u"千"_qs, QStringLiteral("bai3"), QStringLiteral("baak3"), {Def(QStringLiteral("berry"))}},
+            {u"万"_qs, u"万"_qs, QStringLiteral("bai3"), QStringLiteral("baak3"), {Def(QStringLiteral("cherry"))}},
+            {u"亿"_qs, u"亿"_qs, QStringLiteral("bai3"), QStringLiteral("baak3"), {Def(QStringLiteral("date"))}},
+    });
+    TMainForm& form = StartLookup();
+    form.resize(700, 260);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IdleIndexBuildsPending(form); }, 10000));
+    ASSERT_TRUE(form.sgDefList->isEnabled());
+    const int firstLetters = int(RowTexts(form.sgDefList).indexOf(QStringLiteral("apple")));
+    ASSERT_GT(firstLetters, 0);
+    form.pgcWordLists->setCurrentIndex(pgDef);
+    // As far down as the list goes towards it.
+    EXPECT_GT(form.sgDefList->indexAt(QPoint(1, 1)).row(), 0);
+    form.sgDefList->scrollToTop();
+    form.pgcWordLists->setCurrentIndex(pgChar);
+    form.pgcWordLists->setCurrentIndex(pgDef);
+    EXPECT_EQ(form.sgDefList->indexAt(QPoint(1, 1)).row(), 0);
 }

@@ -1,9 +1,11 @@
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <stdexcept>
 
 #include "document/BWDocuments.h"
 #include "foundation/settings/DataFolders.h"
+#include "shell/lookup/IdleIndexBuilds.h"
 #include "shell/startup/DataMigration.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FakeOffice.h"
@@ -20,7 +22,11 @@ TEST_F(ShellTest, StartUpReadsTheSettingsOfTheUserFolderAndLoadsTheDictionary)
     EXPECT_EQ(SharedFolder, m_shared);
     EXPECT_EQ(GetOptions()->GetMainFormWidth(), 701);   // the settings came from the user folder
     EXPECT_EQ(GetDictionary()->GetEntryCount(), 2);
+    // The headword order the window opens on; the reading order follows
+    // once the window is drawn.
     EXPECT_TRUE(GetDictionary()->SortIndexes[soSimplified].Built);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IdleIndexBuildsPending(form); }, 10000));
     EXPECT_TRUE(GetDictionary()->SortIndexes[soPinyin].Built);
     EXPECT_TRUE(form.MainFormActive);
     EXPECT_FALSE(form.Closing);
