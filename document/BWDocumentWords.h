@@ -5,7 +5,8 @@
 // Mandarin, Cantonese); which of them a view shows is decided by the
 // document's scripts and schemes, and the role accessors (main text,
 // primary reading ...) translate between the two. Every change goes through
-// a setter, which marks the word for measuring and the document as changed.
+// a setter, which marks the word for measuring, for the undo history
+// (Unrecorded) and the document as changed.
 //
 // A book holds hundreds of thousands of words, so a word holds only what
 // most words need, in 144 bytes. Its texts, definition lists and font
@@ -146,12 +147,17 @@ public:
     bool YiBuPending : 1 = false;
     bool AutoCapital : 1 = false;
     quint8 WordClass : 4 = 0;   // 3 = measure word
+    // The word's file line may differ from the one the undo history wrote
+    // last: set by every change of a stored field and by putting the word
+    // into a list, cleared when the history writes the line again.
+    bool Unrecorded : 1 = true;
     quint8 ReadingFixed = 0;
     bool Paranote = false;
     qint32 CharPos = 0;
     TBWWordData Data;
-    // Bookmark and link data: read as Range->..., written through
-    // Range.Edit().
+    // Bookmark and link data: read as Range->...; the stored fields are
+    // written through EditRange() and ClearRange(), the link resolution's
+    // results through Range.Set and Range.Edit().
     TSideRecord<TDocRange> Range;
     // Made when the word is first measured for the view.
     TSideRecord<TBWWordMetrics> LayoutMetrics;   // set 1
@@ -168,6 +174,12 @@ public:
     void Reset(bool clearTexts, bool keepFormat);
     void ClearDefinitions();
     void ClearChanged() { Changed = false; }
+    void ClearUnrecorded() { Unrecorded = false; }
+    void MarkUnrecorded() { Unrecorded = true; }
+    // The bookmark and link record to change a stored field of; marks the
+    // word unsaved.
+    TDocRange& EditRange();
+    void ClearRange();
     void ClearRuleMarks();
 
     // Change marks.
@@ -204,6 +216,8 @@ public:
     void SetDefinitions(const TWordDefArray& Texts);
     void SetMainText(const QString& Text);
     void SetSubText(const QString& Text);
+    // One of the four font overrides (&TBWWordData::FontSimp ...).
+    void SetFontOverride(TWordFont TBWWordData::*Field, const TWordFont& Font);
     // The same with a text that words hold already, taken without looking
     // it up: the import and the annotation give the same few texts to
     // hundreds of thousands of words.
@@ -218,9 +232,10 @@ public:
     void SetLocked(bool Value);
     void SetSourceDivision(bool Value);
     void SetParanote(bool Value);
-    // Plain stores, inline: the import makes them for every word.
-    void SetPageBreak(bool Value) { Data.PageBreak = Value; }
-    void SetIsSymbol(bool Value) { Data.IsSymbol = Value; }
+    // Plain stores, inline: the import makes them for every word. Those of
+    // stored fields mark the word for the undo history only.
+    void SetPageBreak(bool Value) { StoreRecorded(Data.PageBreak, Value); }
+    void SetIsSymbol(bool Value) { StoreRecorded(Data.IsSymbol, Value); }
     void SetSegmented(bool Value) { Data.Segmented = Value; }
     // The capital changes how the word measures: a change marks it.
     void SetAutoCapital(bool Value)
@@ -235,19 +250,25 @@ public:
     void SetEntryID2(int Value) { Data.SuffixEntryID = Value; }
     void SetFrequency(int Value) { Data.Frequency = Value; }
     void SetDistinctRow(int Value) { Data.DistinctRow = Value; }
-    void SetSectionID(int Value) { Data.SectionID = Value; }
-    void SetChapterID(int Value) { Data.ChapterID = Value; }
-    void SetItemID(int Value) { Data.ItemID = Value; }
+    void SetSectionID(int Value) { StoreRecorded(Data.SectionID, qint32(Value)); }
+    void SetChapterID(int Value) { StoreRecorded(Data.ChapterID, qint32(Value)); }
+    void SetItemID(int Value) { StoreRecorded(Data.ItemID, qint32(Value)); }
     void SetCharPos(int Value) { CharPos = Value; }
-    // A word always has an owner: null is ignored.
+    // A word always has an owner: null is ignored. A word put into a list
+    // is new to the undo history there.
     void SetOwner(TBWWordList* List)
     {
-        if (List)
+        if (List) {
             Owner = List;
+            Unrecorded = true;
+        }
     }
     void SetSourceMap(const QString& Text) { Data.SourceMap = Text; }
     void ShareSourceMap(const TWordText& Text) { Data.SourceMap = Text; }
-    void StoreParStyleIndex(int Index) { Data.ParStyle = Index; }
+    void StoreParStyleIndex(int Index) { StoreRecorded(Data.ParStyle, qint32(Index)); }
+    // The paragraph override index alone, without the layout marks (the
+    // caller marks the words it renumbers).
+    void StoreParOverride(int Index) { StoreRecorded(Data.ParOverride, qint32(Index)); }
 
     // The four stored texts.
     const QString& Simplified() const { return Data.Simplified.Text(); }
@@ -341,6 +362,14 @@ public:
     void UpdateSourceDivision();
 
 private:
+    template <typename T>
+    void StoreRecorded(T& Field, const T& Value)
+    {
+        if (Field != Value) {
+            Field = Value;
+            Unrecorded = true;
+        }
+    }
     struct TFormatOnly {};
     TBWWord(const TBWWord& Source, TFormatOnly);
 
@@ -423,6 +452,8 @@ public:
 
     QList<TBWWord*>::const_iterator begin() const { return m_words.cbegin(); }
     QList<TBWWord*>::const_iterator end() const { return m_words.cend(); }
+    // The words in order, shared until the list next changes.
+    const QList<TBWWord*>& Items() const { return m_words; }
 
     // The document's main script, 0 without a document.
     quint8 MainScript() const { return Document ? *m_mainScript : 0; }

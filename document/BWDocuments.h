@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "document/BWDocumentWords.h"
 #include "document/layout/LayoutIndex.h"
@@ -473,6 +474,8 @@ public:
     // ---- Word lines ----
     void WriteWords(QStringList& Lines, const TBWIniFile& Ini);
     void ReadWords(const QStringList& Lines, bool Legacy);
+    // Reads word lines into new words put in at word index At (clamped).
+    void InsertWordLines(std::span<const QString> Lines, int At, bool Legacy);
     void ApplyWordCode(int WordIndex, const QString& Code);
     int ParseParStyleOverride(const TBWParStyle& Style, const QString& Text);
 
@@ -480,6 +483,12 @@ public:
     void AddRestorePoint();
     bool GotoRestorePoint(int Index);
     void ClearRestorePoints(bool keepCurrent);
+
+private:
+    void RestoreWholeForm(const QStringList& Lines);
+    void RestoreWordBlocks(const QList<QByteArray>& Target);
+
+public:
     // ---- Annotation from the dictionary (word indexes) ----
     void RefreshWordFields(int Index, bool Clear, bool Relookup);
     void RefreshAllWordFields();

@@ -83,7 +83,7 @@ bool ApplyTextCode(TBWWord& Word, const QString& Code, const QString& Brace)
 {
     if (Code.startsWith(u"lnk")) {
         if (!Brace.isEmpty())
-            Word.Range.Edit().LinkTarget = Unquoted(Brace);
+            Word.EditRange().LinkTarget = Unquoted(Brace);
         return true;
     }
     if (!Code.startsWith(u"bm"))
@@ -91,7 +91,7 @@ bool ApplyTextCode(TBWWord& Word, const QString& Code, const QString& Brace)
     if (Brace.isEmpty())
         return true;
     QString name = Unquoted(Brace);
-    TDocRange& range = Word.Range.Edit();
+    TDocRange& range = Word.EditRange();
     range.GlobalBookmark = name.startsWith(u'$');
     if (range.GlobalBookmark)
         name.remove(0, 1);
@@ -133,12 +133,12 @@ void TBWDocument::ApplyWordCode(int WordIndex, const QString& Code)
         } else if (name == u"s") {
             word->SetFontSizeRatio(value);
         } else if (name == u"pdf") {
-            word->Range.Edit().InOutline = true;
-            word->Range.Edit().OutlineLevel = std::min(value, 5);
+            word->EditRange().InOutline = true;
+            word->EditRange().OutlineLevel = std::min(value, 5);
         } else if (name == u"lrs") {
-            word->Range.Edit().LinkStartCode = quint8(std::min(value, 3));
+            word->EditRange().LinkStartCode = quint8(std::min(value, 3));
         } else if (name == u"lrd") {
-            word->Range.Edit().LinkEndCode = quint8(std::min(value, 3));
+            word->EditRange().LinkEndCode = quint8(std::min(value, 3));
         } else if (name == u"st") {
             word->SetSectionID(value);
         } else if (name == u"cp") {

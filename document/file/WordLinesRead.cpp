@@ -1,5 +1,8 @@
 // Reading the [Words] block into new words, and the brace-aware split of
 // a line's codes field.
+#include <algorithm>
+#include <span>
+
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/RomanizationConversion.h"
 #include "document/BWDocuments.h"
@@ -89,16 +92,33 @@ void TBWDocument::ReadWords(const QStringList& Lines, bool Legacy)
     const int start = FindWordsLine(Lines);
     if (start < 0)
         return;
+    InsertWordLines(std::span<const QString>(Lines.constData(), size_t(Lines.size())).subspan(size_t(start) + 1),
+                    Words.Count(), Legacy);
+}
+
+void TBWDocument::InsertWordLines(std::span<const QString> Lines, int At, bool Legacy)
+{
+    if (Lines.empty())
+        return;
+    At = std::clamp(At, 0, Words.Count());
+    // The words go in first, in one move, and are filled in place: a code
+    // is applied to the word at its index.
+    QList<TBWWord*> made;
+    made.reserve(qsizetype(Lines.size()));
+    for (size_t i = 0; i < Lines.size(); ++i)
+        made.append(new TBWWord(&Words, nullptr));
+    Words.InsertWordsAfter(At - 1, made);
+    Saved = false;
     const bool hasRom1 = IsMandarinScheme(Romanization1) || IsCantoneseScheme(Romanization1);
     const bool hasRom2 = IsMandarinScheme(Romanization2) || IsCantoneseScheme(Romanization2);
     const int firstSlot = GetFirstDefLanguage();
     const int lastSlot = GetLastDefLanguage();
     bool afterSentence = true;
     QStringList fields;   // reused: its capacity stays from line to line
-    for (int i = start + 1; i < Lines.size(); ++i) {
+    for (size_t i = 0; i < Lines.size(); ++i) {
         SplitFields(Lines[i], fields);
-        auto* word = new TBWWord(&Words, nullptr);
-        const int index = Words.Add(word);
+        const int index = At + int(i);
+        TBWWord* word = made[qsizetype(i)];
         int next = 0;
         auto more = [&] { return next < fields.size(); };
         const QString codes = fields[next++];

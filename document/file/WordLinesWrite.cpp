@@ -3,6 +3,7 @@
 #include "document/BWDocuments.h"
 #include "document/file/DocFileSections.h"
 #include "document/file/ParStyleLines.h"
+#include "document/file/WordLines.h"
 #include "foundation/fonts/FontText.h"
 #include "platform/files/IniFile.h"
 
@@ -154,35 +155,49 @@ QString TBWWord::GetParStyleOverrideText(const TBWParStyle& Override, int StyleI
     return OverrideText(Override, styles.StyleLines(StyleIndex));
 }
 
+TWordLineFields WordLineFieldsOf(const TBWDocument& Doc)
+{
+    auto hasReading = [](TRomanizationScheme Scheme) { return IsMandarinScheme(Scheme) || IsCantoneseScheme(Scheme); };
+    TWordLineFields fields;
+    fields.HasSub = Doc.ChineseSub > 0;
+    fields.Rom1 = hasReading(Doc.Romanization1) ? Doc.Romanization1 : 0;
+    fields.Rom2 = hasReading(Doc.Romanization2) ? Doc.Romanization2 : 0;
+    for (int slot = 1; slot <= DefSlotCount; ++slot)
+        if (Doc.IsDefLanguageUsed(slot))
+            fields.Slots.append(slot);
+    return fields;
+}
+
+void AppendWordLine(QString& Line, const TBWWord& Word, const TWordLineFields& Fields, TParStyleLineCache& Styles)
+{
+    auto reading = [&Word](TRomanizationScheme Scheme) {
+        return IsMandarinScheme(Scheme) ? Word.GetMandarinField() : Word.GetCantoneseField();
+    };
+    AppendField(Line, Word.GetWordCodes(Styles), false);
+    AppendField(Line, Word.Data.LeadingText, true);
+    AppendField(Line, MainField(WordField(Word.GetMainText()), Word.GetSuffixLength()), true);
+    AppendField(Line, Word.Data.TrailingText, true);
+    if (Fields.HasSub)
+        AppendField(Line, Word.GetSubText(), true);
+    if (Fields.Rom1)
+        AppendField(Line, reading(Fields.Rom1), true);
+    if (Fields.Rom2)
+        AppendField(Line, reading(Fields.Rom2), true);
+    for (int slot : Fields.Slots)
+        AppendField(Line, Word.GetDefinition(slot), true);
+}
+
 void TBWDocument::WriteWords(QStringList& Lines, const TBWIniFile& Ini)
 {
     TParStyleLineCache styles(Ini);
-    const bool hasSub = ChineseSub > 0;
-    const bool hasRom1 = IsMandarinScheme(Romanization1) || IsCantoneseScheme(Romanization1);
-    const bool hasRom2 = IsMandarinScheme(Romanization2) || IsCantoneseScheme(Romanization2);
-    QList<int> slots;
-    for (int slot = 1; slot <= DefSlotCount; ++slot)
-        if (IsDefLanguageUsed(slot))
-            slots.append(slot);
-
+    const TWordLineFields fields = WordLineFieldsOf(*this);
     Lines.reserve(Lines.size() + Words.Count() + 1);
     Lines.append(WordsLine);
     for (const TBWWord* word : Words) {
         // One buffer per line, the fields appended in place.
         QString line;
         line.reserve(64);
-        AppendField(line, word->GetWordCodes(styles), false);
-        AppendField(line, word->Data.LeadingText, true);
-        AppendField(line, MainField(WordField(word->GetMainText()), word->GetSuffixLength()), true);
-        AppendField(line, word->Data.TrailingText, true);
-        if (hasSub)
-            AppendField(line, word->GetSubText(), true);
-        if (hasRom1)
-            AppendField(line, IsMandarinScheme(Romanization1) ? word->GetMandarinField() : word->GetCantoneseField(), true);
-        if (hasRom2)
-            AppendField(line, IsMandarinScheme(Romanization2) ? word->GetMandarinField() : word->GetCantoneseField(), true);
-        for (int slot : slots)
-            AppendField(line, word->GetDefinition(slot), true);
+        AppendWordLine(line, *word, fields, styles);
         Lines.append(line);
     }
 }

@@ -139,8 +139,8 @@ private:
         SetFontUnset(font);
         font.InUse = true;
         font.Name = definition.Name;
-        word->Data.FontSimp = font;
-        word->Data.FontTrad = font;
+        word->SetFontOverride(&TBWWordData::FontSimp, font);
+        word->SetFontOverride(&TBWWordData::FontTrad, font);
         word->MarkChanged(true);
     }
 

@@ -179,14 +179,16 @@ void TBWDocument::LinkScriptureReferences()
 
 void TBWDocument::LinkReferencePair(int MainWord, int SectionWord)
 {
-    TDocRange& main = Words[MainWord]->Range.Edit();
+    // The link codes are stored fields: the words are marked for the undo
+    // history as for saving.
+    TDocRange& main = Words[MainWord]->EditRange();
     if (main.TargetWord < 0) {
         // The book name before the verse number joins the link.
         main.TargetWord = SectionWord;
         main.LinkStartCode = 1;
         Words[SectionWord]->Range.Edit().IsTarget = true;
     }
-    TDocRange& section = Words[SectionWord]->Range.Edit();
+    TDocRange& section = Words[SectionWord]->EditRange();
     if (section.TargetWord < 0) {
         section.TargetWord = MainWord;
         section.LinkStartCode = 3;

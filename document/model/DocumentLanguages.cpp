@@ -46,9 +46,9 @@ void TBWDocument::CopyMainFontOverrides()
 {
     for (TBWWord* word : Words) {
         if (ChineseMain == 1)
-            word->Data.FontTrad = word->Data.FontSimp;
+            word->SetFontOverride(&TBWWordData::FontTrad, word->Data.FontSimp);
         else
-            word->Data.FontSimp = word->Data.FontTrad;
+            word->SetFontOverride(&TBWWordData::FontSimp, word->Data.FontTrad);
     }
 }
 

@@ -88,13 +88,13 @@ void TBWDocument::AutoNumberParagraphs(bool ClearOld)
             const QString name = word->Range->BookmarkName.toLower();
             if (name.startsWith(QLatin1String("paragraph")) && name.back() >= u'0' &&
                 name.back() <= u'9') {
-                word->Range.Clear();
+                word->ClearRange();
                 Saved = false;
             }
         }
         if (word->Data.Superscript && word->Range->BookmarkName.isEmpty() &&
             DecimalOrMinusOne(word->GetMainText()) >= 0) {
-            TDocRange& range = word->Range.Edit();
+            TDocRange& range = word->EditRange();
             range.BookmarkName = QStringLiteral("Paragraph ") + word->GetMainText();
             range.InOutline = true;
             Saved = false;

@@ -165,7 +165,7 @@ void TBWDocument::NormalizeParagraphs()
             TBWWord& word = *words[k];
             if (word.Data.ParStyle != style || word.Data.ParOverride != index) {
                 word.StoreParStyleIndex(style);
-                word.Data.ParOverride = index;
+                word.StoreParOverride(index);
                 word.MarkChanged(true);
             }
         }

@@ -1,14 +1,36 @@
-// The document's undo history: snapshots of the whole document in its
-// file form, and going back to one of them.
+// The document's undo history: snapshots of the document in its file form,
+// and going back to one of them. A snapshot writes only the lines of the
+// words changed since the last one (TFormCache); going back reads only the
+// lines that differ from the document's own.
+#include <span>
+
 #include "document/BWDocuments.h"
+#include "document/file/DocFileSections.h"
+#include "platform/files/IniFile.h"
+
+using namespace DocFile;
+
+namespace {
+
+bool SameBlock(const QByteArray& A, const QByteArray& B)
+{
+    return A.constData() == B.constData() || A == B;
+}
+
+bool TouchesLinks(const TBWWord& Word)
+{
+    return Word.Range.IsMade() || Word.Data.IsReference;
+}
+
+} // namespace
 
 void TBWDocument::AddRestorePoint()
 {
     if (!RestorePoints.Enabled())
         return;
-    QStringList lines;
-    SaveToStrings(lines, true, false, true, true);
-    RestorePoints.Add(lines);
+    TFormCache& form = RestorePoints.Form();
+    form.Update(*this);
+    RestorePoints.Add(form.Header(), form.Blocks());
 }
 
 bool TBWDocument::GotoRestorePoint(int Index)
@@ -18,19 +40,72 @@ bool TBWDocument::GotoRestorePoint(int Index)
     const TRestorePoint* point = RestorePoints.GetItem(Index);
     if (!point || point->IsEmpty())
         return false;
-    const QStringList lines = point->GetLines();
-    if (lines.isEmpty())
-        return false;
+    TFormCache& form = RestorePoints.Form();
+    form.Update(*this);
+    if (FormContext(point->Header()) == FormContext(form.Header()))
+        RestoreWordBlocks(point->Blocks().Flat());
+    else
+        RestoreWholeForm(point->GetLines());
+    TBWIniFile ini;
+    ini.SetStrings(point->Header());
+    // The selection as stored, once the words it selects are there.
+    SelFirstWord = 0;
+    SelLastWord = 0;
+    SetSelFirstWord(ini.ReadInteger(PropertiesSection, QStringLiteral("SelFirstWord"), -1));
+    SetSelLastWord(ini.ReadInteger(PropertiesSection, QStringLiteral("SelLastWord"), -1));
+    RestorePoints.SetCurrent(Index);
+    Saved = false;
+    return true;
+}
+
+void TBWDocument::RestoreWholeForm(const QStringList& Lines)
+{
     // A snapshot holds every style, override and property of its moment:
     // what was added since must go, and nothing may pile up.
     Words.Clear();
     ParOverrides.clear();
     UserProperties.clear();
     ParStyles.clear();
-    LoadFromStrings(lines, true);
-    RestorePoints.SetCurrent(Index);
-    Saved = false;
-    return true;
+    LoadFromStrings(Lines, true);
+}
+
+// The properties and styles are those of the snapshot: the blocks between
+// the first and the last that differ are read again in place of the
+// words they replace.
+void TBWDocument::RestoreWordBlocks(const QList<QByteArray>& Target)
+{
+    const TFormCache& form = RestorePoints.Form();
+    const QList<QByteArray> current = form.Blocks().Flat();
+    const QList<int>& counts = form.BlockWords();
+    qsizetype same = 0;
+    while (same < Target.size() && same < current.size() && SameBlock(Target[same], current[same]))
+        ++same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < Target.size() - same && sameEnd < current.size() - same &&
+           SameBlock(Target[Target.size() - 1 - sameEnd], current[current.size() - 1 - sameEnd]))
+        ++sameEnd;
+    int first = 0;
+    for (qsizetype b = 0; b < same; ++b)
+        first += counts[b];
+    int last = first;
+    for (qsizetype b = same; b < current.size() - sameEnd; ++b)
+        last += counts[b];
+    bool links = false;
+    if (last > first) {
+        const QList<TBWWord*> gone = Words.ExtractWords(first, last - 1);
+        for (TBWWord* word : gone) {
+            links = links || TouchesLinks(*word);
+            delete word;
+        }
+        LayoutDirty = true;
+    }
+    QStringList lines;
+    AppendBlockLines(lines, Target.mid(same, Target.size() - sameEnd - same));
+    InsertWordLines(std::span<const QString>(lines.constData(), size_t(lines.size())), first, false);
+    for (int i = first; !links && i < first + lines.size(); ++i)
+        links = TouchesLinks(*Words[i]);
+    if (links)
+        LinksDirty = true;
 }
 
 void TBWDocument::ClearRestorePoints(bool keepCurrent)

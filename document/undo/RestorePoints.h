@@ -1,34 +1,39 @@
 #pragma once
-// The undo history of a document: whole-document snapshots in the file
-// form, the one that matches the document now, and whether undo is on.
+// The undo history of a document: snapshots of its file form, the one that
+// matches the document now, and whether undo is on.
 #include <QByteArray>
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-// One snapshot: when it was taken and the document's file lines. The lines
-// are kept in compressed blocks (a document's text shrinks to a fraction)
-// and given back on demand. Snapshots taken one after the other differ in
-// a few lines: a block of lines that the snapshot before held already is
-// shared with it, not packed again.
+#include "document/undo/FormBlocks.h"
+#include "document/undo/FormCache.h"
+
+// One snapshot: when it was taken and the document's file lines, as the
+// header lines and the word lines in blocks. Snapshots taken one after the
+// other share the blocks (and the runs of blocks) an edit left alone, so a
+// snapshot costs the lines the edit changed.
 class TRestorePoint {
 public:
-    TRestorePoint(const QList<QByteArray>& PackedBlocks, const QDateTime& Created);
+    TRestorePoint(const QStringList& Header, const TFormBlocks& Blocks, const QDateTime& Created);
 
     QDateTime CreationTime;
     QStringList GetLines() const;
     // The lines joined by carriage returns.
     QString GetText() const;
-    bool IsEmpty() const { return m_blocks.isEmpty(); }
-    // The packed size, the blocks shared with other snapshots included.
+    bool IsEmpty() const { return m_header.isEmpty() && m_blocks.IsEmpty(); }
+    const QStringList& Header() const { return m_header; }
+    const TFormBlocks& Blocks() const { return m_blocks; }
+    // The size of the word lines, the blocks shared with other snapshots
+    // included.
     qsizetype PackedSize() const;
-    const QList<QByteArray>& PackedBlocks() const { return m_blocks; }
+    QList<QByteArray> PackedBlocks() const { return m_blocks.Flat(); }
 
 private:
-    QList<QByteArray> m_blocks;
+    QStringList m_header;
+    TFormBlocks m_blocks;
 };
 
 class TRestorePoints {
@@ -41,6 +46,8 @@ public:
     // the lines stamped with the current time and makes them current. No
     // lines: nothing happens.
     void Add(const QStringList& Lines);
+    // The same with the lines in their parts.
+    void Add(const QStringList& Header, const TFormBlocks& Blocks);
     // nullptr outside 0..Count-1.
     const TRestorePoint* GetItem(int Index) const;
     void SetCurrent(int Index) { m_current = Index; }
@@ -49,21 +56,15 @@ public:
     // Keeps only the current snapshot (when keepCurrent and there is one)
     // or none; the current index follows.
     void Clear(bool keepCurrent);
-    // The memory the packed snapshots hold, each shared block counted once.
+    // The memory the word lines of the snapshots hold, each shared block
+    // counted once.
     qsizetype PackedBytes() const;
+    // The document's file form as the last snapshot or undo left it.
+    TFormCache& Form() { return m_form; }
 
 private:
-    // The blocks of the last snapshot made: their text, to find the blocks
-    // a new snapshot repeats, and their packed form, which it then shares.
-    struct TBlock {
-        QByteArray Text;
-        QByteArray Packed;
-    };
-    QList<QByteArray> PackBlocks(const QStringList& Lines);
-
     QList<std::shared_ptr<TRestorePoint>> m_items;
     int m_current = -1;
     bool m_enabled = false;
-    QList<TBlock> m_lastBlocks;
-    QHash<size_t, qsizetype> m_lastBlockOf;   // by the hash of the text
+    TFormCache m_form;
 };

@@ -21,12 +21,14 @@ bool TDocRange::HasBookmark() const
 
 namespace {
 
-// The marks of a change that needs a new layout: the word's, and its
-// document's LayoutDirty and Saved. The same as MarkChanged(true) and
-// MarkUnsaved(), inline for the setters (the public marks are not).
+// The marks of a change that needs a new layout: the word's (for measuring
+// and for the undo history), and its document's LayoutDirty and Saved. The
+// same as MarkChanged(true) and MarkUnsaved(), inline for the setters (the
+// public marks are not).
 inline void MarkEdited(TBWWord& Word)
 {
     Word.Changed = true;
+    Word.Unrecorded = true;
     if (TBWDocument* doc = Word.Document()) {
         doc->LayoutDirty = true;
         doc->Saved = false;
@@ -35,6 +37,7 @@ inline void MarkEdited(TBWWord& Word)
 
 inline void MarkUnsavedOnly(TBWWord& Word)
 {
+    Word.Unrecorded = true;
     if (TBWDocument* doc = Word.Document())
         doc->Saved = false;
 }
@@ -140,6 +143,7 @@ void TBWWord::ClearRuleMarks()
 void TBWWord::MarkChanged(bool relayout)
 {
     Changed = true;
+    Unrecorded = true;
     if (relayout)
         if (TBWDocument* doc = Document())
             doc->LayoutDirty = true;
@@ -147,6 +151,7 @@ void TBWWord::MarkChanged(bool relayout)
 
 void TBWWord::MarkUnsaved()
 {
+    Unrecorded = true;
     if (TBWDocument* doc = Document())
         doc->Saved = false;
 }
@@ -289,6 +294,28 @@ void TBWWord::SetTrailingText(const QString& Text)
     StoreText(Data.TrailingText, Text);
     if (Text == QStringLiteral(u"\u00B7"))
         SetNoSpaceAfter(true);
+}
+
+void TBWWord::SetFontOverride(TWordFont TBWWordData::*Field, const TWordFont& Font)
+{
+    if (Data.*Field != Font) {
+        Data.*Field = Font;
+        MarkEdited(*this);
+    }
+}
+
+TDocRange& TBWWord::EditRange()
+{
+    MarkUnsavedOnly(*this);
+    return Range.Edit();
+}
+
+void TBWWord::ClearRange()
+{
+    if (Range.IsMade()) {
+        Range.Clear();
+        MarkUnsavedOnly(*this);
+    }
 }
 
 void TBWWord::SetSimplified(const QString& Text) { StoreText(Data.Simplified, Text); }

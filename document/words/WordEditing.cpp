@@ -40,6 +40,7 @@ void TBWWord::AssignFormat(const TBWWord& Source)
     Data.NoSpaceAfter = Source.Data.NoSpaceAfter;
     Data.KeepWithNext = Source.IsKeptWithNext();
     Changed = true;
+    Unrecorded = true;
 }
 
 void TBWWord::UpdateSourceDivision()

@@ -106,10 +106,8 @@ void TBWWordList::CopyWordFormat(const TBWWord& Source, TBWWord& Target)
     target->SetOwner(source->Owner);
     target->SetCapitalization(source->Data.Capitalization);
     target->SetAutoCapital(source->IsCapitalized());
-    target->Data.FontSimp = source->Data.FontSimp;
-    target->Data.FontTrad = source->Data.FontTrad;
-    target->Data.FontRom = source->Data.FontRom;
-    target->Data.FontDef = source->Data.FontDef;
+    for (auto field : {&TBWWordData::FontSimp, &TBWWordData::FontTrad, &TBWWordData::FontRom, &TBWWordData::FontDef})
+        target->SetFontOverride(field, source->Data.*field);
 }
 
 void TBWWordList::InsertWordsAfter(int Index, const QList<TBWWord*>& Words)

@@ -33,8 +33,17 @@ void ParseReadingField(const QString& Text, TWordText& Reading, TWordText& Alt)
 
 QString TBWWord::GetMandarinField() const { return ReadingField(Data.MandarinReading, Data.MandarinAlt); }
 QString TBWWord::GetCantoneseField() const { return ReadingField(Data.CantoneseReading, Data.CantoneseAlt); }
-void TBWWord::SetMandarinField(const QString& Text) { ParseReadingField(Text, Data.MandarinReading, Data.MandarinAlt); }
-void TBWWord::SetCantoneseField(const QString& Text) { ParseReadingField(Text, Data.CantoneseReading, Data.CantoneseAlt); }
+void TBWWord::SetMandarinField(const QString& Text)
+{
+    ParseReadingField(Text, Data.MandarinReading, Data.MandarinAlt);
+    Unrecorded = true;
+}
+
+void TBWWord::SetCantoneseField(const QString& Text)
+{
+    ParseReadingField(Text, Data.CantoneseReading, Data.CantoneseAlt);
+    Unrecorded = true;
+}
 
 quint8 TBWWord::GetSubScript() const
 {

@@ -87,13 +87,13 @@ void ApplyLinkEdit(TBWDocument& Doc, int Word, const TLinkEdit& Edit)
     if (!Edit.BookmarkName.isEmpty())
         for (TBWWord* word : Doc.Words)
             if (HasName(*word, Edit.BookmarkName)) {
-                TDocRange& range = word->Range.Edit();
+                TDocRange& range = word->EditRange();
                 range.BookmarkName.clear();
                 range.InOutline = false;
                 range.OutlineLevel = 0;
                 range.GlobalBookmark = false;
             }
-    TDocRange& range = Doc.Words[Word]->Range.Edit();
+    TDocRange& range = Doc.Words[Word]->EditRange();
     const bool named = !Edit.BookmarkName.isEmpty();
     range.BookmarkName = Edit.BookmarkName;
     range.InOutline = named && Edit.InOutline;

@@ -93,7 +93,7 @@ void WriteWord(TBWWord& Word, const TWordFormatEdit& Edit)
         if (Edit.Override[k]) {
             TBWFont font = Edit.Fonts[k];
             font.InUse = *Edit.Override[k];
-            Word.Data.*FontFields[k] = font;
+            Word.SetFontOverride(FontFields[k], font);
         }
 }
 

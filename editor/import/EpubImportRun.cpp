@@ -102,7 +102,7 @@ bool TfrmEpubHTML::ImportChapter(const QString& Html, int Base, int Span, int& A
     if (Article >= 0) {
         ++Article;
         if (TBWWord* first = Document->Words.GetItem(start)) {
-            TDocRange& range = first->Range.Edit();
+            TDocRange& range = first->EditRange();
             range.BookmarkName = QStringLiteral("Article %1").arg(Article);
             range.InOutline = chkPDFAutoLink->isChecked();
         }

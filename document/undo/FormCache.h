@@ -1,0 +1,44 @@
+#pragma once
+// A document's file form kept from one undo snapshot to the next: the
+// header lines (properties, page layout, styles) and the word lines in
+// blocks. An update writes again only the lines of the words marked
+// Unrecorded and of the words that came or went around them; the other
+// blocks stay as they were, shared with the snapshots that hold them.
+#include <QList>
+#include <QStringList>
+
+#include "document/undo/FormBlocks.h"
+#include "foundation/DocumentRecords.h"
+
+class TBWDocument;
+class TBWWord;
+
+class TFormCache {
+public:
+    // Brings the form up to date with the document.
+    void Update(TBWDocument& Doc);
+    // Forgets the form: the next update writes every line.
+    void Reset();
+
+    const QStringList& Header() const { return m_header; }
+    const TFormBlocks& Blocks() const { return m_blocks; }
+    // The number of words of each block, in order.
+    const QList<int>& BlockWords() const { return m_blockWords; }
+
+private:
+    void MarkOverrideUsers(TBWDocument& Doc) const;
+    QList<int> MatchWords(const QList<TBWWord*>& Words) const;
+
+    QStringList m_header;
+    // The header without the lines every edit changes (the selection and
+    // the word count): while it stays, so does every word's line.
+    QStringList m_context;
+    QList<TBWParStyle> m_overrides;
+    QList<TBWWord*> m_words;   // compared by address only
+    QList<int> m_blockWords;
+    TFormBlocks m_blocks;
+};
+
+// The header lines without the selection and the word count, which an
+// undo applies by itself.
+QStringList FormContext(const QStringList& Header);
