@@ -15,6 +15,8 @@ struct TBWDocTab {
     qint32 Position = 0;
     qint32 Kind = 0;
     QString Text;
+
+    bool operator==(const TBWDocTab&) const = default;
 };
 
 // Page kinds index the header and footer arrays.
@@ -73,6 +75,8 @@ struct TBWParStyle {
     TBWFontArray DefFontRom;
     TBWFontArray DefFontDef;
     QList<TBWDocTab> Tabs;
+
+    bool operator==(const TBWParStyle&) const = default;
 };
 
 constexpr int MaxStyleNameLength = 30;
