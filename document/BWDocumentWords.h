@@ -233,8 +233,14 @@ public:
     void SetSourceDivision(bool Value);
     void SetParanote(bool Value);
     // Plain stores, inline: the import makes them for every word. Those of
-    // stored fields mark the word for the undo history only.
-    void SetPageBreak(bool Value) { StoreRecorded(Data.PageBreak, Value); }
+    // stored fields mark the word for the undo history only; a changed
+    // break also marks it for a layout from the change.
+    void SetPageBreak(bool Value)
+    {
+        if (Data.PageBreak != Value)
+            Changed = true;
+        StoreRecorded(Data.PageBreak, Value);
+    }
     void SetIsSymbol(bool Value) { StoreRecorded(Data.IsSymbol, Value); }
     void SetSegmented(bool Value) { Data.Segmented = Value; }
     // The capital changes how the word measures: a change marks it.
@@ -450,6 +456,12 @@ public:
     // caller owns them. Empty for an invalid range.
     QList<TBWWord*> ExtractWords(int First, int Last);
 
+    // The words marked checked: kept as words come and go, counted again
+    // after a word's mark changed.
+    int CheckedCount() const;
+    // A word of the list changed its checked mark.
+    void CheckedChanged() { m_checked = -1; }
+
     QList<TBWWord*>::const_iterator begin() const { return m_words.cbegin(); }
     QList<TBWWord*>::const_iterator end() const { return m_words.cend(); }
     // The words in order, shared until the list next changes.
@@ -460,8 +472,12 @@ public:
 
 private:
     void DeleteAllWords();
+    // Keeps the checked count as Words come (Sign 1) or go (-1).
+    void CountChecked(const TBWWord* Word, int Sign);
+    void CountChecked(const QList<TBWWord*>& Words, int Sign);
 
     QList<TBWWord*> m_words;
+    mutable int m_checked = 0;   // -1: to be counted
     // The document's ChineseMain, which this header cannot name: the words
     // read it through the list.
     const quint8* m_mainScript;

@@ -16,6 +16,7 @@
 #include <span>
 
 #include "document/BWDocumentWords.h"
+#include "document/layout/LayoutChange.h"
 #include "document/layout/LayoutIndex.h"
 #include "document/layout/LayoutRecords.h"
 #include "document/undo/RestorePoints.h"
@@ -163,8 +164,20 @@ public:
     float GetPageWidth() const;
     float GetPageHeight() const;
     // Breaks the measured words into Lines (set 1 only); in page view then
-    // distributes them over pages and builds Rows.
+    // distributes them over pages and builds Rows. Every line anew.
     void Paginate(int Width, bool SimpleView, int MetricsSet);
+    // The same from the paragraph of FirstWord on (-1: from the change the
+    // layout finds itself), and from the first word it finds changed since
+    // the last layout if that comes earlier: the lines before it are kept,
+    // and the lines and pages after the change are kept (moved) from where
+    // they come back as they were. Every line anew when there was no layout
+    // for these settings before.
+    void PaginateFrom(int FirstWord, int Width, bool SimpleView);
+    // The words changed since the last layout, as far as the layout sees
+    // them: words put in, taken out or measured again, and the paragraphs
+    // of a changed paragraph override; Whole when styles or settings
+    // changed or there was no layout.
+    TLayoutChange LayoutChange(int Width, bool SimpleView) const;
     // The page-view rows of the paginated lines; empty in simple view.
     void BuildViewRows(bool SimpleView);
     void AlignLine(int Line, int MetricsSet, int Shift, int Available);
@@ -175,11 +188,36 @@ public:
 private:
     void PrepareWords(bool RefreshLinks);
     void MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float Scale, bool KeepNonChinesePlain);
+    // The width lines are broken for and the margins inside it.
+    struct TLineFrame {
+        int Width = 0;
+        int MarginLeft = 0;
+        int MarginRight = 0;
+    };
+    TLineFrame LineFrame(int Width, bool SimpleView) const;
+    TLayoutBasis LayoutBasis(int Width, bool SimpleView) const;
     void BreakLines(int Width, bool SimpleView);
+    // Breaks the words from FirstWord (a paragraph's first) into Out, the
+    // first of them line LineBase; stops before a later paragraph's first
+    // word when SettlesAt says so. Returns the word it stopped at.
+    int BreakLinesFrom(int FirstWord, int LineBase, const TLineFrame& Frame, QList<TBWLineData>& Out,
+                       const std::function<bool(int)>& SettlesAt);
     void SetEmptyDocumentLine(int Width, int MarginLeft, int MarginRight);
     void FillViewRows(bool SimpleView);
-    void DistributePages();
-    void SetVerticalPositions();
+    // Distributes the lines from StartLine on over the pages from FirstPage
+    // on; stops at the first line of a page when SettlesAt(line, page) says
+    // the old pages hold from there. Returns where it stopped.
+    int DistributePages(int StartLine, int FirstPage, const std::function<bool(int, int)>& SettlesAt);
+    void SetVerticalPositions(int FirstLine, int EndLine, int FirstPage);
+    // Keeps what this layout was made of for the next one.
+    void RecordLayout(int Width, bool SimpleView);
+    void KeepLineBreakMarks(int First, int End);
+    // Notes words First..Last measured for the layout.
+    void NoteMeasured(int First, int Last);
+    // The lines from the paragraph of word First on broken again until they
+    // come back as they were; returns the first and end line that changed.
+    bool BreakChangedLines(const TLayoutChange& Change, int Width, bool SimpleView, int& FirstLine, int& EndLine);
+    void PaginateChangedLines(int FirstLine, int EndLine);
 
     std::unique_ptr<TCanvas> m_measureCanvas;
     TMeasureCache m_measureCache;
@@ -187,6 +225,8 @@ private:
     // lookup rebuilds it after Lines or Rows changed behind its back.
     mutable TLayoutIndex m_layoutIndex;
     int m_measuringSet = 0;   // the metric set LayoutDocument is measuring, 0 outside it
+    TLaidOutRecord m_laidOut;
+    QList<TLineBreakMarks> m_lineMarks;   // beside Lines
 
 public:
     // ---- Page texts and placeholders (document/layout) ----

@@ -22,11 +22,11 @@ inline TBWDocument& Doc()
 }
 
 // What the page view does on a refresh: the changed words measured again
-// and the lines broken into pages.
+// and the lines from the change broken into pages.
 inline void Relayout()
 {
     Doc().LayoutDocument(false, -1, 1, nullptr, 1.0f, true, false);
-    Doc().Paginate(0, false, 1);
+    Doc().PaginateFrom(-1, -1, false);
 }
 
 // A word in the middle of the text: plain, of that many characters, in the

@@ -24,11 +24,19 @@ void TBWDocument::LayoutDocument(bool All, int Line, int MetricsSet, TCanvas* Ca
     }
     TCanvas& canvas = Canvas ? *Canvas : *GetMeasureCanvas();
     m_measuringSet = layoutSet ? msLayout : msDrawing;
-    for (int i = first; i <= last; ++i)
-        if (All || Words[i]->Changed)
+    int firstMeasured = -1, lastMeasured = -1;
+    for (int i = first; i <= last; ++i) {
+        if (All || Words[i]->Changed) {
             MeasureWord(i, m_measuringSet, canvas, Scale, KeepNonChinesePlain);
+            firstMeasured = firstMeasured < 0 ? i : firstMeasured;
+            lastMeasured = i;
+        }
+    }
     m_measuringSet = 0;
     if (layoutSet) {
+        // The next layout starts at the first word measured here.
+        if (firstMeasured >= 0)
+            NoteMeasured(firstMeasured, lastMeasured);
         LayoutDirty = false;
         if (All && first == 0 && last == count - 1)
             MeasureAll = false;

@@ -39,6 +39,8 @@ struct TBWLineData {
     bool ParEnd = false;
     bool PageStart = false;
     qint32 ViewTop = 0;      // y of the line's row in the editor's view, written by the editor
+
+    bool operator==(const TBWLineData&) const = default;
 };
 
 // The line's top border and its gap to the text; 0 without a border.
@@ -66,4 +68,6 @@ struct TBWLineXRef {
     qint32 Line = -1;        // index into the lines; -1 for rows that are not text
     qint32 Page = 0;         // from 1
     qint32 Height = 0;       // layout units
+
+    bool operator==(const TBWLineXRef&) const = default;
 };

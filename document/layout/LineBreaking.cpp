@@ -3,6 +3,7 @@
 // Integers only, over the layout metrics, so every view and output shares
 // the same lines.
 #include <QVarLengthArray>
+#include <functional>
 
 #include "document/BWDocuments.h"
 #include "document/layout/LayoutUnits.h"
@@ -24,34 +25,58 @@ void TBWDocument::Paginate(int Width, bool SimpleView, int MetricsSet)
     if (MetricsSet != msLayout)
         return;
     BreakLines(Width, SimpleView);
+    KeepLineBreakMarks(0, int(Lines.size()));
     if (!SimpleView && Words.Count() > 0) {
-        DistributePages();
-        SetVerticalPositions();
+        DistributePages(0, 1, {});
+        SetVerticalPositions(0, int(Lines.size()), 1);
     }
     BuildViewRows(SimpleView);
+    RecordLayout(Width, SimpleView);
 }
 
 void TBWDocument::BreakLines(int Width, bool SimpleView)
 {
-    const int W = !SimpleView || Width < 0 ? PointsToLayout(GetPageWidth()) : Width;
-    const int L = SimpleView ? 0 : PointsToLayout(PageLayout.MarginLeft);
-    const int R = SimpleView ? 0 : PointsToLayout(PageLayout.MarginRight);
-    const int count = Words.Count();
-    if (count == 0) {
-        SetEmptyDocumentLine(W, L, R);
+    const TLineFrame frame = LineFrame(Width, SimpleView);
+    if (Words.Count() == 0) {
+        SetEmptyDocumentLine(frame.Width, frame.MarginLeft, frame.MarginRight);
         return;
     }
-    Lines.resize(count);
+    QList<TBWLineData> lines;
+    lines.reserve(Lines.size());
+    BreakLinesFrom(0, 0, frame, lines, {});
+    Lines = std::move(lines);
+    for (int l = 0; l < Lines.size(); ++l)
+        AlignLine(l, msLayout, 0, Lines[l].RightX - Lines[l].StartX);
+}
+
+TBWDocument::TLineFrame TBWDocument::LineFrame(int Width, bool SimpleView) const
+{
+    TLineFrame frame;
+    frame.Width = !SimpleView || Width < 0 ? PointsToLayout(GetPageWidth()) : Width;
+    frame.MarginLeft = SimpleView ? 0 : PointsToLayout(PageLayout.MarginLeft);
+    frame.MarginRight = SimpleView ? 0 : PointsToLayout(PageLayout.MarginRight);
+    return frame;
+}
+
+int TBWDocument::BreakLinesFrom(int FirstWord, int LineBase, const TLineFrame& Frame, QList<TBWLineData>& Out,
+                                const std::function<bool(int)>& SettlesAt)
+{
+    const int W = Frame.Width;
+    const int L = Frame.MarginLeft;
+    const int R = Frame.MarginRight;
+    const int count = Words.Count();
     const bool showDef = GetOutputDefLang() > 0;
     TLineFill fill;
-    int keepRunStart = 0;
+    fill.Index = LineBase - 1;
+    int keepRunStart = FirstWord;
+    auto at = [&](int index) -> TBWLineData& { return Out[index - LineBase]; };
 
     auto startLine = [&](int i, const TBWParStyle& style) {
         const TBWWord* prev = i > 0 ? Words[i - 1] : nullptr;
         const bool parStart = !prev || prev->Data.EndParagraph;
         ++fill.Index;
-        TBWLineData& line = Lines[fill.Index];
-        line = TBWLineData();
+        Out.append(TBWLineData());
+        TBWLineData& line = at(fill.Index);
         line.ParType = EffectiveParagraphType(style, NotesAtPageBottom);
         line.Alignment = style.Alignment;
         line.FirstWord = i;
@@ -62,7 +87,7 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
         line.RightX = W - line.IndentRightW;
         line.LineWidth = W;
         line.StartX = parStart ? PointsToLayout(double(style.IndentLeft) + style.IndentFirstLine) + L : line.IndentLeftX;
-        line.ParFirstLine = parStart ? fill.Index : Lines[fill.Index - 1].ParFirstLine;
+        line.ParFirstLine = parStart ? fill.Index : at(fill.Index - 1).ParFirstLine;
         line.PageStart = (prev && prev->Data.PageBreak) || (parStart && style.PageBreakBefore);
         if (parStart) {
             line.SpaceAbove = PointsToLayout(style.SpaceAbove);
@@ -70,7 +95,7 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
             line.BorderSpace = PointsToLayout(style.BorderSpaceFromText);
             line.BorderBottom = 0;
         } else {
-            line.BorderSpace = Lines[fill.Index - 1].BorderSpace;
+            line.BorderSpace = at(fill.Index - 1).BorderSpace;
         }
         fill.X = line.StartX;
         fill.HasWord = false;
@@ -79,7 +104,7 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
     auto addWord = [&](int i, const TBWParStyle& style) {
         TBWWord& word = *Words[i];
         TBWWordMetrics& m = word.Metrics(msLayout);
-        TBWLineData& line = Lines[fill.Index];
+        TBWLineData& line = at(fill.Index);
         m.X = fill.X;
         line.LastWord = i;
         fill.X += m.Width + qMax(m.SpaceAfter, 0);
@@ -111,19 +136,24 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
 
     // A paragraph's words share its style: look it up at each paragraph start.
     const TBWParStyle* style = nullptr;
-    for (int i = 0; i < count; ++i) {
+    for (int i = FirstWord; i < count; ++i) {
         const TBWWord* prev = i > 0 ? Words[i - 1] : nullptr;
-        if (!prev || prev->Data.EndParagraph || !style)
+        const bool parStart = !prev || prev->Data.EndParagraph;
+        // At a paragraph start nothing of the lines before carries on but
+        // their number: the caller may know the lines from here.
+        if (parStart && i > FirstWord && SettlesAt && SettlesAt(i))
+            return i;
+        if (parStart || !style)
             style = &GoverningParStyle(*Words[i]);
         if (!prev || !prev->IsKeptWithNext())
             keepRunStart = i;
-        const bool forced = !prev || prev->Data.EndParagraph || prev->HasLineBreak();
+        const bool forced = parStart || prev->HasLineBreak();
         const bool overflow = !forced && fill.HasWord &&
-                              fill.X + Words[i]->LayoutMetrics->Width > Lines[fill.Index].RightX;
-        if (overflow && keepRunStart < i && keepRunStart > Lines[fill.Index].FirstWord) {
+                              fill.X + Words[i]->LayoutMetrics->Width > at(fill.Index).RightX;
+        if (overflow && keepRunStart < i && keepRunStart > at(fill.Index).FirstWord) {
             // Cut before the kept-together run and fill the line again
             // without it, so its height and gaps are its own words'.
-            TBWLineData& line = Lines[fill.Index];
+            TBWLineData& line = at(fill.Index);
             const int first = line.FirstWord;
             line.Height = 0;
             line.SpaceBelow = 0;
@@ -140,9 +170,7 @@ void TBWDocument::BreakLines(int Width, bool SimpleView)
             startLine(i, *style);
         addWord(i, *style);
     }
-    Lines.resize(fill.Index + 1);
-    for (int l = 0; l < Lines.size(); ++l)
-        AlignLine(l, msLayout, 0, Lines[l].RightX - Lines[l].StartX);
+    return count;
 }
 
 void TBWDocument::SetEmptyDocumentLine(int Width, int MarginLeft, int MarginRight)

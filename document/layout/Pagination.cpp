@@ -2,6 +2,8 @@
 // of paragraph styles, footnotes carried to the page of the line that
 // refers to them, paragraph notes gathered at the page foot, and the
 // vertical position of every line on its page.
+#include <vector>
+
 #include "document/BWDocuments.h"
 #include "document/layout/LayoutUnits.h"
 
@@ -31,52 +33,80 @@ struct TPagePass {
 
 } // namespace
 
-void TBWDocument::DistributePages()
+int TBWDocument::DistributePages(int StartLine, int FirstPage, const std::function<bool(int, int)>& SettlesAt)
 {
     const int count = Lines.size();
     const int H = PointsToLayout(GetPageHeight());
     const int body = H - PointsToLayout(double(PageLayout.MarginTop) + PageLayout.MarginBottom);
-    // Each line's style and its paragraph's last line, found once.
-    QList<const TBWParStyle*> styles(count, nullptr);
-    QList<int> parLast(count, count - 1);
-    for (int i = 0; i < count; ++i) {
-        TBWLineData& line = Lines[i];
-        const int word = line.FirstWord;
-        styles[i] = word >= 0 && word < Words.Count() ? &GoverningParStyle(*Words[word]) : nullptr;
-        line.Page = -1;
-        line.Top = -1;
-        line.NoteSeparator = false;
-        line.NoteRunFirst = -1;
-        line.FootFirst = -1;
-        line.FootLast = -1;
-        line.BottomGap = 0;
-    }
-    for (int i = count - 1, last = count - 1; i >= 0; --i) {
-        if (Lines[i].ParEnd)
-            last = i;
-        parLast[i] = last;
-    }
+    // A line gets back what line breaking gave it just before the pass first
+    // reads it, so that the old pages of the lines further on stay readable
+    // until then; a later line already carried to an earlier page keeps it.
+    int touched = StartLine;
+    auto touch = [&](int upto) {
+        for (; touched <= upto && touched < count; ++touched) {
+            TBWLineData& line = Lines[touched];
+            if (touched >= StartLine && line.Page >= 1 && line.Page < FirstPage)
+                continue;
+            const TLineBreakMarks& marks = m_lineMarks[touched];
+            line.ParType = marks.ParType;
+            line.PageStart = marks.PageStart;
+            line.SpaceAbove = marks.SpaceAbove;
+            line.Page = -1;
+            line.Top = -1;
+            line.NoteSeparator = false;
+            line.NoteRunFirst = -1;
+            line.FootFirst = -1;
+            line.FootLast = -1;
+            line.BottomGap = 0;
+        }
+    };
+    // Each line's style, found once when first asked.
+    std::vector<const TBWParStyle*> styles(count, nullptr);
+    std::vector<bool> found(count, false);
+    auto styleOf = [&](int i) {
+        if (!found[i]) {
+            const int word = Lines[i].FirstWord;
+            styles[i] = word >= 0 && word < Words.Count() ? &GoverningParStyle(*Words[word]) : nullptr;
+            found[i] = true;
+        }
+        return styles[i];
+    };
+    // The last line of line i's paragraph.
+    auto parLast = [&](int i) {
+        while (i < count - 1 && !Lines[i].ParEnd)
+            ++i;
+        return i;
+    };
     auto sourcesOn = [&](const TBWLineData& line) {
         int n = 0;
         for (int w = qMax(0, int(line.FirstWord)); w <= line.LastWord && w < Words.Count(); ++w)
             n += Words[w]->Data.FootnoteSource ? 1 : 0;
         return n;
     };
-    auto keepsWithNext = [&](int i) { return styles[i] && styles[i]->KeepWithNext; };
+    auto keepsWithNext = [&](int i) { return styleOf(i) && styleOf(i)->KeepWithNext; };
 
     TPagePass pass;
-    int page = 0;
+    int page = FirstPage - 1;
     // Lines before `start` all have pages: a pass never looks at them again.
-    int start = 0;
+    int start = StartLine;
     for (;;) {
-        while (start < count && Lines[start].Page >= 1)
-            ++start;
+        for (; start < count; ++start) {
+            if (start >= touched) {
+                // The lines from here on still hold the pages of the layout before.
+                if (page >= FirstPage && SettlesAt && SettlesAt(start, page + 1))
+                    return start;
+                touch(start);
+            }
+            if (Lines[start].Page < 1)
+                break;
+        }
         if (start >= count)
             break;
         pass = TPagePass();
         pass.Page = ++page;
         pass.Free = body;
         for (int i = start; i < count; ++i) {
+            touch(i);
             TBWLineData& line = Lines[i];
             if (line.Page >= 1)
                 continue;
@@ -84,7 +114,7 @@ void TBWDocument::DistributePages()
             if (line.PageStart && !isFirst)
                 break;
             line.PageStart = isFirst;
-            const TBWParStyle* style = styles[i];
+            const TBWParStyle* style = styleOf(i);
             if (isFirst) {
                 if (style && style->IgnoreSpaceAtPageTop)
                     line.SpaceAbove = 0;
@@ -112,14 +142,15 @@ void TBWDocument::DistributePages()
             int footFirst = -1, footLast = -1, footHeight = 0;
             const int sources = line.ParType == ptMainText ? sourcesOn(line) : 0;
             if (sources > 0) {
-                const int end = parLast[i];
+                const int end = parLast(i);
+                touch(end + 1);
                 if (end < count - 1 && Lines[end + 1].ParType == ptFootnote) {
                     int next = end + 1;
-                    while (next < count && Lines[next].Page >= 1)
+                    while (next < count && (touch(next), Lines[next].Page >= 1))
                         ++next;
                     if (next < count && Lines[next].ParType == ptFootnote) {
                         int ends = 0;
-                        for (int k = next; k < count && Lines[k].ParType == ptFootnote; ++k) {
+                        for (int k = next; k < count && (touch(k), Lines[k].ParType == ptFootnote); ++k) {
                             footFirst = footFirst < 0 ? k : footFirst;
                             footLast = k;
                             footHeight += FullHeight(Lines[k]);
@@ -190,21 +221,22 @@ void TBWDocument::DistributePages()
             break;
         }
     }
+    return count;
 }
 
-void TBWDocument::SetVerticalPositions()
+void TBWDocument::SetVerticalPositions(int FirstLine, int EndLine, int FirstPage)
 {
     const int H = PointsToLayout(GetPageHeight());
     const int marginTop = PointsToLayout(PageLayout.MarginTop);
     int pages = 0;
-    for (const TBWLineData& line : Lines)
-        pages = qMax(pages, int(line.Page));
+    for (int i = FirstLine; i < EndLine; ++i)
+        pages = qMax(pages, int(Lines[i].Page));
     // The lines of every page, bucketed once.
     QList<QList<int>> byPage(pages + 1);
-    for (int i = 0; i < Lines.size(); ++i)
-        if (Lines[i].Page >= 1)
+    for (int i = FirstLine; i < EndLine; ++i)
+        if (Lines[i].Page >= FirstPage)
             byPage[Lines[i].Page].append(i);
-    for (int p = 1; p <= pages; ++p) {
+    for (int p = FirstPage; p <= pages; ++p) {
         const QList<int>& lines = byPage[p];
         int bottom = H - PointsToLayout(PageLayout.MarginBottom);
         bool firstPlaced = true;

@@ -389,7 +389,12 @@ void StoreUnsavedFlag(TBWWord& Word, bool& Field, bool Value)
 
 } // namespace
 
-void TBWWord::SetChecked(bool Value) { StoreUnsavedFlag(*this, Data.Checked, Value); }
+void TBWWord::SetChecked(bool Value)
+{
+    if (Data.Checked != Value && Owner)
+        Owner->CheckedChanged();
+    StoreUnsavedFlag(*this, Data.Checked, Value);
+}
 void TBWWord::SetLocked(bool Value) { StoreUnsavedFlag(*this, Data.Locked, Value); }
 void TBWWord::SetSourceDivision(bool Value) { StoreUnsavedFlag(*this, Data.SourceDivision, Value); }
 // A note's first word measures its note mark: a change measures it again.

@@ -43,9 +43,30 @@ void TBWWordList::DeleteAllWords()
         delete *word;
 }
 
+int TBWWordList::CheckedCount() const
+{
+    if (m_checked < 0)
+        m_checked = int(std::count_if(m_words.cbegin(), m_words.cend(), [](const TBWWord* w) { return w->Data.Checked; }));
+    return m_checked;
+}
+
+void TBWWordList::CountChecked(const TBWWord* Word, int Sign)
+{
+    if (m_checked >= 0 && Word->Data.Checked)
+        m_checked += Sign;
+}
+
+void TBWWordList::CountChecked(const QList<TBWWord*>& Words, int Sign)
+{
+    if (m_checked >= 0)
+        for (const TBWWord* word : Words)
+            CountChecked(word, Sign);
+}
+
 int TBWWordList::Add(TBWWord* Word)
 {
     Word->SetOwner(this);
+    CountChecked(Word, 1);
     m_words.append(Word);
     if (Document)
         Document->Saved = false;
@@ -55,6 +76,7 @@ int TBWWordList::Add(TBWWord* Word)
 void TBWWordList::Insert(int Index, TBWWord* Word)
 {
     Word->SetOwner(this);
+    CountChecked(Word, 1);
     m_words.insert(std::clamp(Index, 0, Count()), Word);
 }
 
@@ -62,6 +84,7 @@ void TBWWordList::Delete(int Index)
 {
     if (Index < 0 || Index >= Count())
         return;
+    CountChecked(m_words[Index], -1);
     delete m_words.takeAt(Index);
     if (Document)
         Document->LayoutDirty = true;
@@ -72,6 +95,8 @@ void TBWWordList::SetItem(int Index, TBWWord* Word)
     if (Index < 0 || Index >= Count() || m_words[Index] == Word)
         return;
     Word->SetOwner(this);
+    CountChecked(m_words[Index], -1);
+    CountChecked(Word, 1);
     delete m_words[Index];
     m_words[Index] = Word;
 }
@@ -80,6 +105,7 @@ void TBWWordList::Clear()
 {
     DeleteAllWords();
     m_words.clear();
+    m_checked = 0;
     WordPool::ReleaseFreeSlabs();
 }
 
@@ -114,6 +140,7 @@ void TBWWordList::InsertWordsAfter(int Index, const QList<TBWWord*>& Words)
 {
     for (TBWWord* word : Words)
         word->SetOwner(this);
+    CountChecked(Words, 1);
     PlaceAfter(m_words, Index, Words);
 }
 
@@ -127,6 +154,7 @@ int TBWWordList::InsertCopiesAfter(int Index, const TBWWordList& Source, int Fir
     copies.reserve(Last - First + 1);
     for (int i = First; i <= Last; ++i)
         copies.append(new TBWWord(this, Source.m_words[i]));
+    CountChecked(copies, 1);
     PlaceAfter(m_words, Index, copies);
     return int(copies.size());
 }
@@ -150,6 +178,7 @@ int TBWWordList::DeleteWords(const QList<int>& Indexes)
     qsizetype next = 0;
     for (int i = kept; i < Count(); ++i) {
         if (next < doomed.size() && doomed[next] == i) {
+            CountChecked(m_words[i], -1);
             delete m_words[i];
             ++next;
         } else {
@@ -168,6 +197,7 @@ QList<TBWWord*> TBWWordList::ExtractWords(int First, int Last)
     if (First < 0 || Last < First || Last >= Count())
         return {};
     QList<TBWWord*> taken = m_words.mid(First, Last - First + 1);
+    CountChecked(taken, -1);
     m_words.remove(First, Last - First + 1);
     return taken;
 }

@@ -1,6 +1,7 @@
 // The page view's rows and columns for the current mode and zoom, built
 // again only when the layout or what they were built for changed, and
-// the scrolling that keeps the reader's place.
+// the scrolling that keeps the reader's place. A refresh lays out from
+// the change only (TBWDocument::PaginateFrom).
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -99,11 +100,11 @@ void TfrmDocViewer::RebuildPreviewRows(int LayoutWidth)
             doc.Lines.clear();
             doc.Rows.clear();
         } else {
-            doc.Paginate(LayoutWidth, true, msLayout);
+            doc.PaginateFrom(-1, LayoutWidth, true);
         }
         heights = SimpleViewRowHeights(doc.Lines, doc.PreviewZoom);
     } else {
-        doc.Paginate(-1, false, msLayout);
+        doc.PaginateFrom(-1, -1, false);
         heights = PrintViewRowHeights(doc.Rows, doc.PreviewZoom);
     }
     WriteViewTops(doc.Lines, doc.Rows, RowTops(heights));

@@ -12,12 +12,13 @@
 
 namespace {
 
+// The list keeps its counts as the document changes: a caret move in a
+// book counts nothing.
 TStatusCounts CountDocumentWords(const TBWDocument& Doc)
 {
     TStatusCounts counts;
     counts.WordCount = Doc.Words.Count();
-    for (const TBWWord* word : Doc.Words)
-        counts.CheckedCount += word->Data.Checked ? 1 : 0;
+    counts.CheckedCount = Doc.Words.CheckedCount();
     return counts;
 }
 

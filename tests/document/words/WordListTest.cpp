@@ -176,3 +176,45 @@ TEST_F(DocumentTest, AWordMadeWithAFormatEqualsANewWordGivenIt)
         delete fast;
     }
 }
+
+// The checked count the status bar shows is kept through every list
+// operation and mark change, and always equals a fresh count.
+TEST_F(DocumentTest, TheCheckedCountFollowsEveryChange)
+{
+    AddPlainWords(6);
+    TBWWordList& list = Doc().Words;
+    auto fresh = [](const TBWWordList& words) {
+        int n = 0;
+        for (const TBWWord* word : words)
+            n += word->Data.Checked ? 1 : 0;
+        return n;
+    };
+    auto checkedWord = [&] {
+        auto* word = new TBWWord(&list, nullptr);
+        word->SetChecked(true);
+        return word;
+    };
+    TBWDocument other;
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+    } steps[] = {
+        {"marks", [&] { list[1]->SetChecked(true), list[2]->SetChecked(true), list[3]->SetChecked(true); }},
+        {"insert", [&] { list.Insert(0, checkedWord()); }},
+        {"add", [&] { list.Add(checkedWord()); }},
+        {"delete", [&] { list.Delete(1); }},
+        {"replace", [&] { list.SetItem(0, new TBWWord(&list, nullptr)); }},
+        {"replace with checked", [&] { list.SetItem(0, checkedWord()); }},
+        {"copies", [&] { list.InsertCopiesAfter(2, list, 0, 3); }},
+        {"bulk insert", [&] { list.InsertWordsAfter(-1, {checkedWord(), checkedWord()}); }},
+        {"bulk delete", [&] { list.DeleteWords({0, 2, 3}); }},
+        {"unmark", [&] { list[1]->SetChecked(false); }},
+        {"extract", [&] { other.Words.InsertWordsAfter(-1, list.ExtractWords(0, 2)); }},
+        {"clear", [&] { list.Clear(); }},
+    };
+    for (const auto& step : steps) {
+        step.Change();
+        EXPECT_EQ(list.CheckedCount(), fresh(list)) << step.Name;
+        EXPECT_EQ(other.Words.CheckedCount(), fresh(other.Words)) << step.Name;
+    }
+}
