@@ -13,12 +13,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "document/BWDocumentWords.h"
 #include "document/layout/LayoutIndex.h"
 #include "document/layout/LayoutRecords.h"
 #include "document/undo/RestorePoints.h"
 #include "document/layout/MeasureCache.h"
+#include "document/model/DocumentChanges.h"
 #include "platform/canvas/Canvas.h"
 #include "foundation/DocumentRecords.h"
 #include "foundation/RtfBuilder.h"
@@ -211,8 +213,12 @@ public:
     void GetPrintTitle(QString& Title) const;
 
     // ---- Painting and hit testing (document/paint) ----
-    void DrawLine(int Line, TCanvas& Canvas, QRect Rect, bool SimpleView, bool Output, TColor MonoColour,
-                  float Scale, bool ShowMarks, int MetricsSet, bool Plain);
+    // The caret bar drawn on the line (x on the canvas, y over all rows),
+    // if the caret is on it; the editor shows its own bar there. While the
+    // main window is active the painter draws the bar itself.
+    std::optional<QRect> DrawLine(int Line, TCanvas& Canvas, QRect Rect, bool SimpleView, bool Output,
+                                  TColor MonoColour, float Scale, bool ShowMarks, int MetricsSet, bool Plain,
+                                  bool MainFormActive = false);
     void DrawPage(TCanvas& Canvas, int OffsetX, int PageOffset, bool ShowMarks, TColor MonoColour, int Page,
                   int OffsetY);
     void DrawHeaderFooter(int Page, bool IsHeader, int PageOffset, float Scale, QRect Rect, TCanvas& Canvas);
@@ -480,6 +486,19 @@ public:
     void AddRestorePoint();
     bool GotoRestorePoint(int Index);
     void ClearRestorePoints(bool keepCurrent);
+
+    // ---- Changes and their announcement (document/model) ----
+    // Tells the listeners what changed (DocumentChanges.h); inside an open
+    // edit (TEditScope) it adds to the edit's one announcement instead.
+    void AnnounceChange(const TDocChange& Change = {});
+
+private:
+    friend class TEditScope;
+    TEditState m_edit;
+    void BeginEdit();
+    void EndEdit(bool RestorePoint, bool Announce, const TDocChange& Views);
+
+public:
     // ---- Annotation from the dictionary (word indexes) ----
     void RefreshWordFields(int Index, bool Clear, bool Relookup);
     void RefreshAllWordFields();
