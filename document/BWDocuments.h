@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <optional>
 
 #include "document/BWDocumentWords.h"
 #include "document/layout/LayoutChange.h"
@@ -21,6 +22,7 @@
 #include "document/layout/LayoutRecords.h"
 #include "document/undo/RestorePoints.h"
 #include "document/layout/MeasureCache.h"
+#include "document/model/DocumentChanges.h"
 #include "platform/canvas/Canvas.h"
 #include "foundation/DocumentRecords.h"
 #include "foundation/RtfBuilder.h"
@@ -252,8 +254,12 @@ public:
     void GetPrintTitle(QString& Title) const;
 
     // ---- Painting and hit testing (document/paint) ----
-    void DrawLine(int Line, TCanvas& Canvas, QRect Rect, bool SimpleView, bool Output, TColor MonoColour,
-                  float Scale, bool ShowMarks, int MetricsSet, bool Plain);
+    // The caret bar drawn on the line (x on the canvas, y over all rows),
+    // if the caret is on it; the editor shows its own bar there. While the
+    // main window is active the painter draws the bar itself.
+    std::optional<QRect> DrawLine(int Line, TCanvas& Canvas, QRect Rect, bool SimpleView, bool Output,
+                                  TColor MonoColour, float Scale, bool ShowMarks, int MetricsSet, bool Plain,
+                                  bool MainFormActive = false);
     void DrawPage(TCanvas& Canvas, int OffsetX, int PageOffset, bool ShowMarks, TColor MonoColour, int Page,
                   int OffsetY);
     void DrawHeaderFooter(int Page, bool IsHeader, int PageOffset, float Scale, QRect Rect, TCanvas& Canvas);
@@ -524,9 +530,18 @@ public:
     bool GotoRestorePoint(int Index);
     void ClearRestorePoints(bool keepCurrent);
 
+    // ---- Changes and their announcement (document/model) ----
+    // Tells the listeners what changed (DocumentChanges.h); inside an open
+    // edit (TEditScope) it adds to the edit's one announcement instead.
+    void AnnounceChange(const TDocChange& Change = {});
+
 private:
     void RestoreWholeForm(const QStringList& Lines);
     void RestoreWordBlocks(const QList<QByteArray>& Target);
+    friend class TEditScope;
+    TEditState m_edit;
+    void BeginEdit();
+    void EndEdit(bool RestorePoint, bool Announce, const TDocChange& Views);
 
 public:
     // ---- Annotation from the dictionary (word indexes) ----

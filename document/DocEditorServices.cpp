@@ -2,12 +2,8 @@
 
 namespace {
 
-class TNullDocEditorServices : public TDocEditorServices {
-public:
-    void RefreshViews(int, bool, bool) override {}
-};
-
-TNullDocEditorServices NullServices;
+// The base class does nothing.
+TDocEditorServices NullServices;
 TDocEditorServices* CurrentServices = &NullServices;
 
 } // namespace

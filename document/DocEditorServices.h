@@ -1,17 +1,16 @@
 #pragma once
-// What the document model asks of the document editor window, which sits
-// above it. The editor installs its implementation when it is created;
-// until then (and in tests) a null implementation does nothing.
+// How the main window and the own-editor target, which may not link the
+// editor, reach the document editor window: show, close, load, the caret
+// steps and the placement. The model itself asks nothing of it: it
+// announces its changes (document/model/DocumentChanges.h) and the
+// painter returns the caret's place. The editor installs its
+// implementation at start; until then (and in tests) nothing happens.
 #include <QString>
 #include <QRect>
 
 class TDocEditorServices {
 public:
     virtual ~TDocEditorServices() = default;
-    // Refreshes the editor's views of the current document; wordToShow -1
-    // keeps the scroll position.
-    virtual void RefreshViews(int wordToShow, bool notifyMain, bool rebuildFilters) = 0;
-
     // The main window's hold on the editor window. Without an editor there
     // is nothing to show, close or load.
     // Whether the editor window exists.
@@ -41,12 +40,6 @@ public:
     // The editor's Open command, as its menu runs it: the user picks an
     // ePub book, an HTML page or a document, and the editor shows it.
     virtual void OpenDocumentCommand() {}
-    // The caret bar of the selection (left, top, right, bottom) in the
-    // coordinates of the editor's page list; the line painter sets it.
-    virtual void SetCaretRect(const QRect& Rect) { (void)Rect; }
-    // Shows or hides the editor's caret at CaretRect; the result is the
-    // system's, which the painter does not use.
-    virtual bool UpdateCaret() { return false; }
     // The editor's caret commands: one step right, one step left (they
     // refresh the views and tell the main window).
     virtual void GotoNextWord() {}

@@ -4,6 +4,8 @@
 #include "document/BWDocumentWords.h"
 #include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
+#include "document/model/DocumentChanges.h"
+#include "document/model/EditScope.h"
 #include "document/export/DocxProperties.h"
 #include "document/file/DocFileCheck.h"
 #include "document/layout/LayoutRecords.h"

@@ -80,6 +80,7 @@ TfrmDocViewer::TfrmDocViewer() : QMainWindow(nullptr), m_ui(std::make_unique<Ui:
     RegisterActions();
     RegisterPageViewActions();
     m_keyPreview = std::make_unique<TDocViewerKeyPreview>(*this);
+    m_docListener = AddDocListener([this](TBWDocument& Doc, const TDocChange& Change) { DocumentChanged(Doc, Change); });
     FormCreate();
 }
 
@@ -136,6 +137,9 @@ bool TfrmDocViewer::FormCloseQuery()
 
 void TfrmDocViewer::FormClose()
 {
+    // A closed window waits to be deleted: it refreshes nothing more.
+    RemoveDocListener(m_docListener);
+    m_docListener = 0;
     TBWDocument* doc = GetCurrentDocument();
     AddRecentFile(doc->FileName, doc->GetSelFirstWord());
     SaveFormSizePos();
@@ -152,6 +156,8 @@ void TfrmDocViewer::FormClose()
 
 void TfrmDocViewer::FormDestroy()
 {
+    RemoveDocListener(m_docListener);
+    m_docListener = 0;
     SaveRecentList();
     if (DocEditorInstance == this) {
         DocEditorInstance.clear();

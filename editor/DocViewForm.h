@@ -32,6 +32,8 @@ class QStatusBar;
 class QTableView;
 class QTimer;
 class TBookmarkCombo;
+class TBWDocument;
+struct TDocChange;
 // editor/grid/: the word grid's rows, order and filter, header, cells and
 // panel caption.
 class TDocGridModel;
@@ -121,8 +123,8 @@ public:
     // the fit modes act in print view only.
     quint8 ZoomMode = 1;
     // The caret bar: x in the page view's viewport, y from the top of all
-    // its rows. The line painter writes it while it paints the caret's
-    // word; every refresh of the page view clears it until then.
+    // its rows. The line painter returns it as it paints the caret's word;
+    // every refresh of the page view clears it until then.
     QRect CaretRect;
     // The page view's context menu, opened on a right press; the editing
     // commands fill it.
@@ -171,6 +173,10 @@ public:
     // more scrolls the page view to that word; FollowInMain lets the main
     // window look the caret's word up when the editor is its target.
     void RefreshViews(int FromWord, bool FollowInMain, bool RefilterGrid);
+    // What a document announced (document/model/DocumentChanges.h): for
+    // the current document, the refresh the change asks for. The window
+    // listens from its creation to its close.
+    void DocumentChanged(TBWDocument& Doc, const TDocChange& Change);
     // The states of every command: the update rules of the window's list
     // and of the page view's (aclPreviewTree).
     void UpdateActionStates();
@@ -645,10 +651,9 @@ public:
     QAction* actShowWordNums = nullptr;
     QAction* actShowCharNums = nullptr;
 
-    // The endings: L lays the whole document out at the view's next
-    // refresh, V is RefreshViews(-1, false, false), S a snapshot.
+    // Lays the whole document out at the view's next refresh; each
+    // command is one edit (TEditScope) whose end refreshes and snapshots.
     void LayOutAll();
-    void RefreshAndSnapshot();
     // Word formatting (editor/format/WordFormatCommands.cpp).
     void WordBoldExecute();
     void WordItalicExecute();
@@ -769,12 +774,12 @@ private:
     // Sets the grid's height once the splitter has its size.
     void ApplyPendingGridHeight();
     // Word editing (editor/editing/): the actions, menus and selector made
-    // and bound; a command run through the dispatcher's steps; its ending
-    // by the table of CommandEndings.h.
+    // and bound; a command run through the dispatcher's steps; a word
+    // command run as one edit, ended by the table of CommandEndings.h.
     void SetUpEditingActions();
     void SetUpEditingMenus();
     void RunEditingCommand(const std::function<void()>& Command);
-    void EndWordCommand(TWordCommand Command, TCommandOutcome Outcome);
+    void RunWordCommand(TWordCommand Command, const std::function<TCommandOutcome()>& Run);
 
     // The word grid (editor/grid/): its widgets, menus and actions made;
     // what its rows were last built from; the grid's steps.
@@ -882,6 +887,8 @@ private:
     // resized view itself), and while ViewChanged runs: guards against
     // running them again from within.
     bool m_previewRefreshing = false;
+    // The window's listener of the documents' changes; 0 once closed.
+    int m_docListener = 0;
     bool m_viewChanging = false;
     // The scroll bars and the ground of the current mode.
     void ApplyPreviewFrame();

@@ -1,6 +1,6 @@
 // Ending a paragraph at the caret.
 #include "document/BWDocuments.h"
-#include "document/DocEditorServices.h"
+#include "document/model/EditScope.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ void SelectOnly(TBWDocument& Doc, int Index, quint8 Caret)
 
 void TBWDocument::InsertParagraphBreak()
 {
+    TEditScope edit(*this);
     const int count = Words.Count();
     const int first = SelFirstWord;
     const int last = SelLastWord;
@@ -54,5 +55,4 @@ void TBWDocument::InsertParagraphBreak()
     SetLayoutDirty(true);
     SetSaved(false);
     NormalizeParagraphs();
-    DocEditorServices().RefreshViews(-1, false, false);
 }

@@ -1,14 +1,13 @@
 // Painting one laid-out line into a rectangle of any canvas: the note
 // separator, paragraph borders, numbers, the bottoms of the word lines, and
-// the caret handed to the editor.
+// the caret's place returned to the editor.
 #include "document/paint/LinePainter.h"
 
-#include "document/DocEditorServices.h"
 #include "document/paint/PaintGeometry.h"
 
 namespace LinePainting {
 
-void TLinePainter::Paint(QRect Rect)
+std::optional<QRect> TLinePainter::Paint(QRect Rect)
 {
     if (set == msLayout) {
         m = g;
@@ -40,8 +39,8 @@ void TLinePainter::Paint(QRect Rect)
         }
     }
     if (caretSet)
-        DocEditorServices().SetCaretRect(caret);
-    DocEditorServices().UpdateCaret();
+        return caret;
+    return std::nullopt;
 }
 
 void TLinePainter::NoteSeparator(QRect& Rect)
@@ -146,11 +145,13 @@ TLineBottoms TLinePainter::Bottoms(int i, int CommonTop) const
 } // namespace LinePainting
 
 
-void TBWDocument::DrawLine(int Line, TCanvas& Canvas, QRect Rect, bool SimpleView, bool Output, TColor MonoColour,
-                           float Scale, bool ShowMarks, int MetricsSet, bool Plain)
+std::optional<QRect> TBWDocument::DrawLine(int Line, TCanvas& Canvas, QRect Rect, bool SimpleView, bool Output,
+                                           TColor MonoColour, float Scale, bool ShowMarks, int MetricsSet, bool Plain,
+                                           bool MainFormActive)
 {
     if (Line < 0 || Line >= Lines.size())
-        return;
-    LinePainting::TLinePainter painter(*this, Canvas, Line, SimpleView, Output, MonoColour, Scale, ShowMarks, MetricsSet, Plain);
-    painter.Paint(Rect);
+        return std::nullopt;
+    LinePainting::TLinePainter painter(*this, Canvas, Line, SimpleView, Output, MonoColour, Scale, ShowMarks, MetricsSet,
+                                       Plain, MainFormActive);
+    return painter.Paint(Rect);
 }

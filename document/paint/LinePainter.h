@@ -4,6 +4,7 @@
 // the document library.
 #include <QRect>
 #include <QString>
+#include <optional>
 
 #include "document/BWDocuments.h"
 #include "document/paint/TextRuns.h"
@@ -43,9 +44,9 @@ struct TLineBottoms {
 class TLinePainter {
 public:
     TLinePainter(TBWDocument& Doc, TCanvas& Canvas, int Line, bool SimpleView, bool Output, TColor Mono,
-                 float Scale, bool ShowMarks, int Set, bool Plain)
+                 float Scale, bool ShowMarks, int Set, bool Plain, bool MainFormActive)
         : d(Doc), c(Canvas), line(Doc.Lines[Line]), index(Line), simple(SimpleView), output(Output), mono(Mono),
-          scale(Scale), marks(ShowMarks), set(Set), plain(Plain)
+          scale(Scale), marks(ShowMarks), set(Set), plain(Plain), mainActive(MainFormActive)
     {
         g = Canvas.PixelsPerInch() * Scale / 96.0;
         l = Canvas.PixelsPerInch() * Scale / 72.0;
@@ -61,7 +62,8 @@ public:
         tones.Count = IsCantoneseScheme(scheme) ? 7 : 6;
     }
 
-    void Paint(QRect Rect);
+    // The caret bar's place when the caret is on this line.
+    std::optional<QRect> Paint(QRect Rect);
 
 private:
     TBWDocument& d;
@@ -74,6 +76,7 @@ private:
     bool marks;
     int set;
     bool plain;
+    bool mainActive;   // the main window is active: the editor's own caret is hidden
     double g = 1, l = 1, m = 1;
     bool hasChar = false, hasRom = false, hasDef = false;
     bool firstCopy = false, secondCopy = false, mandarin = true;

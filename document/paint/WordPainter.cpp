@@ -3,7 +3,6 @@
 // colours, note marks and formatting marks.
 #include "document/paint/LinePainter.h"
 #include "document/paint/PaintGeometry.h"
-#include "foundation/desktop/MainFormServices.h"
 #include "foundation/text/TextConvert.h"
 
 namespace LinePainting {
@@ -62,7 +61,7 @@ void TLinePainter::Caret(int i)
     const int x = mode == 1 ? x0 - 2 : x0 + R(w.Width * m);
     const QRect bar = RectFromEdges(x, top, x + 2, bottom);
     // The editor hides its own caret while the main window is active.
-    if (MainFormServices().MainFormActive())
+    if (mainActive)
         c.FillRect(bar, Black);
     caret = bar.translated(0, line.ViewTop);
     caretSet = true;

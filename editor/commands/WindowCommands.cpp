@@ -2,6 +2,7 @@
 // arrangements, the ribbon's help button and the ePub/HTML import that
 // adds to the document.
 #include "document/BWDocuments.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/import/EpubHtmlImport.h"
 #include "foundation/desktop/MainFormServices.h"
@@ -25,8 +26,7 @@ void TfrmDocViewer::tbcMainHelpButtonClick()
 void TfrmDocViewer::mmiEpubImportClick()
 {
     TBWDocument* doc = GetCurrentDocument();
-    const int firstNew = doc->Words.Count();
+    // The view goes to the first word the import appends.
+    TEditScope edit(*doc, {.ShowWord = doc->Words.Count()});
     ImportEpubHtmlDialog(doc, QString(), true);
-    RefreshViews(firstNew, false, false);
-    doc->AddRestorePoint();
 }

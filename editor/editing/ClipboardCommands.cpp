@@ -4,6 +4,8 @@
 // the clipboard refused the words).
 #include "editor/editing/ClipboardCommands.h"
 
+#include "document/model/EditScope.h"
+
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
@@ -166,14 +168,13 @@ void TfrmDocViewer::actCutWordsExecute()
         ShowClipboardRefused(this, true);
         return;
     }
+    TEditScope edit(*doc);
     doc->CutWords(first, last);
     // The caret before the word that followed the cut words, or before the
     // new last word; an emptied document has no selection.
     doc->SelectWord(std::min(first, doc->Words.Count() - 1), false);
     doc->SetCaretMode(1);
     doc->SetLayoutDirty(true);
-    RefreshViews(-1, false, false);
-    doc->AddRestorePoint();
 }
 
 // ---- Paste ----
@@ -201,12 +202,14 @@ bool TfrmDocViewer::RunPaste(int Placement, quint8 Source, bool AutoFormat)
 
 void TfrmDocViewer::PasteWords(int Placement, quint8 Source, bool AutoFormat)
 {
-    if (!RunPaste(Placement, Source, AutoFormat))
-        return;
-    // Also a paste of nothing ends so.
     TBWDocument* doc = GetCurrentDocument();
-    RefreshViews(Placement == ppBefore ? doc->GetSelLastWord() : -1, false, false);
-    doc->AddRestorePoint();
+    TEditScope edit(*doc);
+    if (!RunPaste(Placement, Source, AutoFormat)) {
+        edit.Cancel();
+        return;
+    }
+    // Also a paste of nothing ends so.
+    edit.ShowWord(Placement == ppBefore ? doc->GetSelLastWord() : -1);
 }
 
 void TfrmDocViewer::actPasteAutoExecute()
@@ -232,9 +235,8 @@ void TfrmDocViewer::actPasteWordsOverExecute()
 void TfrmDocViewer::actPasteFormatExecute()
 {
     TBWDocument* doc = GetCurrentDocument();
+    TEditScope edit(*doc);
     doc->PasteFormat();
-    RefreshViews(-1, false, false);
-    doc->AddRestorePoint();
 }
 
 void TfrmDocViewer::pmiClearClipboardClick()

@@ -7,6 +7,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "document/BWDocuments.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/editing/CommandEndings.h"
 #include "editor/editing/SegmentationHints.h"
@@ -32,75 +33,64 @@ void TfrmDocViewer::RunEditingCommand(const std::function<void()>& Command)
     RunGuarded(this, Command);
 }
 
-void TfrmDocViewer::EndWordCommand(TWordCommand Command, TCommandOutcome Outcome)
+void TfrmDocViewer::RunWordCommand(TWordCommand Command, const std::function<TCommandOutcome()>& Run)
 {
     const TCommandEnding& ending = CommandEnding(Command);
-    TBWDocument* doc = GetCurrentDocument();
-    if (Outcome >= ending.RefreshFrom) {
-        switch (ending.Refresh) {
-        case vrNone:
-            break;
-        case vrGrid:
-            grdDoc->viewport()->update();
-            break;
-        case vrKeepPlace:
-            RefreshViews(-1, false, false);
-            break;
-        case vrShowSelection:
-            RefreshViews(doc->GetSelFirstWord(), false, false);
-            break;
-        case vrFollowSelection:
-            RefreshViews(doc->GetSelFirstWord(), true, true);
-            break;
-        }
+    TEditScope edit(*GetCurrentDocument());
+    const TCommandOutcome outcome = Run();
+    const TViewUpdate update[] = {vuNone, vuGrid, vuAll, vuAll, vuAll};
+    TDocChange views;
+    if (outcome >= ending.RefreshFrom) {
+        views.Update = update[ending.Refresh];
+        views.ShowWord = ending.Refresh >= vrShowSelection ? ShowSelectedWord : -1;
+        views.FollowInMain = views.RefilterGrid = ending.Refresh == vrFollowSelection;
+    } else {
+        views.Update = vuNone;
     }
-    if (Outcome >= ending.SnapshotFrom) {
-        doc->AddRestorePoint();
-        // The refresh came before the snapshot: undo and redo see it now.
-        actUndoUpdate(actUndo);
-        actRedoUpdate(actRedo);
-    }
+    edit.SetViews(views);
+    if (outcome < ending.SnapshotFrom)
+        edit.SkipRestorePoint();
 }
 
 void TfrmDocViewer::actInsertWordExecute()
 {
-    EndWordCommand(wcInsertWord, Commands(this).InsertBlankWord());
+    RunWordCommand(wcInsertWord, [&] { return Commands(this).InsertBlankWord(); });
 }
 
 void TfrmDocViewer::actInsertParagraphExecute()
 {
-    EndWordCommand(wcParagraphBreak, Commands(this).InsertParagraphBreak());
+    RunWordCommand(wcParagraphBreak, [&] { return Commands(this).InsertParagraphBreak(); });
 }
 
 void TfrmDocViewer::InsertCRClick()
 {
-    EndWordCommand(wcEndOfParagraph, Commands(this).ToggleParagraphEnd());
+    RunWordCommand(wcEndOfParagraph, [&] { return Commands(this).ToggleParagraphEnd(); });
 }
 
 void TfrmDocViewer::actDeleteWordsExecute()
 {
-    EndWordCommand(wcDelete, Commands(this).DeleteWords());
+    RunWordCommand(wcDelete, [&] { return Commands(this).DeleteWords(); });
 }
 
 void TfrmDocViewer::actBackspaceExecute()
 {
-    EndWordCommand(wcBackspace, Commands(this).Backspace());
+    RunWordCommand(wcBackspace, [&] { return Commands(this).Backspace(); });
 }
 
 void TfrmDocViewer::MergeSelection()
 {
-    EndWordCommand(wcMerge, Commands(this).MergeSelection());
+    RunWordCommand(wcMerge, [&] { return Commands(this).MergeSelection(); });
 }
 
 void TfrmDocViewer::MergeAsSuffix()
 {
-    EndWordCommand(wcMergeSuffix, Commands(this).MergeAsSuffix());
+    RunWordCommand(wcMergeSuffix, [&] { return Commands(this).MergeAsSuffix(); });
 }
 
 void TfrmDocViewer::SplitSelectedWord(QAction* Sender)
 {
     const int mode = Sender ? Sender->data().toInt() : smAutomatic;
-    EndWordCommand(wcSplit, Commands(this).SplitSelectedWord(mode));
+    RunWordCommand(wcSplit, [&] { return Commands(this).SplitSelectedWord(mode); });
 }
 
 void TfrmDocViewer::btnSplitWordClick()
@@ -115,22 +105,22 @@ void TfrmDocViewer::selInsertPunctClick()
 
 void TfrmDocViewer::selInsertPunctSelectChar(QChar Char)
 {
-    EndWordCommand(wcPunctuation, Commands(this).InsertPunctuation(Char));
+    RunWordCommand(wcPunctuation, [&] { return Commands(this).InsertPunctuation(Char); });
 }
 
 void TfrmDocViewer::pmiWordLockedClick(bool Locked)
 {
-    EndWordCommand(wcLock, Commands(this).SetWordsLocked(Locked));
+    RunWordCommand(wcLock, [&] { return Commands(this).SetWordsLocked(Locked); });
 }
 
 void TfrmDocViewer::pmiWordCheckedClick(bool Checked)
 {
-    EndWordCommand(wcCheck, Commands(this).SetWordsChecked(Checked));
+    RunWordCommand(wcCheck, [&] { return Commands(this).SetWordsChecked(Checked); });
 }
 
 void TfrmDocViewer::actRefreshWordFieldsExecute()
 {
-    EndWordCommand(wcRefreshFields, Commands(this).RefreshWordFields());
+    RunWordCommand(wcRefreshFields, [&] { return Commands(this).RefreshWordFields(); });
 }
 
 void TfrmDocViewer::pmiPrevAdvSegmentClick()

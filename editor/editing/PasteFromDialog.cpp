@@ -1,6 +1,7 @@
 // "Paste Special...": the dialog, then the paste it describes.
 #include "document/BWDocuments.h"
 #include "document/clipboard/PasteOptions.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/editing/ClipboardCommands.h"
@@ -13,18 +14,17 @@ void TfrmDocViewer::pmiPasteSpecialClick()
     bool newDocument = false, autoFormat = true, noDefFilter = false, formatOnly = false;
     if (!PasteSpecialDialog(source, newDocument, autoFormat, noDefFilter, formatOnly))
         return;
+    // Cancelled at New's save question: nothing goes into the document the
+    // user chose to keep.
+    if (!formatOnly && newDocument && !NewDocument())
+        return;
+    TEditScope edit(*GetCurrentDocument());
     if (formatOnly) {
         GetCurrentDocument()->PasteFormat();
-    } else {
-        // Cancelled at New's save question: nothing goes into the document
-        // the user chose to keep.
-        if (newDocument && !NewDocument())
-            return;
-        if (!RunPaste(PastePlacementAtCaret(GetCurrentDocument()->GetCaretMode()), source, autoFormat))
-            return;
+    } else if (!RunPaste(PastePlacementAtCaret(GetCurrentDocument()->GetCaretMode()), source, autoFormat)) {
+        edit.Cancel();
+        return;
     }
     if (noDefFilter)
         ApplyGridPresetNoDefinitions();
-    RefreshViews(-1, false, false);
-    GetCurrentDocument()->AddRestorePoint();
 }

@@ -28,7 +28,7 @@ TCommandOutcome StepHistory(TBWDocument& Doc, int Step)
 
 void TfrmDocViewer::actUndoExecute()
 {
-    EndWordCommand(wcUndo, StepHistory(*GetCurrentDocument(), -1));
+    RunWordCommand(wcUndo, [] { return StepHistory(*GetCurrentDocument(), -1); });
 }
 
 void TfrmDocViewer::actUndoUpdate(QAction* Action)
@@ -38,7 +38,7 @@ void TfrmDocViewer::actUndoUpdate(QAction* Action)
 
 void TfrmDocViewer::actRedoExecute()
 {
-    EndWordCommand(wcRedo, StepHistory(*GetCurrentDocument(), 1));
+    RunWordCommand(wcRedo, [] { return StepHistory(*GetCurrentDocument(), 1); });
 }
 
 void TfrmDocViewer::actRedoUpdate(QAction* Action)

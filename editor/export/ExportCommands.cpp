@@ -109,7 +109,7 @@ void TfrmDocViewer::ExportCurrentDocument(int Kind)
     // The exports lay the document out at their own measures; the view
     // takes its own again.
     doc->SetLayoutDirty(true);
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }
 
 void TfrmDocViewer::actFileExportMultiToPDFExecute()

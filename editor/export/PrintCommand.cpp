@@ -63,5 +63,5 @@ void TfrmDocViewer::actPrintExecute()
     }
     // Printing measured for the printer: the view lays out its own again.
     doc->SetLayoutDirty(true);
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }

@@ -5,6 +5,7 @@
 
 #include "document/BWDocuments.h"
 #include "document/file/DocFileCheck.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/files/DocFileDialogs.h"
 #include "editor/import/EpubHtmlImport.h"
@@ -55,6 +56,9 @@ bool TfrmDocViewer::ImportIntoNewDocument(const QString& FileName)
     if (!NewDocument())
         return false;
     TBWDocument* doc = GetCurrentDocument();
+    // The import is one edit of the new document; its views refresh here,
+    // before the caret's row is scrolled to.
+    TEditScope edit(*doc, {.Update = vuNone});
     const bool imported = ImportEpubHtmlDialog(doc, FileName, false);
     LayOutWholeDocument(*doc);
     if (doc->Words.Count() > 0) {
@@ -68,7 +72,6 @@ bool TfrmDocViewer::ImportIntoNewDocument(const QString& FileName)
     if (imported && doc->Words.Count() > 0)
         doc->SetSaved(false);
     ArrangeGridColumns();
-    doc->AddRestorePoint();
     LastExportName.clear();
     return imported;
 }

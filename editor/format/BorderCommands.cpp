@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/format/BorderPatterns.h"
 #include "editor/format/FormatSelection.h"
@@ -49,6 +50,7 @@ void TfrmDocViewer::btnBordersClick()
     const TFormatSelection sel = GetFormatSelection(doc);
     if (sel.Pars.isEmpty())
         return;
+    TEditScope edit(*GetCurrentDocument());
     const int pattern = ImageIndex(actBorders);
     const int width = actBorders->isChecked() ? selBorderWidth->property("Tag").toInt() : 0;
     if (pattern == bpAll)
@@ -59,7 +61,6 @@ void TfrmDocViewer::btnBordersClick()
     }
     doc.SetLayoutDirty(true);
     doc.SetSaved(false);
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::OnBorderPMIClick(QAction* Item)

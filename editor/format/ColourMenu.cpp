@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "document/BWDocuments.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
 #include "editor/format/FormatSelection.h"
@@ -18,18 +19,17 @@ QAction* Item(const QObject& Form, const char* Name)
 
 // The Tone Colors dialog on one of the document's schemes; on OK the
 // scheme is kept as the setting too.
-void EditToneColors(TfrmDocViewer& Form, TToneColors& Scheme, bool Mandarin)
+void EditToneColors(TToneColors& Scheme, bool Mandarin)
 {
     if (!ToneColorsDialog(Scheme, Mandarin))
         return;
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetSaved(false);
-    Form.RefreshViews(-1, false, false);
     if (Mandarin)
         GetOptions()->SetToneColorsMand(Scheme);
     else
         GetOptions()->SetToneColorsCant(Scheme);
     GetOptions()->SaveSettings();
-    GetCurrentDocument()->AddRestorePoint();
 }
 
 }  // namespace
@@ -55,44 +55,44 @@ void TfrmDocViewer::pmiSCToneColorsClick()
 
 void TfrmDocViewer::pmiSCChineseCharsClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetOutputToneColorsChin(Item(*this, "pmiSCChineseChars")->isChecked());
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmiSCRomanizationClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetOutputToneColorsRom(Item(*this, "pmiSCRomanization")->isChecked());
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmiColorSchemeMandClick()
 {
-    EditToneColors(*this, GetCurrentDocument()->ToneColorsMand, true);
+    EditToneColors(GetCurrentDocument()->ToneColorsMand, true);
 }
 
 void TfrmDocViewer::pmiColorSchemeCantClick()
 {
-    EditToneColors(*this, GetCurrentDocument()->ToneColorsCant, false);
+    EditToneColors(GetCurrentDocument()->ToneColorsCant, false);
 }
 
 void TfrmDocViewer::OutputMonoColorClick(QAction* Item)
 {
+    TEditScope edit(*GetCurrentDocument());
     TBWDocument& doc = *GetCurrentDocument();
     doc.SetColorOverrides(false);
     doc.SetOutputMonoColor(TColor(Item->property("Tag").toUInt()));
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmiSCHighlightUncheckedClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::HighlightUnchecked, &TBWDocument::SetHighlightUnchecked);
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmiSCNoSpecialColorsClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     TBWDocument& doc = *GetCurrentDocument();
     doc.SetColorOverrides(false);
     doc.SetHighlightUnchecked(false);
-    RefreshAndSnapshot();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/BWDocLanguages.h"
 #include "foundation/romanization/RomanizationSchemes.h"
@@ -93,7 +94,7 @@ void TfrmDocViewer::ShowDocLanguagesForm()
     if (!ShowDocLanguagesDialog(chosen.MainScript, chosen.SubScript, chosen.Romanization1, chosen.Languages,
                                 chosen.Romanization2))
         return;
+    TEditScope edit(*GetCurrentDocument());
     ApplyDocLanguages(doc, chosen, GetOptions()->SaveLanguagesForNewDocs);
     LayOutAll();
-    RefreshAndSnapshot();
 }

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "document/BWDocuments.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/format/FormatSelection.h"
 #include "foundation/romanization/RomanizationSchemes.h"
@@ -24,17 +25,18 @@ int CheckedLineCount(const TBWDocument& Doc)
 
 }  // namespace
 
-// The output-line commands end by laying out, the view kept at its top
-// line (which refreshes the ribbon too) and a snapshot.
+// The output-line commands are edits that end by laying out with the view
+// kept at its top line (which refreshes the ribbon too); the edit's end
+// adds the snapshot.
 static void EndOutputCommand(TfrmDocViewer& Form)
 {
     Form.LayOutAll();
     Form.ViewChanged();
-    GetCurrentDocument()->AddRestorePoint();
 }
 
 void TfrmDocViewer::btn1LineClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     LineContentTag = 1;   // the menu's choices until an arrow opens it
     TBWDocument& doc = *GetCurrentDocument();
     doc.SetOutputChars(qint8(doc.ChineseMain));
@@ -45,6 +47,7 @@ void TfrmDocViewer::btn1LineClick()
 
 void TfrmDocViewer::btn2LineClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     LineContentTag = 2;   // the menu's choices until an arrow opens it
     TBWDocument& doc = *GetCurrentDocument();
     doc.SetOutputChars(qint8(doc.ChineseMain));
@@ -55,6 +58,7 @@ void TfrmDocViewer::btn2LineClick()
 
 void TfrmDocViewer::btn3LineClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     LineContentTag = 3;   // the menu's choices until an arrow opens it
     TBWDocument& doc = *GetCurrentDocument();
     doc.SetOutputChars(qint8(doc.ChineseMain));
@@ -70,6 +74,7 @@ void TfrmDocViewer::btn123LineDropDown(int Tag)
 
 void TfrmDocViewer::btnOutputTradClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     TBWDocument& doc = *GetCurrentDocument();
     if (actOutputTrad->isChecked() && doc.HasScript(2))
         doc.SetOutputChars(2);
@@ -80,8 +85,8 @@ void TfrmDocViewer::btnOutputTradClick()
 
 void TfrmDocViewer::btnOverrideColorsClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetColorOverrides(actOverrideColors->isChecked());
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmLineContentPopup()
@@ -156,12 +161,14 @@ bool ChooseScript(TBWDocument& Doc, quint8 Script, int LineTag)
 
 void TfrmDocViewer::pmiLCSimpClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     if (ChooseScript(*GetCurrentDocument(), 1, LineContentTag))
         EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::pmiLCTradClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     if (ChooseScript(*GetCurrentDocument(), 2, LineContentTag))
         EndOutputCommand(*this);
 }
@@ -188,6 +195,7 @@ bool ChooseScheme(TBWDocument& Doc, int Tag, int LineTag, bool HasLanguage, bool
 
 void TfrmDocViewer::OutputMandarinClick(QAction* Item)
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     TBWDocument& doc = *GetCurrentDocument();
     if (ChooseScheme(doc, Item->property("Tag").toInt(), LineContentTag, doc.HasMandarinRom(), IsMandarinScheme))
         EndOutputCommand(*this);
@@ -195,6 +203,7 @@ void TfrmDocViewer::OutputMandarinClick(QAction* Item)
 
 void TfrmDocViewer::OutputCantoneseClick(QAction* Item)
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     TBWDocument& doc = *GetCurrentDocument();
     if (ChooseScheme(doc, Item->property("Tag").toInt(), LineContentTag, doc.HasCantoneseRom(), IsCantoneseScheme))
         EndOutputCommand(*this);
@@ -202,6 +211,7 @@ void TfrmDocViewer::OutputCantoneseClick(QAction* Item)
 
 void TfrmDocViewer::OutputDefLanClicked(QAction* Item)
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     TBWDocument& doc = *GetCurrentDocument();
     if (Item->isChecked()) {
         doc.SetOutputDefLang(Item->property("Tag").toInt());
@@ -218,42 +228,46 @@ void TfrmDocViewer::OutputDefLanClicked(QAction* Item)
 
 void TfrmDocViewer::pmiLCInsertSpacesClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::SegmentChinOnlyText, &TBWDocument::SetSegmentChinOnlyText);
     EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::pmiLCInvertLinesClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::OutputInvertLines, &TBWDocument::SetOutputInvertLines);
     EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::pmiLCShowFullRomClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::ShowFullRomWithChin, &TBWDocument::SetShowFullRomWithChin);
     EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::pmiLCPunctNextToMainClick()
 {
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::PunctNextToMainText, &TBWDocument::SetPunctNextToMainText);
     EndOutputCommand(*this);
 }
 
 void TfrmDocViewer::btnShowLineNumsClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetShowLineNumbers(actShowLineNums->isChecked());
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::btnShowWordNumsClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetShowWordNumbers(actShowWordNums->isChecked());
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::btnShowCharNumsClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetShowCharNumbers(actShowCharNums->isChecked());
-    RefreshAndSnapshot();
 }

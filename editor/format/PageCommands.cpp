@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/DocLinkForm.h"
 #include "editor/dialogs/DocPageSetupForm.h"
@@ -33,9 +34,9 @@ void TfrmDocViewer::btnFNSourceClick()
     const TFormatSelection sel = GetFormatSelection(doc);
     if (!sel.Valid)
         return;
+    TEditScope edit(*GetCurrentDocument());
     TBWWord& word = *doc.Words[sel.Last];
     word.SetFootnoteSource(!word.Data.FootnoteSource);
-    RefreshAndSnapshot();
 }
 
 namespace {
@@ -61,22 +62,24 @@ bool ToggleNoteParagraph(TBWDocument& Doc, bool Down, quint8 Type)
 
 void TfrmDocViewer::btnIsFootnoteClick()
 {
-    if (ToggleNoteParagraph(*GetCurrentDocument(), actIsFootnote->isChecked(), FootnoteType))
-        RefreshAndSnapshot();
+    TEditScope edit(*GetCurrentDocument());
+    if (!ToggleNoteParagraph(*GetCurrentDocument(), actIsFootnote->isChecked(), FootnoteType))
+        edit.Cancel();
 }
 
 void TfrmDocViewer::btnIsParanoteClick()
 {
-    if (ToggleNoteParagraph(*GetCurrentDocument(), actIsParanote->isChecked(), ParaNoteType))
-        RefreshAndSnapshot();
+    TEditScope edit(*GetCurrentDocument());
+    if (!ToggleNoteParagraph(*GetCurrentDocument(), actIsParanote->isChecked(), ParaNoteType))
+        edit.Cancel();
 }
 
 void TfrmDocViewer::pmiNotesAtPageBottomClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     TBWDocument& doc = *GetCurrentDocument();
     ToggleDocumentFlag(doc, &TBWDocument::NotesAtPageBottom, &TBWDocument::SetNotesAtPageBottom);
     doc.SetLayoutDirty(true);
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::ResetNotesClick(QAction* Item)
@@ -88,6 +91,7 @@ void TfrmDocViewer::ResetNotesClick(QAction* Item)
     if (ShowMessageBox(this, _("Notes in selection will be returned to main text"), _("Reset Notes"),
                        mbOkCancel | mbIconQuestion) != idOk)
         return;
+    TEditScope edit(*GetCurrentDocument());
     const bool sources = Item != pmiResetParaNotes;
     const bool paragraphs = Item != pmiResetFootnotes;
     for (int i = sel.First; i <= sel.Last; ++i) {
@@ -100,7 +104,6 @@ void TfrmDocViewer::ResetNotesClick(QAction* Item)
             SetParagraphType(doc, i, 0);
     }
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmFootnotesPopup()
@@ -123,9 +126,9 @@ void TfrmDocViewer::pmFootnotesPopup()
 
 void TfrmDocViewer::PaperSizeClick(QAction* Item)
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetPaperSize(quint8(Item->property("Tag").toInt()));
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmPaperSizePopup()
@@ -137,9 +140,9 @@ void TfrmDocViewer::pmPaperSizePopup()
 
 void TfrmDocViewer::OrientationClick(QAction* Item)
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->SetPortrait(Item == pmiPortrait);
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmPaperOrientationPopup()
@@ -153,6 +156,7 @@ void TfrmDocViewer::spnMarginChange(TBlankableDoubleSpin* Spin)
 {
     if (RibbonUpdating || Spin->IsBlank())
         return;
+    TEditScope edit(*GetCurrentDocument());
     TBWDocument& doc = *GetCurrentDocument();
     const float value = float(Spin->value());
     if (Spin == spnMarginTop)
@@ -165,53 +169,54 @@ void TfrmDocViewer::spnMarginChange(TBlankableDoubleSpin* Spin)
         doc.SetMarginBottom(value);
     doc.SetSaved(false);
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::OpenPageForm()
 {
     if (!PageSetupDialog())
         return;
+    TEditScope edit(*GetCurrentDocument());
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::tlbLinksOptionClick()
 {
     if (!EditLinkDialog(GetCurrentDocument()->GetSelFirstWord()))
         return;
+    TEditScope edit(*GetCurrentDocument());
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::btnAutoRefreshLinksClick()
 {
     TBWDocument& doc = *GetCurrentDocument();
+    // Only the ribbon shows it.
+    TEditScope edit(doc, {.Update = vuNone});
     ToggleDocumentFlag(doc, &TBWDocument::AutoRefreshLinks, &TBWDocument::SetAutoRefreshLinks);
     UpdateRibbon();
-    doc.AddRestorePoint();
 }
 
 void TfrmDocViewer::btnExportLinksClick()
 {
     TBWDocument& doc = *GetCurrentDocument();
+    // Only the ribbon shows it.
+    TEditScope edit(doc, {.Update = vuNone});
     ToggleDocumentFlag(doc, &TBWDocument::ExportLinks, &TBWDocument::SetExportLinks);
     UpdateRibbon();
-    doc.AddRestorePoint();
 }
 
 void TfrmDocViewer::btnLinksBoldClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::ReferencesBold, &TBWDocument::SetReferencesBold);
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::btnLinksItalicClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::ReferencesItalic, &TBWDocument::SetReferencesItalic);
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::btnLinkBorderClick()
@@ -226,9 +231,9 @@ void TfrmDocViewer::pmiDualPagePDFClick()
 
 void TfrmDocViewer::pmiAutoFormatClick()
 {
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->AutoFormat(0);
     LayOutAll();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::pmiAutonumberParsClick()

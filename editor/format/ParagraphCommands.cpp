@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/DocParStyleForm.h"
 #include "editor/format/FormatSelection.h"
@@ -39,23 +40,25 @@ void TfrmDocViewer::cboParStyleChange()
     const int index = cboParStyle->currentIndex();
     if (!sel.Valid || index < 0 || index >= doc.GetParStyleCount())
         return;
+    // The page view and the ribbon refresh here, the rest not at all.
+    TEditScope edit(doc, {.Update = vuNone});
     doc.ApplyParStyle(sel.First, sel.Last, index, -1, true);
     // A style brings its own fonts.
     doc.MarkMeasureAll();
     RefreshPreview(-1);
     UpdateRibbon();
-    doc.AddRestorePoint();
 }
 
 void TfrmDocViewer::ParAlignClick(int Alignment)
 {
     // Mended: the view shows the new alignment at once (the layout is
     // marked dirty), where writing through the record alone did not.
-    if (ChangeSelectedParagraphs(*GetCurrentDocument(),
-                                 [Alignment](TBWParStyle& s) { s.Alignment = quint8(Alignment); }))
-        RefreshAndSnapshot();
-    else
+    TEditScope edit(*GetCurrentDocument());
+    if (!ChangeSelectedParagraphs(*GetCurrentDocument(),
+                                  [Alignment](TBWParStyle& s) { s.Alignment = quint8(Alignment); })) {
+        edit.Cancel();
         ParAlignUpdate();   // the button's own toggle undone
+    }
 }
 
 void TfrmDocViewer::spnIndentChange(TBlankableDoubleSpin* Spin)
@@ -68,24 +71,27 @@ void TfrmDocViewer::spnIndentChange(TBlankableDoubleSpin* Spin)
                                 : Spin == spnSpaceAbove  ? &TBWParStyle::SpaceAbove
                                                          : &TBWParStyle::SpaceBelow;
     TBWDocument& doc = *GetCurrentDocument();
-    if (!ChangeSelectedParagraphs(doc, [field, value](TBWParStyle& s) { s.*field = value; }))
+    // The page view, its caret and the status bar refresh here.
+    TEditScope edit(doc, {.Update = vuNone});
+    if (!ChangeSelectedParagraphs(doc, [field, value](TBWParStyle& s) { s.*field = value; })) {
+        edit.Cancel();
         return;
+    }
     LayOutAll();
     RefreshPreview(-1);
     UpdateCaret();
     RefreshStatusbar();
-    doc.AddRestorePoint();
 }
 
 void TfrmDocViewer::EditParStyle()
 {
     if (!GetCurrentDocument()->HasSelection())
         return;
+    TEditScope edit(*GetCurrentDocument());
     // Whatever the dialog reports, its styles may have changed.
     EditParStyleDialog();
     LayOutAll();
     FillParStyleCombo();
-    RefreshAndSnapshot();
 }
 
 void TfrmDocViewer::ParAlignUpdate()

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <functional>
 
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/DocWordForm.h"
 #include "editor/format/FormatSelection.h"
@@ -50,51 +51,50 @@ void TfrmDocViewer::LayOutAll()
     GetCurrentDocument()->MarkMeasureAll();
 }
 
-void TfrmDocViewer::RefreshAndSnapshot()
-{
-    RefreshViews(-1, false, false);
-    GetCurrentDocument()->AddRestorePoint();
-}
-
 void TfrmDocViewer::WordBoldExecute()
 {
+    TEditScope edit(*GetCurrentDocument());
     const bool on = actBold->isChecked();
-    if (ForSelectedWords(*GetCurrentDocument(), [on](TBWWord& w) { w.SetBold(on); }))
-        RefreshAndSnapshot();
+    if (!ForSelectedWords(*GetCurrentDocument(), [on](TBWWord& w) { w.SetBold(on); }))
+        edit.Cancel();
 }
 
 void TfrmDocViewer::WordItalicExecute()
 {
+    TEditScope edit(*GetCurrentDocument());
     const bool on = actItalic->isChecked();
-    if (ForSelectedWords(*GetCurrentDocument(), [on](TBWWord& w) { w.SetItalic(on); }))
-        RefreshAndSnapshot();
+    if (!ForSelectedWords(*GetCurrentDocument(), [on](TBWWord& w) { w.SetItalic(on); }))
+        edit.Cancel();
 }
 
 void TfrmDocViewer::WordSuperscriptExecute()
 {
+    TEditScope edit(*GetCurrentDocument());
     const bool on = actSuperscript->isChecked();
-    if (ForSelectedWords(*GetCurrentDocument(), [on](TBWWord& w) { w.SetSuperscript(on); }))
-        RefreshAndSnapshot();
+    if (!ForSelectedWords(*GetCurrentDocument(), [on](TBWWord& w) { w.SetSuperscript(on); }))
+        edit.Cancel();
 }
 
 void TfrmDocViewer::WordAutoCapExecute()
 {
     const quint8 mode = actCapitalization->isChecked() ? CapsInitial : CapsNone;
-    if (!ForSelectedWords(*GetCurrentDocument(), [mode](TBWWord& w) { w.SetCapitalization(mode); }))
+    TEditScope edit(*GetCurrentDocument());
+    if (!ForSelectedWords(*GetCurrentDocument(), [mode](TBWWord& w) { w.SetCapitalization(mode); })) {
+        edit.Cancel();
         return;
-    RefreshViews(-1, false, false);
+    }
     UpdateWordFormatButtons();
-    GetCurrentDocument()->AddRestorePoint();
 }
 
 void TfrmDocViewer::AutoCapsClick(QAction* Item)
 {
     const quint8 mode = quint8(Item->property("Tag").toInt());
-    if (!ForSelectedWords(*GetCurrentDocument(), [mode](TBWWord& w) { w.SetCapitalization(mode); }))
+    TEditScope edit(*GetCurrentDocument());
+    if (!ForSelectedWords(*GetCurrentDocument(), [mode](TBWWord& w) { w.SetCapitalization(mode); })) {
+        edit.Cancel();
         return;
-    RefreshViews(-1, false, false);
+    }
     UpdateWordFormatButtons();
-    GetCurrentDocument()->AddRestorePoint();
 }
 
 void TfrmDocViewer::pmAutoCapsPopup()
@@ -128,7 +128,8 @@ void TfrmDocViewer::EditWordFormat()
     const TFormatSelection sel = GetFormatSelection(*GetCurrentDocument());
     if (!sel.Valid)
         return;
+    TEditScope edit(*GetCurrentDocument());
     TBWWordIDArray words;
-    if (GetVisibleSelectedWords(words, sel.First, sel.Last) && EditWordFormatDialog(words))
-        RefreshAndSnapshot();
+    if (!GetVisibleSelectedWords(words, sel.First, sel.Last) || !EditWordFormatDialog(words))
+        edit.Cancel();
 }

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "document/BWDocuments.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/grid/DocGridDelegate.h"
 #include "editor/grid/DocGridModel.h"
@@ -33,8 +34,12 @@ bool TfrmDocViewer::ApplyGridCellText(int Column, int RealRow, const QString& Te
 
 void TfrmDocViewer::grdDocCellValidate(int Column, int Row, const QString& Text)
 {
+    // The grid repaints its rows and the page view refreshes here.
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     if (ApplyGridCellText(Column, grdDocOrder->RealRowOfDisplayed(Row), Text))
         EndGridEdit(Row - 1, Row);
+    else
+        edit.Cancel();
 }
 
 void TfrmDocViewer::EndGridEdit(int FirstRow, int LastRow)
@@ -43,7 +48,6 @@ void TfrmDocViewer::EndGridEdit(int FirstRow, int LastRow)
     const QRect first = grdDoc->visualRect(grdDocOrder->index(qMax(FirstRow, 0), 0));
     const QRect last = grdDoc->visualRect(grdDocOrder->index(qMax(LastRow, 0), 0));
     grdDoc->viewport()->update(0, first.top(), grdDoc->viewport()->width(), last.bottom() - first.top() + 1);
-    GetCurrentDocument()->AddRestorePoint();
 }
 
 namespace {
@@ -134,10 +138,11 @@ void TfrmDocViewer::pmiEditPasteClick()
         PlaceGridPaste(lines, grdDocOrder->RealRowOfDisplayed(top), grdDocOrder->RealRowOfDisplayed(bottom), left,
                        grdDocOrder->RealRowCount(), GridColumnCount(),
                        [this](int RealRow) { return grdDocOrder->IsRealRowShown(RealRow); });
-    for (const TGridPasteCell& cell : cells)
-        ApplyGridCellText(cell.Column, cell.RealRow, cell.Text);
-    RefreshViews(-1, false, false);
-    GetCurrentDocument()->AddRestorePoint();
+    {
+        TEditScope edit(*GetCurrentDocument());
+        for (const TGridPasteCell& cell : cells)
+            ApplyGridCellText(cell.Column, cell.RealRow, cell.Text);
+    }
     if (shortened)
         ShowMessageBox(this, _("The clipboard text was too long for the grid: only its first part was pasted."),
                        _("Paste"), mbOk | mbIconWarning);
@@ -148,6 +153,7 @@ void TfrmDocViewer::pmiEditBlankClick()
     int left, top, right, bottom;
     if (!GridSelectionBounds(left, top, right, bottom))
         return;
+    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
             const bool punctuation = column == GridColLeading || column == GridColTrailing;

@@ -68,7 +68,7 @@ void TfrmDocViewer::SetColumnFilterText(int Column, const QString& Text)
     grdDocHeader->SetCondition(Column, Text);
     RebuildGridFilters();
     ResortGrid();
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }
 
 void TfrmDocViewer::ClearGridFilters()

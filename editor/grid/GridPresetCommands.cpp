@@ -22,7 +22,7 @@ void TfrmDocViewer::ApplyGridPreset(const TGridPreset& Preset)
     if (Preset.SortStyle == gssFrequency)
         CountGridFrequencies();
     SortGridByColumn(Preset.SortColumn, Preset.Ascending);
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
     SelectFirstGridRow(Preset.ScrollToTop);
 }
 
@@ -45,5 +45,5 @@ void TfrmDocViewer::btnShowWordLocksClick()
 {
     GridShowLocks = actShowWordLocks->isChecked();
     ClearGridSortsAndFilters();
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "document/BWDocuments.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/grid/DocGridModel.h"
 #include "editor/grid/DocGridProxy.h"
@@ -50,7 +51,7 @@ void TfrmDocViewer::ChangeGridSelection(int Left, int Top, int Right, int Bottom
     doc.SetSelLastWord(last);
     doc.SetCaretMode(0);
     const QScopedValueRollback<bool> fromGrid(m_gridSelectionFromGrid, FromGrid);
-    RefreshViews(show, true, false);
+    GetCurrentDocument()->AnnounceChange({.ShowWord = show, .FollowInMain = true});
 }
 
 bool TfrmDocViewer::GetVisibleSelectedWords(TBWWordIDArray& Indexes, int First, int Last)
@@ -71,11 +72,10 @@ void TfrmDocViewer::grdDocClickCell(int Column, int Row)
     if (Column != GridColExtra || !GridLockColumn() || word < 0)
         return;
     TBWDocument& doc = *GetCurrentDocument();
+    TEditScope edit(doc, {.Update = vuGrid});
     TBWWord* clicked = doc.Words.GetItem(word);
     clicked->SetLocked(!clicked->Data.Locked);
     m_gridBuild.Current = false;
-    grdDoc->viewport()->update();
-    doc.AddRestorePoint();
 }
 
 void TfrmDocViewer::grdDocRightClickCell(int Column, int Row, const QPoint& Global)
@@ -96,7 +96,7 @@ void TfrmDocViewer::grdDocRightClickCell(int Column, int Row, const QPoint& Glob
             GetCurrentDocument()->SelectWord(word, false);
             GetCurrentDocument()->SetCaretMode(0);
             const QScopedValueRollback<bool> fromGrid(m_gridSelectionFromGrid, true);
-            RefreshViews(word, false, false);
+            GetCurrentDocument()->AnnounceChange({.ShowWord = word});
         }
     }
     pmDocEdit->popup(Global);

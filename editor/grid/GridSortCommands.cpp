@@ -110,11 +110,11 @@ void TfrmDocViewer::GridFilterDistinctRows()
     grdDocOrder->SetMask({});
     grdDocHeader->SetFilterActive(false);
     SetGridDistinctRows(pmiGridDistinctRows->isChecked());
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
     if (filtered)
         RebuildGridFilters();
     ResortGrid();
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }
 
 void TfrmDocViewer::ClearGridSortsAndFilters()
@@ -128,7 +128,7 @@ void TfrmDocViewer::ClearGridSortsAndFilters()
     } else {
         SortGridByColumn(GridColNumber, true);
     }
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }
 
 void TfrmDocViewer::pmGridFixedPopup()

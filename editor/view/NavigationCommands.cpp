@@ -11,7 +11,7 @@ void TfrmDocViewer::RunCaretCommand(TCaretCommand Command)
     TDocumentSelectionHost host(*GetCurrentDocument());
     const TSelectionStep step = TSelectionController(host).Run(Command, ExtendAtEnd);
     if (step.Refresh)
-        RefreshViews(step.Word, step.FollowInMain, false);
+        GetCurrentDocument()->AnnounceChange({.ShowWord = step.Word, .FollowInMain = step.FollowInMain});
 }
 
 void TfrmDocViewer::actPrevGoLeftExecute()
@@ -127,19 +127,19 @@ void TfrmDocViewer::actSelectNextUncheckedExecute()
 void TfrmDocViewer::actSelectAllExecute()
 {
     GetCurrentDocument()->SelectAll();
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }
 
 void TfrmDocViewer::actSelectNoneExecute()
 {
     GetCurrentDocument()->SelectNone();
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }
 
 void TfrmDocViewer::actSelectParExecute()
 {
     GetCurrentDocument()->SelectParagraphs();
-    RefreshViews(-1, false, false);
+    GetCurrentDocument()->AnnounceChange();
 }
 
 // The main window does not look the word up.
@@ -151,5 +151,5 @@ void TfrmDocViewer::GotoBookmark(const QString& Name)
         return;
     TDocumentSelectionHost host(*doc);
     TSelectionController(host).SelectOnly(word);
-    RefreshViews(word, false, false);
+    GetCurrentDocument()->AnnounceChange({.ShowWord = word});
 }

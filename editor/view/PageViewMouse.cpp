@@ -38,13 +38,13 @@ void TfrmDocViewer::lstPreviewMouseDown(Qt::MouseButton Button, Qt::KeyboardModi
         quint8 caret = 0;
         const int word = line >= 0 ? doc.HitTestLine(line, lstPreview->PageX(X), msDrawing, caret) : -1;
         if (line < 0) {
-            RefreshViews(-1, false, false);
+            GetCurrentDocument()->AnnounceChange();
         } else if (word >= 0 && word < doc.Words.Count() && !(Button == Qt::RightButton && InSelection(doc, word))) {
             const bool extend = Shift.testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier);
             doc.SelectWord(word, extend);
             doc.SetCaretMode(extend ? 0 : caret);
             const int sideways = lstPreview->horizontalScrollBar()->value();
-            RefreshViews(word, true, false);
+            GetCurrentDocument()->AnnounceChange({.ShowWord = word, .FollowInMain = true});
             lstPreview->ScrollToRow(row);
             lstPreview->horizontalScrollBar()->setValue(sideways);
         }

@@ -13,6 +13,7 @@
 #include "editor/view/PageView.h"
 #include "editor/view/ViewPaint.h"
 #include "editor/window/WindowParts.h"
+#include "foundation/desktop/MainFormServices.h"
 #include "platform/widgets/ActionList.h"
 #include "ui_TfrmDocViewer.h"
 
@@ -53,8 +54,15 @@ void TfrmDocViewer::SetUpPageView()
     pmZoom->addAction(pmiZoomPage);
     connect(pmZoom, &QMenu::aboutToShow, this, [this] { pmZoomPopup(); });
 
+    // The painter hands back the caret's place as it paints the caret's
+    // line, and the view's own bar follows it.
     lstPreview->SetRowPainter([this](TCanvas& Canvas, int Row, const QRect& Cell) {
-        PaintViewRow(*GetCurrentDocument(), Canvas, SimpleView, Row, Cell);
+        const TRowPaint painted = PaintViewRow(*GetCurrentDocument(), Canvas, SimpleView, Row, Cell,
+                                               MainFormServices().MainFormActive());
+        if (painted.Caret)
+            CaretRect = *painted.Caret;
+        if (painted.Line)
+            UpdateCaret();
     });
     connect(lstPreview, &TPageView::MouseDown, this,
             [this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {

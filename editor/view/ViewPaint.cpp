@@ -10,9 +10,12 @@ float ZoomScale(const TBWDocument& Doc)
     return Doc.PreviewZoom / 100.0f;
 }
 
-void PaintLine(TBWDocument& Doc, TCanvas& Canvas, int Line, const QRect& Cell, bool SimpleView)
+TRowPaint PaintLine(TBWDocument& Doc, TCanvas& Canvas, int Line, const QRect& Cell, bool SimpleView, bool MainActive)
 {
-    Doc.DrawLine(Line, Canvas, Cell, SimpleView, false, Doc.OutputMonoColor, ZoomScale(Doc), false, msDrawing, false);
+    if (Line < 0 || Line >= Doc.Lines.size())
+        return {};
+    return {true, Doc.DrawLine(Line, Canvas, Cell, SimpleView, false, Doc.OutputMonoColor, ZoomScale(Doc), false,
+                               msDrawing, false, MainActive)};
 }
 
 // A header or footer keeps within the page's side margins.
@@ -23,32 +26,34 @@ void PaintPageText(TBWDocument& Doc, TCanvas& Canvas, const TBWLineXRef& Row, co
     Doc.DrawHeaderFooter(Row.Page, Row.Kind == rkHeader, 0, ZoomScale(Doc), text, Canvas);
 }
 
-void PaintPrintRow(TBWDocument& Doc, TCanvas& Canvas, const TBWLineXRef& Row, const QRect& Cell)
+TRowPaint PaintPrintRow(TBWDocument& Doc, TCanvas& Canvas, const TBWLineXRef& Row, const QRect& Cell, bool MainActive)
 {
     if (Row.Kind == rkGapAbovePage || Row.Kind == rkGapBelowPage) {
         Canvas.FillRect(Cell, PageGapColor);
-        return;
+        return {};
     }
     Canvas.FillRect(Cell, PaperColor);
     switch (Row.Kind) {
-    case rkLine: PaintLine(Doc, Canvas, Row.Line, Cell, false); break;
+    case rkLine: return PaintLine(Doc, Canvas, Row.Line, Cell, false, MainActive);
     case rkHeader:
     case rkFooter: PaintPageText(Doc, Canvas, Row, Cell); break;
     default: break;
     }
+    return {};
 }
 
 }  // namespace
 
-void PaintViewRow(TBWDocument& Doc, TCanvas& Canvas, bool SimpleView, int Row, const QRect& Cell)
+TRowPaint PaintViewRow(TBWDocument& Doc, TCanvas& Canvas, bool SimpleView, int Row, const QRect& Cell,
+                       bool MainFormActive)
 {
     if (SimpleView) {
         if (Row < 0 || Row >= Doc.Lines.size())
-            return;
+            return {};
         Canvas.FillRect(Cell, PaperColor);
-        PaintLine(Doc, Canvas, Row, Cell, true);
-        return;
+        return PaintLine(Doc, Canvas, Row, Cell, true, MainFormActive);
     }
     if (Row >= 0 && Row < Doc.Rows.size())
-        PaintPrintRow(Doc, Canvas, Doc.Rows[Row], Cell);
+        return PaintPrintRow(Doc, Canvas, Doc.Rows[Row], Cell, MainFormActive);
+    return {};
 }

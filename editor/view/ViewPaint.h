@@ -6,6 +6,7 @@
 // its output mono colour, with the editor's measurements (metric set 2)
 // and without formatting marks.
 #include <QRect>
+#include <optional>
 
 #include "platform/values/Color.h"
 
@@ -18,6 +19,15 @@ constexpr TColor PageGapColor = 0x808080;
 // colours, since the painters draw dark text.
 constexpr TColor PaperColor = 0xFFFFFF;
 
+// What painting a row leaves for the caret: whether a line of words was
+// painted, and the caret bar's place when it is on that line.
+struct TRowPaint {
+    bool Line = false;
+    std::optional<QRect> Caret;
+};
+
 // Paints row Row of the current view into Cell. A row outside the layout's
-// arrays paints nothing.
-void PaintViewRow(TBWDocument& Doc, TCanvas& Canvas, bool SimpleView, int Row, const QRect& Cell);
+// arrays paints nothing. While the main window is active the painter draws
+// the caret bar itself.
+TRowPaint PaintViewRow(TBWDocument& Doc, TCanvas& Canvas, bool SimpleView, int Row, const QRect& Cell,
+                       bool MainFormActive = false);

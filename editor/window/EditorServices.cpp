@@ -7,11 +7,6 @@ namespace {
 
 class TDocViewerServices : public TDocEditorServices {
 public:
-    void RefreshViews(int wordToShow, bool notifyMain, bool rebuildFilters) override
-    {
-        if (DocEditorExists())
-            GetDocEditor()->RefreshViews(wordToShow, notifyMain, rebuildFilters);
-    }
     bool DocEditorExists() override { return ::DocEditorExists(); }
     void ShowDocEditor() override
     {
@@ -40,20 +35,6 @@ public:
         return GetDocEditor()->LoadDocumentFile(fileName, addToRecent);
     }
     void OpenDocumentCommand() override { GetDocEditor()->actFileOpenExecute(nullptr); }
-    void SetCaretRect(const QRect& Rect) override
-    {
-        if (::DocEditorExists())
-            GetDocEditor()->CaretRect = Rect;
-    }
-    // Whether the caret shows.
-    bool UpdateCaret() override
-    {
-        if (!::DocEditorExists())
-            return false;
-        TfrmDocViewer* editor = GetDocEditor();
-        editor->UpdateCaret();
-        return editor->lstPreview->CaretBarShown();
-    }
     // The editor's caret one step right or left, with its refresh and the
     // main window's look-up.
     void GotoNextWord() override

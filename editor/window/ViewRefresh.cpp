@@ -1,6 +1,7 @@
-// RefreshViews, the one refresh every command of the editor (and the code
-// outside it that changes the document) runs afterwards, and its steps.
+// RefreshViews, the one refresh that follows every change the document
+// announces (the end of an edit, a caret move), and its steps.
 #include <QFileInfo>
+#include <QTableView>
 
 #include "document/BWDocuments.h"
 #include "editor/DocViewForm.h"
@@ -25,6 +26,28 @@ void TfrmDocViewer::RefreshViews(int FromWord, bool FollowInMain, bool RefilterG
         MainFormServices().LookUpCurrentDocWord();
     UpdateCaret();
     UpdateActionStates();
+}
+
+void TfrmDocViewer::DocumentChanged(TBWDocument& Doc, const TDocChange& Change)
+{
+    if (&Doc != GetCurrentDocument())
+        return;
+    // An edit has taken its restore point: Undo and Redo see it even where
+    // the views need no refresh.
+    if (Change.Edited) {
+        actUndoUpdate(actUndo);
+        actRedoUpdate(actRedo);
+    }
+    switch (Change.Update) {
+    case vuNone:
+        break;
+    case vuGrid:
+        grdDoc->viewport()->update();
+        break;
+    case vuAll:
+        RefreshViews(Change.ShowWord, Change.FollowInMain, Change.RefilterGrid);
+        break;
+    }
 }
 
 void TfrmDocViewer::UpdateActionStates()

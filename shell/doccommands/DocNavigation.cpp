@@ -3,7 +3,6 @@
 #include <QAction>
 
 #include "document/BWDocuments.h"
-#include "document/DocEditorServices.h"
 #include "foundation/fonts/BWFont.h"
 #include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
@@ -35,7 +34,7 @@ void TMainForm::MoveToDocWord(bool forward)
     LookUpCurrentDocWord();
     // The own editor shows the word it moved to.
     if (TargetApp && TargetApp->TargetKind() == tkOwnEditor)
-        DocEditorServices().RefreshViews(GetCurrentDocument()->GetSelFirstWord(), false, false);
+        GetCurrentDocument()->AnnounceChange({.ShowWord = ShowSelectedWord});
 }
 
 void TMainForm::LookUpCurrentDocWord()

@@ -10,6 +10,7 @@
 #include "dictionary/dialogs/DictSettingsLists.h"
 #include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
+#include "document/model/EditScope.h"
 #include "foundation/settings/Options.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
@@ -74,9 +75,8 @@ void TMainForm::InsertIntoOwnDocument(const TResultRow& row)
         definition = shortened;
     }
     TBWDocument* document = GetCurrentDocument();
+    TEditScope edit(*document);
     document->InsertDictionaryWord(row.Id, definition, FirstDefinitionLanguageName());
-    document->AddRestorePoint();
-    editor.RefreshViews(-1, false, false);
 }
 
 void TMainForm::InsertIntoTarget(const TResultRow& row, bool leadingSpace)

@@ -6,6 +6,7 @@
 #include "dictionary/dialogs/DictSettingsLists.h"
 #include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
+#include "document/model/EditScope.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/romanization/CantoneseRendering.h"
 #include "foundation/romanization/MandarinRendering.h"
@@ -95,6 +96,8 @@ void TBWDocApp::InsertText(const QString& text, const TBWFont& font)
         return;
     const QChar ch = text.at(0);
     TBWDocument& doc = *GetCurrentDocument();
+    // One undo step for exactly this character, then the views' refresh.
+    TEditScope edit(doc);
     if (!doc.HasSelection())
         InsertBlankWord(doc, doc.Words.Count());
     TBWWord* word = doc.GetSelWord(0);
@@ -112,10 +115,6 @@ void TBWDocApp::InsertText(const QString& text, const TBWFont& font)
     } else {
         word->SetLeadingText(word->Data.LeadingText.Text() + ch);
     }
-    // The snapshot follows the change, as after every editing command, so
-    // that one Undo removes exactly this character.
-    doc.AddRestorePoint();
-    DocEditorServices().RefreshViews(-1, false, false);
 }
 
 void TBWDocApp::SetWindowBounds(int left, int top, int width, int height, bool activate)
@@ -125,9 +124,8 @@ void TBWDocApp::SetWindowBounds(int left, int top, int width, int height, bool a
 
 void TBWDocApp::BreakParagraph()
 {
-    TBWDocument& doc = *GetCurrentDocument();
-    doc.InsertParagraphBreak();
-    doc.AddRestorePoint();
+    // An edit of its own: one undo step.
+    GetCurrentDocument()->InsertParagraphBreak();
 }
 
 void TBWDocApp::GotoNextWord()

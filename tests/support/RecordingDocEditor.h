@@ -1,20 +1,30 @@
 #pragma once
-// A stand-in for the document editor window behind the document model's
-// seam: it records what the main window and the targets ask of it.
+// A stand-in for the document editor window behind the document layer's
+// seam: it records what the main window and the targets ask of it, and
+// listens to the current document's changes as the editor does.
 #include <QRect>
 #include <QStringList>
 
+#include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
 
 // The editor window as the main window sees it.
 class TRecordingDocEditor : public TDocEditorServices {
 public:
-    void RefreshViews(int wordToShow, bool notifyMain, bool rebuildFilters) override
+    TRecordingDocEditor()
     {
-        Refreshes.append(QStringLiteral("Refresh(%1,%2,%3)")
-                             .arg(wordToShow)
-                             .arg(notifyMain ? "true" : "false", rebuildFilters ? "true" : "false"));
+        m_listener = AddDocListener([this](TBWDocument& Doc, const TDocChange& Change) {
+            if (&Doc == GetCurrentDocument() && Change.Update == vuAll)
+                Refreshes.append(QStringLiteral("Refresh(%1,%2,%3)")
+                                     .arg(Change.ShowWord)
+                                     .arg(Change.FollowInMain ? "true" : "false",
+                                          Change.RefilterGrid ? "true" : "false"));
+        });
     }
+    ~TRecordingDocEditor() override { RemoveDocListener(m_listener); }
+    TRecordingDocEditor(const TRecordingDocEditor&) = delete;
+    TRecordingDocEditor& operator=(const TRecordingDocEditor&) = delete;
+
     void OpenDocumentCommand() override { Calls.append(QStringLiteral("Open")); }
     bool DocEditorExists() override { return Exists; }
     void ShowDocEditor() override
@@ -49,6 +59,10 @@ public:
     bool Showing = false;
     bool AgreesToClose = true;
     QStringList Calls;
-    // The view refreshes, apart from the calls above.
+    // The view refreshes the current document announced, apart from the
+    // calls above.
     QStringList Refreshes;
+
+private:
+    int m_listener = 0;
 };

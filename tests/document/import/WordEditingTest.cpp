@@ -132,11 +132,14 @@ struct TBreakCase {
 
 TEST_F(WordEditingTest, InsertParagraphBreakInEachCase)
 {
-    struct TRecorder : TDocEditorServices {
+    // The words the views are asked to show, one per announced change.
+    struct TRecorder {
         QList<int> shown;
-        void RefreshViews(int word, bool, bool) override { shown.append(word); }
     } recorder;
-    SetDocEditorServices(&recorder);
+    const int listener = AddDocListener([&recorder](TBWDocument&, const TDocChange& change) {
+        if (change.Update == vuAll)
+            recorder.shown.append(change.ShowWord);
+    });
     const TBreakCase cases[] = {
         {0, 0, 0, 0, u"[]¶ *[]¶", 0},
         {3, 2, 2, 2, u"[a] [b] [c] *[]¶", 0},       // after the last word
@@ -161,7 +164,7 @@ TEST_F(WordEditingTest, InsertParagraphBreakInEachCase)
         EXPECT_EQ(parts.join(u' '), QString::fromUtf16(c.Result)) << c.Words << " " << c.First << " " << int(c.Caret);
         EXPECT_EQ(Doc().CaretMode, c.CaretAfter);
     }
-    SetDocEditorServices(nullptr);
+    RemoveDocListener(listener);
     EXPECT_EQ(recorder.shown, QList<int>(std::size(cases), -1));
 }
 

@@ -74,12 +74,12 @@ TEST_F(DocumentTest, EditorServicesDefaultToNothing)
 {
     struct TRecorder : TDocEditorServices {
         int calls = 0;
-        void RefreshViews(int, bool, bool) override { ++calls; }
+        void ShowDocEditor() override { ++calls; }
     } recorder;
-    DocEditorServices().RefreshViews(-1, false, false);
+    DocEditorServices().ShowDocEditor();
     SetDocEditorServices(&recorder);
-    DocEditorServices().RefreshViews(-1, false, false);
+    DocEditorServices().ShowDocEditor();
     SetDocEditorServices(nullptr);
-    DocEditorServices().RefreshViews(-1, false, false);
+    DocEditorServices().ShowDocEditor();
     EXPECT_EQ(recorder.calls, 1);
 }

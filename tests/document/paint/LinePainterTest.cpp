@@ -249,11 +249,10 @@ TEST_F(BackgroundTest, TheCaretBarForEachModeAndWhileTheMainWindowIsActive)
         bool MainActive;
         int Left;        // -1: no caret
     };
-    TActiveMainForm mainForm;
     for (const TCase& c : {TCase{0, false, -1}, TCase{1, false, -2}, TCase{2, false, 0}, TCase{1, true, -2}}) {
         Doc().SelectWord(1, false);
         Doc().SetCaretMode(c.Mode);
-        SetMainFormServices(c.MainActive ? &mainForm : nullptr);
+        MainActive = c.MainActive;
         Editor.CaretSets = 0;
         Editor.Updates = 0;
         Draw(0);

@@ -1,42 +1,35 @@
 #pragma once
-// Lines laid out and painted on the recording canvas, with the editor and
-// the main window replaced by recorders.
-#include "document/DocEditorServices.h"
-#include "foundation/desktop/MainFormServices.h"
+// Lines laid out and painted on the recording canvas; what each painting
+// hands back for the editor's caret is recorded.
+#include <optional>
+
 #include "tests/document/layout/LayoutFixture.h"
 
-struct TCaretRecorder : TDocEditorServices {
+// The caret places the painter returned.
+struct TCaretRecorder {
     QRect Caret;
     int CaretSets = 0;
+    // Paintings that handed their result back.
     int Updates = 0;
-    void RefreshViews(int, bool, bool) override {}
-    void SetCaretRect(const QRect& Rect) override
-    {
-        Caret = Rect;
-        ++CaretSets;
-    }
-    bool UpdateCaret() override
+    void Record(const std::optional<QRect>& Painted)
     {
         ++Updates;
-        return true;
+        if (!Painted)
+            return;
+        Caret = *Painted;
+        ++CaretSets;
     }
-};
-
-struct TActiveMainForm : TMainFormServices {
-    bool Active = true;
-    void SetMainFormEnabled(bool) override {}
-    QRect MainFormBounds() const override { return QRect(); }
-    bool MainFormActive() const override { return Active; }
 };
 
 class PaintTest : public LayoutTest {
 protected:
     TCaretRecorder Editor;
+    // The paint option: the main window is active.
+    bool MainActive = false;
 
     void SetUp() override
     {
         LayoutTest::SetUp();
-        SetDocEditorServices(&Editor);
         Doc().PunctNextToMainText = false;
         Doc().ShowFullRomWithChin = false;
         Doc().OutputInvertLines = false;
@@ -46,8 +39,6 @@ protected:
     }
     void TearDown() override
     {
-        SetDocEditorServices(nullptr);
-        SetMainFormServices(nullptr);
         LayoutTest::TearDown();
     }
 
@@ -83,7 +74,8 @@ protected:
     void Draw(int line, bool simple = true, int top = 100, bool output = false)
     {
         Canvas.Calls.clear();
-        Doc().DrawLine(line, Canvas, QRect(0, top, 400, 60), simple, output, ColorUnset, 1.0f, false, 2, output);
+        Editor.Record(Doc().DrawLine(line, Canvas, QRect(0, top, 400, 60), simple, output, ColorUnset, 1.0f, false, 2,
+                                     output, MainActive));
     }
 
     QList<TRecordingCanvas::TCall> Calls(const QString& kind)

@@ -499,3 +499,58 @@ TEST_F(EditingWindowTest, UndoAndRedoWithTheKeysRestoreTheStoredSelection)
 }
 
 }  // namespace
+
+namespace {
+
+// Each key command is one edit: one restore point and one announcement of
+// the document, even where the model's own operation is an edit (Enter),
+// and Undo is ready as the views refresh.
+TEST_F(EditingWindowTest, EachKeyCommandIsOneEditWithOneRestorePointAndOneAnnouncement)
+{
+    Open({u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s});
+    Editor().show();
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    SelectAndUpdate(1, 1, 0);
+    QList<TDocChange> heard;
+    QList<bool> undoReady;
+    const int listener = AddDocListener([&](TBWDocument& doc, const TDocChange& change) {
+        heard.append(change);
+        undoReady.append(doc.RestorePoints.CurrentIndex() > 0);
+    });
+    QWidget* view = Editor().lstPreview;
+    view->setFocus();
+    struct TKey {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int NewPoints;   // Undo steps back: no point of its own
+    };
+    const TKey keys[] = {
+        {Qt::Key_Return, Qt::NoModifier, 1},
+        {Qt::Key_Delete, Qt::NoModifier, 1},
+        {Qt::Key_Z, Qt::ControlModifier, 0},
+    };
+    for (const TKey& key : keys) {
+        const int points = Doc().RestorePoints.Count();
+        const QString before = Render();
+        heard.clear();
+        undoReady.clear();
+        QTest::keyClick(view, key.Key, key.Modifiers);
+        EXPECT_NE(Render(), before) << int(key.Key);
+        EXPECT_EQ(Doc().RestorePoints.Count(), points + key.NewPoints) << int(key.Key);
+        ASSERT_EQ(heard.size(), 1) << int(key.Key);
+        EXPECT_TRUE(heard[0].Edited);
+        EXPECT_TRUE(undoReady[0]);
+        EXPECT_TRUE(Action("actUndo")->isEnabled());
+    }
+    // A caret move is announced as a plain refresh, with no restore point.
+    const int points = Doc().RestorePoints.Count();
+    heard.clear();
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(Doc().RestorePoints.Count(), points);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_FALSE(heard[0].Edited);
+    RemoveDocListener(listener);
+}
+
+}  // namespace

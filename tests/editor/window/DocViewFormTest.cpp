@@ -120,7 +120,7 @@ TEST_F(DocViewFormTest, TheSeamReachesTheWindow)
     TDocEditorServices& services = DocEditorServices();
     EXPECT_FALSE(services.DocEditorExists());
     EXPECT_TRUE(services.WindowBounds().isNull());
-    services.RefreshViews(-1, false, false);   // no window: nothing made
+    GetCurrentDocument()->AnnounceChange();   // no window: nothing made
     EXPECT_FALSE(DocEditorExists());
 
     services.ShowDocEditor();
