@@ -69,11 +69,14 @@ bool TakeProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
 // Beyond maxBytes the chunks are taken and dropped: an owner sends one
 // transfer at a time, and one left unfinished would keep it waiting.
 bool TakeIncrements(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, qsizetype maxBytes,
-                    const QDeadlineTimer& deadline, QByteArray& text)
+                    QByteArray& text)
 {
     text.clear();
     for (;;) {
-        const TReply<xcb_generic_event_t> event = NextEvent(c, XCB_PROPERTY_NOTIFY, deadline);
+        // The owner has the time to answer for each chunk, so that a long
+        // copy on a busy machine is not given up half read.
+        const TReply<xcb_generic_event_t> event =
+            NextEvent(c, XCB_PROPERTY_NOTIFY, QDeadlineTimer(AnswerTimeoutMs));
         if (!event)
             return false;
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
@@ -127,7 +130,7 @@ bool ReadX11ClipboardText(qsizetype maxBytes, QByteArray& text)
         return false;
     if (type == incremental) {
         xcb_flush(c);
-        return TakeIncrements(c, window, property, maxBytes, deadline, text);
+        return TakeIncrements(c, window, property, maxBytes, text);
     }
     return type == utf8;
 }

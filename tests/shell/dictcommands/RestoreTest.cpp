@@ -36,7 +36,13 @@ TEST_F(RestoreTest, ARestoreEndsTheProgramWithoutTheSaveQuestionAndTheNextStartL
     TScopedFileDialogScript dialogs({zip});
     TScopedMessageBoxScript boxes({idOk, idOk});
     QTimer::singleShot(0, &form, [&form] { form.actRestoreDict->trigger(); });
-    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });   // a restore that does not end the loop
+    // A restore that does not end the loop ends it here. The timer goes with
+    // the test: left running, it would end a later test's dialog and, with
+    // no loop running, every dialog after it.
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    hang.start(20000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     const auto& shown = boxes.Script().Shown();
     ASSERT_EQ(shown.size(), 2);

@@ -81,11 +81,11 @@ TEST_F(ClipboardWatchOnX11, AWordCopiedInAnotherProgramIsListed)
     EXPECT_EQ(form.StatusText().trimmed(), QStringLiteral("Clipboard text found - converted from Traditional Chinese"));
 }
 
-// A copy far longer than the watch's cut: only its start is read from the
-// X server, and the lookup reports the text as truncated.
-// Off until the read of a long copy in pieces is mended: the watch still
-// sees more than the start of it.
-TEST_F(ClipboardWatchOnX11, DISABLED_OnlyTheStartOfALongCopyIsRead)
+// A copy far longer than the watch's cut, sent in pieces: only its start is
+// kept, and the lookup reports the text as truncated. The word is in the
+// simplified script: the sample character data do not know 國, so 中國
+// would be cut into two characters.
+TEST_F(ClipboardWatchOnX11, OnlyTheStartOfALongCopyIsRead)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "this test needs an X server: run it under xvfb-run with QT_QPA_PLATFORM=xcb";
@@ -94,7 +94,7 @@ TEST_F(ClipboardWatchOnX11, DISABLED_OnlyTheStartOfALongCopyIsRead)
     TMainForm& form = Start();
     form.show();
     form.FirstFormActivate();
-    const QByteArray copied = QStringLiteral("中國").toUtf8() + QByteArray(20 * 1024 * 1024, 'a');
+    const QByteArray copied = QStringLiteral("中国").toUtf8() + QByteArray(20 * 1024 * 1024, 'a');
     CopyInAnotherProgram(copied);
     WaitFor([] { return QGuiApplication::clipboard()->mimeData()->hasText(); }, 5000);
 
@@ -107,8 +107,7 @@ TEST_F(ClipboardWatchOnX11, DISABLED_OnlyTheStartOfALongCopyIsRead)
     form.findChild<QAction*>(QStringLiteral("actToolsWatchClipBd"))->trigger();
     ASSERT_EQ(form.ResultCount(), 1);
     EXPECT_EQ(GetDictionary()->GetSimplified(form.SelectedResult()->Id), QStringLiteral("中国"));
-    EXPECT_EQ(form.StatusText().trimmed(),
-              QStringLiteral("Clipboard text truncated - converted from Traditional Chinese"));
+    EXPECT_EQ(form.StatusText().trimmed(), QStringLiteral("Clipboard text truncated"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include "tests/shell/ShellFixture.h"
 
@@ -97,8 +99,12 @@ TEST_F(ShellTest, TerminateApplicationEndsWithoutTheCloseSteps)
     TMainForm& form = Start();
     GetDictionary()->Saved = false;
     const QString before = SettingsText();
-    form.TerminateApplication();   // no loop runs here, so exit(0) only sets the loop's end
-    EXPECT_TRUE(form.close());     // no question: the script has no answers
+    // The program's loop runs, as it does when a command ends the program:
+    // QCoreApplication::exit() without a loop running would make every
+    // later dialog of this test program return at once.
+    QTimer::singleShot(0, &form, [&form] { form.TerminateApplication(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(form.close());   // no question: the script has no answers
     EXPECT_FALSE(form.Closing);
     EXPECT_EQ(SettingsText(), before);
 }
