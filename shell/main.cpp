@@ -17,7 +17,7 @@
 #include "editor/dialogs/DocPasteForm.h"
 #include "editor/dialogs/ToneColorsForm.h"
 // The ePub and HTML import: its dialog and the reader of the last book.
-#include "editor/Epub.h"
+#include "document/import/EpubReader.h"
 #include "editor/import/EpubHTMLForm.h"
 #include "editor/window/EditorServices.h"
 #include "foundation/settings/DataFolders.h"

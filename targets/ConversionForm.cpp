@@ -18,12 +18,13 @@
 #include "platform/desktop/HelpTopics.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "targets/AppInterface.h"
 #include "ui_TfrmConvert.h"
 
 namespace {
 
-TfrmConvert* ConvertFormInstance = nullptr;
+TSingleForm<TfrmConvert> ConvertFormInstance;
 
 // What an error in the Convert handler left for ConvertDocument to raise
 // once the modal loop is over: no error may pass through Qt's event loop.
@@ -422,15 +423,12 @@ void TfrmConvert::RunQuick(quint8 script, quint8 scheme, bool withDefinitions)
 
 TfrmConvert* GetConvertForm()
 {
-    if (!ConvertFormInstance)
-        ConvertFormInstance = new TfrmConvert();
-    return ConvertFormInstance;
+    return ConvertFormInstance.Get();
 }
 
 void FreeConvertForm()
 {
-    delete ConvertFormInstance;
-    ConvertFormInstance = nullptr;
+    ConvertFormInstance.Free();
 }
 
 void ConvertDocument(TTargetApp* target, quint8 languageView, bool quick, quint8 script, quint8 scheme,

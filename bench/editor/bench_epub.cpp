@@ -22,11 +22,11 @@
 #include "bench/import/ImportBench.h"
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "document/Document.h"
+#include "document/import/EpubImportRules.h"
+#include "document/import/EpubReader.h"
 #include "document/import/HtmlImport.h"
 #include "document/import/TextImport.h"
-#include "editor/Epub.h"
 #include "editor/import/EpubHTMLForm.h"
-#include "editor/import/EpubImportRules.h"
 #include "platform/desktop/MessageBox.h"
 #include "tests/support/EpubBuilder.h"
 

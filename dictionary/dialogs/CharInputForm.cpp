@@ -23,11 +23,12 @@
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmCharInput.h"
 
 namespace {
 
-TfrmCharInput* CharInputFormInstance = nullptr;
+TSingleForm<TfrmCharInput> CharInputFormInstance;
 
 // Character cells: a square for an 18-point character.
 constexpr int CharCellSize = 40;
@@ -324,15 +325,12 @@ void TfrmCharInput::showEvent(QShowEvent* event)
 
 TfrmCharInput* GetCharInputForm()
 {
-    if (!CharInputFormInstance)
-        CharInputFormInstance = new TfrmCharInput();
-    return CharInputFormInstance;
+    return CharInputFormInstance.Get();
 }
 
 void FreeCharInputForm()
 {
-    delete CharInputFormInstance;
-    CharInputFormInstance = nullptr;
+    CharInputFormInstance.Free();
 }
 
 bool PickCharacter(QChar& Ch, TCharacterSet CharSet, TRomanizationScheme Scheme)

@@ -19,11 +19,12 @@
 #include "foundation/desktop/MainFormServices.h"
 #include "foundation/ui/FormTranslation.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmChinWord.h"
 
 namespace {
 
-TfrmChinWord* ChinWordFormInstance = nullptr;
+TSingleForm<TfrmChinWord> ChinWordFormInstance;
 
 // Column widths of the two modes: a 24-point character, a syllable of
 // seven letters in 14 points.
@@ -431,15 +432,12 @@ void TfrmChinWord::hideEvent(QHideEvent* event)
 
 TfrmChinWord* GetChinWordForm()
 {
-    if (!ChinWordFormInstance)
-        ChinWordFormInstance = new TfrmChinWord();
-    return ChinWordFormInstance;
+    return ChinWordFormInstance.Get();
 }
 
 void FreeChinWordForm()
 {
-    delete ChinWordFormInstance;
-    ChinWordFormInstance = nullptr;
+    ChinWordFormInstance.Free();
 }
 
 bool EditWordCharacters(TWordCharCandidates& Candidates, const TWordCharCandidates& Header, bool Traditional)

@@ -19,11 +19,12 @@
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmDictSettings.h"
 
 namespace {
 
-TfrmDictSettings* DictSettingsFormInstance = nullptr;
+TSingleForm<TfrmDictSettings> DictSettingsFormInstance;
 
 constexpr int MaxAbbreviationLength = 5;
 
@@ -229,15 +230,12 @@ void TfrmDictSettings::btnLangHelpClick()
 
 TfrmDictSettings* GetDictSettingsForm()
 {
-    if (!DictSettingsFormInstance)
-        DictSettingsFormInstance = new TfrmDictSettings();
-    return DictSettingsFormInstance;
+    return DictSettingsFormInstance.Get();
 }
 
 void FreeDictSettingsForm()
 {
-    delete DictSettingsFormInstance;
-    DictSettingsFormInstance = nullptr;
+    DictSettingsFormInstance.Free();
 }
 
 bool EditDictionarySettings(QStringList& Languages, QStringList& PartsOfSpeech, QStringList& Categories,

@@ -10,11 +10,12 @@
 #include "dictionary/dialogs/DictSettingsLists.h"
 #include "foundation/ui/FormTranslation.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmDictSummary.h"
 
 namespace {
 
-TfrmDictSummary* DictSummaryFormInstance = nullptr;
+TSingleForm<TfrmDictSummary> DictSummaryFormInstance;
 
 QTreeWidgetItem* AddSummaryRow(QTreeWidgetItem* parent, const QString& description, qint64 count)
 {
@@ -81,15 +82,12 @@ void TfrmDictSummary::FillSummary()
 
 TfrmDictSummary* GetDictSummaryForm()
 {
-    if (!DictSummaryFormInstance)
-        DictSummaryFormInstance = new TfrmDictSummary();
-    return DictSummaryFormInstance;
+    return DictSummaryFormInstance.Get();
 }
 
 void FreeDictSummaryForm()
 {
-    delete DictSummaryFormInstance;
-    DictSummaryFormInstance = nullptr;
+    DictSummaryFormInstance.Free();
 }
 
 void ShowDictionarySummary()

@@ -18,11 +18,12 @@
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmDictionary.h"
 
 namespace {
 
-TfrmDictionary* DictionaryEditorInstance = nullptr;
+TSingleForm<TfrmDictionary> DictionaryEditorInstance;
 
 // The least height of the definitions panel while it is shown.
 constexpr int MinDefsPanelHeight = 288;
@@ -447,15 +448,12 @@ void TfrmDictionary::UpdateOkButton()
 
 TfrmDictionary* GetDictionaryEditor()
 {
-    if (!DictionaryEditorInstance)
-        DictionaryEditorInstance = new TfrmDictionary();
-    return DictionaryEditorInstance;
+    return DictionaryEditorInstance.Get();
 }
 
 void FreeDictionaryEditor()
 {
-    delete DictionaryEditorInstance;
-    DictionaryEditorInstance = nullptr;
+    DictionaryEditorInstance.Free();
 }
 
 bool EditDictionaryEntry(int EntryNumber, int PasteFromEntry, int, const QString& DefinitionText,

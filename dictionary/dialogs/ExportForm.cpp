@@ -16,11 +16,12 @@
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmExport.h"
 
 namespace {
 
-TfrmExport* ExportFormInstance = nullptr;
+TSingleForm<TfrmExport> ExportFormInstance;
 
 const QString NoCategoryLabel = QStringLiteral("- (-)");
 
@@ -327,15 +328,12 @@ void FillSchemeBox(QComboBox* Box, TRomanizationScheme Scheme)
 
 TfrmExport* GetExportForm()
 {
-    if (!ExportFormInstance)
-        ExportFormInstance = new TfrmExport();
-    return ExportFormInstance;
+    return ExportFormInstance.Get();
 }
 
 void FreeExportForm()
 {
-    delete ExportFormInstance;
-    ExportFormInstance = nullptr;
+    ExportFormInstance.Free();
 }
 
 void ExportDictionaryFile(const QString& FileName, TRomanizationScheme MandarinScheme,

@@ -20,11 +20,12 @@
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmImport.h"
 
 namespace {
 
-TfrmImport* ImportFormInstance = nullptr;
+TSingleForm<TfrmImport> ImportFormInstance;
 
 // "Name=number" lines: the name and the number.
 QString LineName(const QString& line)
@@ -253,15 +254,12 @@ void TfrmImport::btnHelpClick()
 
 TfrmImport* GetImportForm()
 {
-    if (!ImportFormInstance)
-        ImportFormInstance = new TfrmImport();
-    return ImportFormInstance;
+    return ImportFormInstance.Get();
 }
 
 void FreeImportForm()
 {
-    delete ImportFormInstance;
-    ImportFormInstance = nullptr;
+    ImportFormInstance.Free();
 }
 
 bool ImportDictionaryFile(const QString& FileName)

@@ -5,10 +5,11 @@
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmProgress.h"
 
 namespace {
-TfrmProgress* ProgressFormInstance = nullptr;
+TSingleForm<TfrmProgress> ProgressFormInstance;
 }
 
 TfrmProgress::TfrmProgress(QWidget* parent)
@@ -89,18 +90,15 @@ void TfrmProgress::EnsureSized()
 
 TfrmProgress* GetProgressForm()
 {
-    if (!ProgressFormInstance)
-        ProgressFormInstance = new TfrmProgress();
-    return ProgressFormInstance;
+    return ProgressFormInstance.Get();
 }
 
 void FreeProgressForm()
 {
-    ReleaseFormRef(ProgressFormInstance);
+    ProgressFormInstance.Release();
 }
 
 void FinalizeProgressForm()
 {
-    delete ProgressFormInstance;
-    ProgressFormInstance = nullptr;
+    ProgressFormInstance.Free();
 }

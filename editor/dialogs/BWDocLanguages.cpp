@@ -11,11 +11,12 @@
 #include "dictionary/DictionaryClass.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmBWDocLangs.h"
 
 namespace {
 
-TfrmBWDocLangs* DocLanguagesFormInstance = nullptr;
+TSingleForm<TfrmBWDocLangs> DocLanguagesFormInstance;
 
 constexpr int IconSize = 16;
 
@@ -237,15 +238,12 @@ void TfrmBWDocLangs::btnOKClick()
 
 TfrmBWDocLangs* GetDocLanguagesForm()
 {
-    if (!DocLanguagesFormInstance)
-        DocLanguagesFormInstance = new TfrmBWDocLangs();
-    return DocLanguagesFormInstance;
+    return DocLanguagesFormInstance.Get();
 }
 
 void FreeDocLanguagesForm()
 {
-    delete DocLanguagesFormInstance;
-    DocLanguagesFormInstance = nullptr;
+    DocLanguagesFormInstance.Free();
 }
 
 bool ShowDocLanguagesDialog(quint8& MainScript, quint8& SubScript, quint8& Romanization1, TDocLangNames& Languages,

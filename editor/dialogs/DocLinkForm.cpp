@@ -9,11 +9,12 @@
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmDocLink.h"
 
 namespace {
 
-TfrmDocLink* DocLinkFormInstance = nullptr;
+TSingleForm<TfrmDocLink> DocLinkFormInstance;
 
 // The longest bookmark name or link target the dialog takes.
 constexpr int MaxBookmarkLength = 50;
@@ -126,15 +127,12 @@ void TfrmDocLink::accept()
 
 TfrmDocLink* GetDocLinkForm()
 {
-    if (!DocLinkFormInstance)
-        DocLinkFormInstance = new TfrmDocLink();
-    return DocLinkFormInstance;
+    return DocLinkFormInstance.Get();
 }
 
 void FreeDocLinkForm()
 {
-    delete DocLinkFormInstance;
-    DocLinkFormInstance = nullptr;
+    DocLinkFormInstance.Free();
 }
 
 bool EditLinkDialog(int WordIndex)

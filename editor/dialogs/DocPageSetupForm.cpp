@@ -20,11 +20,12 @@
 #include "foundation/vocabulary/DocVocabulary.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmDocPageSetup.h"
 
 namespace {
 
-TfrmDocPageSetup* DocPageSetupFormInstance = nullptr;
+TSingleForm<TfrmDocPageSetup> DocPageSetupFormInstance;
 
 // The box's text and cursor as the user left them, so that a code chosen
 // from its list goes in there instead of replacing the text.
@@ -287,15 +288,12 @@ void TfrmDocPageSetup::tsHFPagesClick()
 
 TfrmDocPageSetup* GetDocPageSetupForm()
 {
-    if (!DocPageSetupFormInstance)
-        DocPageSetupFormInstance = new TfrmDocPageSetup();
-    return DocPageSetupFormInstance;
+    return DocPageSetupFormInstance.Get();
 }
 
 void FreeDocPageSetupForm()
 {
-    delete DocPageSetupFormInstance;
-    DocPageSetupFormInstance = nullptr;
+    DocPageSetupFormInstance.Free();
 }
 
 bool PageSetupDialog()

@@ -30,12 +30,13 @@
 #include "platform/text/Translation.h"
 #include "platform/widgets/BlankableSpin.h"
 #include "platform/widgets/ControlMerge.h"
+#include "platform/widgets/SingleForm.h"
 #include "platform/widgets/TriStateCheckBox.h"
 #include "ui_TfrmDocParStyle.h"
 
 namespace {
 
-TfrmDocParStyle* DocParStyleFormInstance = nullptr;
+TSingleForm<TfrmDocParStyle> DocParStyleFormInstance;
 
 const char* const FontVariants[] = {"Normal", "Bold", "Italic"};
 
@@ -446,15 +447,12 @@ bool TfrmDocParStyle::DefaultsWanted() const
 
 TfrmDocParStyle* GetDocParStyleForm()
 {
-    if (!DocParStyleFormInstance)
-        DocParStyleFormInstance = new TfrmDocParStyle();
-    return DocParStyleFormInstance;
+    return DocParStyleFormInstance.Get();
 }
 
 void FreeDocParStyleForm()
 {
-    delete DocParStyleFormInstance;
-    DocParStyleFormInstance = nullptr;
+    DocParStyleFormInstance.Free();
 }
 
 bool EditParStyleDialog()

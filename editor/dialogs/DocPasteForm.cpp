@@ -9,11 +9,12 @@
 
 #include "document/BWDocuments.h"
 #include "foundation/desktop/MessageHelpers.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmDocPaste.h"
 
 namespace {
 
-TfrmDocPaste* DocPasteFormInstance = nullptr;
+TSingleForm<TfrmDocPaste> DocPasteFormInstance;
 
 } // namespace
 
@@ -115,15 +116,12 @@ void TfrmDocPaste::CentreOnDesktop()
 
 TfrmDocPaste* GetDocPasteForm()
 {
-    if (!DocPasteFormInstance)
-        DocPasteFormInstance = new TfrmDocPaste();
-    return DocPasteFormInstance;
+    return DocPasteFormInstance.Get();
 }
 
 void FreeDocPasteForm()
 {
-    delete DocPasteFormInstance;
-    DocPasteFormInstance = nullptr;
+    DocPasteFormInstance.Free();
 }
 
 bool PasteSpecialDialog(quint8& Source, bool& NewDocument, bool& AutoFormat, bool& NoDefFilter, bool& FormatOnly)

@@ -18,12 +18,13 @@
 #include "platform/text/Translation.h"
 #include "platform/widgets/BlankableSpin.h"
 #include "platform/widgets/ControlMerge.h"
+#include "platform/widgets/SingleForm.h"
 #include "platform/widgets/TriStateCheckBox.h"
 #include "ui_TfrmDocWord.h"
 
 namespace {
 
-TfrmDocWord* DocWordFormInstance = nullptr;
+TSingleForm<TfrmDocWord> DocWordFormInstance;
 
 const char* const OverrideKinds[] = {"Simp", "Trad", "Rom", "Def"};
 
@@ -158,15 +159,12 @@ void TfrmDocWord::edtOverrideFontClickBtn(int Kind)
 
 TfrmDocWord* GetDocWordForm()
 {
-    if (!DocWordFormInstance)
-        DocWordFormInstance = new TfrmDocWord();
-    return DocWordFormInstance;
+    return DocWordFormInstance.Get();
 }
 
 void FreeDocWordForm()
 {
-    delete DocWordFormInstance;
-    DocWordFormInstance = nullptr;
+    DocWordFormInstance.Free();
 }
 
 bool EditWordFormatDialog(const TBWWordIDArray& Words)

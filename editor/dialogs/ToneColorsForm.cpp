@@ -7,11 +7,12 @@
 
 #include "foundation/fonts/ColorNames.h"
 #include "foundation/ui/ColorSelectorButton.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmToneColors.h"
 
 namespace {
 
-TfrmToneColors* ToneColorsFormInstance = nullptr;
+TSingleForm<TfrmToneColors> ToneColorsFormInstance;
 
 constexpr int CantoneseOnlyTone = 6;
 
@@ -113,15 +114,12 @@ void TfrmToneColors::clsTone1SelectColor()
 
 TfrmToneColors* GetToneColorsForm()
 {
-    if (!ToneColorsFormInstance)
-        ToneColorsFormInstance = new TfrmToneColors();
-    return ToneColorsFormInstance;
+    return ToneColorsFormInstance.Get();
 }
 
 void FreeToneColorsForm()
 {
-    delete ToneColorsFormInstance;
-    ToneColorsFormInstance = nullptr;
+    ToneColorsFormInstance.Free();
 }
 
 bool ToneColorsDialog(TToneColors& Scheme, bool Mandarin)

@@ -6,10 +6,10 @@
 #include <QMenu>
 
 #include "document/BWDocuments.h"
+#include "document/export/MultiPdfExport.h"
 #include "editor/DocViewForm.h"
 #include "editor/export/ExportNames.h"
 #include "editor/export/ExportPrompts.h"
-#include "editor/export/MultiPdfExport.h"
 #include "editor/window/WindowParts.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"

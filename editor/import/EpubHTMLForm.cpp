@@ -11,12 +11,12 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/CharTypes.h"
 #include "document/BWDocuments.h"
+#include "document/import/EpubHtmlText.h"
+#include "document/import/EpubImportRules.h"
+#include "document/import/EpubReader.h"
 #include "document/import/HtmlEntities.h"
 #include "document/import/HtmlImport.h"
 #include "document/import/TextImport.h"
-#include "editor/Epub.h"
-#include "editor/import/EpubHtmlText.h"
-#include "editor/import/EpubImportRules.h"
 #include "editor/import/RichTextRowDelegate.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
@@ -30,11 +30,12 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/MiniHtml.h"
 #include "platform/values/Rounding.h"
+#include "platform/widgets/SingleForm.h"
 #include "ui_TfrmEpubHTML.h"
 
 namespace {
 
-TfrmEpubHTML* EpubHtmlFormInstance = nullptr;
+TSingleForm<TfrmEpubHTML> EpubHtmlFormInstance;
 
 const QString DialogCaption = QStringLiteral("Import Epub/HTML");
 constexpr int FileRole = Qt::UserRole;   // a file row's entry index
@@ -524,13 +525,10 @@ void TfrmEpubHTML::closeEvent(QCloseEvent* event)
 
 TfrmEpubHTML* GetEpubHtmlForm()
 {
-    if (!EpubHtmlFormInstance)
-        EpubHtmlFormInstance = new TfrmEpubHTML;
-    return EpubHtmlFormInstance;
+    return EpubHtmlFormInstance.Get();
 }
 
 void FreeEpubHtmlForm()
 {
-    delete EpubHtmlFormInstance;
-    EpubHtmlFormInstance = nullptr;
+    EpubHtmlFormInstance.Free();
 }

@@ -9,9 +9,9 @@
 #include <QUrl>
 
 #include "document/BWDocuments.h"
-#include "editor/Epub.h"
+#include "document/import/EpubImportRules.h"
+#include "document/import/EpubReader.h"
 #include "editor/import/EpubHTMLForm.h"
-#include "editor/import/EpubImportRules.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/desktop/DesktopOpener.h"

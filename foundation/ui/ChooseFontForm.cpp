@@ -23,12 +23,13 @@
 #include "platform/text/Translation.h"
 #include "platform/values/Rounding.h"
 #include "platform/widgets/BlankableSpin.h"
+#include "platform/widgets/SingleForm.h"
 #include "platform/widgets/TriStateCheckBox.h"
 #include "ui_TfrmChooseFont.h"
 
 namespace {
 
-TfrmChooseFont* ChooseFontFormInstance = nullptr;
+TSingleForm<TfrmChooseFont> ChooseFontFormInstance;
 
 constexpr int OffsetLimit = 200;   // points either way
 
@@ -329,15 +330,12 @@ QString TfrmChooseFont::FontSizeText(double Size)
 
 TfrmChooseFont* GetChooseFontForm()
 {
-    if (!ChooseFontFormInstance)
-        ChooseFontFormInstance = new TfrmChooseFont();
-    return ChooseFontFormInstance;
+    return ChooseFontFormInstance.Get();
 }
 
 void FreeChooseFontForm()
 {
-    delete ChooseFontFormInstance;
-    ChooseFontFormInstance = nullptr;
+    ChooseFontFormInstance.Free();
 }
 
 bool EditFont(TBWFont& Font, const TBWFont& Initial, quint8 ScriptKind, TRomanizationScheme Scheme)

@@ -8,10 +8,11 @@
 
 #include "platform/desktop/DesktopOpener.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 
 namespace {
 
-THelpWindow* g_window = nullptr;
+TSingleForm<THelpWindow> g_window;
 
 }  // namespace
 
@@ -61,22 +62,20 @@ bool ShowHelpWindowPage(const QUrl& Page)
 {
     if (!Page.isLocalFile() || !QFileInfo(Page.toLocalFile()).isFile())
         return false;
-    if (!g_window)
-        g_window = new THelpWindow;
-    g_window->ShowPage(Page);
-    g_window->show();
-    g_window->raise();
-    g_window->activateWindow();
+    THelpWindow* window = g_window.Get();
+    window->ShowPage(Page);
+    window->show();
+    window->raise();
+    window->activateWindow();
     return true;
 }
 
 THelpWindow* ExistingHelpWindow()
 {
-    return g_window;
+    return g_window.Existing();
 }
 
 void FreeHelpWindow()
 {
-    delete g_window;
-    g_window = nullptr;
+    g_window.Free();
 }

@@ -7,8 +7,8 @@
 
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
+#include "platform/widgets/SingleForm.h"
 #include "shell/Main.h"
-#include "shell/windows/SingleForm.h"
 #include "ui_TfrmCustomizeField.h"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "foundation/vocabulary/DocVocabulary.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "shell/Main.h"
 #include "shell/options/HotKeyEdit.h"
 #include "shell/system/AppHotKeyPause.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-TfrmOptions* g_optionsForm = nullptr;
+TSingleForm<TfrmOptions> g_optionsForm;
 
 constexpr int MeasureUnitCount = 4;
 
@@ -232,15 +233,12 @@ void TfrmOptions::btnHelpClick()
 
 TfrmOptions* GetOptionsForm()
 {
-    if (!g_optionsForm)
-        g_optionsForm = new TfrmOptions();
-    return g_optionsForm;
+    return g_optionsForm.Get();
 }
 
 void FreeOptionsForm()
 {
-    delete g_optionsForm;
-    g_optionsForm = nullptr;
+    g_optionsForm.Free();
 }
 
 void ShowOptionsDialog(int TabIndex)

@@ -10,10 +10,10 @@
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "shell/Main.h"
 #include "shell/toolbar/ToolbarButton.h"
 #include "shell/toolbar/ToolbarButtons.h"
-#include "shell/windows/SingleForm.h"
 #include "ui_TfrmCustomizeTlb.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "foundation/settings/Options.h"
 #include "foundation/ui/FormTranslation.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "shell/help/DesktopPlaces.h"
 #include "shell/startup/MainWindowIcon.h"
-#include "shell/windows/SingleForm.h"
 #include "shell/windows/WindowPlacement.h"
 #include "ui_TfrmAbout.h"
 

@@ -4,8 +4,8 @@
 #include <QScreen>
 
 #include "platform/values/Color.h"
+#include "platform/widgets/SingleForm.h"
 #include "shell/startup/MainWindowIcon.h"
-#include "shell/windows/SingleForm.h"
 #include "ui_TfrmSplash.h"
 
 namespace {

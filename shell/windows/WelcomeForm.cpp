@@ -8,9 +8,9 @@
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/MiniHtml.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/SingleForm.h"
 #include "shell/Main.h"
 #include "shell/startup/MainWindowIcon.h"
-#include "shell/windows/SingleForm.h"
 #include "shell/windows/WindowPlacement.h"
 #include "ui_TfrmWelcome.h"
 

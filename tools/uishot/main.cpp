@@ -21,12 +21,11 @@
 #include <cstdio>
 
 #include "dictionary/DictionaryClass.h"
-#include "editor/Epub.h"
-#include "editor/import/EpubHTMLForm.h"
 #include "dictionary/chardata/CharDataModule.h"
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "document/BWDocuments.h"
+#include "document/import/EpubReader.h"
 #include "editor/DocViewForm.h"
 #include "editor/window/EditorServices.h"
 #include "foundation/Global.h"

@@ -13,10 +13,10 @@
 #include <QTextDocumentFragment>
 #include <QTreeWidget>
 
-#include "editor/Epub.h"
+#include "document/import/EpubHtmlText.h"
+#include "document/import/EpubReader.h"
 #include "editor/import/EpubHTMLForm.h"
 #include "editor/import/EpubHtmlImport.h"
-#include "editor/import/EpubHtmlText.h"
 #include "foundation/Global.h"
 #include "platform/desktop/InputBox.h"
 #include "tests/document/annotation/AnnotationFixture.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "dictionary/chardata/CharDataModule.h"
-#include "editor/Epub.h"
+#include "document/import/EpubReader.h"
 #include "editor/import/EpubHTMLForm.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/CharDataFixture.h"

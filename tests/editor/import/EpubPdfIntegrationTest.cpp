@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "editor/Epub.h"
+#include "document/import/EpubReader.h"
 #include "editor/import/EpubHTMLForm.h"
 #include "tests/document/annotation/AnnotationFixture.h"
 #include "tests/support/EpubBuilder.h"

@@ -5,8 +5,6 @@
 // deletes itself empties the holder too.
 #include <QPointer>
 
-#include "foundation/desktop/MessageHelpers.h"
-
 template <typename TForm>
 class TSingleForm {
 public:
@@ -16,15 +14,18 @@ public:
             m_form = new TForm();
         return m_form;
     }
+    // The window when one is held, else null; makes none.
+    TForm* Existing() const { return m_form.data(); }
     // Hides the window, frees it once pending events are handled and
     // forgets it at once.
     void Release()
     {
-        TForm* form = m_form;
-        m_form = nullptr;
-        if (form)
+        TForm* form = m_form.data();
+        m_form.clear();
+        if (form) {
             form->hide();
-        ReleaseFormRef(form);
+            form->deleteLater();
+        }
     }
     // Shutdown: destroys the window at once.
     void Free() { delete m_form.data(); }

@@ -1,8 +1,8 @@
 // The import dialog's text functions and rules, without the window.
 #include <QStringEncoder>
 
-#include "editor/import/EpubHtmlText.h"
-#include "editor/import/EpubImportRules.h"
+#include "document/import/EpubHtmlText.h"
+#include "document/import/EpubImportRules.h"
 #include "tests/document/DocumentFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The ePub reader of the import dialog: opens a book's zip archive, checks
+// The ePub reader, for the import dialog and any tool without windows: opens a book's zip archive, checks
 // that it is an ePub, finds the package document through the container,
 // lists the content files in reading order with their titles and sizes,
 // reads the metadata, decides whether the book is in simplified or

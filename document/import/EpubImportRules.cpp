@@ -1,4 +1,4 @@
-#include "editor/import/EpubImportRules.h"
+#include "document/import/EpubImportRules.h"
 
 #include <QFileInfo>
 

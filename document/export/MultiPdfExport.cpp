@@ -1,4 +1,4 @@
-#include "editor/export/MultiPdfExport.h"
+#include "document/export/MultiPdfExport.h"
 
 #include <QFileInfo>
 

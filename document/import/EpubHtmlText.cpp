@@ -1,4 +1,4 @@
-#include "editor/import/EpubHtmlText.h"
+#include "document/import/EpubHtmlText.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

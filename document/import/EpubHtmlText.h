@@ -1,7 +1,8 @@
 #pragma once
-// The text functions of the ePub and HTML import dialog: a page's title,
-// its preview, whether a chapter's body holds Chinese, and the decoding of
-// an HTML page saved in its own encoding. All searches are exact and
+// The text functions of the ePub and HTML import, for its dialog and any
+// tool without windows: a page's title, its preview, whether a chapter's
+// body holds Chinese, and the decoding of an HTML page saved in its own
+// encoding. All searches are exact and
 // case-sensitive, as the pages' usual lower-case markup needs.
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "editor/Epub.h"
+#include "document/import/EpubReader.h"
 
 #include <QDomDocument>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The ePub reader over small books written by EpubBuilder.
 #include <QTemporaryDir>
 
+#include "document/import/EpubReader.h"
 #include "document/import/HtmlImport.h"
-#include "editor/Epub.h"
 #include "foundation/text/TextConvert.h"
 #include "tests/document/annotation/AnnotationFixture.h"
 #include "tests/support/EpubBuilder.h"
