@@ -27,6 +27,7 @@
 #include "document/BWDocuments.h"
 #include "document/import/EpubReader.h"
 #include "editor/DocViewForm.h"
+#include "editor/import/EpubHTMLForm.h"
 #include "editor/window/EditorServices.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
