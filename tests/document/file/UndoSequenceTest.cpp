@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "document/model/EditScope.h"
 #include "foundation/fonts/FontText.h"
 #include "tests/document/file/DocFileFixture.h"
 
@@ -41,12 +42,17 @@ protected:
     int Pick(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(m_random); }
 
     // One edit through the document's operations, at a word chosen at random.
-    void RandomEdit()
+    // Without a snapshot to follow, no paragraph break: ending a paragraph
+    // is an edit of its own, which takes its restore point.
+    void RandomEdit(bool snapshotFollows = true)
     {
         TBWDocument& doc = Doc();
         const int i = Pick(doc.Words.Count());
         TBWWord& word = *doc.Words[i];
-        switch (Pick(12)) {
+        int kind = Pick(12);
+        while (!snapshotFollows && kind == 4)
+            kind = Pick(12);
+        switch (kind) {
         case 0:   // typing
             word.SetMainText(word.GetMainText() + u"字"_s);
             break;
@@ -116,12 +122,17 @@ TEST_F(UndoSequenceTest, RandomEditsUndoAndRedoToTheSavedForms)
         for (int step = 0; step < 160; ++step) {
             const int move = Pick(10);
             if (move < 5) {
-                RandomEdit();
-                // The editor leaves a word selected after every command (a
-                // snapshot of a selection past the end reads back as none).
-                if (Doc().GetSelFirstWord() < 0)
-                    Doc().SelectWord(Pick(Doc().Words.Count()), false);
-                Doc().AddRestorePoint();
+                {
+                    // One edit, as a command makes it: its end takes the
+                    // restore point.
+                    TEditScope edit(Doc());
+                    RandomEdit();
+                    // The editor leaves a word selected after every command
+                    // (a snapshot of a selection past the end reads back as
+                    // none).
+                    if (Doc().GetSelFirstWord() < 0)
+                        Doc().SelectWord(Pick(Doc().Words.Count()), false);
+                }
                 forms.resize(++current);
                 forms.append(SavedLines());
                 ASSERT_EQ(history.CurrentIndex(), current);
@@ -132,7 +143,7 @@ TEST_F(UndoSequenceTest, RandomEditsUndoAndRedoToTheSavedForms)
             } else if (move < 9 && current + 1 < forms.size()) {
                 ++current;
             } else {
-                RandomEdit();
+                RandomEdit(false);
             }
             ASSERT_TRUE(Doc().GotoRestorePoint(current));
             ASSERT_EQ(SavedLines().join(u'\n').toStdString(), forms[current].join(u'\n').toStdString())

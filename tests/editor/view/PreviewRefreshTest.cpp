@@ -48,9 +48,15 @@ TEST_F(PreviewRefreshTest, OnlyAChangedLayoutOrViewIsPaginatedAgain)
     Doc().Words[5]->SetSimplified(u"changed"_s);
     editor.RefreshViews(-1, false, false);
     EXPECT_TRUE(paginated()) << "a word changed";
-    mark();
+    // A wider window in fit-width mode zooms: the layout stays, laid out
+    // from the change (none), and the rows follow the new zoom.
+    const double zoom = Doc().PreviewZoom;
     Resize(1100, 700);
-    EXPECT_TRUE(paginated()) << "a wider window in fit-width mode";
+    EXPECT_NE(Doc().PreviewZoom, zoom) << "a wider window in fit-width mode";
+    const QList<int> zoomed = PrintViewRowHeights(Doc().Rows, Doc().PreviewZoom);
+    ASSERT_EQ(View().RowCount(), zoomed.size());
+    for (int r = 0; r < View().RowCount(); ++r)
+        EXPECT_EQ(View().RowHeight(r), qMax(zoomed[r], 0)) << r;
 
     // Laid out behind the view's back (an export paginates, an open lays
     // out): the next refresh builds the rows again.
