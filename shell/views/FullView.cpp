@@ -10,6 +10,7 @@
 #include "foundation/settings/Options.h"
 #include "foundation/settings/SettingsAccess.h"
 #include "shell/Main.h"
+#include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
 #include "shell/windows/WelcomeForm.h"
 #include "ui_TMainForm.h"
@@ -163,14 +164,14 @@ void TMainForm::SaveFullViewGeometry()
 {
     if (IsMiniView || AppMinimized || windowState() != Qt::WindowNoState)
         return;
-    StoreFullViewGeometry(geometry());
+    StoreFullViewGeometry(QRect(FramePosition(*this) + FrameCornerToClient(*this), size()));
 }
 
 void TMainForm::StoreFullViewGeometry(const QRect& client)
 {
     // Left and Top name the frame's corner, Width and Height the client
     // area, as the settings file has always stored them.
-    const QPoint frameOffset = geometry().topLeft() - pos();
+    const QPoint frameOffset = FrameCornerToClient(*this);
     TBWOptions* options = GetOptions();
     options->SetMainFormTop(client.top() - frameOffset.y());
     options->SetMainFormLeft(client.left() - frameOffset.x());
@@ -198,6 +199,6 @@ void TMainForm::RestoreFullViewGeometry()
     }
     resize(width, height);
     const QSize frame = frameGeometry().size();
-    move(ClampIntoDesktop({options->GetMainFormLeft(), options->GetMainFormTop()}, frame, VirtualDesktop()));
+    MoveFrameTo(*this, ClampIntoDesktop({options->GetMainFormLeft(), options->GetMainFormTop()}, frame, VirtualDesktop()));
     ui->pnlClient->setMinimumSize(285, 217);
 }

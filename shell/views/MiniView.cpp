@@ -6,6 +6,7 @@
 
 #include "foundation/settings/Options.h"
 #include "shell/Main.h"
+#include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
 #include "ui_TMainForm.h"
 
@@ -24,8 +25,9 @@ void TMainForm::SaveMiniViewGeometry()
     if (!IsMiniView || AppMinimized || windowState() != Qt::WindowNoState)
         return;
     TBWOptions* options = GetOptions();
-    options->SetMiniViewTop(pos().y());
-    options->SetMiniViewLeft(pos().x());
+    const QPoint corner = FramePosition(*this);
+    options->SetMiniViewTop(corner.y());
+    options->SetMiniViewLeft(corner.x());
     options->SetMiniViewWidth(width());
     options->SetMiniViewTopSplit(ui->splTop->sizes().value(0));
     if (MiniViewExpanded && !ui->pnlBottom->isHidden()) {
@@ -53,7 +55,7 @@ void TMainForm::RestoreMiniViewGeometry()
         const int lists = options->GetMiniViewBottomSplit();
         ui->splBottom->setSizes({lists, std::max(1, ui->splBottom->width() - lists)});
     }
-    move(ClampIntoDesktop({options->GetMiniViewLeft(), options->GetMiniViewTop()}, frameGeometry().size(),
+    MoveFrameTo(*this, ClampIntoDesktop({options->GetMiniViewLeft(), options->GetMiniViewTop()}, FrameSize(*this),
                           VirtualDesktop()));
     if (unfolded) {
         setMinimumHeight(100);

@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "shell/Main.h"
+#include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
 #include "ui_TMainForm.h"
 
@@ -20,7 +21,7 @@ TStripGrips::TStripGrips(TMainForm& form) : QObject(&form), m_form(form)
 void TStripGrips::StartManualMove()
 {
     m_gesture = gMove;
-    m_start = m_form.frameGeometry();
+    m_start = QRect(FramePosition(m_form), FrameSize(m_form));
 }
 
 void TStripGrips::StartManualResize()
@@ -55,7 +56,7 @@ bool TStripGrips::eventFilter(QObject* watched, QEvent* event)
             return false;
         const QPoint delta = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressed;
         if (m_gesture == gMove)
-            m_form.move(m_start.topLeft() + delta);
+            MoveFrameTo(m_form, m_start.topLeft() + delta);
         else
             m_form.resize(std::max(m_form.minimumWidth(), m_start.width() + delta.x()), m_form.height());
         return true;
@@ -99,11 +100,13 @@ bool TMainForm::WMNCHitTest(const QPoint& at) const
 
 void TMainForm::WMMove()
 {
+    NoteNormalFrame(*this);
     if (!IsMiniView || ViewChanging)
         return;
-    const QPoint clamped = ClampMiniViewPosition(pos(), frameGeometry().size(), VirtualDesktop());
-    if (clamped != pos())
-        move(clamped);
+    const QPoint corner = FramePosition(*this);
+    const QPoint clamped = ClampMiniViewPosition(corner, FrameSize(*this), VirtualDesktop());
+    if (clamped != corner)
+        MoveFrameTo(*this, clamped);
 }
 
 void TMainForm::OnResizeTopPanels()

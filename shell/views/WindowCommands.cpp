@@ -5,6 +5,7 @@
 
 #include "foundation/settings/Options.h"
 #include "shell/Main.h"
+#include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
 #include "targets/AppInterface.h"
 #include "targets/writer/WriterRules.h"
@@ -52,16 +53,16 @@ void TMainForm::TileWithTargetApp(int side)
         return;
     const QScreen* current = screen();
     const QRect work = current ? current->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize border = frameGeometry().size() - size();
-    const TTiling tiling = TileRects(side, work, frameGeometry().size());
+    const QSize border = FrameSize(*this) - size();
+    const TTiling tiling = TileRects(side, work, FrameSize(*this));
     if (IsMiniView && !MiniViewExpanded) {
         // The folded strip keeps its height.
-        move(tiling.Window.topLeft());
         resize(tiling.Window.width() - border.width(), height());
+        MoveFrameTo(*this, tiling.Window.topLeft());
     } else {
         setMinimumHeight(0);
         resize(tiling.Window.size() - border);
-        move(tiling.Window.topLeft());
+        MoveFrameTo(*this, tiling.Window.topLeft());
     }
     // The target's window takes the same frame from the window manager as
     // ours, which is known only while ours is shown: measured here.
@@ -99,16 +100,16 @@ void TMainForm::actWindowDefaultSizeExecute()
         options->SetMiniViewHeight(DefaultMiniClientHeight);
         options->SetMiniViewTopSplit(DefaultMiniSplit);
         options->SetMiniViewBottomSplit(DefaultMiniSplit);
-        options->SetMiniViewTop(pos().y());
-        options->SetMiniViewLeft(pos().x());
+        options->SetMiniViewTop(FramePosition(*this).y());
+        options->SetMiniViewLeft(FramePosition(*this).x());
         RestoreMiniViewGeometry();
     } else {
         if (windowState() != Qt::WindowNoState)
             setWindowState(Qt::WindowNoState);
         options->SetMainFormWidth(DefaultFullClientWidth);
         options->SetMainFormHeight(DefaultFullClientHeight);
-        options->SetMainFormTop(pos().y());
-        options->SetMainFormLeft(pos().x());
+        options->SetMainFormTop(FramePosition(*this).y());
+        options->SetMainFormLeft(FramePosition(*this).x());
         RestoreFullViewGeometry();
         SetSearchPanelWidth(FullSearchPanelWidth);
     }

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 #include <cstdlib>
@@ -42,12 +43,55 @@ bool WindowManagerRunning()
     return running;
 }
 
+// The corner of the window's frame as the X server shows it: the client
+// area's place on the root window less the frame extents the window
+// manager announced. Qt's own frameGeometry() is not asked: it is what is
+// tested.
+QPoint FrameOnScreen(const QWidget& window)
+{
+    xcb_connection_t* connection = QtConnection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t id = xcb_window_t(window.windowHandle()->winId());
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+    if (!place)
+        return {-1, -1};
+    QPoint corner(place->dst_x, place->dst_y);
+    std::free(place);
+    const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return corner;
+    xcb_get_property_reply_t* extents = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    if (extents && xcb_get_property_value_length(extents) == 16) {
+        const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents));   // left, right, top, bottom
+        corner -= QPoint(int(sides[0]), int(sides[2]));
+    }
+    std::free(extents);
+    std::free(atom);
+    return corner;
+}
+
 // Lets the window manager and the window answer each other for a while.
 void Settle(int ms = 400)
 {
     const QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The desktop around the window, saved in build/screenshots/ for a person
+// to look at.
+void SaveDesktopAround(const QWidget& window, const QString& name)
+{
+    const QString folder = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots"));
+    QDir().mkpath(folder);
+    const QRect around = QRect(FrameOnScreen(window), window.size()).adjusted(-40, -40, 40, 40);
+    const QPixmap shot =
+        window.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
+    EXPECT_TRUE(shot.save(folder + u'/' + name)) << name.toStdString();
 }
 
 class MainWindowFramesWmOnX11 : public ShellTest {
@@ -87,12 +131,15 @@ TEST_F(MainWindowFramesWmOnX11, AlwaysOnTopNeverMovesTheWindow)
     TMainForm& form = StartFramed();
     form.move(200, 150);
     Settle();
-    const QRect frame = form.frameGeometry();
+    const QPoint frame = FrameOnScreen(form);
+    EXPECT_EQ(frame, QPoint(200, 150));
+    const QSize size = form.size();
     for (int toggle = 1; toggle <= 4; ++toggle) {
         Trigger(form, "actWindowAlwaysOnTop");
-        EXPECT_EQ(form.frameGeometry(), frame) << "toggle " << toggle;
+        EXPECT_EQ(FrameOnScreen(form), frame) << "toggle " << toggle;
+        EXPECT_EQ(form.size(), size) << "toggle " << toggle;
         form.SaveFullViewGeometry();
-        EXPECT_EQ(QPoint(GetOptions()->GetMainFormLeft(), GetOptions()->GetMainFormTop()), frame.topLeft())
+        EXPECT_EQ(QPoint(GetOptions()->GetMainFormLeft(), GetOptions()->GetMainFormTop()), frame)
             << "toggle " << toggle;
     }
 }
@@ -102,14 +149,23 @@ TEST_F(MainWindowFramesWmOnX11, EachViewComesBackAtItsStoredFramePosition)
     TMainForm& form = StartFramed();
     form.move(180, 120);
     Settle();
-    const QRect full = form.frameGeometry();
+    const QPoint full = FrameOnScreen(form);
+    EXPECT_EQ(full, QPoint(180, 120));
+    const QSize size = form.size();
     TBWOptions* options = GetOptions();
+    options->SetMiniViewLeft(300);
+    options->SetMiniViewTop(200);
     for (int round = 1; round <= 2; ++round) {
         Trigger(form, "actWindowMiniView");
-        EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(options->GetMiniViewLeft(), options->GetMiniViewTop()))
+        EXPECT_EQ(FrameOnScreen(form), QPoint(300, 200)) << "round " << round;
+        if (round == 1)
+            SaveDesktopAround(form, QStringLiteral("mini-view-openbox.png"));
+        form.SaveMiniViewGeometry();
+        EXPECT_EQ(QPoint(options->GetMiniViewLeft(), options->GetMiniViewTop()), QPoint(300, 200))
             << "round " << round;
         Trigger(form, "actWindowFullView");
-        EXPECT_EQ(form.frameGeometry(), full) << "round " << round;
+        EXPECT_EQ(FrameOnScreen(form), full) << "round " << round;
+        EXPECT_EQ(form.size(), size) << "round " << round;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 
+#include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
 #include "shell/windows/WelcomeForm.h"
 #include "tests/shell/insert/InsertFixture.h"
@@ -58,7 +59,7 @@ TEST_F(ViewTest, TheMiniViewIsAFramelessTopmostStripThatUnfoldsForASearch)
     EXPECT_TRUE(Child<QWidget>(form, "pnlMoveBW")->isVisible());
     // The stored strip: 410 wide at (100, 0), folded to the top row, whose
     // height neither the mouse nor anything else changes.
-    EXPECT_EQ(form.pos(), QPoint(options->GetMiniViewLeft(), options->GetMiniViewTop()));
+    EXPECT_EQ(FramePosition(form), QPoint(options->GetMiniViewLeft(), options->GetMiniViewTop()));
     EXPECT_EQ(form.width(), 410);
     EXPECT_EQ(form.minimumHeight(), form.maximumHeight());
     EXPECT_EQ(form.height(), form.FoldedClientHeight());
@@ -95,7 +96,7 @@ TEST_F(ViewTest, EachViewComesBackWhereItWasLeft)
     QCoreApplication::processEvents();
     const QRect full = form.geometry();
     Action(form, "actWindowMiniView")->trigger();
-    form.move(150, 100);
+    MoveFrameTo(form, {150, 100});
     form.resize(400, form.height());
     Action(form, "actWindowFullView")->trigger();
     EXPECT_FALSE(form.IsMiniView);
@@ -108,12 +109,12 @@ TEST_F(ViewTest, EachViewComesBackWhereItWasLeft)
     EXPECT_EQ(options->GetMiniViewWidth(), 400);
 
     Action(form, "actWindowMiniView")->trigger();
-    EXPECT_EQ(form.pos(), QPoint(150, 100));
+    EXPECT_EQ(FramePosition(form), QPoint(150, 100));
     EXPECT_EQ(form.width(), 400);
     // A second switch to the same view does nothing.
-    form.move(160, 110);
+    MoveFrameTo(form, {160, 110});
     form.SetMiniView(true);
-    EXPECT_EQ(form.pos(), QPoint(160, 110));
+    EXPECT_EQ(FramePosition(form), QPoint(160, 110));
 }
 
 TEST_F(ViewTest, NothingIsStoredWhileMinimizedNotNormalOrSwitching)
@@ -158,7 +159,7 @@ TEST_F(ViewTest, TheMiniViewSectionIsWrittenOnlyWhenChanged)
     EXPECT_FALSE(SettingsText().contains(QStringLiteral("[Mini View]")));
     EXPECT_TRUE(SettingsText().contains(QStringLiteral("[Main Form]")));
     Action(form, "actWindowMiniView")->trigger();
-    form.move(222, 111);
+    MoveFrameTo(form, {222, 111});
     Action(form, "actWindowFullView")->trigger();
     GetOptions()->SaveSettings();
     EXPECT_TRUE(SettingsText().contains(QStringLiteral("[Mini View]")));
@@ -173,7 +174,7 @@ TEST_F(ViewTest, ClosingTheMiniViewStoresItsGeometryAndNotTheFullOne)
     QCoreApplication::processEvents();
     form.SetMiniView(true);
     const int fullLeft = options->GetMainFormLeft();
-    form.move(333, 44);
+    MoveFrameTo(form, {333, 44});
     EXPECT_TRUE(form.close());
     EXPECT_EQ(options->GetMiniViewLeft(), 333);
     EXPECT_EQ(options->GetMainFormLeft(), fullLeft);
@@ -191,10 +192,10 @@ TEST_F(ViewTest, TheStripStaysOnTheDesktopWhenMoved)
 {
     TMainForm& form = StartShown();
     form.SetMiniView(true);
-    form.move(-50, -50);
-    EXPECT_EQ(form.pos(), QPoint(Desktop().left(), Desktop().top() + MiniViewTopOverhang));
-    form.move(Desktop().right() + 100, 10);
-    EXPECT_EQ(form.pos().x(), Desktop().left() + Desktop().width() - form.frameGeometry().width());
+    MoveFrameTo(form, {-50, -50});
+    EXPECT_EQ(FramePosition(form), QPoint(Desktop().left(), Desktop().top() + MiniViewTopOverhang));
+    MoveFrameTo(form, {Desktop().right() + 100, 10});
+    EXPECT_EQ(FramePosition(form).x(), Desktop().left() + Desktop().width() - form.width());
 }
 
 // Without a window manager (offscreen, a bare X server) the grips move and
