@@ -25,22 +25,35 @@ xcb_connection_t* QtConnection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+// The value of a window's property, as the X server holds it (empty when
+// the window has none).
+QByteArray WindowProperty(xcb_window_t window, const QByteArray& name, xcb_atom_t type, uint32_t longs)
+{
+    xcb_connection_t* connection = QtConnection();
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return {};
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom->atom, type, 0, longs), nullptr);
+    QByteArray value;
+    if (property)
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(property)),
+                           xcb_get_property_value_length(property));
+    std::free(property);
+    std::free(atom);
+    return value;
+}
+
+xcb_window_t RootWindow()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(QtConnection())).data->root;
+}
+
 // Whether a window manager has announced itself on the root window.
 bool WindowManagerRunning()
 {
-    xcb_connection_t* connection = QtConnection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-    if (!atom)
-        return false;
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool running = property && xcb_get_property_value_length(property) > 0;
-    std::free(property);
-    std::free(atom);
-    return running;
+    return !WindowProperty(RootWindow(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1).isEmpty();
 }
 
 // The corner of the window's frame as the X server shows it: the client
@@ -50,27 +63,18 @@ bool WindowManagerRunning()
 QPoint FrameOnScreen(const QWidget& window)
 {
     xcb_connection_t* connection = QtConnection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_window_t id = xcb_window_t(window.windowHandle()->winId());
     xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+        connection, xcb_translate_coordinates(connection, id, RootWindow(), 0, 0), nullptr);
     if (!place)
         return {-1, -1};
     QPoint corner(place->dst_x, place->dst_y);
     std::free(place);
-    const char name[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (!atom)
-        return corner;
-    xcb_get_property_reply_t* extents = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    if (extents && xcb_get_property_value_length(extents) == 16) {
-        const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents));   // left, right, top, bottom
+    const QByteArray extents = WindowProperty(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+    if (extents.size() == 16) {
+        const auto* sides = reinterpret_cast<const uint32_t*>(extents.constData());   // left, right, top, bottom
         corner -= QPoint(int(sides[0]), int(sides[2]));
     }
-    std::free(extents);
-    std::free(atom);
     return corner;
 }
 
