@@ -12,6 +12,14 @@
 # - Precompiled headers: one per target of several sources, of the headers
 #   nearly every source of its kind includes (bw_apply_precompiled_headers).
 #   The benchmarks, one source each, share one.
+# - Unity builds: each target of several sources compiles them in batches
+#   of eight, one source file including the eight, so that the headers are
+#   read once a batch instead of once a source: about a quarter of the
+#   compile time. A name defined in an anonymous namespace is then seen by
+#   the other sources of its batch, so two sources of one target never
+#   define the same name there: a shared helper goes into a header.
+#   BW_UNITY_BUILD=OFF compiles source by source (quicker to rebuild one
+#   changed file).
 # - Test programs: their own sources are compiled without optimisation
 #   (BW_OPTIMIZE_TESTS turns it back on). They run the program's libraries,
 #   which stay optimised, and are mostly calls into them, so optimising the
@@ -21,6 +29,8 @@
 option(BW_DEBUG_INFO "Line tables in the program's own libraries and the program" OFF)
 option(BW_PRECOMPILED_HEADERS "Precompile the common headers" ON)
 option(BW_OPTIMIZE_TESTS "Optimise the test programs' own sources" OFF)
+option(BW_UNITY_BUILD "Compile the sources of a target in batches" ON)
+set(BW_UNITY_BATCH_SIZE 8)
 
 # RelWithDebInfo keeps its optimisation; the debug information is decided
 # per target below.
@@ -129,12 +139,15 @@ function(bw_apply_build_speed)
     if(is_test AND NOT BW_OPTIMIZE_TESTS AND NOT target IN_LIST bw_libraries)
       target_compile_options(${target} PRIVATE -O0)
     endif()
-    if(NOT BW_PRECOMPILED_HEADERS)
-      continue()
-    endif()
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH sources count)
+    if(BW_UNITY_BUILD AND count GREATER 2)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BW_UNITY_BATCH_SIZE})
+    endif()
+    if(NOT BW_PRECOMPILED_HEADERS)
+      continue()
+    endif()
     bw_links(${target} benchmark::benchmark is_bench)
     if(is_bench AND count EQUAL 1)
       # One source each: they share the first one's header.

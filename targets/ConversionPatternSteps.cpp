@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int MaxWordLength = 10;
+constexpr int MaxPatternWordLength = 10;
 
 // A column as the lines of a text whose line breaks are its '/': an empty
 // column has no item, and a '/' at its end closes the last item rather
@@ -231,7 +231,7 @@ bool TConversionSegmenter::TakeHeadwordPair(int length, int prefixLength, int su
         const int first = HeadwordEntry(Text.left(i));
         if (first == 0)
             continue;
-        for (int j = qMin(remaining - i, MaxWordLength); j >= length - i; --j) {
+        for (int j = qMin(remaining - i, MaxPatternWordLength); j >= length - i; --j) {
             if (i == prefixLength && j == suffixLength)
                 continue;
             const int second = HeadwordEntry(Text.mid(i, j));

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int ImportMinimumFreeBytes = 99999;
-constexpr int ImportCapacityStep = 5000000;
+constexpr int StepCapacityGrowth = 5000000;
 
 // Rewrites one rows file: the old one goes; a new one is written only when
 // there is a row to put in it.
@@ -42,7 +42,7 @@ void TDictImport::EnsureImportCapacity(int Language)
     dict->RebuildRecordIndex(dict->GetEntryCount(), 0);
     dict->BuildRankIndex(1, false);
     dict->BuildDefRankIndex(Language, 1, false);
-    const int needed = int(dict->StoreBytes().size()) + ImportCapacityStep;
+    const int needed = int(dict->StoreBytes().size()) + StepCapacityGrowth;
     if (dict->GetStoreCapacity() < needed)
         dict->SetStoreCapacity(needed);
 }

@@ -15,12 +15,12 @@ namespace {
 
 // Lengths and widths read from a file stay within sizes no real style
 // uses, so that a damaged value cannot drive the layout without bound.
-constexpr double MaxPoints = 100000;
+constexpr double MaxStylePoints = 100000;
 constexpr int MaxBorderWidth = 100;
 
 float ReadLength(const TBWIniFile& Ini, const QString& Section, const char* Key, float Current)
 {
-    return float(std::clamp(Ini.ReadFloat(Section, QLatin1String(Key), Current), -MaxPoints, MaxPoints));
+    return float(std::clamp(Ini.ReadFloat(Section, QLatin1String(Key), Current), -MaxStylePoints, MaxStylePoints));
 }
 
 int ReadBounded(const TBWIniFile& Ini, const QString& Section, const char* Key, int Current, int Low, int High)

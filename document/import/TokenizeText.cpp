@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr QChar CR = u'\r';
+constexpr QChar CarriageReturn = u'\r';
 constexpr QChar VT = u'\v';
 
 // What the classification asks of a character, as bits.
@@ -529,7 +529,7 @@ void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mo
             ++tabs;
             separated = true;
             chineseSeen = false;
-        } else if (ch == CR) {
+        } else if (ch == CarriageReturn) {
             lineSeen = separated = true;
             chineseSeen = false;
         } else if (ch == VT && kept > 0) {
@@ -554,7 +554,7 @@ void BuildCharRecords(QString& Text, TCharRecords& Records, TWordDivisionMode Mo
 void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
 {
     if (Text.contains(u'\n')) {
-        Text.replace(QStringLiteral("\r\n"), QString(CR));
+        Text.replace(QStringLiteral("\r\n"), QString(CarriageReturn));
         Text.replace(u'\n', VT);
     }
     if (Text.isEmpty())

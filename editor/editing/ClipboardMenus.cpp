@@ -14,7 +14,7 @@
 namespace {
 
 using TMember = QAction* TfrmDocViewer::*;
-using THandler = void (TfrmDocViewer::*)();
+using TViewerCommand = void (TfrmDocViewer::*)();
 using TUpdate = void (TfrmDocViewer::*)(QAction*);
 
 struct TClipboardCommandRow {
@@ -24,7 +24,7 @@ struct TClipboardCommandRow {
     const char* Hint;
     // A shortcut of the page view (only while it has the focus), or none.
     const char* ViewKeys;
-    THandler Execute;
+    TViewerCommand Execute;
     TUpdate Update;
 };
 
@@ -104,7 +104,7 @@ void TfrmDocViewer::SetUpClipboardCommands()
     // list, whose shortcuts work only while it has the focus.
     for (const TClipboardCommandRow& row : ClipboardCommands) {
         QAction* action = this->*row.Action;
-        const THandler execute = row.Execute;
+        const TViewerCommand execute = row.Execute;
         const TUpdate update = row.Update;
         TActionList& list = row.ViewKeys ? aclPreviewTree : aclDocViewForm;
         list.Add(

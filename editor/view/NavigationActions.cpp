@@ -19,13 +19,13 @@
 
 namespace {
 
-using THandler = void (TfrmDocViewer::*)();
+using TViewerCommand = void (TfrmDocViewer::*)();
 
 struct TCaretActionRow {
     const char* Name;
     const char* Caption;
     const char* Keys;
-    THandler Handler;
+    TViewerCommand Handler;
     // A second key, window-wide: a second action runs the same handler.
     const char* WindowKey;
 };
@@ -63,7 +63,7 @@ struct TSelectActionRow {
     const char* Caption;
     const char* Hint;
     const char* Keys;
-    THandler Handler;
+    TViewerCommand Handler;
     bool NeedsWords;
 };
 
@@ -87,7 +87,7 @@ void TfrmDocViewer::SetUpNavigation()
     SetUpDispatcher(aclPreviewTree);
     QList<QAction*> windowWide;
     for (const TCaretActionRow& row : CaretActions) {
-        const THandler handler = row.Handler;
+        const TViewerCommand handler = row.Handler;
         QAction* action = NewAction(this, QLatin1String(row.Name), row.Caption, row.Keys);
         aclPreviewTree.Add(action, [this, handler] { (this->*handler)(); }, {}, lstPreview);
         if (!row.WindowKey)
@@ -102,7 +102,7 @@ void TfrmDocViewer::SetUpNavigation()
     pmSelect = new QMenu(this);
     pmSelect->setObjectName(QStringLiteral("pmSelect"));
     for (const TSelectActionRow& row : SelectActions) {
-        const THandler handler = row.Handler;
+        const TViewerCommand handler = row.Handler;
         QAction* action = NewAction(this, QLatin1String(row.Name), row.Caption, row.Keys);
         action->setToolTip(QLatin1String(row.Hint));
         this->*row.Member = action;

@@ -6,6 +6,9 @@
 
 #include "foundation/romanization/RomanizationSchemes.h"
 
+// The ellipsis of displayed readings, stored as '~'.
+constexpr char16_t Ellipsis = 0x2026;
+
 QChar StripToneMark(QChar ch, bool lower, bool keepU, bool vAsU);
 // Leaves a null pointer and a #0 character alone.
 void StripToneMarkInPlace(QChar* ch, bool keepU, bool vAsU);

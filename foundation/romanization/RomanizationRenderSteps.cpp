@@ -1,11 +1,11 @@
 #include "foundation/romanization/RomanizationRenderSteps.h"
 
+#include "foundation/romanization/RomanizationChars.h"
 #include "foundation/romanization/Syllables.h"
 
 namespace {
 
 constexpr char16_t MiddleDot = 0x00B7;
-constexpr char16_t Ellipsis = 0x2026;
 constexpr char16_t Apostrophe = 0x2019;
 
 bool IsJoinSeparator(QChar ch)

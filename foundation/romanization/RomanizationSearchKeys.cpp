@@ -1,12 +1,11 @@
 #include "foundation/romanization/RomanizationSearchKeys.h"
 
+#include "foundation/romanization/RomanizationChars.h"
 #include "foundation/romanization/RomanizationHelpers.h"
 #include "foundation/romanization/Syllables.h"
 #include "foundation/romanization/ToneMarks.h"
 
 namespace {
-
-constexpr char16_t Ellipsis = 0x2026;
 
 bool IsWildcard(QChar ch)
 {

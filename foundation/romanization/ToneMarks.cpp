@@ -10,7 +10,6 @@ constexpr char16_t CombiningDiaeresis = 0x0308;
 constexpr char16_t CombiningCaron = 0x030C;
 constexpr char16_t SpacingCaron = 0x02C7;
 constexpr char16_t SpacingMacron = 0x02C9;
-constexpr char16_t Ellipsis = 0x2026;
 
 struct TToneRow {
     char16_t Plain;

@@ -34,11 +34,6 @@ QString FirstSystemDataFolder()
     return folders.isEmpty() ? QString() : folders.first();
 }
 
-bool FolderExists(const QString& path)
-{
-    return !path.isEmpty() && QDir(path).exists();
-}
-
 // An override variable's folder, with a trailing slash; empty when unset.
 QString OverrideFolder(const char* name)
 {
@@ -46,6 +41,11 @@ QString OverrideFolder(const char* name)
 }
 
 } // namespace
+
+bool FolderExists(const QString& path)
+{
+    return !path.isEmpty() && QDir(path).exists();
+}
 
 QString GetSpecialFolder(int id)
 {

@@ -20,6 +20,8 @@ constexpr int sfCommonDocuments = 46;
 
 // The folder's path, or an empty text when the desktop has none.
 QString GetSpecialFolder(int id);
+// Whether the path names an existing folder (an empty path does not).
+bool FolderExists(const QString& path);
 // The path with a '/' appended unless it is empty or ends in '/' or '\'.
 QString IncludeTrailingSlash(const QString& path);
 // Local application data, else roaming application data, else documents.

@@ -29,11 +29,6 @@ bool SameFlagText(const QString& a, const QString& b)
     return !a.isEmpty() && a.left(500) == b.left(500);
 }
 
-bool FolderExists(const QString& folder)
-{
-    return !folder.isEmpty() && QDir(folder).exists();
-}
-
 } // namespace
 
 TBWOptions::TBWOptions() : m_ini(std::make_unique<TBWIniFile>(UserFolder + QStringLiteral("Brushwell.ini")))

@@ -12,12 +12,11 @@
 #include "platform/actions/CommandGuard.h"
 #include "shell/Main.h"
 #include "shell/lookup/IndexListModel.h"
+#include "shell/lookup/IndexPages.h"
 #include "shell/startup/FirstPaint.h"
 #include "shell/startup/IdleSteps.h"
 
 namespace {
-
-enum { pgRom = 0, pgDef = 2 };
 
 const char* const ScrollDue = "firstRowScrollDue";
 

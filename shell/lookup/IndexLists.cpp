@@ -16,10 +16,9 @@
 #include "shell/Main.h"
 #include "shell/lookup/IdleIndexBuilds.h"
 #include "shell/lookup/IndexListModel.h"
+#include "shell/lookup/IndexPages.h"
 
 namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
 
 // Stored readings are compared over at most this many bytes, headwords and
 // keys over at most this many characters.

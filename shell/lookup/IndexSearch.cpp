@@ -15,14 +15,13 @@
 #include "foundation/text/TextConvert.h"
 #include "foundation/text/Wildcards.h"
 #include "shell/Main.h"
+#include "shell/lookup/IndexPages.h"
 #include "shell/results/ResultListModel.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/lookup/RomSearchKey.h"
 #include "ui_TMainForm.h"
 
 namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
 
 // A headword or definition wildcard scan stops once it has selected this
 // many rows and one more.

@@ -6,13 +6,8 @@
 
 #include "foundation/desktop/MessageHelpers.h"
 #include "shell/Main.h"
+#include "shell/lookup/IndexPages.h"
 #include "ui_TMainForm.h"
-
-namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
-
-}  // namespace
 
 void TMainForm::RegisterLookupActions()
 {

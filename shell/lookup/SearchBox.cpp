@@ -16,6 +16,7 @@
 #include "foundation/text/CharClasses.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "shell/Main.h"
+#include "shell/lookup/IndexPages.h"
 #include "shell/results/ResultListModel.h"
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/insert/InsertTexts.h"
@@ -23,8 +24,6 @@
 #include "targets/AppInterface.h"
 
 namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
 
 bool IsWildcardChar(QChar ch)
 {

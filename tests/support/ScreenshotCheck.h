@@ -2,11 +2,20 @@
 // Saving a window's picture for a person to look at, with the checks every
 // screenshot test makes: the file was written, it has the window's size and
 // more than one colour (a blank grab has one).
+#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+// The path of a picture in build/screenshots/, the folder made when missing.
+inline QString ScreenshotPath(const QString& name)
+{
+    const QString folder = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots"));
+    QDir().mkpath(folder);
+    return folder + u'/' + name;
+}
 
 inline void SaveAndCheckScreenshot(QWidget* window, const QString& path)
 {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int MaxExamples = 5;
+constexpr int MaxTwinExamples = 5;
 
 void AppendNewDefinitions(QStringList& into, const QStringList& from)
 {
@@ -46,7 +46,7 @@ int MergeCedictTwins(QList<TCedictLine>& Lines, QStringList& Examples)
             order.append(*found);
         mergedInto[*found] = mergedInto.value(*found, 1) + 1;
     }
-    for (qsizetype k = 0; k < order.size() && Examples.size() < MaxExamples; ++k) {
+    for (qsizetype k = 0; k < order.size() && Examples.size() < MaxTwinExamples; ++k) {
         const TCedictLine& line = Lines[order[k]];
         Examples.append(QStringLiteral("%1 %2 [%3]: %4 lines")
                             .arg(line.Traditional, line.Simplified, line.Pinyin)

@@ -9,15 +9,6 @@
 
 namespace {
 
-QStringList EnglishDefinitions(const TDictionary& Dict, int Entry)
-{
-    QStringList texts;
-    for (const TExistingDefRec& def : Dict.ListEntryDefinitions(Entry))
-        if (def.Language == 1)
-            texts.append(Dict.DefTextAt(def.Offset));
-    return texts;
-}
-
 // "T|S[pin1 yin1]", "S[pin1 yin1]" or "T|S".
 bool HasRawReference(const QString& Text)
 {
@@ -69,6 +60,15 @@ void CountReferencesFirst(const TDictionary& Dict, const QList<int>& Group, TDic
 }
 
 }  // namespace
+
+QStringList EnglishDefinitions(const TDictionary& Dict, int Entry)
+{
+    QStringList texts;
+    for (const TExistingDefRec& def : Dict.ListEntryDefinitions(Entry))
+        if (def.Language == 1)
+            texts.append(Dict.DefTextAt(def.Offset));
+    return texts;
+}
 
 TDictionaryFigures CountDictionaryFigures(TDictionary& Dict, const TPinluCounts& Pinlu)
 {

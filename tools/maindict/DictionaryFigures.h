@@ -2,6 +2,7 @@
 // What a learner meets in the shipped dictionary, counted after it is
 // built, each figure beside its goal in the builder's report.
 #include <QString>
+#include <QStringList>
 
 #include "tools/maindict/EntryRanks.h"
 
@@ -18,6 +19,9 @@ struct TDictionaryFigures {
     int WithoutDefinition = 0;   // entries without any definition
     int Twins = 0;               // entries whose (simplified, traditional, Pinyin) another entry has too
 };
+
+// The entry's English definitions (language 1), in their order.
+QStringList EnglishDefinitions(const TDictionary& Dict, int Entry);
 
 TDictionaryFigures CountDictionaryFigures(TDictionary& Dict, const TPinluCounts& Pinlu);
 QString FormatDictionaryFigures(const TDictionaryFigures& Figures);

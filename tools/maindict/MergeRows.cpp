@@ -9,6 +9,7 @@
 #include "dictionary/chardata/RomanizationParsing.h"
 #include "dictionary/chardata/SyllableTexts.h"
 #include "tools/chardata/SourceLines.h"
+#include "tools/maindict/DictionaryFigures.h"
 #include "tools/maindict/EntryRanks.h"
 #include "tools/maindict/SegmentationBands.h"
 
@@ -43,15 +44,6 @@ qint64 CountOf(const TWordCounts& jieba, const QString& simplified, const QStrin
     }
     counted = simplified;
     return 0;
-}
-
-QStringList EnglishDefinitions(const TDictionary& Dict, int Entry)
-{
-    QStringList texts;
-    for (const TExistingDefRec& def : Dict.ListEntryDefinitions(Entry))
-        if (def.Language == 1)
-            texts.append(Dict.DefTextAt(def.Offset));
-    return texts;
 }
 
 } // namespace

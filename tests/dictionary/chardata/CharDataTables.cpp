@@ -39,11 +39,6 @@ const QStringList& YaleList()
     return list;
 }
 
-QString Code(QChar ch)
-{
-    return QString::number(ch.unicode());
-}
-
 QString Bool(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");

@@ -26,6 +26,12 @@
 
 // Ids of the generated syllable tables, from a stored syllable ("hao3",
 // "lv4", "hou2"); 0 for a syllable the lists do not hold.
+// A character as the tables write it: its code as a decimal number.
+inline QString Code(QChar ch)
+{
+    return QString::number(ch.unicode());
+}
+
 quint16 PinyinId(const QString& numbered);
 quint16 YaleId(const QString& numbered);
 

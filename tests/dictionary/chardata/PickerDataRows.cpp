@@ -9,11 +9,6 @@ constexpr int Both = ctSimplified | ctTraditional | ctCantonese | ctChinese;
 constexpr int SimpOnly = ctSimplified | ctChinese;
 constexpr int TradOnly = ctTraditional | ctCantonese | ctChinese;
 
-QString Code(QChar ch)
-{
-    return QString::number(ch.unicode());
-}
-
 void AddRow(TTableRows& table, const QStringList& fields)
 {
     table.append(TableRow(fields));

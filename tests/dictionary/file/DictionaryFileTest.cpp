@@ -14,6 +14,7 @@
 #include "foundation/desktop/MainFormServices.h"
 #include "foundation/settings/Options.h"
 #include "tests/dictionary/ScopedDataFolders.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/dictionary/RecordingMainForm.h"
 #include "tests/support/FileSizeLimit.h"
@@ -29,14 +30,6 @@ TChinWordData Word(const QString& simplified, const QString& pinyin, qint32 rank
     word.Cantonese = "jyu4";
     word.Rank = rank;
     return word;
-}
-
-TDefsData Def(const QString& text, quint8 language = 1)
-{
-    TDefsData def;
-    def.Text = text;
-    def.Language = language;
-    return def;
 }
 
 class DictionaryFileTest : public ::testing::Test {

@@ -14,16 +14,11 @@
 #include "foundation/settings/DataFolders.h"
 #include "foundation/settings/Options.h"
 #include "tests/dictionary/ScopedDataFolders.h"
+#include "tests/dictionary/chardata/RealCharData.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 namespace {
-
-QString BuiltSharedFolder()
-{
-    const QString named = qEnvironmentVariable("BRUSHWELL_SHARED_DATA");
-    return IncludeTrailingSlash(named.isEmpty() ? QStringLiteral(BW_BUILT_SHARED_DATA) : named);
-}
 
 // The data step unpacks CC-CEDICT into build/sources/.
 QString CedictFile()

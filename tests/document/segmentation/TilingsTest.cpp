@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Candidates given by their lengths, one list per position.
-TWordSegCandidates MakeRun(const QList<QList<int>>& lengths)
+TWordSegCandidates RunOfLengths(const QList<QList<int>>& lengths)
 {
     TWordSegCandidates run;
     for (const QList<int>& at : lengths) {
@@ -38,7 +38,7 @@ QStringList OdometerTilings(const TWordSegCandidates& run)
 TEST(TilingsTest, ValidityRule)
 {
     // 3 characters: position 1 has lengths 1 and 2, position 2 length 2, position 3 length 1.
-    const TWordSegCandidates run = MakeRun({{1, 2}, {2}, {1}});
+    const TWordSegCandidates run = RunOfLengths({{1, 2}, {2}, {1}});
     const struct {
         QString Tiling;
         bool Valid;
@@ -67,7 +67,7 @@ TEST(TilingsTest, GeneratorYieldsTheOdometersTilingsInItsOrder)
             for (int k = 0; k < count; ++k)
                 at.append(1 + int(random.bounded(4)));
         }
-        const TWordSegCandidates run = MakeRun(lengths);
+        const TWordSegCandidates run = RunOfLengths(lengths);
         ASSERT_EQ(ListTilings(run), OdometerTilings(run)) << "round " << round;
     }
 }
@@ -75,5 +75,5 @@ TEST(TilingsTest, GeneratorYieldsTheOdometersTilingsInItsOrder)
 TEST(TilingsTest, EmptyRunHasNoTiling)
 {
     EXPECT_TRUE(ListTilings({}).isEmpty());
-    EXPECT_TRUE(ListTilings(MakeRun({{}})).isEmpty());
+    EXPECT_TRUE(ListTilings(RunOfLengths({{}})).isEmpty());
 }

@@ -18,13 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ScreenshotPath(const QString& Name)
-{
-    const QString folder = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots"));
-    QDir().mkpath(folder);
-    return folder + u'/' + Name + QStringLiteral(".png");
-}
-
 // Lets the window lay itself out and paint (Qt Test is not linked here).
 void Wait(int Milliseconds)
 {
@@ -55,7 +48,7 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
             ribbon.SetCurrentPage(page);
             Wait(200);
             SaveAndCheckScreenshot(
-                &ribbon, ScreenshotPath(u"editor-ribbon-%1-%2"_s.arg(width).arg(ribbon.PageCaption(page).toLower())));
+                &ribbon, ScreenshotPath(u"editor-ribbon-%1-%2.png"_s.arg(width).arg(ribbon.PageCaption(page).toLower())));
         }
     }
 
@@ -67,7 +60,7 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
     QTimer::singleShot(300, [] {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr);
-        SaveAndCheckScreenshot(menu, ScreenshotPath(u"editor-ribbon-800-paragraph-drop-down"_s));
+        SaveAndCheckScreenshot(menu, ScreenshotPath(u"editor-ribbon-800-paragraph-drop-down.png"_s));
         menu->close();
     });
     paragraph->CompactButton()->showMenu();

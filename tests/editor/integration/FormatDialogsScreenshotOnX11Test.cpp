@@ -23,20 +23,14 @@
 #include "foundation/fonts/FontText.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/ScreenshotCheck.h"
 
 namespace {
-
-QString ScreenshotPath(const QString& Name)
-{
-    const QString folder = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots"));
-    QDir().mkpath(folder);
-    return folder + u'/' + Name + QStringLiteral(".png");
-}
 
 // Saves the picture; false when it is of one colour.
 bool SavePixmap(const QPixmap& shot, const QString& Name)
 {
-    if (!shot.save(ScreenshotPath(Name)))
+    if (!shot.save(ScreenshotPath(Name + QStringLiteral(".png"))))
         return false;
     const QImage image = shot.toImage();
     QSet<QRgb> colours;

@@ -8,7 +8,7 @@
 
 namespace {
 
-const TBWKeyTable Key = DataFileKey("Table.bw2");
+const TBWKeyTable TableKey = DataFileKey("Table.bw2");
 
 QByteArray Count(qint32 n)
 {
@@ -49,7 +49,7 @@ protected:
     QString Write(const QByteArray& payload, const QByteArray& header = DataHeaderBw2)
     {
         const QString path = dir.filePath("Table.bw2");
-        TBWEncryptedFileStream stream(path, header, Key, fmCreate);
+        TBWEncryptedFileStream stream(path, header, TableKey, fmCreate);
         stream.Write(payload.constData(), payload.size());
         return path;
     }
@@ -82,7 +82,7 @@ TEST_F(TableLoaderTest, LoadsTwoTablesAndTheirIndexes)
 {
     const QString path = Write(Block("1\tba1\tTrue\r\n2\tBA2\tFalse\r\n") +
                                Block("1\t2\t20843\n2\t1\t20843\n3\t2\t19975\n"));
-    ASSERT_TRUE(LoadEncryptedTable(path, Key, &syllables, &chars, true));
+    ASSERT_TRUE(LoadEncryptedTable(path, TableKey, &syllables, &chars, true));
     EXPECT_EQ(Rows(syllables), (QStringList{"1|ba1|True", "2|BA2|False"}));
     EXPECT_EQ(chars.RecordCount(), 3);
 
@@ -98,16 +98,16 @@ TEST_F(TableLoaderTest, ReloadingReplacesTheRows)
 {
     const QString path = Write(Block("1\ta1\n"));
     syllables.SetFieldText(syllables.Append(), 1, "old");
-    ASSERT_TRUE(LoadEncryptedTable(path, Key, &syllables));
+    ASSERT_TRUE(LoadEncryptedTable(path, TableKey, &syllables));
     EXPECT_EQ(Rows(syllables), QStringList{"1|a1|"});
 }
 
 TEST_F(TableLoaderTest, MissingTableOrFileLoadsNothing)
 {
     const QString path = Write(Block("1\ta1\n"));
-    EXPECT_FALSE(LoadEncryptedTable(path, Key, nullptr, &chars));
+    EXPECT_FALSE(LoadEncryptedTable(path, TableKey, nullptr, &chars));
     EXPECT_EQ(chars.RecordCount(), 0);
-    EXPECT_FALSE(LoadEncryptedTable(dir.filePath("None.bw2"), Key, &syllables));
+    EXPECT_FALSE(LoadEncryptedTable(dir.filePath("None.bw2"), TableKey, &syllables));
 }
 
 TEST_F(TableLoaderTest, DamagedFilesAreRejectedAndLeaveTheTablesEmpty)
@@ -130,7 +130,7 @@ TEST_F(TableLoaderTest, DamagedFilesAreRejectedAndLeaveTheTablesEmpty)
     };
     for (const auto& c : cases) {
         const QString path = Write(c.payload, c.header);
-        EXPECT_FALSE(LoadEncryptedTable(path, Key, &syllables, &chars)) << c.name;
+        EXPECT_FALSE(LoadEncryptedTable(path, TableKey, &syllables, &chars)) << c.name;
         EXPECT_EQ(syllables.RecordCount(), 0) << c.name;
         EXPECT_EQ(chars.RecordCount(), 0) << c.name;
     }
@@ -140,7 +140,7 @@ TEST_F(TableLoaderTest, DamagedFilesAreRejectedAndLeaveTheTablesEmpty)
 TEST_F(TableLoaderTest, ReadTableTextReadsBlocksBackToBack)
 {
     const QString path = Write(Block("") + Block("5\te5\n") + Block("6\tf6"));
-    TBWEncryptedFileStream stream(path, DataHeaderBw2, Key, fmOpenRead);
+    TBWEncryptedFileStream stream(path, DataHeaderBw2, TableKey, fmOpenRead);
     EXPECT_TRUE(ReadTableText(stream, syllables, true));
     EXPECT_EQ(syllables.RecordCount(), 0);
     EXPECT_TRUE(ReadTableText(stream, syllables, false));
@@ -181,7 +181,7 @@ TEST(AppendTableRows, PiecesGoToTheFieldsInOrder)
 TEST_F(TableLoaderTest, LinesEndInCrLfOrCrLf)
 {
     const QString path = Write(Block("1\r\n2\r3\n\n\r\n4\n\r5"));
-    ASSERT_TRUE(LoadEncryptedTable(path, Key, &syllables));
+    ASSERT_TRUE(LoadEncryptedTable(path, TableKey, &syllables));
     EXPECT_EQ(Rows(syllables), (QStringList{"1||", "2||", "3||", "4||", "5||"}));
 }
 

@@ -18,15 +18,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ui/ChooseFontForm.h"
+#include "tests/support/ScreenshotCheck.h"
 
 namespace {
-
-QString ScreenshotPath(const QString& name)
-{
-    const QString folder = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots"));
-    QDir().mkpath(folder);
-    return folder + u'/' + name;
-}
 
 // Saves the widget's window as it is drawn; its size in pixels.
 QSize Save(QWidget* window, const QString& path)

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr TColor Red = 0x0000FF;
+constexpr TColor RedColor = 0x0000FF;
 constexpr TColor Gray60 = 0x666666;   // a colour-list colour the palette lacks
 
 class ColorSelectorButton : public ::testing::Test {
@@ -70,7 +70,7 @@ TEST_F(ColorSelectorButton, EachSwatchSitsInItsRowOfEightAndChoosesItsStoredColo
         {6, 0, 6, 0x353333, QColor(0x33, 0x33, 0x35), "#333335"},
         {9, 1, 1, 0x0066FF, QColor(0xFF, 0x66, 0x00), "Orange"},
         {13, 1, 5, 0xFF0000, QColor(0x00, 0x00, 0xFF), "Blue"},
-        {16, 2, 0, 0x0000FF, QColor(0xFF, 0x00, 0x00), "Red"},
+        {16, 2, 0, 0x0000FF, QColor(0xFF, 0x00, 0x00), "RedColor"},
         {19, 2, 3, 0x669933, QColor(0x33, 0x99, 0x66), "Sea Green"},
         {39, 4, 7, 0xFFFFFF, QColor(0xFF, 0xFF, 0xFF), "White"},
     };
@@ -100,7 +100,7 @@ TEST_F(ColorSelectorButton, EachSwatchSitsInItsRowOfEightAndChoosesItsStoredColo
 
 TEST_F(ColorSelectorButton, AutomaticChoosesTheAutomaticColourAndTheOpenPaletteMarksTheShownColour)
 {
-    button->SetSelectedColor(Red);
+    button->SetSelectedColor(RedColor);
     button->click();
     EXPECT_EQ(CheckedButtons(), QStringList{QStringLiteral("btnPaletteColor16")});
     PaletteButton(QStringLiteral("btnAutomatic"))->click();
@@ -128,7 +128,7 @@ TEST_F(ColorSelectorButton, MoreColorsOpensTheColourDialogOnTheShownColourAndIts
         QList<TColor> chosen;
         TColor after;
     } cases[] = {
-        {Red, QColor(255, 0, 0), true, {0x1E140A}, 0x1E140A},
+        {RedColor, QColor(255, 0, 0), true, {0x1E140A}, 0x1E140A},
         {AutomaticColor, QColor(0, 0, 0), true, {0x1E140A}, 0x1E140A},
         {Gray60, QColor(0x66, 0x66, 0x66), false, {}, Gray60},
     };
@@ -156,10 +156,10 @@ TEST_F(ColorSelectorButton, MoreColorsOpensTheColourDialogOnTheShownColourAndIts
 
 TEST_F(ColorSelectorButton, AColourSetByTheProgramIsShownWithoutASignal)
 {
-    button->SetSelectedColor(Red);
-    EXPECT_EQ(button->SelectedColor(), Red);
+    button->SetSelectedColor(RedColor);
+    EXPECT_EQ(button->SelectedColor(), RedColor);
     EXPECT_EQ(IconColor(button->icon(), button->iconSize()), QColor(255, 0, 0));
-    EXPECT_EQ(button->toolTip(), QStringLiteral("Red"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("RedColor"));
     EXPECT_TRUE(chosen.isEmpty());
 }
 

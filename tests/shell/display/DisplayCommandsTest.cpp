@@ -4,11 +4,10 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "shell/lookup/IndexPages.h"
 #include "tests/shell/lookup/LookupFixture.h"
 
 namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
 
 QStringList TabCaptions(TMainForm& form)
 {

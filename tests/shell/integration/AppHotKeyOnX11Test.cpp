@@ -18,16 +18,12 @@
 #include "shell/system/GlobalHotKey.h"
 #include "shell/system/X11KeyCodes.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/X11Connection.h"
 
 namespace {
 
 const TShortCut CtrlBackslash = QKeyCombination(Qt::ControlModifier, Qt::Key_Backslash).toCombined();
 const TShortCut CtrlShiftK = QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K).toCombined();
-
-xcb_connection_t* QtConnection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
 
 xcb_window_t Root(xcb_connection_t* connection)
 {

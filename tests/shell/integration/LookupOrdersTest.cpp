@@ -17,14 +17,13 @@
 #include "foundation/settings/Options.h"
 #include "shell/Main.h"
 #include "shell/lookup/IndexListModel.h"
+#include "shell/lookup/IndexPages.h"
 #include "shell/results/ResultColumns.h"
 #include "shell/results/ResultListModel.h"
 #include "shell/startup/SingleObjects.h"
 #include "tests/shell/integration/ShippedData.h"
 
 namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
 
 class ShippedLookup : public ::testing::TestWithParam<QLocale::Language> {
 protected:

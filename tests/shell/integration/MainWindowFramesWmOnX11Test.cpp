@@ -17,13 +17,9 @@
 
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/X11Connection.h"
 
 namespace {
-
-xcb_connection_t* QtConnection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
 
 // The value of a window's property, as the X server holds it (empty when
 // the window has none).

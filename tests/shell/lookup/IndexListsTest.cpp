@@ -3,11 +3,10 @@
 #include <QTest>
 
 #include "shell/lookup/IdleIndexBuilds.h"
+#include "shell/lookup/IndexPages.h"
 #include "tests/shell/lookup/LookupFixture.h"
 
 namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
 
 QStringList RowTexts(QListView* list)
 {

@@ -2,13 +2,8 @@
 // headwords and definition keys, wildcard scans and their caps.
 #include <QLocale>
 
+#include "shell/lookup/IndexPages.h"
 #include "tests/shell/lookup/LookupFixture.h"
-
-namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
-
-}  // namespace
 
 TEST_F(LookupTest, RomanizationSearchFindsEachKeyFormAndItsRange)
 {

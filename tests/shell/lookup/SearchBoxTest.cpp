@@ -7,12 +7,11 @@
 
 #include "platform/fonts/FontSubstitutes.h"
 #include "shell/lookup/CharacterPicking.h"
+#include "shell/lookup/IndexPages.h"
 #include "tests/shell/lookup/LookupFixture.h"
 #include "tests/support/RecordingTarget.h"
 
 namespace {
-
-enum { pgRom = 0, pgChar = 1, pgDef = 2 };
 
 // Commits text to the box as an input method does (Chinese cannot be typed
 // through QTest's Latin-1 key clicks).
