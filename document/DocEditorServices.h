@@ -17,6 +17,10 @@ public:
     virtual bool DocEditorExists() { return false; }
     // Shows the editor window, creating it when needed.
     virtual void ShowDocEditor() {}
+    // Shows the editor window (creating it, or bringing it back from
+    // minimized) without taking the focus from the window the user works
+    // in.
+    virtual void ShowDocEditorInactive() {}
     // Whether the editor window exists and is shown.
     virtual bool DocEditorShowing() { return false; }
     // Whether the editor window is minimized, and bringing it back to its

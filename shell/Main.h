@@ -12,6 +12,7 @@
 
 #include "foundation/desktop/MainFormServices.h"
 #include "platform/widgets/ActionList.h"
+#include "shell/results/ResultSenses.h"
 
 class QAbstractItemView;
 class QAction;
@@ -250,15 +251,16 @@ public:
     // definitionIds may be empty.
     void FillResults(const QList<int>& ids, const QList<int>& definitionIds, bool append);
     void RenderResultRow(int row);
-    // Replaces a row's HTML (its definition marks) and repaints it.
-    void SetResultHtml(int row, const QString& html);
+    // Changes the row's choice of definitions, shows it in the row's HTML
+    // and repaints the row.
+    void ChooseResultSenses(int row, const std::function<void(TResultSenses&)>& choose);
     void RenderAllResultRows(bool repaint);
     void RenumberResultIds(int oldEntry, int newEntry);
     void ClearResults();
     void CopyEntryText(int row, bool append);
     // Puts a non-empty text on the clipboard, the watch paused.
     void CopyResultText(const QString& text);
-    void PopulateDefinitionsMenu(const QString& html, QMenu* parent);
+    void PopulateDefinitionsMenu(const TResultSenses& senses, QMenu* parent);
     void DefSelected(QAction* item);
     void SelectNextDefinition(bool keepOthers);
     void SelectPrevDefinition(bool keepOthers);
@@ -655,7 +657,6 @@ private:
     // Insertion commands (shell/insert/).
     void RegisterInsertActions();
     void BuildInsertMenus();
-    void InsertIntoOwnDocument(const TResultRow& row);
     void InsertIntoTarget(const TResultRow& row, bool leadingSpace);
     void FinishInsertion();
     void RunOneOffInsertion(bool chinese, bool romanization);

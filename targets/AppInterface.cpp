@@ -107,6 +107,11 @@ void TTargetApp::BreakParagraph() {}
 void TTargetApp::GotoNextWord() {}
 void TTargetApp::GotoPreviousWord() {}
 
+bool TTargetApp::InsertDictionaryEntry(int, const QString&)
+{
+    return false;
+}
+
 bool TTargetApp::GetCurrentWord(TWordInfo&)
 {
     return false;

@@ -132,6 +132,11 @@ public:
     virtual void SpaceSelectedText();
 
     // ---- The main window's insertions besides InsertText ----
+    // A dictionary entry with the definitions chosen for it (joined by
+    // "/"), for a kind that files the entry itself: the own editor keeps
+    // the entry with its word. False, the base answer, leaves the caller to
+    // insert the entry's texts.
+    virtual bool InsertDictionaryEntry(int entry, const QString& definitions);
     // A reading at the cursor, after a space when leadingSpace is set and
     // the target asks for one; an empty reading commits nothing.
     virtual void InsertReading(const QString& text, const TBWFont& font, bool leadingSpace);

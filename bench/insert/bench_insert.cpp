@@ -64,10 +64,11 @@ struct TInsertWindow {
         row.Id = 1;
         row.Chars = u"你好［你好］"_qs;
         row.Rom = QStringLiteral("ni3 hao3");
-        row.Main = QStringLiteral("<b><a href=\"1\">hello; how do you do; greetings to you all</a></b>");
+        row.Main = QStringLiteral("<a href=\"1\">hello; how do you do; greetings to you all</a></b>");
+        row.Senses = {{1, QStringLiteral("hello; how do you do; greetings to you all"), true}};
         Form->ResultRows->AppendRows({row});
         Form->SelectResultRow(0);
-        Form->SetResultHtml(0, row.Main);
+        Form->ChooseResultSenses(0, [&](TResultSenses& senses) { senses = row.Senses; });
     }
 
     QTemporaryDir User;

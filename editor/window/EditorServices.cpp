@@ -15,6 +15,17 @@ public:
         editor->raise();
         editor->activateWindow();
     }
+    void ShowDocEditorInactive() override
+    {
+        TfrmDocViewer* editor = GetDocEditor();
+        const bool wasSet = editor->testAttribute(Qt::WA_ShowWithoutActivating);
+        editor->setAttribute(Qt::WA_ShowWithoutActivating);
+        if (editor->isMinimized())
+            editor->showNormal();
+        else
+            editor->show();
+        editor->setAttribute(Qt::WA_ShowWithoutActivating, wasSet);
+    }
     bool DocEditorShowing() override { return ::DocEditorExists() && GetDocEditor()->isVisible(); }
     bool DocEditorMinimized() override { return ::DocEditorExists() && GetDocEditor()->isMinimized(); }
     void RestoreDocEditor() override

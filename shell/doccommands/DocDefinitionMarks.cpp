@@ -2,27 +2,11 @@
 
 #include <QStringList>
 
-#include "foundation/text/DefLinkMarkup.h"
-
 namespace {
 
 QChar AsciiLower(QChar c)
 {
     return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
-}
-
-// The first unmarked link (1-based) whose text is part; 0 when none.
-int FirstUnmarkedLinkWithText(const QString& html, const QString& part)
-{
-    const int links = CountDefLinks(html);
-    for (int n = 1; n <= links; ++n) {
-        bool marked = false;
-        QString text;
-        GetNthDefLinkText(n, html, marked, text);
-        if (!marked && SameTextIgnoringAsciiCase(text, part))
-            return n;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -37,18 +21,17 @@ bool SameTextIgnoringAsciiCase(const QString& a, const QString& b)
     return true;
 }
 
-QString MarkDocumentDefinitions(const QString& rendered, const QString& definition)
+void ChooseDocumentDefinitions(TResultSenses& senses, const QString& definition)
 {
-    QString html;
-    RemoveDefLinkBold(rendered, html);
-    // A part the row lacks, or one more than the row offers, marks nothing.
+    ClearSenseChoices(senses);
+    // A part the row lacks, or one more than the row offers, chooses
+    // nothing.
     for (const QString& part : definition.split(u'/')) {
-        const int n = FirstUnmarkedLinkWithText(html, part);
-        if (n == 0)
-            continue;
-        QString marked;
-        SetNthDefLinkBold(html, n, {true, false, true}, marked);
-        html = marked;
+        for (TResultSense& sense : senses) {
+            if (!sense.Chosen && SameTextIgnoringAsciiCase(sense.Text, part)) {
+                sense.Chosen = true;
+                break;
+            }
+        }
     }
-    return html;
 }

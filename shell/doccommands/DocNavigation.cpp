@@ -86,5 +86,5 @@ void TMainForm::SelectRowWithReading(const QString& reading)
 void TMainForm::MarkDocWordDefinitions(const QString& definition)
 {
     const int row = SelectedResultRow();
-    SetResultHtml(row, MarkDocumentDefinitions(ResultRows->Row(row)->Main, definition));
+    ChooseResultSenses(row, [&](TResultSenses& senses) { ChooseDocumentDefinitions(senses, definition); });
 }

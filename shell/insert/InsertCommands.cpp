@@ -1,16 +1,12 @@
-// The insertion of the selected result row: into the current document of
-// the own editor, or through the current target.
+// The insertion of the selected result row through the current target: a
+// target that files dictionary entries itself (the own editor) takes the
+// entry, any other its texts.
 #include <QAction>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include "dictionary/DictionaryClass.h"
-#include "dictionary/annotation/DefinitionText.h"
-#include "dictionary/dialogs/DictSettingsLists.h"
-#include "document/BWDocuments.h"
-#include "document/DocEditorServices.h"
-#include "document/model/EditScope.h"
 #include "foundation/settings/Options.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardWatch.h"
@@ -22,13 +18,6 @@
 #include "ui_TMainForm.h"
 
 namespace {
-
-// The dictionary's main definition language, under which the own
-// document files a definition.
-QString FirstDefinitionLanguageName()
-{
-    return FirstLanguageName(GetDictionary()->Languages);
-}
 
 void RaiseFrequency(int entry)
 {
@@ -51,32 +40,9 @@ void TMainForm::InsertSelectedWord(bool leadingSpace)
     // when the target raised: the error box then follows at the command.
     TClipboardWatchPause pause;
     auto finish = qScopeGuard([this] { FinishInsertion(); });
-    if (TargetKindInUse() == tkOwnEditor)
-        InsertIntoOwnDocument(row);
-    else
+    if (!TargetApp->InsertDictionaryEntry(row.Id, ChosenSensesText(row.Senses)))
         InsertIntoTarget(row, leadingSpace);
     RaiseFrequency(row.Id);
-}
-
-void TMainForm::InsertIntoOwnDocument(const TResultRow& row)
-{
-    TDocEditorServices& editor = DocEditorServices();
-    if (editor.DocEditorExists() && editor.DocEditorMinimized())
-        editor.RestoreDocEditor();
-    else
-        editor.ShowDocEditor();
-    activateWindow();
-    ActivateMainForm();
-
-    QString definition = ChosenDefinitions(row.Main);
-    if (GetOptions()->TrimDefinitions) {
-        QString shortened;
-        ShortenDefinition(definition, false, shortened);
-        definition = shortened;
-    }
-    TBWDocument* document = GetCurrentDocument();
-    TEditScope edit(*document);
-    document->InsertDictionaryWord(row.Id, definition, FirstDefinitionLanguageName());
 }
 
 void TMainForm::InsertIntoTarget(const TResultRow& row, bool leadingSpace)
@@ -105,7 +71,7 @@ bool TMainForm::InsertWordFields(bool customize)
     const bool chars = options->InsertChinese;
     const bool reading = options->InsertRomanization;
     const bool definitions = options->InsertDefinitionEffective();
-    TFieldTexts texts = BuildFieldTexts(row->Chars, row->Rom, row->Main, chars, reading, definitions,
+    TFieldTexts texts = BuildFieldTexts(row->Chars, row->Rom, row->Senses, chars, reading, definitions,
                                         ui->actDocFmtInitCap->isChecked());
     TClipboardWatchPause pause;
     if (customize && !CustomizeFields(texts.Chars, texts.Reading, texts.Definition, chars, reading, definitions))

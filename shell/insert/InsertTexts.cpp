@@ -1,7 +1,6 @@
 #include "shell/insert/InsertTexts.h"
 
 #include "foundation/settings/Options.h"
-#include "foundation/text/DefLinkMarkup.h"
 #include "foundation/text/TextConvert.h"
 
 QString FirstScriptChars(const QString& shownChars)
@@ -10,19 +9,12 @@ QString FirstScriptChars(const QString& shownChars)
     return bracket < 0 ? shownChars : shownChars.left(bracket);
 }
 
-QString ChosenDefinitions(const QString& rendered)
-{
-    QString text;
-    DefLinksToText(rendered, true, text);
-    return text;
-}
-
 QString CapitalizeFirst(const QString& text)
 {
     return CapitalizeWords(text, false);
 }
 
-TFieldTexts BuildFieldTexts(const QString& shownChars, const QString& reading, const QString& rendered,
+TFieldTexts BuildFieldTexts(const QString& shownChars, const QString& reading, const TResultSenses& senses,
                             bool withChars, bool withReading, bool withDefinition, bool initialCaps)
 {
     TFieldTexts texts;
@@ -34,7 +26,7 @@ TFieldTexts BuildFieldTexts(const QString& shownChars, const QString& reading, c
             texts.Reading = CapitalizeFirst(texts.Reading);
     }
     if (withDefinition) {
-        texts.Definition = ChosenDefinitions(rendered);
+        texts.Definition = ChosenSensesText(senses);
         if (initialCaps)
             texts.Definition = CapitalizeFirst(texts.Definition);
     }

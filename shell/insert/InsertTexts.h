@@ -4,12 +4,10 @@
 #include <cstddef>
 
 #include "foundation/fonts/BWFont.h"
+#include "shell/results/ResultSenses.h"
 
 // The characters up to the first "［": only the first script.
 QString FirstScriptChars(const QString& shownChars);
-// The definitions chosen in the rendered row (the bold links), joined by
-// "/".
-QString ChosenDefinitions(const QString& rendered);
 // The first character upper-cased.
 QString CapitalizeFirst(const QString& text);
 
@@ -21,7 +19,7 @@ struct TFieldTexts {
 };
 // Characters with "," made "，"; the reading with "," made a space;
 // initialCaps capitalises the reading and the definition.
-TFieldTexts BuildFieldTexts(const QString& shownChars, const QString& reading, const QString& rendered,
+TFieldTexts BuildFieldTexts(const QString& shownChars, const QString& reading, const TResultSenses& senses,
                             bool withChars, bool withReading, bool withDefinition, bool initialCaps);
 
 // The current insertion variant as an index of a TBWFontArray: 0 normal,

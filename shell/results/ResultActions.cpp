@@ -194,7 +194,7 @@ void TMainForm::pmDictTablePopup()
     pmiDefinitions->menuAction()->setVisible(definitions);
     if (definitions) {
         pmiDefinitions->setEnabled(!colDef1GetText(SelectedResultRow()).isEmpty());
-        PopulateDefinitionsMenu(row->Main, pmiDefinitions);
+        PopulateDefinitionsMenu(row->Senses, pmiDefinitions);
     }
     const bool finalTone = EndsWithYiOrBu(row);
     pmiFinalToneSeparator->setVisible(finalTone);

@@ -7,7 +7,6 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "foundation/settings/Options.h"
-#include "foundation/text/DefLinkMarkup.h"
 #include "shell/Main.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/results/ResultColumns.h"
@@ -91,9 +90,7 @@ void TMainForm::ShowFirstResult()
     if (ResultRows->Count() == 0)
         return;
     SelectResultRow(0);
-    QString marked;
-    SetNthDefLinkBold(ResultRows->Row(0)->Main, 1, {false, false, true}, marked);
-    SetResultHtml(0, marked);
+    ChooseResultSenses(0, [](TResultSenses& senses) { ChooseNthSense(senses, 1, {false, false, true}); });
     sgChinWords->scrollToTop();
 }
 

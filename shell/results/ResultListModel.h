@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include "shell/results/ResultSenses.h"
+
 struct TResultRow {
     int Id = 0;            // col_ID
     QString Chars;         // col_Chars
@@ -15,6 +17,9 @@ struct TResultRow {
     int SortValue = 0;     // colSortValue
     int DefId = 0;         // col_DefID
     QString DefText;       // col_DefText
+    // The definitions the row offers for insertion, and the user's choice
+    // among them; empty unless the row shows them as links.
+    TResultSenses Senses;
 };
 
 class TResultListModel : public QAbstractTableModel {

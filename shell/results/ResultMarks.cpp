@@ -8,17 +8,20 @@
 
 #include "foundation/romanization/RomanizationSchemes.h"
 #include "foundation/settings/Options.h"
-#include "foundation/text/DefLinkMarkup.h"
 #include "shell/Main.h"
 #include "shell/results/ResultListModel.h"
 #include "shell/results/ResultRowRender.h"
 
-void TMainForm::SetResultHtml(int row, const QString& html)
+void TMainForm::ChooseResultSenses(int row, const std::function<void(TResultSenses&)>& choose)
 {
     TResultRow* r = ResultRows->MutableRow(row);
-    if (!r || r->Main == html)
+    if (!r)
         return;
-    r->Main = html;
+    choose(r->Senses);
+    const QString shown = ShowSenseChoices(r->Main, r->Senses);
+    if (shown == r->Main)
+        return;
+    r->Main = shown;
     ResultRows->RowsChanged(row, row);
 }
 
@@ -32,9 +35,7 @@ void TMainForm::sgChinWordsSelectCell(int row)
     const TResultRow* r = ResultRows->Row(row);
     if (!r || !InsertDefinitionsTicked() || !ResultRowChanged)
         return;
-    QString marked;
-    SetNthDefLinkBold(r->Main, 1, {false, false, true}, marked);
-    SetResultHtml(row, marked);
+    ChooseResultSenses(row, [](TResultSenses& senses) { ChooseNthSense(senses, 1, {false, false, true}); });
 }
 
 void TMainForm::sgChinWordsDeselectCell(int row)
@@ -46,9 +47,7 @@ void TMainForm::sgChinWordsDeselectCell(int row)
     const TResultRow* r = ResultRows->Row(row);
     if (!r || !InsertDefinitionsTicked() || !ResultRowChanged)
         return;
-    QString plain;
-    RemoveDefLinkBold(r->Main, plain);
-    SetResultHtml(row, plain);
+    ChooseResultSenses(row, ClearSenseChoices);
 }
 
 void TMainForm::sgChinWordsMouseDown(Qt::KeyboardModifiers shift)
@@ -62,49 +61,32 @@ void TMainForm::col_MainClick(int row, const QString& link)
     if (!r || row != SelectedResultRow())
         return;
     const bool keepOthers = ResultMouseShift.testFlag(Qt::ControlModifier);
-    QString marked;
-    SetDefLinkBold(r->Main, link, {keepOthers, true, false}, marked);
-    SetResultHtml(row, marked);
+    const int number = link.toInt();
+    ChooseResultSenses(row, [&](TResultSenses& senses) { ChooseSense(senses, number, {keepOthers, true, false}); });
 }
-
-namespace {
-
-// Moves the marks of the selected row with move (BoldNextDefLink or
-// BoldPrevDefLink).
-void MoveSelectedRowMarks(TMainForm& form, bool keepOthers, void (*move)(const QString&, bool, QString&))
-{
-    const TResultRow* row = form.SelectedResult();
-    if (!row)
-        return;
-    QString marked;
-    move(row->Main, keepOthers, marked);
-    form.SetResultHtml(form.SelectedResultRow(), marked);
-}
-
-}  // namespace
 
 void TMainForm::SelectNextDefinition(bool keepOthers)
 {
-    MoveSelectedRowMarks(*this, keepOthers, BoldNextDefLink);
+    ChooseResultSenses(SelectedResultRow(),
+                       [=](TResultSenses& senses) { MoveSenseChoice(senses, keepOthers, true); });
 }
 
 void TMainForm::SelectPrevDefinition(bool keepOthers)
 {
-    MoveSelectedRowMarks(*this, keepOthers, BoldPrevDefLink);
+    ChooseResultSenses(SelectedResultRow(),
+                       [=](TResultSenses& senses) { MoveSenseChoice(senses, keepOthers, false); });
 }
 
-void TMainForm::PopulateDefinitionsMenu(const QString& html, QMenu* parent)
+void TMainForm::PopulateDefinitionsMenu(const TResultSenses& senses, QMenu* parent)
 {
     parent->clear();
-    const int count = CountDefLinks(html);
-    for (int n = 1; n <= count; ++n) {
-        bool marked = false;
-        QString text;
-        GetNthDefLinkText(n, html, marked, text);
-        QAction* item = parent->addAction(text);
+    for (int n = 1; n <= senses.size(); ++n) {
+        const TResultSense& sense = senses[n - 1];
+        // An '&' of the definition is shown, not taken for a shortcut.
+        QAction* item = parent->addAction(QString(sense.Text).replace(u'&', QStringLiteral("&&")));
         item->setObjectName(QStringLiteral("pmiDef%1").arg(n));
         item->setCheckable(true);
-        item->setChecked(marked);
+        item->setChecked(sense.Chosen);
         item->setData(n);
         connect(item, &QAction::triggered, this, [this, item] { DefSelected(item); });
     }
@@ -117,9 +99,9 @@ void TMainForm::DefSelected(QAction* item)
     const int row = SelectedResultRow();
     if (row < 0)
         return;
-    QString marked;
-    SetNthDefLinkBold(ResultRows->Row(row)->Main, item->data().toInt(), {true, false, item->isChecked()}, marked);
-    SetResultHtml(row, marked);
+    const int n = item->data().toInt();
+    const bool chosen = item->isChecked();
+    ChooseResultSenses(row, [=](TResultSenses& senses) { ChooseNthSense(senses, n, {true, false, chosen}); });
 }
 
 void TMainForm::SetFinalToneOverride(quint8 value)

@@ -27,6 +27,19 @@ QString WithoutUnitSeparators(QString html)
     return html;
 }
 
+// The entry's definitions in the language, as GetDefinitionsHtml lists
+// them as links: each numbered by its place among all the entry's
+// definitions.
+TResultSenses SensesOfEntry(TDictionary& dictionary, int entry, int language)
+{
+    TResultSenses senses;
+    const TExistingDefRecArray defs = dictionary.ListEntryDefinitions(entry);
+    for (int k = 0; k < defs.size(); ++k)
+        if (defs[k].Language == language)
+            senses.append({k, dictionary.DefTextAt(defs[k].Offset), false});
+    return senses;
+}
+
 void RenderEntryRow(TResultRow& row, quint8 finalToneOverride, bool insertDefinitions)
 {
     TBWOptions* options = GetOptions();
@@ -55,12 +68,14 @@ void RenderEntryRow(TResultRow& row, quint8 finalToneOverride, bool insertDefini
     row.Rom = AmendFinalTone(row.Chars, reading, options->RomanizationScheme, finalToneOverride);
     html += ResultSegment(options->GetRomanizationFontName(), 14, clBlack, sep + row.Rom + u' ');
 
+    row.Senses.clear();
     QString defs = MainDefinitionsOfRow(row);
     if (!defs.isEmpty()) {
         if (insertDefinitions) {
             QString links;
             dictionary->GetDefinitionsHtml(e, options->DefsMainLangID, links);
             html += links;
+            row.Senses = SensesOfEntry(*dictionary, e, options->DefsMainLangID);
         } else {
             html += ResultSegment(options->GetDefinitionFontName(), 13, clBlue, defs);
         }
@@ -85,6 +100,7 @@ void RenderEntryRow(TResultRow& row, quint8 finalToneOverride, bool insertDefini
 
 void RenderMissingRow(TResultRow& row)
 {
+    row.Senses.clear();
     TBWOptions* options = GetOptions();
     if (IsCharacterId(row.Id)) {
         const QChar c(char16_t(-row.Id));

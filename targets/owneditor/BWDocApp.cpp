@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/annotation/DefinitionText.h"
 #include "dictionary/dialogs/DictSettingsLists.h"
 #include "document/BWDocuments.h"
 #include "document/DocEditorServices.h"
@@ -75,8 +76,8 @@ bool TBWDocApp::ConnectTarget(bool askUser)
     TDocEditorServices& editor = DocEditorServices();
     if (editor.DocEditorExists()) {
         // Shown without taking the focus from the window the user works in.
-        if (!editor.DocEditorShowing())
-            editor.ShowDocEditor();
+        if (!editor.DocEditorShowing() || editor.DocEditorMinimized())
+            editor.ShowDocEditorInactive();
         return true;
     }
     if (!askUser)
@@ -85,7 +86,18 @@ bool TBWDocApp::ConnectTarget(bool askUser)
                              _("Would you like to open a new document?");
     if (ShowMessageBox(nullptr, question, _("New Document"), mbYesNoCancel | mbIconQuestion) != idYes)
         return false;
-    editor.ShowDocEditor();
+    editor.ShowDocEditorInactive();
+    return true;
+}
+
+bool TBWDocApp::InsertDictionaryEntry(int entry, const QString& definitions)
+{
+    QString definition = definitions;
+    if (GetOptions()->TrimDefinitions)
+        ShortenDefinition(definitions, false, definition);
+    TBWDocument& doc = *GetCurrentDocument();
+    TEditScope edit(doc);
+    doc.InsertDictionaryWord(entry, definition, FirstLanguageName(GetDictionary()->Languages));
     return true;
 }
 

@@ -32,6 +32,11 @@ public:
         Calls.append(QStringLiteral("Show"));
         Showing = true;
     }
+    void ShowDocEditorInactive() override
+    {
+        Calls.append(QStringLiteral("ShowInactive"));
+        Showing = true;
+    }
     bool DocEditorShowing() override { return Exists && Showing; }
     void GotoNextWord() override { Calls.append(QStringLiteral("GotoNextWord")); }
     void GotoPreviousWord() override { Calls.append(QStringLiteral("GotoPreviousWord")); }

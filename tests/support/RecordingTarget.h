@@ -12,6 +12,7 @@
 #include <string>
 
 #include "targets/AppInterface.h"
+#include "targets/owneditor/BWDocApp.h"
 
 class TRecordingTarget : public TTargetApp {
 public:
@@ -202,6 +203,17 @@ public:
     void CollapseSelection(bool toEnd) override { Record("CollapseSelection", {Bool(toEnd)}); }
     void SpaceSelectedText() override { Record("SpaceSelectedText", {}); }
 
+    // A target of the own editor's kind records the entry as "Entry(entry,
+    // definitions)" and files it in the current document as the real one
+    // does; the other kinds leave it to the caller, as theirs do.
+    bool InsertDictionaryEntry(int entry, const QString& definitions) override
+    {
+        if (Kind != tkOwnEditor)
+            return false;
+        Record("Entry", {QString::number(entry), definitions});
+        TBWDocApp own;
+        return own.InsertDictionaryEntry(entry, definitions);
+    }
     void InsertReading(const QString& text, const TBWFont& font, bool leadingSpace) override
     {
         Record("InsertReading", {text, font.Name, Bool(leadingSpace)});

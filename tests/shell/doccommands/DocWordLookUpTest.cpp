@@ -141,30 +141,39 @@ TEST_F(DocWordLookUpTest, NextWordInTheOwnEditor)
               QStringList{QStringLiteral("Refresh(%1,false,false)").arg(GetCurrentDocument()->GetSelFirstWord())});
 }
 
-TEST(DocDefinitionMarks, EachPartMarksTheFirstUnmarkedLinkOfItsText)
+TEST(DocDefinitionMarks, EachPartChoosesTheFirstUnchosenSenseOfItsText)
 {
-    const QString row = QStringLiteral("<b><a href=\"1\">to hit</a></b>/ <a href=\"2\">to beat</a></b>/ "
-                                       "<a href=\"3\">to hit</a></b>/ <b><a href=\"4\">Straße</a></b> (tail)");
+    const TResultSenses row = {{1, QStringLiteral("to hit"), true},
+                               {2, QStringLiteral("to beat"), false},
+                               {3, QStringLiteral("to hit"), false},
+                               {4, QStringLiteral("Straße"), true},
+                               {5, QStringLiteral("R&D"), false}};
     struct TCase {
         QString Definition;
-        QList<int> Marks;
+        QList<int> Chosen;   // places, from 1
     };
     const TCase cases[] = {
         {QStringLiteral("to beat"), {2}},
-        // The same text twice takes the next link of that text.
+        // The same text twice takes the next sense of that text.
         {QStringLiteral("To Hit/to hit"), {1, 3}},
         {QStringLiteral("to hit/to hit/to hit"), {1, 3}},
-        // Whole texts only; the old marks go.
+        // Whole texts only; the old choices go.
         {QStringLiteral("to hi/hit"), {}},
         {QString(), {}},
         // Only ASCII letters match without regard to case.
         {QStringLiteral("STRASSE/STRAẞE"), {}},
         {QStringLiteral("STRAßE"), {4}},
+        // The texts are the dictionary's, not the row's HTML.
+        {QStringLiteral("r&d"), {5}},
     };
     for (const TCase& c : cases) {
-        const QString marked = MarkDocumentDefinitions(row, c.Definition);
-        EXPECT_EQ(MarkedDefLinks(marked), c.Marks) << c.Definition.toStdString();
-        EXPECT_TRUE(marked.endsWith(QStringLiteral(" (tail)")));
+        TResultSenses senses = row;
+        ChooseDocumentDefinitions(senses, c.Definition);
+        QList<int> chosen;
+        for (int n = 1; n <= senses.size(); ++n)
+            if (senses[n - 1].Chosen)
+                chosen << n;
+        EXPECT_EQ(chosen, c.Chosen) << c.Definition.toStdString();
     }
 }
 

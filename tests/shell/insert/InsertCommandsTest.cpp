@@ -406,12 +406,16 @@ TEST_F(InsertTest, ThePartSwitchesAndTheirShortcuts)
     EXPECT_EQ(form.actDocInsSelected->shortcut(), QKeySequence(Qt::Key_Return));
 }
 
-// With the own editor as target the word goes into the current document
-// with one restore point; the editor is shown and the main window stays
-// the active one.
+// With the own editor as target (the real one, over an editor window that
+// is open but not shown) the word goes into the current document with one
+// restore point; the editor is shown once, and the main window stays the
+// active one.
 TEST_F(InsertTest, TheOwnDocumentGetsTheWordAndOneRestorePoint)
 {
     TMainForm& form = StartWithTarget(tkOwnEditor);
+    form.TargetApp = std::make_unique<TBWDocApp>();
+    m_target = nullptr;
+    m_editor.Exists = true;
     TBWDocument& document = *GetCurrentDocument();
     document.DefLanguages = {};
     document.AddDefLanguage(QStringLiteral("English"));
@@ -427,7 +431,8 @@ TEST_F(InsertTest, TheOwnDocumentGetsTheWordAndOneRestorePoint)
     EXPECT_EQ(document.Words[words]->Data.EntryID, 1);
     EXPECT_EQ(document.Words[words]->GetDefinition(document.GetFirstDefLanguage()), QStringLiteral("to hit/to beat"));
     EXPECT_EQ(GetCurrentDocument()->RestorePoints.Count(), points + 1);
-    EXPECT_EQ(m_editor.Calls, QStringList{QStringLiteral("Show")});
+    // Shown once, behind the main window.
+    EXPECT_EQ(m_editor.Calls, QStringList{QStringLiteral("ShowInactive")});
     EXPECT_TRUE(form.MainFormActive);
     EXPECT_EQ(form.ResultCount(), 0);
 }

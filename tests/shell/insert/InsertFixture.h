@@ -8,6 +8,7 @@
 
 #include "shell/results/ResultListModel.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/DefLinkMarks.h"
 #include "tests/support/RecordingTarget.h"
 
 class InsertTest : public ShellTest {
@@ -48,9 +49,11 @@ protected:
         row.Chars = chars;
         row.Rom = reading;
         row.Main = rendered;
+        row.Senses = SensesOfRendered(rendered);
         form.ResultRows->AppendRows({row});
         form.SelectResultRow(0);
-        form.SetResultHtml(0, rendered);
+        const TResultSenses senses = row.Senses;
+        form.ChooseResultSenses(0, [&](TResultSenses& chosen) { chosen = senses; });
     }
 
     // Text in the search box without a search.

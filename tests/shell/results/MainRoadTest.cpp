@@ -111,9 +111,15 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
 {
     for (const int setting : {tkMSWord, tkOwnEditor}) {
         SCOPED_TRACE(setting);
-        auto* target = new TRecordingTarget(setting);
-        target->Connected = true;
-        SetTargetAppFactory([target](int) { return std::unique_ptr<TTargetApp>(target); });
+        // The own editor is the real target, over an open editor window.
+        TRecordingTarget* target = nullptr;
+        SetTargetAppFactory({});
+        m_editor.Exists = setting == tkOwnEditor;
+        if (setting == tkMSWord) {
+            target = new TRecordingTarget(setting);
+            target->Connected = true;
+            SetTargetAppFactory([target](int) { return std::unique_ptr<TTargetApp>(target); });
+        }
         SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
                       QStringLiteral("Application=%1").arg(setting)});
         TScopedMessageBoxScript noBoxes;
@@ -136,12 +142,13 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
         QTRY_COMPARE(form.ResultCount(), 1);
         ASSERT_EQ(form.SelectedResultRow(), 0);
         const QString reading = form.SelectedResult()->Rom;   // as the row shows it
-        target->Calls.clear();
+        if (target)
+            target->Calls.clear();
         QTest::keyClick(box, Qt::Key_Return);
 
         const QString nihao = QString::number(EntryOf(u"你好"_qs));
-        const QStringList inserts = target->CallsTo(QStringLiteral("Insert"));
         if (setting == tkMSWord) {
+            const QStringList inserts = target->CallsTo(QStringLiteral("Insert"));
             ASSERT_EQ(inserts.size(), 1);
             EXPECT_TRUE(inserts[0].startsWith(u"InsertAnnotatedWord(true,true,true,你好,%1,hello,"_qs.arg(reading)))
                 << inserts[0].toStdString();
@@ -149,7 +156,6 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
             EXPECT_TRUE(target->Committed[0].contains("(hello)"));
             EXPECT_EQ(GetCurrentDocument()->Words.Count(), documentWords);
         } else {
-            EXPECT_TRUE(inserts.isEmpty());
             ASSERT_EQ(GetCurrentDocument()->Words.Count(), documentWords + 1);
             EXPECT_EQ(GetCurrentDocument()->Words[documentWords]->Data.EntryID, nihao.toInt());
             EXPECT_EQ(GetCurrentDocument()->RestorePoints.Count(), restorePoints + 1);
@@ -162,4 +168,27 @@ TEST_F(ResultsTest, MainRoadEnterInsertsTheSelectedEntry)
         m_form.reset();
         FreeSingleObjects();
     }
+}
+
+// A definition reaches the target as the dictionary holds it, whatever
+// its row shows it with: "<" and "&" are not inserted as HTML escapes.
+TEST_F(ResultsTest, TheChosenDefinitionArrivesAsTheDictionaryHoldsIt)
+{
+    auto* target = new TRecordingTarget(tkMSWord);
+    target->Connected = true;
+    SetTargetAppFactory([target](int) { return std::unique_ptr<TTargetApp>(target); });
+    SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
+                  QStringLiteral("Application=%1").arg(tkMSWord)});
+    TScopedMessageBoxScript noBoxes;
+    TMainForm& form = StartResults();
+    GetOptions()->SetInsertChinese(true);
+    GetOptions()->SetInsertRomanization(false);
+    GetOptions()->SetInsertDef1(true);
+    ShowEntry(form, EntryOf(u"小于"_qs));
+    ASSERT_EQ(form.SelectedResultRow(), 0);
+    EXPECT_TRUE(form.SelectedResult()->Main.contains(QStringLiteral("less than &lt;b")));
+    form.lstMainActions.Execute(form.actDocInsSelected);
+    const QStringList inserts = target->CallsTo(QStringLiteral("InsertAnnotatedWord"));
+    ASSERT_EQ(inserts.size(), 1);
+    EXPECT_TRUE(inserts[0].contains(QStringLiteral(",less than <b,"))) << inserts[0].toStdString();
 }
