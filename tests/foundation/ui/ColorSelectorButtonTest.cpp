@@ -70,7 +70,7 @@ TEST_F(ColorSelectorButton, EachSwatchSitsInItsRowOfEightAndChoosesItsStoredColo
         {6, 0, 6, 0x353333, QColor(0x33, 0x33, 0x35), "#333335"},
         {9, 1, 1, 0x0066FF, QColor(0xFF, 0x66, 0x00), "Orange"},
         {13, 1, 5, 0xFF0000, QColor(0x00, 0x00, 0xFF), "Blue"},
-        {16, 2, 0, 0x0000FF, QColor(0xFF, 0x00, 0x00), "RedColor"},
+        {16, 2, 0, 0x0000FF, QColor(0xFF, 0x00, 0x00), "Red"},
         {19, 2, 3, 0x669933, QColor(0x33, 0x99, 0x66), "Sea Green"},
         {39, 4, 7, 0xFFFFFF, QColor(0xFF, 0xFF, 0xFF), "White"},
     };
@@ -159,7 +159,7 @@ TEST_F(ColorSelectorButton, AColourSetByTheProgramIsShownWithoutASignal)
     button->SetSelectedColor(RedColor);
     EXPECT_EQ(button->SelectedColor(), RedColor);
     EXPECT_EQ(IconColor(button->icon(), button->iconSize()), QColor(255, 0, 0));
-    EXPECT_EQ(button->toolTip(), QStringLiteral("RedColor"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Red"));
     EXPECT_TRUE(chosen.isEmpty());
 }
 

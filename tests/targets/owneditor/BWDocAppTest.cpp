@@ -63,9 +63,10 @@ TEST_F(BWDocAppTest, ConnectTargetShowsTheEditorOrAsksForANewDocument)
     };
     const TCase cases[] = {
         {true, true, true, {}, true, {}},
-        {true, false, false, {}, true, {QStringLiteral("Show")}},
+        // Shown without taking the focus from the main window.
+        {true, false, false, {}, true, {QStringLiteral("ShowInactive")}},
         {false, false, false, {}, false, {}},
-        {false, false, true, {idYes}, true, {QStringLiteral("Show")}},
+        {false, false, true, {idYes}, true, {QStringLiteral("ShowInactive")}},
         {false, false, true, {idNo}, false, {}},
         {false, false, true, {idCancel}, false, {}},
     };
