@@ -144,6 +144,9 @@ function(bw_apply_build_speed)
     list(LENGTH sources count)
     if(BW_UNITY_BUILD AND count GREATER 2)
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BW_UNITY_BATCH_SIZE})
+      # In a batch the sources are included files, so g++ takes a test
+      # fixture of an anonymous namespace for one a header exposes.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     if(NOT BW_PRECOMPILED_HEADERS)
       continue()
