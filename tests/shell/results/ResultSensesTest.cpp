@@ -83,3 +83,17 @@ TEST(ResultSenses, TheChosenTextsAreTheDictionarysJoinedBySlashes)
     ClearSenseChoices(senses);
     EXPECT_EQ(ChosenSensesText(senses), QString());
 }
+
+// An entry whose first definitions are in another language numbers the
+// row's senses from past them: the choice still moves by place.
+TEST(ResultSenses, TheChoiceMovesByPlaceWhateverTheSenseNumbers)
+{
+    TResultSenses senses = {{2, QStringLiteral("a"), true}, {3, QStringLiteral("b"), false},
+                            {4, QStringLiteral("c"), false}};
+    MoveSenseChoice(senses, false, true);
+    EXPECT_EQ(ChosenSensesText(senses), QStringLiteral("b"));
+    MoveSenseChoice(senses, true, true);
+    EXPECT_EQ(ChosenSensesText(senses), QStringLiteral("b/c"));
+    MoveSenseChoice(senses, false, false);
+    EXPECT_EQ(ChosenSensesText(senses), QStringLiteral("a"));
+}
