@@ -4,6 +4,7 @@
 // 18), romanization 9 pt (12 px: ASCII 6, height 14), definitions 6 pt
 // (8 px: ASCII 4, height 9).
 #include "tests/document/DocumentFixture.h"
+#include "tests/support/PageGeometry.h"
 #include "tests/support/RecordingCanvas.h"
 
 class LayoutTest : public DocumentTest {
@@ -45,6 +46,16 @@ protected:
         Doc().OutputChars = 1;
         Doc().OutputRom = 0;
         Doc().OutputDefLang = -1;
+    }
+
+    // Pages of 300 x 300 points (400 units), margins of 30 points (40) at
+    // top and bottom and none at the sides, header and footer 15 points
+    // (20) from the edges: 320 units of text, the character line only.
+    void SmallCharPages()
+    {
+        CharsOnly();
+        SetPageGeometry(Doc().PageLayout, {.Width = 300, .Height = 300, .Top = 30, .Bottom = 30, .Header = 15,
+                                           .Footer = 15});
     }
 
     TBWWord* W(int i) { return Doc().Words[i]; }

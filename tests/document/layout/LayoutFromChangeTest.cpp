@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/document/layout/LayoutFixture.h"
-#include "tests/support/PageGeometry.h"
 
 namespace {
 
@@ -39,9 +38,7 @@ protected:
     void SetUp() override
     {
         LayoutTest::SetUp();
-        CharsOnly();
-        SetPageGeometry(Doc().PageLayout, {.Width = 300, .Height = 300, .Top = 30, .Bottom = 30, .Header = 15,
-                                           .Footer = 15});
+        SmallCharPages();
         Doc().NotesAtPageBottom = true;
         Doc().ParStyles[4].ParagraphType = ptFootnote;
         for (int p = 0; p < 60; ++p) {

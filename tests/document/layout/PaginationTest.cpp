@@ -4,7 +4,6 @@
 
 #include "document/layout/LayoutUnits.h"
 #include "tests/document/layout/LayoutFixture.h"
-#include "tests/support/PageGeometry.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ protected:
     void SetUp() override
     {
         LayoutTest::SetUp();
-        CharsOnly();
-        SetPageGeometry(Doc().PageLayout, {.Width = 300, .Height = 300, .Top = 30, .Bottom = 30, .Header = 15,
-                                           .Footer = 15});
+        SmallCharPages();
         for (TBWParStyle& style : Doc().ParStyles) {
             style.SpaceAbove = 0;
             style.SpaceBelow = 0;
