@@ -1,7 +1,7 @@
-// Choosing definitions on the result rows: the marks (bold links) that
-// the insertion reads, moved by the selection, the arrow keys, a click on
-// a link and the Definitions submenu; and the final-tone amendment of the
-// selected row.
+// Choosing definitions on the result rows: the row's senses that the
+// insertion reads, shown as marks (bold links), chosen by the selection,
+// the arrow keys, a click on a link and the Definitions submenu; and the
+// final-tone amendment of the selected row.
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
@@ -61,7 +61,11 @@ void TMainForm::col_MainClick(int row, const QString& link)
     if (!r || row != SelectedResultRow())
         return;
     const bool keepOthers = ResultMouseShift.testFlag(Qt::ControlModifier);
-    const int number = link.toInt();
+    // A link of the row is its sense number; anything else is none.
+    bool isNumber = false;
+    const int number = link.toInt(&isNumber);
+    if (!isNumber)
+        return;
     ChooseResultSenses(row, [&](TResultSenses& senses) { ChooseSense(senses, number, {keepOthers, true, false}); });
 }
 
