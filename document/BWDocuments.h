@@ -136,8 +136,10 @@ public:
     void AssignLinkRuns(bool IncludeUnresolved);
 
 private:
-    void ResolveBookmarkLinks();
-    void LinkScriptureReferences();
+    // The words with link data (RangeWords) and the reference words, in
+    // order: the few a resolution reads after its one walk of the words.
+    void ResolveBookmarkLinks(const QList<int>& RangeWords);
+    void LinkScriptureReferences(const QList<int>& RangeWords, const QList<int>& ReferenceWords);
     void LinkReferencePair(int MainWord, int SectionWord);
 
 public:

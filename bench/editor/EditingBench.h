@@ -22,10 +22,12 @@ inline TBWDocument& Doc()
 }
 
 // What the page view does on a refresh: the changed words measured again
-// and the lines from the change broken into pages.
+// when the document says its layout is dirty, and the lines from the
+// change broken into pages.
 inline void Relayout()
 {
-    Doc().LayoutDocument(false, -1, 1, nullptr, 1.0f, true, false);
+    if (Doc().LayoutDirty)
+        Doc().LayoutDocument(false, -1, 1, nullptr, 1.0f, true, false);
     Doc().PaginateFrom(-1, -1, false);
 }
 
@@ -55,6 +57,7 @@ inline void InsertWordAt(int Index, const QString& Text)
     auto* word = new TBWWord(&Doc().Words, Doc().Words[Index]);
     word->SetMainText(Text);
     Doc().Words.InsertWordsAfter(Index - 1, {word});
+    Doc().SetLayoutDirty(true);
     Relayout();
 }
 

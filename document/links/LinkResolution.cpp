@@ -17,11 +17,13 @@ struct TListedReference {
     int Partner = -1;   // index of the paired listed reference
 };
 
-int FindBookmarkContaining(const TBWWordList& Words, int From, QLatin1String Part)
+// The first of the words with link data from From on whose bookmark name
+// holds Part.
+int FindBookmarkContaining(const TBWWordList& Words, const QList<int>& RangeWords, int From, QLatin1String Part)
 {
-    for (int i = qMax(From, 0); i < Words.Count(); ++i) {
+    for (int i : RangeWords) {
         const TDocRange& range = *Words[i]->Range;
-        if (range.HasBookmark() && range.BookmarkName.contains(Part, Qt::CaseInsensitive))
+        if (i >= From && range.HasBookmark() && range.BookmarkName.contains(Part, Qt::CaseInsensitive))
             return i;
     }
     return -1;
@@ -68,20 +70,20 @@ int GuessSectionStart(QList<TListedReference> Refs)
 
 // The reference words drawn as resolved references (bold or italic with
 // the document's reference format), by index.
-QList<int> ResolvedReferenceWords(const TBWDocument& Doc)
+QList<int> ResolvedReferenceWords(const TBWDocument& Doc, const QList<int>& ReferenceWords)
 {
     QList<int> resolved;
-    for (int i = 0; i < Doc.Words.Count(); ++i)
-        if (Doc.Words[i]->Data.IsReference && Doc.IsResolvedReference(i))
+    for (int i : ReferenceWords)
+        if (Doc.IsResolvedReference(i))
             resolved.append(i);
     return resolved;
 }
 
 // The words that became or stopped being resolved references measure in
 // another font: they are measured again.
-void MarkChangedReferences(TBWDocument& Doc, const QList<int>& Before)
+void MarkChangedReferences(TBWDocument& Doc, const QList<int>& ReferenceWords, const QList<int>& Before)
 {
-    const QList<int> after = ResolvedReferenceWords(Doc);
+    const QList<int> after = ResolvedReferenceWords(Doc, ReferenceWords);
     QList<int> changed;
     std::set_symmetric_difference(Before.cbegin(), Before.cend(), after.cbegin(), after.cend(),
                                   std::back_inserter(changed));
@@ -95,32 +97,45 @@ void TBWDocument::ResolveLinks(bool Force)
 {
     if (!Force && !LinksDirty)
         return;
-    const QList<int> resolvedBefore = ResolvedReferenceWords(*this);
+    // One walk of a book's words finds the few that take part: a word
+    // without a range record has no bookmark, link or target, and only a
+    // reference word can be or become a resolved reference.
+    QList<int> rangeWords;
+    QList<int> referenceWords;
+    const int count = Words.Count();
+    for (int i = 0; i < count; ++i) {
+        const TBWWord& word = *Words.GetItem(i);
+        if (word.Range.IsMade())
+            rangeWords.append(i);
+        if (word.Data.IsReference)
+            referenceWords.append(i);
+    }
+    const QList<int> resolvedBefore = ResolvedReferenceWords(*this, referenceWords);
     bool anyBookmark = false;
     bool anyLink = false;
-    for (TBWWord* word : Words) {
-        // Most words have no link data, and keep none.
-        if (word->Range.IsMade()) {
-            word->Range.Set(&TDocRange::TargetWord, -1);
-            word->Range.Set(&TDocRange::IsTarget, false);
-        }
-        anyBookmark = anyBookmark || word->Range->HasBookmark();
-        anyLink = anyLink || (AutoRefreshLinks && (HasLinkTarget(*word->Range) || word->IsReferenceNumber()));
+    for (int i : rangeWords) {
+        TSideRecord<TDocRange>& range = Words[i]->Range;
+        range.Set(&TDocRange::TargetWord, -1);
+        range.Set(&TDocRange::IsTarget, false);
+        anyBookmark = anyBookmark || range->HasBookmark();
+        anyLink = anyLink || (AutoRefreshLinks && HasLinkTarget(*range));
     }
+    for (int i : referenceWords)
+        anyLink = anyLink || (AutoRefreshLinks && Words[i]->IsReferenceNumber());
     if (anyBookmark)
-        ResolveBookmarkLinks();
+        ResolveBookmarkLinks(rangeWords);
     if ((anyBookmark || anyLink) && AutoRefreshLinks)
-        LinkScriptureReferences();
+        LinkScriptureReferences(rangeWords, referenceWords);
     LinksDirty = false;
-    MarkChangedReferences(*this, resolvedBefore);
+    MarkChangedReferences(*this, referenceWords, resolvedBefore);
 }
 
-void TBWDocument::ResolveBookmarkLinks()
+void TBWDocument::ResolveBookmarkLinks(const QList<int>& RangeWords)
 {
     // The first two words of each name: a link resolves to the first word
     // carrying it other than the link source itself.
     QHash<QString, QPair<int, int>> bookmarks;
-    for (int i = 0; i < Words.Count(); ++i) {
+    for (int i : RangeWords) {
         const TDocRange& range = *Words[i]->Range;
         if (!range.HasBookmark())
             continue;
@@ -130,7 +145,7 @@ void TBWDocument::ResolveBookmarkLinks()
         else if (found->second < 0)
             found->second = i;
     }
-    for (int i = 0; i < Words.Count(); ++i) {
+    for (int i : RangeWords) {
         if (!HasLinkTarget(*Words[i]->Range))
             continue;
         TDocRange& range = Words[i]->Range.Edit();
@@ -145,19 +160,19 @@ void TBWDocument::ResolveBookmarkLinks()
     }
 }
 
-void TBWDocument::LinkScriptureReferences()
+void TBWDocument::LinkScriptureReferences(const QList<int>& RangeWords, const QList<int>& ReferenceWords)
 {
-    const int mainStart = qMax(FindBookmarkContaining(Words, 0, QLatin1String("main")), 0);
+    const int mainStart = qMax(FindBookmarkContaining(Words, RangeWords, 0, QLatin1String("main")), 0);
     QList<TListedReference> refs;
     QStringList parts;
-    for (int i = mainStart; i < Words.Count(); ++i) {
-        if (!Words[i]->IsReferenceNumber())
+    for (int i : ReferenceWords) {
+        if (i < mainStart || !Words[i]->IsReferenceNumber())
             continue;
         ParseReferences(parts, Words[i]->GetMainText());
         for (const QString& part : parts)
             refs.append({part, i});
     }
-    int sectionStart = FindBookmarkContaining(Words, mainStart + 1, QLatin1String("references"));
+    int sectionStart = FindBookmarkContaining(Words, RangeWords, mainStart + 1, QLatin1String("references"));
     if (sectionStart < 0)
         sectionStart = GuessSectionStart(refs);
     if (sectionStart < 0)
@@ -176,6 +191,7 @@ void TBWDocument::LinkScriptureReferences()
         }
     }
 }
+
 
 void TBWDocument::LinkReferencePair(int MainWord, int SectionWord)
 {
