@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "dictionary/file/DictionaryFileFormat.h"
+#include "platform/memory/LargePages.h"
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "texts are stored as UTF-16LE straight from memory");
 
@@ -38,6 +39,8 @@ public:
     bool ReadBytes(QByteArray& bytes, qint64 count)
     {
         bytes.resize(count);
+        // The store is megabytes, read once and walked often.
+        AdviseLargePages(bytes.data(), size_t(count));
         return count == 0 || m_device.read(bytes.data(), count) == count;
     }
 

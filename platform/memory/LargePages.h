@@ -11,3 +11,9 @@ constexpr std::size_t LargePageBytes = std::size_t(2) << 20;
 void* AllocateLargePages(std::size_t Bytes);
 // Gives back a block from AllocateLargePages.
 void FreeLargePages(void* Block) noexcept;
+
+// Asks for huge pages under the whole large pages inside a block that
+// nothing has written yet (a large buffer fresh from the allocator), so
+// that filling it and walking it later take a page fault per 2 MB rather
+// than per 4 KB. A hint only; small blocks are left alone.
+void AdviseLargePages(void* Block, std::size_t Bytes) noexcept;
