@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dictionary/dialogs/DictionaryUi.h"
+#include "dictionary/file/DictionaryPrefetch.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/BWDocLanguages.h"
 #include "editor/dialogs/DocLinkForm.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
         TLocalInstance instance(ChosenUserFolder());
         if (instance.HandOverToRunningInstance(arguments))
             return 0;
+        // The dictionary file is read while the windows are made.
+        PrefetchMainDictionaryFile({ChosenUserFolder(), ChosenSharedFolder()});
         QApplication::setApplicationName(QStringLiteral("Brushwell"));
         QApplication::setApplicationDisplayName(QStringLiteral("Brushwell"));
         QGuiApplication::setDesktopFileName(QStringLiteral("brushwell"));

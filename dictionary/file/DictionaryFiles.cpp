@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "dictionary/file/DictionaryFileFormat.h"
+#include "dictionary/file/DictionaryPrefetch.h"
 #include "platform/files/DurableFile.h"
 #include "platform/files/ZipArchive.h"
 
@@ -70,9 +71,13 @@ QString TDictionaryFolders::WriteFolder() const
 TDictionaryFileReadResult TDictionaryFiles::ReadFile(const QString& FileName)
 {
     TDictionaryFileReadResult result;
-    QFile file(FileName);
-    if (file.open(QIODevice::ReadOnly))
-        result = ReadDictionaryFile(file);
+    if (std::optional<TDictionaryFileReadResult> ahead = TakePrefetchedDictionaryFile(FileName)) {
+        result = std::move(*ahead);
+    } else {
+        QFile file(FileName);
+        if (file.open(QIODevice::ReadOnly))
+            result = ReadDictionaryFile(file);
+    }
     if (result.Intact())
         m_damaged.remove(FileName);
     else

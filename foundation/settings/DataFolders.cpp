@@ -92,14 +92,18 @@ QString ChosenUserFolder()
     return user;
 }
 
-void SetUpDataFolders()
+QString ChosenSharedFolder()
 {
-    ProgramFolder = IncludeTrailingSlash(QCoreApplication::applicationDirPath());
-
     QString shared = OverrideFolder("BRUSHWELL_SHARED_DATA");
     if (shared.isEmpty() && !GetSharedDataFolder().isEmpty())
         shared = GetSharedDataFolder() + kBrushwellFolder;
-    SharedFolder = FolderExists(shared) ? shared : ProgramFolder;
+    return FolderExists(shared) ? shared : IncludeTrailingSlash(QCoreApplication::applicationDirPath());
+}
+
+void SetUpDataFolders()
+{
+    ProgramFolder = IncludeTrailingSlash(QCoreApplication::applicationDirPath());
+    SharedFolder = ChosenSharedFolder();
     SetHelpFolder(SharedFolder + QStringLiteral("help/"));
 
     const QString user = ChosenUserFolder();

@@ -34,6 +34,11 @@ QString GetSharedDataFolder();
 // can name it before start-up.
 QString ChosenUserFolder();
 
+// The folder SetUpDataFolders makes the shared folder, with a trailing
+// slash: BRUSHWELL_SHARED_DATA, else "Brushwell/" in the shared data
+// folder, when it exists; else the program's folder.
+QString ChosenSharedFolder();
+
 // Start-up: sets ProgramFolder (the program file's folder), SharedFolder
 // (shared data + "Brushwell/" when it exists, else ProgramFolder) and
 // UserFolder (user data + "Brushwell/", created when missing, else

@@ -8,6 +8,7 @@
 
 #include "dictionary/file/DictionaryFileFormat.h"
 #include "dictionary/file/DictionaryFiles.h"
+#include "dictionary/file/DictionaryPrefetch.h"
 #include "platform/files/ZipArchive.h"
 #include "tests/support/HostileZip.h"
 #include "tests/support/LimitedMemoryRun.h"
@@ -120,6 +121,36 @@ TEST_F(DictionaryFilesTest, LoadTakesTheFirstExistingGeneration)
         EXPECT_EQ(outcome.FileName.isEmpty(), c.expected == 0);
         EXPECT_TRUE(outcome.DamagedFileName.isEmpty());
     }
+}
+
+// The file read ahead at start is what the load gets only while the file
+// is as it was: a save in between (a new file renamed over it) or a
+// rewrite in place is read afresh.
+TEST_F(DictionaryFilesTest, AReadAheadServesTheLoadOnlyForTheSameUnchangedFile)
+{
+    const QString main = User(MainDictFileName);
+    PutDict(main, 1);
+    PrefetchMainDictionaryFile({m_folders.User, m_folders.Shared});
+    EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 1u);
+    EXPECT_FALSE(TakePrefetchedDictionaryFile(main).has_value()) << "the load took the reading";
+
+    PrefetchMainDictionaryFile({m_folders.User});
+    PutDict(User("MainDict.new"), 2);
+    QFile::remove(main);
+    ASSERT_TRUE(QFile::rename(User("MainDict.new"), main));
+    EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 2u);
+
+    PrefetchMainDictionaryFile({m_folders.User});
+    PutDict(main, 3);   // the same size, written in place
+    EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 3u);
+
+    // A reading of another file than the one loaded waits for its own load.
+    PutDict(Shared(MainDictFileName), 4);
+    PrefetchMainDictionaryFile({QString(), m_folders.Shared});
+    EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 3u);
+    const std::optional<TDictionaryFileReadResult> shared = TakePrefetchedDictionaryFile(Shared(MainDictFileName));
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_EQ(TagOf(shared->Content), 4u);
 }
 
 TEST_F(DictionaryFilesTest, ADamagedMainFallsBackOnlyToAGoodBackup)

@@ -1,0 +1,103 @@
+#include "dictionary/file/DictionaryPrefetch.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <future>
+#include <mutex>
+#include <sys/stat.h>
+
+#include "dictionary/file/DictionaryFileFormat.h"
+
+namespace {
+
+// What tells a file apart from its replacement: a save writes a new file
+// and renames it over the old one, a new file with a new status-change
+// time. Nanoseconds, since a second start may save within a millisecond.
+struct TFileStamp {
+    bool Exists = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+    timespec StatusChanged{};
+
+    static TFileStamp Of(const QString& FileName)
+    {
+        struct stat status {};
+        if (::stat(QFile::encodeName(FileName).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            return {};
+        return {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+    }
+    bool operator==(const TFileStamp& Other) const
+    {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return Exists == Other.Exists && Device == Other.Device && Inode == Other.Inode && Size == Other.Size
+               && same(Modified, Other.Modified) && same(StatusChanged, Other.StatusChanged);
+    }
+};
+
+struct TPrefetch {
+    QString FileName;   // absolute
+    TFileStamp Stamp;
+    std::future<TDictionaryFileReadResult> Reading;
+};
+
+std::mutex g_lock;
+
+TPrefetch& Pending()
+{
+    static TPrefetch pending;
+    return pending;
+}
+
+TDictionaryFileReadResult ReadWhole(const QString& FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadDictionaryFile(file);
+}
+
+}  // namespace
+
+void PrefetchDictionaryFile(const QString& FileName)
+{
+    const QString path = QFileInfo(FileName).absoluteFilePath();
+    const TFileStamp stamp = TFileStamp::Of(path);
+    const std::lock_guard<std::mutex> lock(g_lock);
+    TPrefetch& pending = Pending();
+    if (pending.Reading.valid())
+        pending.Reading.wait();
+    pending = TPrefetch();
+    if (!stamp.Exists)
+        return;
+    pending.FileName = path;
+    pending.Stamp = stamp;
+    pending.Reading = std::async(std::launch::async, ReadWhole, path);
+}
+
+void PrefetchMainDictionaryFile(const QStringList& Folders)
+{
+    for (const QString& folder : Folders) {
+        if (!folder.isEmpty() && QFileInfo(folder + MainDictFileName).isFile()) {
+            PrefetchDictionaryFile(folder + MainDictFileName);
+            return;
+        }
+    }
+}
+
+std::optional<TDictionaryFileReadResult> TakePrefetchedDictionaryFile(const QString& FileName)
+{
+    const std::lock_guard<std::mutex> lock(g_lock);
+    TPrefetch& pending = Pending();
+    if (!pending.Reading.valid() || pending.FileName != QFileInfo(FileName).absoluteFilePath())
+        return std::nullopt;
+    TDictionaryFileReadResult read = pending.Reading.get();
+    const bool unchanged = TFileStamp::Of(pending.FileName) == pending.Stamp;
+    pending = TPrefetch();
+    if (!unchanged)
+        return std::nullopt;
+    return read;
+}

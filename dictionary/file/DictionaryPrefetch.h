@@ -1,0 +1,24 @@
+#pragma once
+// The dictionary file read ahead on a thread of its own while the program
+// makes its windows. The load takes the reading when it asks for that same
+// file and the file is as it was when the reading started (size, change
+// and status-change times); otherwise it reads the file itself, as it
+// always did.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "dictionary/file/DictionaryFileCodec.h"
+
+// Starts reading FileName; a reading not yet taken is dropped first. A
+// file that does not exist starts nothing.
+void PrefetchDictionaryFile(const QString& FileName);
+
+// Reads ahead the main dictionary file of the first of Folders (each
+// ending in '/') that holds one: the file a load takes unless the settings
+// or a damaged file say otherwise.
+void PrefetchMainDictionaryFile(const QStringList& Folders);
+
+// The reading of FileName, waited for, when it was read ahead and the file
+// has not changed since; nothing otherwise. A reading is taken once.
+std::optional<TDictionaryFileReadResult> TakePrefetchedDictionaryFile(const QString& FileName);
