@@ -88,6 +88,7 @@ TDictionaryFileReadResult TDictionaryFiles::ReadFile(const QString& FileName)
 TDictionaryLoadOutcome TDictionaryFiles::Load(const TDictionaryFolders& Folders)
 {
     TDictionaryLoadOutcome outcome = LoadGeneration(Folders);
+    DropPrefetchedDictionaryFile();
     m_loadedDamaged = outcome.Read.Intact() ? QString() : outcome.FileName;
     return outcome;
 }

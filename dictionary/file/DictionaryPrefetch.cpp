@@ -101,3 +101,12 @@ std::optional<TDictionaryFileReadResult> TakePrefetchedDictionaryFile(const QStr
         return std::nullopt;
     return read;
 }
+
+void DropPrefetchedDictionaryFile()
+{
+    const std::lock_guard<std::mutex> lock(g_lock);
+    TPrefetch& pending = Pending();
+    if (pending.Reading.valid())
+        pending.Reading.wait();
+    pending = TPrefetch();
+}

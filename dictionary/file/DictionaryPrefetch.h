@@ -22,3 +22,7 @@ void PrefetchMainDictionaryFile(const QStringList& Folders);
 // The reading of FileName, waited for, when it was read ahead and the file
 // has not changed since; nothing otherwise. A reading is taken once.
 std::optional<TDictionaryFileReadResult> TakePrefetchedDictionaryFile(const QString& FileName);
+
+// Drops a reading that nobody took, once the load has read another file,
+// so that its memory goes.
+void DropPrefetchedDictionaryFile();

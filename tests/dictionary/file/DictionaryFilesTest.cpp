@@ -144,13 +144,11 @@ TEST_F(DictionaryFilesTest, AReadAheadServesTheLoadOnlyForTheSameUnchangedFile)
     PutDict(main, 3);   // the same size, written in place
     EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 3u);
 
-    // A reading of another file than the one loaded waits for its own load.
+    // A reading of another file than the one loaded is dropped by the load.
     PutDict(Shared(MainDictFileName), 4);
     PrefetchMainDictionaryFile({QString(), m_folders.Shared});
     EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 3u);
-    const std::optional<TDictionaryFileReadResult> shared = TakePrefetchedDictionaryFile(Shared(MainDictFileName));
-    ASSERT_TRUE(shared.has_value());
-    EXPECT_EQ(TagOf(shared->Content), 4u);
+    EXPECT_FALSE(TakePrefetchedDictionaryFile(Shared(MainDictFileName)).has_value());
 }
 
 TEST_F(DictionaryFilesTest, ADamagedMainFallsBackOnlyToAGoodBackup)
