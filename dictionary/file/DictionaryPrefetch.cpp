@@ -44,9 +44,9 @@ struct TPrefetch {
     std::future<TDictionaryFileReadResult> Reading;
 };
 
-std::mutex g_lock;
+std::mutex g_readAheadLock;
 
-TPrefetch& Pending()
+TPrefetch& PendingReadAhead()
 {
     static TPrefetch pending;
     return pending;
@@ -66,8 +66,8 @@ void PrefetchDictionaryFile(const QString& FileName)
 {
     const QString path = QFileInfo(FileName).absoluteFilePath();
     const TFileStamp stamp = TFileStamp::Of(path);
-    const std::lock_guard<std::mutex> lock(g_lock);
-    TPrefetch& pending = Pending();
+    const std::lock_guard<std::mutex> lock(g_readAheadLock);
+    TPrefetch& pending = PendingReadAhead();
     if (pending.Reading.valid())
         pending.Reading.wait();
     pending = TPrefetch();
@@ -90,8 +90,8 @@ void PrefetchMainDictionaryFile(const QStringList& Folders)
 
 std::optional<TDictionaryFileReadResult> TakePrefetchedDictionaryFile(const QString& FileName)
 {
-    const std::lock_guard<std::mutex> lock(g_lock);
-    TPrefetch& pending = Pending();
+    const std::lock_guard<std::mutex> lock(g_readAheadLock);
+    TPrefetch& pending = PendingReadAhead();
     if (!pending.Reading.valid() || pending.FileName != QFileInfo(FileName).absoluteFilePath())
         return std::nullopt;
     TDictionaryFileReadResult read = pending.Reading.get();
@@ -104,8 +104,8 @@ std::optional<TDictionaryFileReadResult> TakePrefetchedDictionaryFile(const QStr
 
 void DropPrefetchedDictionaryFile()
 {
-    const std::lock_guard<std::mutex> lock(g_lock);
-    TPrefetch& pending = Pending();
+    const std::lock_guard<std::mutex> lock(g_readAheadLock);
+    TPrefetch& pending = PendingReadAhead();
     if (pending.Reading.valid())
         pending.Reading.wait();
     pending = TPrefetch();
