@@ -88,6 +88,13 @@ void PrefetchMainDictionaryFile(const QStringList& Folders)
     }
 }
 
+void WaitForPrefetchedDictionaryFile()
+{
+    const std::lock_guard<std::mutex> lock(g_readAheadLock);
+    if (PendingReadAhead().Reading.valid())
+        PendingReadAhead().Reading.wait();
+}
+
 std::optional<TDictionaryFileReadResult> TakePrefetchedDictionaryFile(const QString& FileName)
 {
     const std::lock_guard<std::mutex> lock(g_readAheadLock);

@@ -1,9 +1,9 @@
 #pragma once
 // The dictionary file read ahead on a thread of its own while the program
 // makes its windows. The load takes the reading when it asks for that same
-// file and the file is as it was when the reading started (size, change
-// and status-change times); otherwise it reads the file itself, as it
-// always did.
+// file and the file is as it was when the reading started (the same file
+// on the disk, its size, change and status-change times); otherwise it
+// reads the file itself, as it always did.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,6 +18,10 @@ void PrefetchDictionaryFile(const QString& FileName);
 // ending in '/') that holds one: the file a load takes unless the settings
 // or a damaged file say otherwise.
 void PrefetchMainDictionaryFile(const QStringList& Folders);
+
+// Waits until a reading under way has ended, leaving it to be taken: for
+// a caller that changes the file only after it was read (the tests).
+void WaitForPrefetchedDictionaryFile();
 
 // The reading of FileName, waited for, when it was read ahead and the file
 // has not changed since; nothing otherwise. A reading is taken once.

@@ -192,7 +192,6 @@ void TBWDocument::LinkScriptureReferences(const QList<int>& RangeWords, const QL
     }
 }
 
-
 void TBWDocument::LinkReferencePair(int MainWord, int SectionWord)
 {
     // The link codes are stored fields: the words are marked for the undo

@@ -16,13 +16,13 @@
 namespace {
 
 // A dictionary whose store starts with Tag, so that tests can tell files apart.
-TDictionaryFileContent Tagged(quint32 tag)
+TDictionaryFileContent Tagged(quint32 tag, int storeBytes = 64)
 {
     TDictionaryFileContent content;
     content.Languages = {"English=1"};
     content.EntryCount = 1;
     content.DefinitionCount = 1;
-    content.Store = QByteArray(64, '\x11');
+    content.Store = QByteArray(storeBytes, '\x11');
     qToLittleEndian(tag, content.Store.data());
     return content;
 }
@@ -46,11 +46,11 @@ protected:
     QString User(const QString& name) const { return m_folders.User + name; }
     QString Shared(const QString& name) const { return m_folders.Shared + name; }
 
-    static QByteArray Encoded(quint32 tag)
+    static QByteArray Encoded(quint32 tag, int storeBytes = 64)
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        WriteDictionaryFile(buffer, Tagged(tag));
+        WriteDictionaryFile(buffer, Tagged(tag, storeBytes));
         return buffer.data();
     }
 
@@ -135,13 +135,17 @@ TEST_F(DictionaryFilesTest, AReadAheadServesTheLoadOnlyForTheSameUnchangedFile)
     EXPECT_FALSE(TakePrefetchedDictionaryFile(main).has_value()) << "the load took the reading";
 
     PrefetchMainDictionaryFile({m_folders.User});
+    WaitForPrefetchedDictionaryFile();   // the reading holds tag 1
     PutDict(User("MainDict.new"), 2);
     QFile::remove(main);
     ASSERT_TRUE(QFile::rename(User("MainDict.new"), main));
     EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 2u);
 
+    // Written in place: a longer file, since two writes within one clock
+    // tick of the file system may leave the times as they were.
     PrefetchMainDictionaryFile({m_folders.User});
-    PutDict(main, 3);   // the same size, written in place
+    WaitForPrefetchedDictionaryFile();   // the reading holds tag 2
+    Put(main, Encoded(3, 128));
     EXPECT_EQ(TagOf(m_files.Load(m_folders).Read.Content), 3u);
 
     // A reading of another file than the one loaded is dropped by the load.
