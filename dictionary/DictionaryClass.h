@@ -29,6 +29,7 @@
 #include "foundation/vocabulary/DocFormat.h"
 
 #include <span>
+#include <vector>
 
 class TDefinitionGrid;
 class THeadwordTable;
@@ -85,6 +86,11 @@ public:
     // files on disk as they were. Backup and restore show no message: their
     // caller reports.
     bool LoadDictionary();
+    // The read-ahead's step (see PrefetchMainDictionaryFile): runs the
+    // load's work on the store just read, in a dictionary of its own, and
+    // builds the headword orders the window opens on. Touches no settings
+    // and no other dictionary, so it runs off the main thread.
+    static void LoadAhead(TDictionaryFileReadResult& Read);
     bool SaveDictionary(bool ShowProgress);
     bool BackupDictionaryToZip(const QString& ZipFileName);
     bool RestoreDictionaryFromZip(const QString& ZipFileName);
@@ -316,6 +322,8 @@ private:
     // Gives the contents a new generation; every writer of the store or
     // the index calls it.
     void NoteContentChange();
+    void PrepareLoadedStore(TDictionaryFileContent& Content);
+    void TakeLoadedStore(TDictionary& Prepared);
 
     // Index.
     bool ScanRecordMarkers(int ExpectedEntries, int ExpectedDefinitions);
@@ -358,7 +366,7 @@ private:
     bool SortIndexCurrent(int Order) const;
     bool DefSortIndexCurrent(int Order, int Language) const;
     qsizetype MoveDeletedLast(TChinWordIDArray& Ids) const;
-    void SortByRank();
+    qsizetype SortByRank(std::vector<quint32>& Ranks);
     void SortByFrequency();
     void SortByHeadword(bool Simplified);
     void SortByPinyin();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/DictionaryUi.h"
 #include "dictionary/file/DictionaryPrefetch.h"
 #include "editor/DocViewForm.h"
@@ -23,6 +24,7 @@
 #include "editor/window/EditorServices.h"
 #include "foundation/settings/DataFolders.h"
 #include "platform/fonts/FontSubstitutes.h"
+#include "platform/memory/FreedMemory.h"
 #include "shell/Main.h"
 #include "shell/startup/FirstPaint.h"
 #include "shell/startup/MainWindowIcon.h"
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
 {
     QElapsedTimer started;
     started.start();
+    KeepFreedMemoryForReuse();
     int result = 0;
     {
         QApplication app(argc, argv);
@@ -43,8 +46,9 @@ int main(int argc, char** argv)
         TLocalInstance instance(ChosenUserFolder());
         if (instance.HandOverToRunningInstance(arguments))
             return 0;
-        // The dictionary file is read while the windows are made.
-        PrefetchMainDictionaryFile({ChosenUserFolder(), ChosenSharedFolder()});
+        // The dictionary file is read, and the load's own work on it done,
+        // while the windows are made.
+        PrefetchMainDictionaryFile({ChosenUserFolder(), ChosenSharedFolder()}, &TDictionary::LoadAhead);
         QApplication::setApplicationName(QStringLiteral("Brushwell"));
         QApplication::setApplicationDisplayName(QStringLiteral("Brushwell"));
         QGuiApplication::setDesktopFileName(QStringLiteral("brushwell"));

@@ -131,6 +131,47 @@ QString UnchangedDamagedFileText(const QString& FileName)
 
 } // namespace
 
+// The load's work on a store as read: the same whether it runs in the
+// load or ahead of it.
+void TDictionary::PrepareLoadedStore(TDictionaryFileContent& Content)
+{
+    if (!Content.Store.isEmpty()) {
+        AssignStore(Content.Store);
+        Content.Store = QByteArray();   // the dictionary holds the only copy
+    }
+    // Every later step that changes the store clears it again.
+    Saved = true;
+    RemoveDuplicateDefinitions();
+    RebuildRecordIndex(Content.EntryCount, Content.DefinitionCount, true);
+    // Building the rank order renumbers the ranks 1..N.
+    EnsureSortIndex(soRank);
+}
+
+void TDictionary::LoadAhead(TDictionaryFileReadResult& Read)
+{
+    auto prepared = std::make_shared<TDictionary>();
+    prepared->PrepareLoadedStore(Read.Content);
+    // The window opens on the simplified headwords unless the settings,
+    // not read yet, say otherwise; then it builds its order itself.
+    prepared->EnsureSortIndex(soSimplified);
+    Read.LoadedAhead = std::move(prepared);
+}
+
+// Takes over what LoadAhead made; the dictionary was cleared by the load.
+void TDictionary::TakeLoadedStore(TDictionary& Prepared)
+{
+    Store = std::move(Prepared.Store);
+    StoreUsed = Prepared.StoreUsed;
+    Entries = std::move(Prepared.Entries);
+    Definitions = std::move(Prepared.Definitions);
+    DeletedEntries = Prepared.DeletedEntries;
+    SortIndexes = std::move(Prepared.SortIndexes);
+    DefSortIndexes = std::move(Prepared.DefSortIndexes);
+    Saved = Prepared.Saved;
+    Prepared.Clear();
+    NoteContentChange();
+}
+
 bool TDictionary::LoadDictionary()
 {
     Clear();
@@ -149,16 +190,10 @@ bool TDictionary::LoadDictionary()
     PartsOfSpeech = content.PartsOfSpeech.isEmpty() ? QStringList(NoLabelLine) : content.PartsOfSpeech;
     Categories = content.Categories.isEmpty() ? QStringList(NoLabelLine) : content.Categories;
 
-    if (!content.Store.isEmpty()) {
-        AssignStore(content.Store);
-        content.Store = QByteArray();   // the dictionary holds the only copy
-    }
-    // Every later step that changes the store clears it again.
-    Saved = true;
-    RemoveDuplicateDefinitions();
-    RebuildRecordIndex(content.EntryCount, content.DefinitionCount, true);
-    // Building the rank order renumbers the ranks 1..N.
-    EnsureSortIndex(soRank);
+    if (outcome.Read.LoadedAhead)
+        TakeLoadedStore(*outcome.Read.LoadedAhead);
+    else
+        PrepareLoadedStore(content);
     // A file that failed its checks is not written back unless the user
     // changes and saves the dictionary.
     if (!outcome.Read.Intact())

@@ -8,8 +8,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QIODevice;
+class TDictionary;
 
 // What a dictionary file holds.
 struct TDictionaryFileContent {
@@ -30,6 +32,10 @@ struct TDictionaryFileReadResult {
     bool CountsOk = false;     // counts in range and a store length the file can hold
     bool StoreOk = false;      // the store was read whole and matched the final CRC
     bool EmptyStore = false;   // the file holds a dictionary without records
+    // A reading made ahead may come with the load's own steps already run
+    // on it (see TDictionary::LoadAhead): the store then sits in this
+    // dictionary, not in Content, and the load takes it from there.
+    std::shared_ptr<TDictionary> LoadedAhead;
 
     // The store was loaded: read whole with a matching CRC.
     bool Loaded() const { return StoreOk; }

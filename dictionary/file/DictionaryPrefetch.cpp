@@ -62,7 +62,7 @@ TDictionaryFileReadResult ReadWhole(const QString& FileName)
 
 }  // namespace
 
-void PrefetchDictionaryFile(const QString& FileName)
+void PrefetchDictionaryFile(const QString& FileName, TReadAheadStep Then)
 {
     const QString path = QFileInfo(FileName).absoluteFilePath();
     const TFileStamp stamp = TFileStamp::Of(path);
@@ -75,14 +75,19 @@ void PrefetchDictionaryFile(const QString& FileName)
         return;
     pending.FileName = path;
     pending.Stamp = stamp;
-    pending.Reading = std::async(std::launch::async, ReadWhole, path);
+    pending.Reading = std::async(std::launch::async, [path, Then = std::move(Then)] {
+        TDictionaryFileReadResult read = ReadWhole(path);
+        if (Then && read.Intact())
+            Then(read);
+        return read;
+    });
 }
 
-void PrefetchMainDictionaryFile(const QStringList& Folders)
+void PrefetchMainDictionaryFile(const QStringList& Folders, TReadAheadStep Then)
 {
     for (const QString& folder : Folders) {
         if (!folder.isEmpty() && QFileInfo(folder + MainDictFileName).isFile()) {
-            PrefetchDictionaryFile(folder + MainDictFileName);
+            PrefetchDictionaryFile(folder + MainDictFileName, std::move(Then));
             return;
         }
     }

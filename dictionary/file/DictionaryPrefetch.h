@@ -6,18 +6,24 @@
 // reads the file itself, as it always did.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "dictionary/file/DictionaryFileCodec.h"
 
-// Starts reading FileName; a reading not yet taken is dropped first. A
-// file that does not exist starts nothing.
-void PrefetchDictionaryFile(const QString& FileName);
+// What the reading thread goes on to do with a reading that passed every
+// check, before a load takes it: work of the load that needs nothing but
+// the file's content, so that it too is done while the windows are made.
+using TReadAheadStep = std::function<void(TDictionaryFileReadResult&)>;
+
+// Starts reading FileName, then Then; a reading not yet taken is dropped
+// first. A file that does not exist starts nothing.
+void PrefetchDictionaryFile(const QString& FileName, TReadAheadStep Then = {});
 
 // Reads ahead the main dictionary file of the first of Folders (each
 // ending in '/') that holds one: the file a load takes unless the settings
 // or a damaged file say otherwise.
-void PrefetchMainDictionaryFile(const QStringList& Folders);
+void PrefetchMainDictionaryFile(const QStringList& Folders, TReadAheadStep Then = {});
 
 // Waits until a reading under way has ended, leaving it to be taken: for
 // a caller that changes the file only after it was read (the tests).

@@ -37,17 +37,16 @@ qint32 ShiftedRank(qint32 rank, qint32 from, qint32 to)
 
 void TDictionary::BuildRankOrder(int Mode, bool Renumber)
 {
-    SortByRank();
+    std::vector<quint32> ranks;
+    // Deleted entries, at the end of the order, take no rank.
+    const int count = int(SortByRank(ranks));
     if (!Renumber)
         return;
-    // Deleted entries, at the end of the order, take no rank.
+    // The ranks as sorted spare a read of the store at every entry.
     const TChinWordIDArray& ids = SortIndexes[soRank].IDs;
-    int count = 0;
-    while (count + 1 < ids.size() && IsValidEntry(ids[count + 1]))
-        ++count;
     for (int j = 0; j < count; ++j) {
         const qint32 rank = RankForPosition(j, count, Mode);
-        if (RankAt(ids[j + 1]) != rank)
+        if (qint32(ranks[size_t(ids[j + 1])]) != rank)
             SetRank(ids[j + 1], rank);
     }
 }

@@ -131,19 +131,24 @@ void TDictionary::BuildSortIndex(int Order)
 // order they had; returns where they begin.
 qsizetype TDictionary::MoveDeletedLast(TChinWordIDArray& Ids) const
 {
+    // Only DeleteEntry leaves a dead entry in the index, and it counts them.
+    if (DeletedEntries == 0)
+        return Ids.size();
     return std::stable_partition(Ids.begin() + 1, Ids.end(), [this](int e) { return IsValidEntry(e); }) - Ids.begin();
 }
 
 // The rank order as it stands: rank as an unsigned 32-bit number, ties in
-// entry-number order. Renumbering is left to the caller.
-void TDictionary::SortByRank()
+// entry-number order. Renumbering is left to the caller, which gets the
+// ranks by entry number and the count of live entries at the front.
+qsizetype TDictionary::SortByRank(std::vector<quint32>& Ranks)
 {
     TChinWordIDArray ids = IdentityOrder(Entries.Count);
     const qsizetype live = MoveDeletedLast(ids);
-    const auto keys = KeysInStoreOrder(Entries.Count, [this](int e) { return quint32(RankAt(e)); });
-    StableSortByKey(ids, 1, live, [&](int e) { return keys[size_t(e)]; });
+    Ranks = KeysInStoreOrder(Entries.Count, [this](int e) { return quint32(RankAt(e)); });
+    StableSortByKey(ids, 1, live, [&](int e) { return Ranks[size_t(e)]; });
     SortIndexes[soRank].IDs = std::move(ids);
     SortIndexes[soRank].Built = true;
+    return live - 1;
 }
 
 const TChinWordIDArray& TDictionary::RankOrder()

@@ -12,3 +12,12 @@ void ReleaseFreedMemory()
     malloc_trim(0);
 #endif
 }
+
+void KeepFreedMemoryForReuse()
+{
+#if defined(__GLIBC__)
+    constexpr int KeptBytes = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, KeptBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptBytes);
+#endif
+}

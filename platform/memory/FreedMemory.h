@@ -4,3 +4,12 @@
 // megabytes only for a while (sorting a large order), they would stay
 // counted against the program until something reused them.
 void ReleaseFreedMemory();
+
+// Lets freed blocks of up to 32 MB stay with the program for the next
+// blocks it asks for, rather than going back to the system at once: memory
+// fresh from the system costs a page fault per 4 KB before it is used,
+// which on virtual machines costs more than the work written into it (the
+// start-up builds several orders of a few megabytes one after the other).
+// ReleaseFreedMemory still gives them back after a step that needed many.
+// Called once, at the start of the program.
+void KeepFreedMemoryForReuse();

@@ -9,6 +9,7 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/file/DictionaryFileCodec.h"
 #include "dictionary/file/DictionaryFileFormat.h"
+#include "dictionary/file/DictionaryPrefetch.h"
 #include "dictionary/dialogs/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MainFormServices.h"
@@ -81,6 +82,19 @@ protected:
         EXPECT_TRUE(dict.SaveDictionary(false));
         return Contents(User(MainDictFileName));
     }
+    // Writes Dict's store as it stands, ranks and all, as the main file
+    // (a save would renumber the ranks first); one definition per entry.
+    void WriteStoreAsIs(TDictionary& dict, int entries) const
+    {
+        TDictionaryFileContent content;
+        content.Languages = dict.Languages;
+        content.EntryCount = entries;
+        content.DefinitionCount = entries;
+        content.Store = dict.StoreBytes().toByteArray();
+        QFile file(User(MainDictFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(WriteDictionaryFile(file, content), dwsWritten);
+    }
     static void AddWord(TDictionary& dict)
     {
         dict.StoreWord(-1, Word(u"新"_qs, "xin1", 9), 1, false, 0, {Def("new")});
@@ -126,15 +140,7 @@ TEST_F(DictionaryFileTest, LoadingRenumbersRanksAndLeavesTheDictionaryUnsaved)
     dict.Languages = {"English=1"};
     for (int rank : {30, 10, 20})
         dict.StoreWord(-1, Word(QString(QChar(0x4E00 + rank)), "yi1", rank), 1, false, 0, {Def("one")});
-    TDictionaryFileContent content;
-    content.Languages = dict.Languages;
-    content.EntryCount = 3;
-    content.DefinitionCount = 3;
-    content.Store = dict.StoreBytes().toByteArray();
-    QFile file(User(MainDictFileName));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(WriteDictionaryFile(file, content), dwsWritten);
-    file.close();
+    WriteStoreAsIs(dict, 3);
 
     TDictionary loaded;
     EXPECT_TRUE(loaded.LoadDictionary());
@@ -142,6 +148,56 @@ TEST_F(DictionaryFileTest, LoadingRenumbersRanksAndLeavesTheDictionaryUnsaved)
     EXPECT_EQ(loaded.GetRank(2), 1);
     EXPECT_EQ(loaded.GetRank(3), 2);
     EXPECT_FALSE(loaded.Saved);
+}
+
+// What a load leaves, for comparing two loads.
+struct TLoadedState {
+    QByteArray Store;
+    bool Saved = false;
+    QList<qint32> RankOrder, SimplifiedOrder;
+    bool operator==(const TLoadedState&) const = default;
+};
+
+TLoadedState StateOf(TDictionary& dict)
+{
+    TLoadedState state{dict.StoreBytes().toByteArray(), dict.Saved, {}, {}};
+    for (int p = 1; p <= dict.GetEntryCount(); ++p) {
+        state.RankOrder << dict.EntryAtSortPosition(p, soRank);
+        state.SimplifiedOrder << dict.EntryAtSortPosition(p, soSimplified);
+    }
+    return state;
+}
+
+// The start runs the load's work on the file read ahead, in a dictionary
+// of its own; the load that takes it ends as one that read the file: the
+// ranks renumbered and an old "text{notes}" split (the dictionary left
+// unsaved), or a clean file taken as it is; the store and orders alike.
+TEST_F(DictionaryFileTest, ALoadTakingTheWorkDoneAheadEndsAsAPlainLoad)
+{
+    TDictionary dict;
+    dict.Languages = {"English=1"};
+    for (int rank : {30, 10, 20})
+        dict.StoreWord(-1, Word(QString(QChar(0x4E00 + 3 - rank / 10)), "yi1", rank), 1, false, 0,
+                       {Def(rank == 10 ? "one{old note}" : "one")});
+    dict.StoreWord(-1, Word(u"一"_qs, "yi2", 40), 1, false, 0, {Def("same")});
+    WriteStoreAsIs(dict, 4);
+
+    for (const bool needsWork : {true, false}) {
+        SCOPED_TRACE(needsWork);
+        TDictionary plain;
+        ASSERT_TRUE(plain.LoadDictionary());
+        PrefetchMainDictionaryFile({UserFolder, SharedFolder}, &TDictionary::LoadAhead);
+        TDictionary ahead;
+        ASSERT_TRUE(ahead.LoadDictionary());
+        EXPECT_TRUE(ahead.SortIndexes[soSimplified].Built) << "the order made ahead came with the load";
+        EXPECT_EQ(ahead.Saved, !needsWork);
+        EXPECT_TRUE(StateOf(ahead) == StateOf(plain));
+        EXPECT_EQ(ahead.GetRank(2), 1);
+        EXPECT_EQ(ahead.DefNotesAt(ahead.ListEntryDefinitions(2).value(0).Offset).trimmed(), u"old note"_qs);
+        // The next round loads the file as the first load saved it.
+        if (needsWork)
+            ASSERT_TRUE(plain.SaveDictionary(false));
+    }
 }
 
 TEST_F(DictionaryFileTest, TheSettingsChooseTheFolderAndTheLanguageOrder)
