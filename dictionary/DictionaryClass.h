@@ -88,7 +88,8 @@ public:
     bool LoadDictionary();
     // The read-ahead's step (see PrefetchMainDictionaryFile): runs the
     // load's work on the store just read, in a dictionary of its own, and
-    // builds the headword orders the window opens on. Touches no settings
+    // builds the simplified headword order, the one the window opens on
+    // unless the settings name traditional characters. Touches no settings
     // and no other dictionary, so it runs off the main thread.
     static void LoadAhead(TDictionaryFileReadResult& Read);
     bool SaveDictionary(bool ShowProgress);

@@ -168,7 +168,6 @@ void TDictionary::TakeLoadedStore(TDictionary& Prepared)
     SortIndexes = std::move(Prepared.SortIndexes);
     DefSortIndexes = std::move(Prepared.DefSortIndexes);
     Saved = Prepared.Saved;
-    Prepared.Clear();
     NoteContentChange();
 }
 
