@@ -37,6 +37,11 @@ int main(int argc, char** argv)
     QElapsedTimer started;
     started.start();
     KeepFreedMemoryForReuse();
+    // The windows and the first lists fill some megabytes at once.
+    PrepareLargePages(16 << 20);
+    // The dictionary file is read, and the load's own work on it done,
+    // while the application and the windows are made.
+    PrefetchMainDictionaryFile({ChosenUserFolder(), ChosenSharedFolder()}, &TDictionary::LoadAhead);
     int result = 0;
     {
         QApplication app(argc, argv);
@@ -44,11 +49,11 @@ int main(int argc, char** argv)
         // A later start hands its arguments to the running instance and
         // ends before any window.
         TLocalInstance instance(ChosenUserFolder());
-        if (instance.HandOverToRunningInstance(arguments))
+        if (instance.HandOverToRunningInstance(arguments)) {
+            // The reading started above ends before the program does.
+            DropPrefetchedDictionaryFile();
             return 0;
-        // The dictionary file is read, and the load's own work on it done,
-        // while the windows are made.
-        PrefetchMainDictionaryFile({ChosenUserFolder(), ChosenSharedFolder()}, &TDictionary::LoadAhead);
+        }
         QApplication::setApplicationName(QStringLiteral("Brushwell"));
         QApplication::setApplicationDisplayName(QStringLiteral("Brushwell"));
         QGuiApplication::setDesktopFileName(QStringLiteral("brushwell"));

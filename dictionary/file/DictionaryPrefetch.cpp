@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <future>
 #include <mutex>
 #include <sys/stat.h>
 
 #include "dictionary/file/DictionaryFileFormat.h"
+#include "platform/memory/FreedMemory.h"
 
 namespace {
 
@@ -75,7 +77,14 @@ void PrefetchDictionaryFile(const QString& FileName, TReadAheadStep Then)
         return;
     pending.FileName = path;
     pending.Stamp = stamp;
-    pending.Reading = std::async(std::launch::async, [path, Then = std::move(Then)] {
+    // Qt takes the first thread that asks for its thread data for the
+    // program's main thread: the caller asks first, since the reading may
+    // start before the application object exists.
+    QThread::currentThread();
+    pending.Reading = std::async(std::launch::async, [path, size = stamp.Size, Then = std::move(Then)] {
+        // The reading and the index and orders made from it fill about
+        // twice the file's size in fresh memory.
+        PrepareLargePages(std::size_t(size) * 2);
         TDictionaryFileReadResult read = ReadWhole(path);
         if (Then && read.Intact())
             Then(read);

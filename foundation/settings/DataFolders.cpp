@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "foundation/Global.h"
@@ -21,9 +22,19 @@ QString EnvironmentFolder(const char* name, const char* fallbackBelowHome)
     return fallbackBelowHome ? QDir::homePath() + QLatin1Char('/') + QLatin1String(fallbackBelowHome) : QString();
 }
 
+// The running program's folder. Qt gives it once the application object
+// exists; the dictionary's read-ahead asks before that, and learns it as Qt
+// does, from the kernel's link to the running program.
+QString ProgramDirPath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 QString InstallationDataFolder()
 {
-    const QString share = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share"));
+    const QString share = QDir(ProgramDirPath()).absoluteFilePath(QStringLiteral("../share"));
     return QDir(share).exists() ? QDir::cleanPath(share) : QString();
 }
 
@@ -97,7 +108,7 @@ QString ChosenSharedFolder()
     QString shared = OverrideFolder("BRUSHWELL_SHARED_DATA");
     if (shared.isEmpty() && !GetSharedDataFolder().isEmpty())
         shared = GetSharedDataFolder() + kBrushwellFolder;
-    return FolderExists(shared) ? shared : IncludeTrailingSlash(QCoreApplication::applicationDirPath());
+    return FolderExists(shared) ? shared : IncludeTrailingSlash(ProgramDirPath());
 }
 
 void SetUpDataFolders()

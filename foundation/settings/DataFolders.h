@@ -36,7 +36,8 @@ QString ChosenUserFolder();
 
 // The folder SetUpDataFolders makes the shared folder, with a trailing
 // slash: BRUSHWELL_SHARED_DATA, else "Brushwell/" in the shared data
-// folder, when it exists; else the program's folder.
+// folder, when it exists; else the program's folder. Both may be asked
+// before the application object exists.
 QString ChosenSharedFolder();
 
 // Start-up: sets ProgramFolder (the program file's folder), SharedFolder

@@ -21,8 +21,6 @@ QPixmap BrushwellPicture(const QString& name, const QSize& size)
 
 QIcon BrushwellIcon()
 {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(BrushwellPicture(QStringLiteral("brushwell"), QSize(side, side)));
-    return icon;
+    // Qt's SVG icon engine draws it at each size asked for, when asked.
+    return QIcon(QStringLiteral(":/brushwell/brushwell.svg"));
 }
