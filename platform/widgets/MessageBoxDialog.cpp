@@ -1,8 +1,12 @@
 #include "platform/widgets/MessageBoxDialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
 namespace {
 
@@ -30,6 +34,38 @@ QMessageBox::Icon IconFor(int flags)
     }
 }
 
+// The title as the window manager gets it: Qt adds the program's name.
+QString TitleShown(const QString& caption)
+{
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (program.isEmpty() || caption.endsWith(program))
+        return caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    return caption.isEmpty() ? program : caption + QStringLiteral(" \u2014 ") + program;
+}
+
+// The window manager draws the title in its own bar, in a bold face
+// beside the window's icon and its buttons, and cuts what does not fit.
+// A QMessageBox sizes itself to its text and buttons alone, so the box
+// is held at least as wide as the title needs: the title in the bold
+// application font, and room for about six buttons of the bar's height.
+void KeepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = metrics.horizontalAdvance(TitleShown(box.windowTitle())) + 6 * (metrics.height() + 8);
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    // QMessageBox fixes its size to its layout's minimum: a spacer under
+    // everything widens that.
+    grid->addItem(new QSpacerItem(width - grid->contentsMargins().left() - grid->contentsMargins().right(), 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 int TQtMessageBoxHandler::Show(QWidget* owner, const QString& text, const QString& caption, int flags)
@@ -47,6 +83,7 @@ int TQtMessageBoxHandler::Show(QWidget* owner, const QString& text, const QStrin
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if (flags & mbTopmost)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    KeepTitleWhole(box);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (int result : results)
