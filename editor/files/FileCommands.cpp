@@ -88,7 +88,7 @@ TDocSaveResult TfrmDocViewer::WriteDocument(const QString& FileName)
     TBWDocument* doc = GetCurrentDocument();
     QString error;
     if (!doc->SaveToFile(FileName, true, false, true, true, true, &error)) {
-        ShowSaveFailure(this, error);
+        ShowSaveFailure(this, FileName, error);
         return dsrFailed;
     }
     NoteDocumentFile(FileName);
@@ -115,7 +115,7 @@ void TfrmDocViewer::actFileCloseExecute()
         if (result == dsrSaved)
             actFileNewExecute();
         else if (result == dsrCancelled)
-            ShowSaveFailure(this, QString());
+            ShowSaveFailure(this, QString(), QString());
         break;
     }
     case idNo:

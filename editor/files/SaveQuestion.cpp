@@ -1,5 +1,7 @@
 #include "editor/files/SaveQuestion.h"
 
+#include <QDir>
+
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 
@@ -11,9 +13,11 @@ int AskSaveDocument(QWidget* Owner)
     return answer == idYes || answer == idNo ? answer : int(idCancel);
 }
 
-void ShowSaveFailure(QWidget* Owner, const QString& Reason)
+void ShowSaveFailure(QWidget* Owner, const QString& FileName, const QString& Reason)
 {
     QString text = _("Sorry your document could not be saved");
+    if (!FileName.isEmpty())
+        text += QStringLiteral("\n\n") + QDir::toNativeSeparators(FileName);
     if (!Reason.isEmpty())
         text += QStringLiteral("\n\n") + Reason;
     ShowMessageBox(Owner, text, _("File Save Error"), mbOk | mbIconError);

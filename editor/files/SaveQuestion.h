@@ -10,6 +10,6 @@ class QWidget;
 // "Do you wish to save the current document?" with Yes, No and Cancel;
 // idYes, idNo or idCancel.
 int AskSaveDocument(QWidget* Owner);
-// "Sorry your document could not be saved", with the reason when there is
-// one.
-void ShowSaveFailure(QWidget* Owner, const QString& Reason);
+// "Sorry your document could not be saved", with the file it was to go to
+// and the reason when there are.
+void ShowSaveFailure(QWidget* Owner, const QString& FileName, const QString& Reason);

@@ -127,8 +127,11 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndIsReported)
         Trigger("actFileSave");
         ASSERT_EQ(boxes.Script().Shown().size(), 1);
         EXPECT_EQ(boxes.Script().Shown()[0].Caption, "File Save Error");
-        EXPECT_TRUE(boxes.Script().Shown()[0].Text.startsWith("Sorry your document could not be saved\n\n"));
-        EXPECT_GT(boxes.Script().Shown()[0].Text.size(), 45);
+        // The box names the file, then says why.
+        const QString told = boxes.Script().Shown()[0].Text;
+        EXPECT_TRUE(told.startsWith("Sorry your document could not be saved\n\n" + path + "\n\n"))
+            << told.toStdString();
+        EXPECT_GT(told.size(), 45 + path.size());
         EXPECT_FALSE(Doc().Saved);
         EXPECT_NE(StatusPanel(0), " Document saved.");
         // Exit, answered Yes: the save fails again and the window stays.
