@@ -11,6 +11,7 @@
 #include "shell/Main.h"
 #include "shell/actions/ActionMaking.h"
 #include "targets/AppInterface.h"
+#include "targets/writer/OfficeName.h"
 #include "ui_TMainForm.h"
 
 namespace {
@@ -29,7 +30,7 @@ enum TDocRule {
 struct TDocAction {
     QAction* TMainForm::*Field;
     const char* Name;
-    const char* Caption;
+    const char* Caption;   // nullptr: the installed office's Writer
     QKeyCombination Key;
     const char* Hint;   // nullptr: none
     void (TMainForm::*Execute)();
@@ -40,7 +41,7 @@ struct TDocAction {
 const TDocAction DocActions[] = {
     {&TMainForm::actDocWord, "actDocWord", "Microsoft Word", Qt::SHIFT | Qt::CTRL | Qt::Key_W,
      "Use Microsoft Word for editing", &TMainForm::SetDocMicrosoftWord, drTickedForWord},
-    {&TMainForm::actDocOOo, "actDocOOo", "OpenOffice.org", Qt::SHIFT | Qt::CTRL | Qt::Key_O, nullptr,
+    {&TMainForm::actDocOOo, "actDocOOo", nullptr, Qt::SHIFT | Qt::CTRL | Qt::Key_O, nullptr,
      &TMainForm::SetDocOpenOffice, drTickedForWriter},
     {&TMainForm::actDocBWDoc, "actDocBWDoc", "Brushwell Document Editor", Qt::SHIFT | Qt::CTRL | Qt::Key_D, nullptr,
      &TMainForm::actDocBWDocExecute, drTickedForEditor},
@@ -75,7 +76,7 @@ QAction* MakeDocAction(TMainForm* form, const TDocAction& spec)
     QList<QKeySequence> keys;
     if (spec.Key.key() != Qt::Key_unknown)
         keys.append(QKeySequence(spec.Key));
-    QAction* action = MakeAction(form, spec.Name, _(spec.Caption), keys);
+    QAction* action = MakeAction(form, spec.Name, spec.Caption ? _(spec.Caption) : OfficeWriterName(), keys);
     if (spec.Hint) {
         action->setToolTip(_(spec.Hint));
         action->setStatusTip(_(spec.Hint));

@@ -20,14 +20,16 @@
 #include "shell/actions/CommandErrors.h"
 #include "shell/lookup/IdleIndexBuilds.h"
 #include "shell/startup/DataMigration.h"
+#include "targets/writer/OfficeName.h"
 #include "targets/writer/OpenOffice3App.h"
 #include "ui_TMainForm.h"
 
 namespace {
 
-// Where LibreOffice Writer can be started: Writer or the own editor.
+// Where the office's Writer (%1, its installed name) can be started:
+// Writer or the own editor.
 const char* const kWriterQuestion =
-    "Would you like Brushwell to use LibreOffice Writer when inserting into documents?\r\r"
+    "Would you like Brushwell to use %1 when inserting into documents?\r\r"
     "If not, then the Brushwell Document Editor will be used. This allows you to create, edit and print "
     "2- or 3-line documents without a word processor.\r\r"
     "This option can easily be changed later by clicking on \"Document\" on the Brushwell main menu.";
@@ -135,11 +137,12 @@ void TMainForm::AskTargetApplication()
         return;
     }
     // Who looks for Word learns why it is not among the choices.
-    QString question = QString::fromLatin1(kWriterQuestion);
+    const QString writer = OfficeWriterName();
+    QString question = QString::fromLatin1(kWriterQuestion).arg(writer);
     if (!TargetKindOffered(tkMSWord))
         question += QStringLiteral("\r\r") + TargetKindReason(tkMSWord);
     const int answer =
-        ShowMessageBox(this, question, QStringLiteral("Use LibreOffice Writer?"), mbYesNoCancel | mbIconQuestion);
+        ShowMessageBox(this, question, QStringLiteral("Use %1?").arg(writer), mbYesNoCancel | mbIconQuestion);
     if (answer != idYes && answer != idNo)
         return;   // asked again at the next start
     options->SetTargetAppPrompted(true);

@@ -1,10 +1,9 @@
 #include "targets/writer/OfficeWindows.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "platform/text/Translation.h"
-#include "targets/writer/OfficeProcess.h"
+#include "targets/writer/OfficeName.h"
 
 namespace {
 
@@ -44,12 +43,10 @@ TOfficeWindows OfficeWindowsFrom(const QStringList& ProgramFiles, const QString&
 
 TOfficeWindows OfficeWindowsHere()
 {
-    const QString program = OfficeProgram();
-    if (program.isEmpty())
+    const QString folder = OfficeProgramFolder();
+    if (folder.isEmpty())
         return owNoOffice;
-    // /usr/bin/soffice is a link into the office's program folder.
-    const QDir folder = QFileInfo(QFileInfo(program).canonicalFilePath()).dir();
-    return OfficeWindowsFrom(folder.entryList(QDir::Files), qEnvironmentVariable("DISPLAY"),
+    return OfficeWindowsFrom(QDir(folder).entryList(QDir::Files), qEnvironmentVariable("DISPLAY"),
                              qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 

@@ -3,6 +3,8 @@
 // offers: a program folder of the test's own with a soffice that does
 // nothing and, when asked, the generic VCL plugin (an office with a user
 // interface), put first on the PATH; and the session's display variables.
+// The office states its product name and version (bootstraprc's
+// ProductKey) when given one.
 // Everything is put back when the object goes.
 #include <QByteArray>
 #include <QFile>
@@ -12,7 +14,7 @@ class TFakeOffice {
 public:
     // UserInterface: the office has its windows' plugin; Display: the value
     // of DISPLAY (WAYLAND_DISPLAY is emptied).
-    TFakeOffice(bool UserInterface, const char* Display)
+    TFakeOffice(bool UserInterface, const char* Display, const char* ProductKey = nullptr)
     {
         QFile soffice(m_dir.filePath(QStringLiteral("soffice")));
         if (soffice.open(QIODevice::WriteOnly))
@@ -22,6 +24,12 @@ public:
         if (UserInterface) {
             QFile plugin(m_dir.filePath(QStringLiteral("libvclplug_genlo.so")));
             plugin.open(QIODevice::WriteOnly);
+        }
+        if (ProductKey) {
+            QFile bootstrap(m_dir.filePath(QStringLiteral("bootstraprc")));
+            if (bootstrap.open(QIODevice::WriteOnly))
+                bootstrap.write(QByteArray("[Bootstrap]\nInstallMode=<installmode>\nProductKey=") + ProductKey
+                                + "\nUserInstallation=$SYSUSERCONFIG/libreoffice/4\n");
         }
         qputenv("PATH", QFile::encodeName(m_dir.path()));
         qputenv("DISPLAY", Display);

@@ -37,6 +37,35 @@ TEST_F(ShellTest, StartUpReadsTheSettingsOfTheUserFolderAndLoadsTheDictionary)
     EXPECT_NE(form.findChild<QLineEdit*>(QStringLiteral("edtSearchText")), nullptr);
 }
 
+// The Document menu and the first start's question call the word processor
+// by the name its installation states, the same in both places.
+TEST_F(ShellTest, TheMenuAndTheFirstQuestionNameTheInstalledOffice)
+{
+    const struct {
+        const char* ProductKey;   // nullptr: no bootstraprc
+        QString Writer;
+    } cases[] = {
+        {"LibreOffice 7.4", QStringLiteral("LibreOffice Writer")},
+        {"OpenOffice.org 3.3", QStringLiteral("OpenOffice.org Writer")},
+        {nullptr, QStringLiteral("LibreOffice Writer")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Writer.toStdString());
+        const TFakeOffice office(true, ":0", c.ProductKey);
+        SeedSettings({QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=0"),
+                      QStringLiteral("Application=3")});
+        TScopedMessageBoxScript script({idCancel});
+        TMainForm& form = Start();
+        EXPECT_EQ(form.actDocOOo->text(), c.Writer);
+        ASSERT_EQ(script.Script().Shown().size(), 1);
+        EXPECT_EQ(script.Script().Shown()[0].Caption, QStringLiteral("Use %1?").arg(c.Writer));
+        EXPECT_TRUE(script.Script().Shown()[0].Text.startsWith(
+            QStringLiteral("Would you like Brushwell to use %1 when inserting").arg(c.Writer)));
+        m_form.reset();
+        FreeSingleObjects();
+    }
+}
+
 // Without languages saved by the user, a new document gets the
 // dictionary's first definition language: its grid has that column and
 // pasted text gets definitions.
