@@ -281,3 +281,21 @@ TEST_F(ExportFormTest, DuringTheRunTheDialogAndTheMainWindowAreDisabled)
     EXPECT_EQ(mainForm.Calls, (QList<bool>{false, true}));
     EXPECT_TRUE(form->isEnabled());
 }
+
+// The Mandarin and Cantonese boxes stand one under the other, starting and
+// ending at the same places, whatever their schemes' names.
+TEST_F(ExportFormTest, TheSchemeBoxesAreAligned)
+{
+    Open();
+    form->show();
+    QCoreApplication::processEvents();
+    const auto place = [this](QWidget* box) { return QRect(box->mapTo(form, QPoint(0, 0)), box->size()); };
+    const QRect mandarin = place(form->cboMandarinRom);
+    const QRect cantonese = place(form->cboCantoneseRom);
+    EXPECT_EQ(mandarin.left(), cantonese.left());
+    EXPECT_EQ(mandarin.right(), cantonese.right());
+    EXPECT_EQ(place(form->chkExportMand).left(), place(form->chkExportCant).left());
+    // Their check boxes line up with those above them.
+    EXPECT_EQ(place(form->chkExportMand).left(), place(form->chkExportTrad).left());
+    form->hide();
+}
