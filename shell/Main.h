@@ -361,6 +361,11 @@ public:
     bool WMNCHitTest(const QPoint& at) const;
     // The client height of the folded strip: the top row alone.
     int FoldedClientHeight() const;
+    // The search panel's width that shows the search box's prompt whole,
+    // and the lists' width that shows their tabs whole: the strip's
+    // least widths of both.
+    int SearchPromptWidth() const;
+    int ListTabsWidth() const;
 
     // Dictionary commands that the toolbar shows (their handlers come with
     // the dictionary commands).

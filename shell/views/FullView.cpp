@@ -4,6 +4,9 @@
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "foundation/Global.h"
@@ -40,13 +43,28 @@ QRect VirtualDesktop()
     return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
 }
 
-int TMainForm::SearchPanelWidth() const
+int TMainForm::SearchPromptWidth() const
 {
-    // The search box shows its prompt whole, within the panel's limits.
     const QFontMetrics metrics(ui->edtSearchText->font());
     const int prompt = metrics.horizontalAdvance(ui->edtSearchText->placeholderText()) + 24
                        + ui->btnSearch->sizeHint().width();
-    return std::clamp(std::max(FullSearchPanelWidth, prompt), ui->pnlTopLeft->minimumWidth(),
+    return std::clamp(prompt, ui->pnlTopLeft->minimumWidth(), ui->pnlTopLeft->maximumWidth());
+}
+
+int TMainForm::ListTabsWidth() const
+{
+    // The tabs at their own width leave their captions no room to breathe:
+    // half a line more on either side of each.
+    const QTabBar* tabs = ui->pgcWordLists->tabBar();
+    const QMargins margins = ui->pnlBottomLeft->layout()->contentsMargins();
+    return tabs->sizeHint().width() + tabs->count() * tabs->fontMetrics().height() + margins.left()
+           + margins.right() + 2 * ui->pgcWordLists->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
+int TMainForm::SearchPanelWidth() const
+{
+    // The search box shows its prompt whole, within the panel's limits.
+    return std::clamp(std::max(FullSearchPanelWidth, SearchPromptWidth()), ui->pnlTopLeft->minimumWidth(),
                       ui->pnlTopLeft->maximumWidth());
 }
 

@@ -29,10 +29,16 @@ void TMainForm::SaveMiniViewGeometry()
     options->SetMiniViewTop(corner.y());
     options->SetMiniViewLeft(corner.x());
     options->SetMiniViewWidth(width());
-    options->SetMiniViewTopSplit(ui->splTop->sizes().value(0));
+    // A width the strip shows only because the stored one is narrower than
+    // its least stays unstored: the restore gives it again.
+    const int search = ui->splTop->sizes().value(0);
+    if (search != std::max(options->GetMiniViewTopSplit(), SearchPromptWidth()))
+        options->SetMiniViewTopSplit(search);
     if (MiniViewExpanded && !ui->pnlBottom->isHidden()) {
         options->SetMiniViewHeight(height());
-        options->SetMiniViewBottomSplit(ui->splBottom->sizes().value(0));
+        const int lists = ui->splBottom->sizes().value(0);
+        if (lists != std::max(options->GetMiniViewBottomSplit(), ListTabsWidth()))
+            options->SetMiniViewBottomSplit(lists);
     }
 }
 
@@ -50,9 +56,11 @@ void TMainForm::RestoreMiniViewGeometry()
     // The splitters take their widths from the laid-out row, not the last
     // view's.
     layout()->activate();
-    SetSearchPanelWidth(options->GetMiniViewTopSplit());
+    // The search box shows its prompt whole and the lists their tabs,
+    // whatever narrower widths were stored.
+    SetSearchPanelWidth(std::max(options->GetMiniViewTopSplit(), SearchPromptWidth()));
     if (unfolded) {
-        const int lists = options->GetMiniViewBottomSplit();
+        const int lists = std::max(options->GetMiniViewBottomSplit(), ListTabsWidth());
         ui->splBottom->setSizes({lists, std::max(1, ui->splBottom->width() - lists)});
     }
     MoveFrameTo(*this, ClampIntoDesktop({options->GetMiniViewLeft(), options->GetMiniViewTop()}, FrameSize(*this),

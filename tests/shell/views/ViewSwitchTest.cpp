@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
@@ -74,10 +77,10 @@ TEST_F(ViewTest, TheMiniViewIsAFramelessTopmostStripThatUnfoldsForASearch)
         EXPECT_TRUE(form.MiniViewExpanded);
         EXPECT_TRUE(Child<QWidget>(form, "pnlBottom")->isVisible());
         EXPECT_EQ(form.height(), 250);
-        EXPECT_EQ(Child<QSplitter>(form, "splTop")->sizes().value(0), 100);
-        // The lists' stored width, or what their three tabs need.
-        EXPECT_EQ(Child<QSplitter>(form, "splBottom")->sizes().value(0),
-                  std::max(100, Child<QWidget>(form, "pnlBottomLeft")->minimumSizeHint().width()));
+        // The stored widths (100) are narrower than the prompt and the
+        // lists' three tabs need.
+        EXPECT_EQ(Child<QSplitter>(form, "splTop")->sizes().value(0), form.SearchPromptWidth());
+        EXPECT_EQ(Child<QSplitter>(form, "splBottom")->sizes().value(0), form.ListTabsWidth());
         SelectRow(form);
         m_target->Throw = raises;
         TScopedMessageBoxScript script({idOk});
@@ -291,7 +294,7 @@ TEST_F(ViewTest, RestoreDefaultSizeInBothViews)
     EXPECT_EQ(form.width(), 410);
     EXPECT_EQ(options->GetMiniViewHeight(), 250);
     EXPECT_EQ(options->GetMiniViewTopSplit(), 100);
-    EXPECT_EQ(Child<QSplitter>(form, "splTop")->sizes().value(0), 100);
+    EXPECT_EQ(Child<QSplitter>(form, "splTop")->sizes().value(0), form.SearchPromptWidth());
 }
 
 }  // namespace
