@@ -16,6 +16,7 @@
 #include "shell/options/OptionsForm.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/system/GlobalHotKey.h"
+#include "shell/system/SingleInstance.h"
 #include "shell/system/TrayIcon.h"
 #include "shell/window/DialogsInFront.h"
 #include "targets/AppInterface.h"
@@ -200,10 +201,22 @@ void TMainForm::hideEvent(QHideEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (m_terminating || FormClose())
+    if (m_terminating || FormClose()) {
         event->accept();
-    else
+        EndProgram();
+    } else {
         event->ignore();
+    }
+}
+
+void TMainForm::EndProgram()
+{
+    if (OneInstance)
+        OneInstance->StopReceiving();
+    // Another window of the program (the help window) would keep the
+    // program running without its main window: quitting closes them too.
+    // Without the program's loop running (a test) it does nothing.
+    QCoreApplication::quit();
 }
 
 bool TMainForm::event(QEvent* event)

@@ -96,6 +96,9 @@ public:
     void UpdateActions();
     // Ends the program from a command without the close steps.
     void TerminateApplication();
+    // The main window closed: the program ends, whatever other windows of
+    // it are open, and later starts no longer hand over to it.
+    void EndProgram();
 
     // The full view (the mini view comes later).
     void SetMiniView(bool mini);

@@ -2,31 +2,25 @@
 
 #include <QApplication>
 
+#include "platform/widgets/StaysOnTop.h"
+
 TTopmostWindowsSuspended::TTopmostWindowsSuspended()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-            m_windows.append({w, w->isVisible()});
-    for (const TWindow& entry : m_windows)
-        SetStaysOnTop(entry, false);
+            m_windows.append(w);
+    for (QWidget* w : std::as_const(m_windows))
+        SetWindowStaysOnTop(*w, false);
 }
 
 TTopmostWindowsSuspended::~TTopmostWindowsSuspended()
 {
-    for (const TWindow& entry : m_windows)
-        if (entry.widget)
-            SetStaysOnTop(entry, true);
+    for (QWidget* w : std::as_const(m_windows))
+        if (w)
+            SetWindowStaysOnTop(*w, true);
 }
 
 std::unique_ptr<TTopmostWindowsStepBack> TTopmostWindowsSuspended::Make()
 {
     return std::make_unique<TTopmostWindowsSuspended>();
-}
-
-void TTopmostWindowsSuspended::SetStaysOnTop(const TWindow& entry, bool on)
-{
-    entry.widget->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    // Changing a window's flags hides it; show it again as it was.
-    if (entry.visible)
-        entry.widget->show();
 }

@@ -11,7 +11,9 @@
 
 // Takes the stay-on-top flag off the application's own top-level windows
 // for its lifetime, so that a message box is never hidden behind them, and
-// puts it back afterwards on those that still exist.
+// puts it back afterwards on those that still exist. The windows stay
+// shown meanwhile: a dialog running modally (the message box's owner, as
+// a rule) keeps running.
 class TTopmostWindowsSuspended : public TTopmostWindowsStepBack {
 public:
     TTopmostWindowsSuspended();
@@ -23,12 +25,5 @@ public:
     static std::unique_ptr<TTopmostWindowsStepBack> Make();
 
 private:
-    struct TWindow {
-        QPointer<QWidget> widget;
-        bool visible;
-    };
-
-    static void SetStaysOnTop(const TWindow& entry, bool on);
-
-    QList<TWindow> m_windows;
+    QList<QPointer<QWidget>> m_windows;
 };

@@ -15,6 +15,7 @@
 #include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/desktop/MessageHelpers.h"
+#include "platform/widgets/TextFieldKeys.h"
 #include "shell/Main.h"
 #include "shell/lookup/IndexPages.h"
 #include "shell/results/ResultListModel.h"
@@ -127,7 +128,9 @@ void TMainForm::ShowSearchButton(bool visible)
 bool TMainForm::edtSearchTextKeyDown(QKeyEvent* key)
 {
     const int code = key->key();
-    if (code == Qt::Key_Shift || code == Qt::Key_Control)
+    // Home and End, with or without Shift, move the text cursor; with
+    // Ctrl they move in the index list.
+    if (code == Qt::Key_Shift || code == Qt::Key_Control || IsTextFieldEditingKey(*key))
         return false;
     if ((code == Qt::Key_Return || code == Qt::Key_Enter) && !btnSearch->isHidden()) {
         edtSearchTextButtonClick(edtSearchText);

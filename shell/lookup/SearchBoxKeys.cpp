@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 
+#include "platform/widgets/TextFieldKeys.h"
 #include "shell/Main.h"
 
 TSearchBoxKeys::TSearchBoxKeys(TMainForm& form) : QObject(&form), m_form(form) {}
@@ -41,6 +42,8 @@ bool TIndexListMouse::eventFilter(QObject* watched, QEvent* event)
 
 bool TMainForm::SearchBoxShortcutOverride(QKeyEvent* key)
 {
+    if (IsTextFieldEditingKey(*key))
+        return false;
     const QKeySequence pressed(key->keyCombination());
     const QList<QAction*> actions = findChildren<QAction*>();
     for (const QAction* action : actions)

@@ -3,10 +3,11 @@
 //
 // The box: its keys go to the main window's key handlers first (list
 // movement, Enter in wildcard mode), and a shortcut of an enabled action of
-// the main window wins over the box's own use of the key. QLineEdit claims
-// keys such as Ctrl+C, Ctrl+A and the arrows through ShortcutOverride;
-// this filter leaves the override unaccepted when an action owns the key,
-// so the action runs instead.
+// the main window wins over the box's own use of the key, except for the
+// box's editing keys (select all, Home, End, word by word: TextFieldKeys.h).
+// QLineEdit claims keys such as Ctrl+C, Ctrl+A and the arrows through
+// ShortcutOverride; this filter leaves the override unaccepted when an
+// action owns the key and it is no editing key, so the action runs instead.
 //
 // The index lists: a mouse press or key press in a list is a manual
 // selection, which first removes a selection a search left.

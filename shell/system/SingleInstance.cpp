@@ -108,6 +108,13 @@ void TLocalInstance::StartReceiving()
     AcceptPending();
 }
 
+void TLocalInstance::StopReceiving()
+{
+    // Closing the server removes its name: a later start finds nobody.
+    if (m_server)
+        m_server->close();
+}
+
 void TLocalInstance::AcceptPending()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection())

@@ -28,6 +28,9 @@ public:
     // From now on later starts' arguments arrive as CmdLineReceived, the
     // ones that came during start-up first.
     virtual void StartReceiving() = 0;
+    // The program is ending: later starts no longer reach it, and the
+    // next one starts as the first instance.
+    virtual void StopReceiving() = 0;
 
 Q_SIGNALS:
     // The absolute paths a later start handed over.
@@ -49,6 +52,7 @@ public:
 
     bool HandOverToRunningInstance(const QStringList& arguments) override;
     void StartReceiving() override;
+    void StopReceiving() override;
     // Whether this instance listens for later starts.
     bool IsListening() const;
 

@@ -23,11 +23,10 @@
 #include <xcb/xcb.h>
 
 #include "platform/files/TextFile.h"
-#include "tests/support/XSession.h"
+#include "tests/shell/integration/ProgramOnX11.h"
 
 namespace {
 
-const QString Program = QStringLiteral(BW_TEST_BINARY_DIR "/../shell/brushwell");
 const QString Screenshots = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots"));
 
 // An X connection of the test's own to the virtual server.
@@ -135,105 +134,17 @@ private:
     xcb_window_t m_window;
 };
 
-class WindowToFront : public ::testing::Test {
+class WindowToFront : public ProgramOnX11Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QFileInfo(Program).isExecutable()) << "build the brushwell target first: " << Program.toStdString();
-        QString error;
-        ASSERT_TRUE(TXSession::Require(QStringLiteral("xdotool"), QStringLiteral("xdotool"), error))
-            << error.toStdString();
-        ASSERT_TRUE(m_x.Start(error)) << error.toStdString();
-    }
-
-    void TearDown() override
-    {
-        for (const auto& instance : m_instances) {
-            if (instance->state() == QProcess::NotRunning)
-                continue;
-            instance->terminate();
-            if (!instance->waitForFinished(10000)) {
-                instance->kill();
-                instance->waitForFinished(5000);
-            }
-        }
-        m_x.End();
-    }
-
-    QString UserFolder(const QString& name) const { return m_root.filePath(name); }
-
-    QProcessEnvironment EnvironmentOf(const QString& name) const
-    {
-        QProcessEnvironment environment = m_x.Environment();
-        environment.insert(QStringLiteral("BRUSHWELL_DATA_HOME"), UserFolder(name));
-        return environment;
-    }
-
-    // Starts an instance over a user folder of its own; the id of its main
-    // window once it shows (the splash has the same caption and is
-    // narrower), 0 when none shows in 30 s.
     quint32 StartInstance(const QString& name, bool hotKey)
     {
-        QDir().mkpath(UserFolder(name));
-        QStringList settings = {QStringLiteral("[Target Application]"), QStringLiteral("TargetAppPrompted=1"),
-                                QStringLiteral("Application=3"), QStringLiteral("[Help]"),
-                                QStringLiteral("ShowWelcomeScreen=0"), QStringLiteral("[Data]"),
-                                QStringLiteral("SaveToShared=0")};
-        if (!hotKey)
-            settings << QStringLiteral("[System]") << QStringLiteral("AppHotKeyActive=0");
-        EXPECT_TRUE(WriteTextFileLines(UserFolder(name) + QStringLiteral("/Brushwell.ini"), settings));
-        m_instances.push_back(std::make_unique<QProcess>());
-        QProcess& process = *m_instances.back();
-        process.setProcessEnvironment(EnvironmentOf(name));
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(Program, {});
-        if (!process.waitForStarted(10000))
-            return 0;
-        const QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired()) {
-            const QString found = m_x.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--name"), QStringLiteral("^Brushwell$")});
-            for (const QString& window : found.split(u'\n', Qt::SkipEmptyParts)) {
-                if (m_x.Xdotool({QStringLiteral("getwindowpid"), window}).toLongLong() != process.processId())
-                    continue;
-                const QString geometry = m_x.Xdotool({QStringLiteral("getwindowgeometry"), window});
-                const int width = geometry.section(QStringLiteral("Geometry: "), 1).section(u'x', 0, 0).toInt();
-                if (width > 300)
-                    return window.toUInt();
-            }
-            QThread::msleep(200);
-        }
-        return 0;
+        return ProgramOnX11Test::StartInstance(
+            name, hotKey ? QStringList() : QStringList{QStringLiteral("[System]"), QStringLiteral("AppHotKeyActive=0")});
     }
 
-    quint32 Focus() const { return m_x.Xdotool({QStringLiteral("getwindowfocus")}).toUInt(); }
     qint64 FocusPid() const
     {
         return m_x.Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowpid")}).toLongLong();
-    }
-
-    // Whether the condition holds within 5 s.
-    static bool Within(const std::function<bool()>& condition)
-    {
-        const QDeadlineTimer deadline(5000);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(50);
-        }
-        return true;
-    }
-
-    // Puts the window in front with the focus, as a click into it would
-    // (through the window manager where one runs).
-    void FocusOn(quint32 window)
-    {
-        const QString id = QString::number(window);
-        if (m_x.ManagerPid() > 0)
-            m_x.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
-        m_x.Xdotool({QStringLiteral("windowraise"), id});
-        m_x.Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-        ASSERT_TRUE(Within([&] { return Focus() == window; })) << "the test could not focus " << window;
     }
 
     // A later start over a's user folder; it hands over and ends with 0.
@@ -289,10 +200,6 @@ protected:
         StartAgain({document});
         EXPECT_TRUE(Within([&] { return FocusPid() == aPid; })) << "the focus is on " << Focus();
     }
-
-    QTemporaryDir m_root;
-    TXSession m_x;
-    std::vector<std::unique_ptr<QProcess>> m_instances;
 };
 
 }  // namespace

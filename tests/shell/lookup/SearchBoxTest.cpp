@@ -143,44 +143,86 @@ TEST_F(LookupTest, CtrlArrowsMoveTheIndexListAndArrowsTheResults)
     ASSERT_EQ(form.ResultCount(), 2);
     QTest::keyClick(form.edtSearchText, Qt::Key_Down);
     EXPECT_EQ(form.sgChinWords->currentIndex().row(), 1);
-    QTest::keyClick(form.edtSearchText, Qt::Key_Home);
+    QTest::keyClick(form.edtSearchText, Qt::Key_Up);
     EXPECT_EQ(form.sgChinWords->currentIndex().row(), 0);
     EXPECT_EQ(SelectedTexts(form.sgRomList), (QStringList{QStringLiteral("ni3-hao3"), QStringLiteral("ni3-hao4")}));
-    // Without results the box keeps its keys.
-    form.actSearchClearExecute(nullptr);
-    QTest::keyClicks(form.edtSearchText, QStringLiteral("zz"));
-    form.ResultRows->Clear();
-    QTest::keyClick(form.edtSearchText, Qt::Key_Home);
-    EXPECT_EQ(form.edtSearchText->cursorPosition(), 0);
+    // Ctrl+End moves in the index list, End in the text.
+    QTest::keyClick(form.edtSearchText, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(SelectedTexts(form.sgRomList), QStringList{Model(form.sgRomList).RowText(form.sgRomList->model()->rowCount() - 1)});
+    form.edtSearchText->setCursorPosition(2);
+    QTest::keyClick(form.edtSearchText, Qt::Key_End);
+    EXPECT_EQ(form.edtSearchText->cursorPosition(), 5);
 }
 
-TEST_F(LookupTest, ActionShortcutsWinOverTheBox)
+// With a word processor as the target Ctrl+A is Initial Capitals: in the
+// search box it selects the text, as the box's other editing keys edit it,
+// results or not; elsewhere in the window it runs the command. Other keys of
+// the window's commands win over the box.
+TEST_F(LookupTest, TheBoxKeepsItsEditingKeysAndTheCommandsTheRest)
 {
-    // Word stands for a word processor that works here: a factory's
-    // targets do.
     SetTargetAppFactory([](int kind) { return std::make_unique<TRecordingTarget>(kind); });
     TMainForm& form = StartLookup();
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.edtSearchText->setFocus();
-    QTest::keyClicks(form.edtSearchText, QStringLiteral("abc"));
+    GetOptions()->SetTargetApplication(tkWriter);
     QAction* initCap = Action(form, "actDocFmtInitCap");
-    // Initial Capitals serves word processors only.
-    GetOptions()->SetTargetApplication(tkMSWord);
+    QAction* insertChinese = Action(form, "actDocFmtInsertChin");
     form.UpdateActions();
+    ASSERT_TRUE(initCap->isEnabled());
     initCap->setChecked(false);
-    QTest::keyClick(form.edtSearchText, Qt::Key_A, Qt::ControlModifier);
+    QLineEdit* box = form.edtSearchText;
+    box->setFocus();
+
+    const struct {
+        const char* text;   // the box's text, typed; the cursor at its end
+        QKeyCombination key;
+        const char* after;   // the text then, the selection in brackets, | the cursor
+    } cases[] = {
+        {"nihao", Qt::ControlModifier | Qt::Key_A, "[nihao]"},
+        {"nihao", Qt::Key_Home, "|nihao"},
+        {"nihao", Qt::ShiftModifier | Qt::Key_Home, "[nihao]"},
+        {"ni hao", Qt::ControlModifier | Qt::Key_Left, "ni |hao"},
+        {"ni hao", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Left, "ni [hao]"},
+        {"ni hao", Qt::ControlModifier | Qt::Key_Backspace, "ni |"},
+        {"zz", Qt::ControlModifier | Qt::Key_A, "[zz]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString() + " in " + c.text);
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(c.text));
+        const int results = form.ResultCount();
+        QTest::keyClick(box, c.key.key(), c.key.keyboardModifiers());
+        QString shown = box->text();
+        if (box->hasSelectedText()) {
+            shown.insert(box->selectionEnd(), u']');
+            shown.insert(box->selectionStart(), u'[');
+        } else {
+            shown.insert(box->cursorPosition(), u'|');
+        }
+        EXPECT_EQ(shown, QString::fromLatin1(c.after));
+        EXPECT_FALSE(initCap->isChecked());
+        if (QString::fromLatin1(c.text) == QStringLiteral("nihao"))
+            EXPECT_EQ(results, 2);
+    }
+    // Typing replaces the text Ctrl+A selected.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("lu"));
+    EXPECT_EQ(box->text(), QStringLiteral("lu"));
+
+    // A command key that is no editing key wins over the box (Ctrl+Shift+Z
+    // is the box's Redo too).
+    const bool inserting = insertChinese->isChecked();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(insertChinese->isChecked(), inserting);
+    // Away from the box Ctrl+A is Initial Capitals.
+    form.sgChinWords->setFocus();
+    QTest::keyClick(form.sgChinWords, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(initCap->isChecked());
-    EXPECT_FALSE(form.edtSearchText->hasSelectedText());
-    // A disabled action leaves the key to the box.
-    initCap->setEnabled(false);
-    QTest::keyClick(form.edtSearchText, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(form.edtSearchText->selectedText(), QStringLiteral("abc"));
     // Esc clears.
-    form.UpdateActions();
-    QTest::keyClick(form.edtSearchText, Qt::Key_Escape);
-    EXPECT_EQ(form.edtSearchText->text(), QString());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->text(), QString());
 }
 
 TEST_F(LookupTest, ClearAndTheTextCommands)

@@ -1,7 +1,8 @@
 // The single instance over real local sockets in this process: the first
 // listens, a later one hands over absolute paths, a crashed instance's name
-// is taken over, and what is not one well-formed message is dropped. Each
-// test names its own user folder, so nothing meets a running program.
+// is taken over, what is not one well-formed message is dropped, and an
+// ending instance is passed over. Each test names its own user folder, so
+// nothing meets a running program.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -117,6 +118,23 @@ TEST_F(SingleInstanceTest, TheRunningInstanceDropsWhatIsNotOneWellFormedMessage)
     ASSERT_TRUE(later.HandOverToRunningInstance({QStringLiteral("/a.bwdoc")}));
     ASSERT_TRUE(RunUntil([this] { return !m_received.isEmpty(); }));
     EXPECT_EQ(m_received, (QList<QStringList>{{QStringLiteral("/a.bwdoc")}}));
+}
+
+// An ending instance takes no hand-over: the next start is the first.
+TEST_F(SingleInstanceTest, AnInstanceThatStoppedReceivingIsNoLongerFound)
+{
+    TLocalInstance ending(Folder());
+    ASSERT_FALSE(ending.HandOverToRunningInstance({}));
+    Collect(ending);
+    ending.StartReceiving();
+    ending.StopReceiving();
+    EXPECT_FALSE(ending.IsListening());
+
+    TLocalInstance next(Folder());
+    EXPECT_FALSE(next.HandOverToRunningInstance({QStringLiteral("/a.bwdoc")}));
+    EXPECT_TRUE(next.IsListening());
+    RunUntil([] { return false; }, 200);
+    EXPECT_TRUE(m_received.isEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The main window with a fake tray icon and hot key, offscreen: the tray
 // menu, the clicks, the Show command, the hot key and its rest around the
 // options dialog, minimize and restore with the clipboard watch, and a
-// later start's hand-over.
+// later start's hand-over, which ends with the main window.
 #include <QAction>
 #include <QApplication>
 #include <stdexcept>
@@ -227,6 +227,21 @@ TEST_F(SystemTest, ALaterStartBringsTheWindowUpAndOpensItsFirstDocument)
     m_editor.Calls.clear();
     instance.HandOver({text, m_root.filePath(QStringLiteral("gone.bwdoc"))});
     EXPECT_TRUE(m_editor.Calls.isEmpty());
+}
+
+// A program whose main window closed is ending: later starts no longer
+// hand over to it. A close the user cancels keeps it receiving.
+TEST_F(SystemTest, ClosingTheMainWindowStopsTheHandOver)
+{
+    TMainForm& form = StartShown();
+    TFakeSingleInstance instance;
+    form.SetOneInstance(&instance);
+    GetDictionary()->Saved = false;
+    TScopedMessageBoxScript script({idCancel, idNo});
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(instance.Receiving);
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(instance.Receiving);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ class TFakeSingleInstance : public TSingleInstance {
 public:
     bool HandOverToRunningInstance(const QStringList&) override { return false; }
     void StartReceiving() override { Receiving = true; }
+    void StopReceiving() override { Receiving = false; }
     void HandOver(const QStringList& arguments) { Q_EMIT CmdLineReceived(arguments); }
 
     bool Receiving = false;
