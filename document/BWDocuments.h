@@ -655,8 +655,15 @@ private:
     }
 };
 
-// The internal clipboard document: a document with nothing added.
-class TBWClipboard : public TBWDocument {};
+// The internal clipboard document: a document that also knows how the
+// text last imported into it began.
+class TBWClipboard : public TBWDocument {
+public:
+    // That text began with a line break: its words start a paragraph
+    // wherever they are pasted, as they would after a line break in the
+    // middle of the text.
+    bool StartsParagraph = false;
+};
 
 // The current document and the clipboard document, created on first use;
 // both hand-outs first clear the words' entry numbers when the dictionary

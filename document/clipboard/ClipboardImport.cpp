@@ -77,13 +77,21 @@ bool ImportTextShowingProgress(TBWDocument& Clipboard, const QString& Text, TWor
     return Clipboard.ImportText(Text, Mode, [&progress](int Percent) { return progress.Report(Percent); });
 }
 
+// The import drops a line break at the start of a text, where no word
+// stands before it to end a paragraph.
+bool StartsWithLineBreak(const QString& Text)
+{
+    return !Text.isEmpty() && (Text[0] == u'\r' || Text[0] == u'\n' || Text[0] == u'\v');
+}
+
 } // namespace
 
-bool ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
+bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
                          bool AutoFormat)
 {
     LastCopiedText = Text;
     Clipboard.Words.Clear();
+    Clipboard.StartsParagraph = StartsWithLineBreak(Text);
     TakeTargetSetup(Clipboard, Target);
     MatchScript(Clipboard, Text);
     // The variant-character correction of the settings is part of
@@ -99,7 +107,10 @@ bool ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QStr
     if (AutoFormat)
         Clipboard.AutoFormat(0);
 
-    // A text of one paragraph pastes into the paragraph at the caret.
+    // A text of one paragraph pastes into the paragraph at the caret; one
+    // after a line break is a paragraph of its own.
+    if (Clipboard.StartsParagraph)
+        return true;
     const int last = Clipboard.Words.Count() - 1;
     for (int i = 0; i < last; ++i)
         if (Clipboard.Words[i]->Data.EndParagraph)

@@ -3,6 +3,7 @@
 // set up like the document they will be pasted into.
 #include <QString>
 
+class TBWClipboard;
 class TBWDocument;
 
 // A text of this many characters or more is imported with the progress
@@ -14,8 +15,11 @@ constexpr qsizetype LongClipboardText = 20000;
 // Target's scripts, schemes, definition languages, styles and overrides,
 // switches its script when the text is mostly of the other one (or else
 // replaces the one-script characters), and imports, annotates and, when
-// asked, auto-formats the text. Sets LastCopiedText to Text. False when
-// the user cancelled the import of a long text: the clipboard document
-// then holds no words and LastCopiedText is empty.
-bool ImportClipboardText(TBWDocument& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
+// asked, auto-formats the text. A text that begins with a line break
+// starts a paragraph (StartsParagraph) and keeps its last paragraph end;
+// otherwise a text of one paragraph loses it, to continue the paragraph it
+// is pasted into. Sets LastCopiedText to Text. False when the user
+// cancelled the import of a long text: the clipboard document then holds
+// no words and LastCopiedText is empty.
+bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
                          bool AutoFormat);

@@ -91,6 +91,9 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
         Words.InsertWordsAfter(after, clipboard.Words.ExtractWords(0, count - 1));
     else
         Words.InsertCopiesAfter(after, clipboard.Words, 0, count - 1);
+    // The text's leading line break ends the paragraph before it.
+    if (Imported && clipboard.StartsParagraph && after >= 0)
+        Words[after]->SetEndParagraph(true);
     LayoutDirty = true;
     Saved = false;
     if (Imported)

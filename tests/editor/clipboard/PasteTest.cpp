@@ -4,6 +4,7 @@
 // New Document from Clipboard, and the long import that can be cancelled.
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "dictionary/dialogs/ProgressForm.h"
@@ -59,6 +60,42 @@ TEST_F(EditorPasteTest, PasteGoesWhereTheCaretStands)
         EXPECT_EQ(Selection(), c.Selected) << label;
         EXPECT_EQ(Snapshots(), 1) << label;
         EXPECT_FALSE(Doc().Saved) << label;
+    }
+}
+
+// Another program's text that begins with a line break, pasted with
+// Ctrl+V in the page view: the break ends the paragraph before the pasted
+// words, as a break in the middle of the text does, and the text is a
+// paragraph of its own.
+TEST_F(EditorPasteTest, ALeadingLineBreakStartsANewParagraph)
+{
+    struct TCase {
+        int Word;
+        quint8 Mode;
+        QString Text;
+        QStringList Words;
+    } cases[] = {
+        // After the last word of the first paragraph.
+        {2, 2, u"\r\n中文"_s, {u"我们"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s, u"中文¶"_s}},
+        // Before the first word of the second paragraph.
+        {3, 1, u"\n中文"_s, {u"我们"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s, u"中文¶"_s}},
+        // At the end of the document's last paragraph.
+        {3, 2, u"\n学生"_s, {u"我们"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s, u"学生¶"_s}},
+        // In the middle of a paragraph.
+        {0, 2, u"\n学生"_s, {u"我们¶"_s, u"学生¶"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}},
+    };
+    Editor().show();
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    for (const TCase& c : cases) {
+        Doc().Words.Clear();
+        AddSentence();
+        OtherProgramCopies(c.Text);
+        Select(c.Word, c.Word, c.Mode);
+        Editor().RefreshViews(-1, false, false);
+        Editor().lstPreview->setFocus();
+        QTest::keyClick(Editor().lstPreview, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(MainTexts(), c.Words) << c.Word << " mode " << int(c.Mode);
     }
 }
 
