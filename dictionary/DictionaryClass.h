@@ -286,6 +286,10 @@ public:
     void GetDefinitions(int Entry, int Language, QString& Text);
     void GetDefinitionsHtml(int Entry, int Language, QString& Text);
     void GetFirstDefinition(int Entry, int Language, QString& Text);
+    // The first definition of Language that shortening (ShortenDefinition)
+    // leaves something of, shortened; else the first one whole; empty
+    // when the entry has none in Language.
+    void GetFirstShortDefinition(int Entry, int Language, QString& Text);
     // The first definition labelled "suff"; empty when that label is unknown.
     void GetSuffixDefinition(int Entry, int Language, QString& Text);
     // Guesses the scheme and definition language of annotated words; the

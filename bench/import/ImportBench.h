@@ -45,6 +45,23 @@ inline TBWDocument& NewImportDocument()
     return doc;
 }
 
+// The words of Doc that show an empty English definition (its first
+// definition line) while their entry has an English definition.
+inline int CountEmptyDefinitions(TBWDocument& Doc)
+{
+    TDictionary& dict = *GetDictionary();
+    const int english = 1;
+    int count = 0;
+    for (const TBWWord* w : Doc.Words) {
+        if (!w->GetDefinition(1).isEmpty() || !dict.IsValidEntry(w->Data.EntryID))
+            continue;
+        QString definitions;
+        dict.GetDefinitions(w->Data.EntryID, english, definitions);
+        count += definitions.isEmpty() ? 0 : 1;
+    }
+    return count;
+}
+
 // The first megabyte of the manual-page corpus (tools/make-bench-corpus.sh,
 // or the file BW_BENCH_CORPUS names), cut at a line end.
 inline QString CorpusMegabyte()

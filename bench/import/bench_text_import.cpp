@@ -5,6 +5,9 @@
 //   (tools/make-bench-corpus.sh, or the file BW_BENCH_CORPUS names) through
 //   ImportText and RefreshAllWordFields, in CJK characters per second, in
 //   one piece and a part at a time as a long paste imports it;
+// - the same import with short definitions, as the settings have them by
+//   default: the count of words that show an empty definition while their
+//   entry has one (empty_definitions, to be 0);
 // - long runs of shipped headwords without punctuation, 10,000 to 1,000,000
 //   characters: segmentation alone, linear in the length;
 // - hard runs: single runs that offer many tilings.
@@ -51,6 +54,25 @@ void BM_ImportEndToEnd(benchmark::State& state)
     state.counters["cjk_chars"] = double(cjk);
 }
 BENCHMARK(BM_ImportEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_EmptyDefinitions(benchmark::State& state)
+{
+    const bool trim = GetOptions()->TrimDefinitions;
+    GetOptions()->TrimDefinitions = true;
+    int empty = 0;
+    int words = 0;
+    for (auto _ : state) {
+        TBWDocument& doc = bench::NewImportDocument();
+        doc.ImportText(Corpus, wdIgnoreAuto);
+        doc.RefreshAllWordFields();
+        words = doc.Words.Count();
+        empty = bench::CountEmptyDefinitions(doc);
+    }
+    GetOptions()->TrimDefinitions = trim;
+    state.counters["words"] = double(words);
+    state.counters["empty_definitions"] = double(empty);
+}
+BENCHMARK(BM_EmptyDefinitions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same import a part at a time with a progress report after each, as a
 // long paste runs it: the cost of the parts against the import in one piece.

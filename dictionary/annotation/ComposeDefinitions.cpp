@@ -1,6 +1,7 @@
 // The definitions of an entry composed into one text, plain or as the HTML
 // list of the result view.
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/annotation/DefinitionText.h"
 #include "foundation/settings/Options.h"
 
 void TDictionary::ComposeDefinitions(int Entry, int Language, QString& Text, int PartOfSpeech, bool WithNotes,
@@ -43,6 +44,25 @@ void TDictionary::GetDefinitionsHtml(int Entry, int Language, QString& Text)
 void TDictionary::GetFirstDefinition(int Entry, int Language, QString& Text)
 {
     ComposeDefinitions(Entry, Language, Text, -1, false, 1, false);
+}
+
+void TDictionary::GetFirstShortDefinition(int Entry, int Language, QString& Text)
+{
+    Text.clear();
+    if (!IsValidEntry(Entry))
+        return;
+    QString first;
+    for (const TExistingDefRec& def : ListEntryDefinitions(Entry)) {
+        if (def.Language != Language)
+            continue;
+        const QString text = DefTextAt(def.Offset);
+        ShortenDefinition(text, false, Text);
+        if (!Text.isEmpty())
+            return;
+        if (first.isNull())
+            first = text;
+    }
+    Text = first;
 }
 
 void TDictionary::GetSuffixDefinition(int Entry, int Language, QString& Text)

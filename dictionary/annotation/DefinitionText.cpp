@@ -93,6 +93,13 @@ void ShortenDefinition(const QString& Text, bool Dedupe, QString& Result)
     Result = shortened;
 }
 
+QString ShortDefinitionOrWhole(const QString& Text)
+{
+    QString shortened;
+    ShortenDefinition(Text, false, shortened);
+    return shortened.isEmpty() ? Text : shortened;
+}
+
 bool IsBlankDefinition(const QString& Text)
 {
     return Text.isEmpty() || Text == u"-" || Text == u" ";

@@ -8,6 +8,10 @@
 // ignoring case keep their first occurrence only. Texts shorter than three
 // characters come back unchanged. A ')' without its '(' counts as text.
 void ShortenDefinition(const QString& Text, bool Dedupe, QString& Result);
+// ShortenDefinition without Dedupe, but the text whole where shortening
+// leaves nothing of it: a definition that is all label ("(negative
+// prefix)") is kept rather than emptied.
+QString ShortDefinitionOrWhole(const QString& Text);
 
 // Empty, "-" or a single space.
 bool IsBlankDefinition(const QString& Text);

@@ -50,6 +50,24 @@ private:
     QWidget* m_widget;
 };
 
+// The rows named in the report; a longer list goes to the rows file.
+constexpr int RefusedRowsNamed = 5;
+
+// The rows the run refused, counted, the first few by line and reason;
+// empty when it refused none.
+QString RefusedRowsText(const TDictImport& Import)
+{
+    const int count = Import.CountTagged(ImportRowInvalid);
+    if (count == 0)
+        return QString();
+    QString text = u'\n' + _("Rows refused: %1").arg(count);
+    for (const TRefusedRow& row : Import.RefusedRows(RefusedRowsNamed))
+        text += u'\n' + _("Line %1: %2").arg(row.Line).arg(_(RowRejectionName(row.Reason)));
+    if (count > RefusedRowsNamed)
+        text += QStringLiteral("\n...");
+    return text;
+}
+
 } // namespace
 
 TfrmImport::TfrmImport(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TfrmImport>())
@@ -210,7 +228,7 @@ int TfrmImport::RunImport()
 void TfrmImport::Report(bool Cancelled)
 {
     TDictionary* dict = GetDictionary();
-    const QString processed = _("%1 rows processed").arg(Import.ImportedCount);
+    const QString processed = _("%1 rows processed").arg(Import.ImportedCount) + RefusedRowsText(Import);
     const QString saveQuestion = _("Do you wish to save the dictionary?");
     int answer = idNo;
     if (!Cancelled) {

@@ -251,9 +251,14 @@ void TDictImport::SortRows(bool Traditional, QChar Separator)
         }
         Rows.SetObjects(i, dict->LowestRankOfHeadword(row, Traditional));
     }
-    Rows.CustomSort([Separator](const TStringList& list, int i, int j) {
+    const QList<int> order = Rows.CustomSort([Separator](const TStringList& list, int i, int j) {
         return CompareImportRows(list, i, j, Separator);
     });
+    QList<int> lines;
+    lines.reserve(order.size());
+    for (int i : order)
+        lines.append(RowLines.value(i));
+    RowLines = std::move(lines);
 }
 
 int TDictImport::ImportRows(int Language, quint8 Mode, bool ImportNew, bool IgnoreDefinitions, int UserFlag,
@@ -262,6 +267,7 @@ int TDictImport::ImportRows(int Language, quint8 Mode, bool ImportNew, bool Igno
     if (Rows.IsEmpty())
         return 0;
     TRunFormat format;
+    Columns = TDictTextColumns();
     bool traditionalFirst = true;
     if (Format == ifCedict) {
         format.Parser = ParseCedictRow;
@@ -271,8 +277,11 @@ int TDictImport::ImportRows(int Language, quint8 Mode, bool ImportNew, bool Igno
             return 0;
         format.Header = Rows.Strings(0);
         Rows.Delete(0);
+        if (!RowLines.isEmpty())
+            RowLines.removeFirst();
         format.Parser = ParseTabbedRow;
         format.Separator = u'\t';
+        Columns = format.Columns;
         format.HasSegFrequency = format.Columns.Has(dtfSegFrequency);
         format.HasSegSuffix = format.Columns.Has(dtfSegSuffix);
         traditionalFirst = format.Columns.Codes[0] == dtfTraditional;

@@ -8,8 +8,11 @@
 // lowest-ranked entry with its headword (the rows are merged in that
 // order); after it ImportRowInvalid, ImportRowIgnored, ImportRowMerged or
 // ImportRowAdded. Rows a cancelled run did not reach keep their rank key.
+#include <QList>
 #include <QString>
 
+#include "dictionary/exchange/DictTextFormat.h"
+#include "dictionary/exchange/RowRejections.h"
 #include "dictionary/store/DictionaryTypes.h"
 #include "platform/text/StringList.h"
 
@@ -21,9 +24,17 @@ enum : qint64 { ImportRowInvalid = -1, ImportRowIgnored = -2, ImportRowMerged = 
 extern const QString InvalidImportRowsFile;   // "Invalid Import Rows.tmp"
 extern const QString IgnoredImportRowsFile;   // "Ignored Import Rows.tmp"
 
+// A row the import refused: where it stands in the file and why.
+struct TRefusedRow {
+    int Line;   // from 1, comments and blank lines counted
+    TRowRejection Reason;
+};
+
 class TDictImport {
 public:
     TStringList Rows;
+    QList<int> RowLines;       // the file's line of each row, kept in step with Rows
+    TDictTextColumns Columns;  // of an own-format file's header, read by the run
     int RowCount = 0;          // rows to import (a header row not counted)
     quint8 Format = 0;         // ifOwnFormat or ifCedict (DictTextFormat.h)
     int ImportedCount = 0;     // rows stored by the last run
@@ -52,6 +63,9 @@ public:
 
     // How many rows carry Tag.
     int CountTagged(qint64 Tag) const;
+    // The first Max rows (in file order) that the last run refused, with
+    // why.
+    QList<TRefusedRow> RefusedRows(int Max) const;
 
 private:
     void SortRows(bool Traditional, QChar Separator);

@@ -2,6 +2,7 @@
 #include "dictionary/exchange/DictImport.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "dictionary/exchange/DictTextFormat.h"
 #include "dictionary/exchange/ImportFormat.h"
@@ -16,6 +17,7 @@ const QString IgnoredImportRowsFile = QStringLiteral("Ignored Import Rows.tmp");
 bool TDictImport::LoadImportFile(const QString& FileName, QWidget* Owner)
 {
     Rows.Clear();
+    RowLines.clear();
     RowCount = 0;
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -27,18 +29,22 @@ bool TDictImport::LoadImportFile(const QString& FileName, QWidget* Owner)
         file.seek(0);
     QStringList lines;
     ReadUtf8Lines(file, lines);
-    for (const QString& line : lines) {
-        if (line.size() >= 2 && !line.startsWith(u'#'))
-            Rows.Add(line);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() >= 2 && !lines[i].startsWith(u'#')) {
+            Rows.Add(lines[i]);
+            RowLines.append(i + 1);
+        }
     }
     RowCount = Rows.Count();
     // A first row without Chinese is a header: it stays but is no row.
     if (RowCount > 0 && !HasCjkIdeograph(Rows.Strings(0)))
         --RowCount;
-    if (RowCount > 0)
-        Format = DetectImportFormat(Rows) ? ifCedict : ifOwnFormat;
-    else
+    if (RowCount == 0) {
         Rows.Clear();
+        RowLines.clear();
+        return true;
+    }
+    Format = DetectImportFormat(Rows) ? ifCedict : ifOwnFormat;
     return true;
 }
 
@@ -50,4 +56,19 @@ int TDictImport::CountTagged(qint64 Tag) const
             ++count;
     }
     return count;
+}
+
+QList<TRefusedRow> TDictImport::RefusedRows(int Max) const
+{
+    QList<std::pair<int, int>> refused;   // line, row
+    for (int i = 0; i < Rows.Count(); ++i) {
+        if (Rows.Objects(i) == ImportRowInvalid)
+            refused.append({RowLines.value(i), i});
+    }
+    std::sort(refused.begin(), refused.end());
+    const TImportRowParser parser = Format == ifCedict ? ParseCedictRow : ParseTabbedRow;
+    QList<TRefusedRow> rows;
+    for (int k = 0; k < refused.size() && k < Max; ++k)
+        rows.append({refused[k].first, ClassifyRow(Rows.Strings(refused[k].second), parser, Columns)});
+    return rows;
 }

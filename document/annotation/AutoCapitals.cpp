@@ -5,6 +5,7 @@
 #include "document/BWDocuments.h"
 #include "document/annotation/PostSegmentation.h"
 #include "foundation/text/NumberHelpers.h"
+#include "foundation/text/WebAddresses.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void TBWDocument::SetAutoCapitals()
         }
         if (capital) {
             word.SetAutoCapital(d.Capitalization != capLower && d.Capitalization != capUnchanged
-                                && !main.startsWith(QLatin1String("www.")));
+                                && !main.startsWith(QLatin1String("www.")) && !IsWebAddress(main));
             bracketOpen = HoldsAny(d.LeadingText, u"(（");
             sentence = false;
         } else {

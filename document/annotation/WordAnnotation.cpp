@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dictionary/DictionaryClass.h"
-#include "dictionary/annotation/DefinitionText.h"
 #include "dictionary/chardata/WordByChars.h"
 #include "document/BWDocuments.h"
 #include "document/annotation/DefLanguageNumbers.h"
@@ -129,17 +128,16 @@ private:
         return t;
     }
 
-    // The entry's first definition, shortened when the settings ask for
-    // short definitions, and the suffix entry's suffix definition.
+    // The entry's first definition, or its first that shortening leaves
+    // something of when the settings ask for short definitions, and the
+    // suffix entry's suffix definition.
     QString Definition(int Entry, int SuffixEntry, int Language)
     {
         QString text;
-        Dict.GetFirstDefinition(Entry, Language, text);
-        if (Trim) {
-            QString shortened;
-            ShortenDefinition(text, false, shortened);
-            text = shortened;
-        }
+        if (Trim)
+            Dict.GetFirstShortDefinition(Entry, Language, text);
+        else
+            Dict.GetFirstDefinition(Entry, Language, text);
         if (SuffixEntry >= 0) {
             QString suffix;
             Dict.GetSuffixDefinition(SuffixEntry, Language, suffix);

@@ -1,7 +1,10 @@
 #include "document/import/EpubReader.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
 #include <QStringDecoder>
 
 #include "dictionary/chardata/CharTypes.h"
@@ -45,6 +48,37 @@ bool HasContentExtension(const QString& Href)
 {
     return Href.endsWith(QLatin1String(".xhtml")) || Href.endsWith(QLatin1String(".html"))
            || Href.endsWith(QLatin1String(".htm"));
+}
+
+// The archive path that a reference (a manifest item's href, a table of
+// contents entry's src) made in Folder names: without its fragment, its
+// percent escapes decoded, "." and ".." resolved.
+QString MemberPathOf(const QString& Folder, const QString& Reference)
+{
+    return QDir::cleanPath(Folder + QUrl::fromPercentEncoding(Reference.section(u'#', 0, 0).toUtf8()));
+}
+
+QDomElement LabelOf(const QDomElement& NavPoint)
+{
+    return NavPoint.firstChildElement(QStringLiteral("navLabel")).firstChildElement(QStringLiteral("text"));
+}
+
+// Each table-of-contents entry of Points gives its label to the first file
+// still without a title that its content's src (read in TocFolder) names.
+void TitleFilesBySource(std::vector<std::unique_ptr<TBWEpubFileInfo>>& Files, const QString& BaseFolder,
+                        const QString& TocFolder, const QList<QDomElement>& Points)
+{
+    for (const QDomElement& point : Points) {
+        const QString src = point.firstChildElement(QStringLiteral("content")).attribute(QStringLiteral("src"));
+        if (src.isEmpty())
+            continue;
+        const QString path = MemberPathOf(TocFolder, src);
+        const auto target = std::find_if(Files.begin(), Files.end(), [&](const auto& info) {
+            return info->Title.isEmpty() && !info->Href.isEmpty() && MemberPathOf(BaseFolder, info->Href) == path;
+        });
+        if (target != Files.end())
+            (*target)->Title = LabelOf(point).text();
+    }
 }
 
 } // namespace
@@ -230,20 +264,25 @@ void TBWEpubReader::ReadTableOfContents()
     // Without a table of contents the sizes stay 0 and the titles empty.
     if (!ReadMemberText(BaseFolder + TocName, text) || !LoadXml(text, dom))
         return;
+    // A top-level entry with a label names the spine entry of its id, else
+    // the file its content points at (many books number the two apart). The
+    // table of contents lies in the package's folder.
+    const QString& tocFolder = BaseFolder;
     const QDomElement navMap = dom.documentElement().firstChildElement(QStringLiteral("navMap"));
+    QList<QDomElement> byFile;
     for (QDomElement point = navMap.firstChildElement(QStringLiteral("navPoint")); !point.isNull();
          point = point.nextSiblingElement(QStringLiteral("navPoint"))) {
-        const QDomElement label = point.firstChildElement(QStringLiteral("navLabel")).firstChildElement(QStringLiteral("text"));
+        const QDomElement label = LabelOf(point);
         if (label.isNull())
             continue;
         const QString id = point.attribute(QStringLiteral("id"));
-        for (auto& info : Files) {
-            if (info->IdRef == id) {
-                info->Title = label.text();
-                break;
-            }
-        }
+        const auto named = std::find_if(Files.begin(), Files.end(), [&id](const auto& info) { return info->IdRef == id; });
+        if (named != Files.end())
+            (*named)->Title = label.text();
+        else
+            byFile.append(point);
     }
+    TitleFilesBySource(Files, BaseFolder, tocFolder, byFile);
     ReadSizes();
     VoteScript();
     RomanizeTitles();

@@ -7,6 +7,7 @@
 #include "foundation/text/NumberChars.h"
 #include "foundation/text/NumberHelpers.h"
 #include "foundation/text/TextConvert.h"
+#include "foundation/text/WebAddresses.h"
 
 #include <QScopeGuard>
 #include <array>
@@ -98,8 +99,8 @@ void MarkClockTimes(const QString& Text, TCharRecord* Records, QList<int>& Joins
     }
 }
 
-// Marks the characters that hold numbers, abbreviations, names, clock
-// times and web addresses together (index 1-based into Records). NameJoins:
+// Marks the characters that hold numbers, abbreviations, names and clock
+// times together (index 1-based into Records). NameJoins:
 // the records after a · or ʹ between Latin letters and after the colons of
 // a clock time, which JoinNameParts joins.
 void MarkJoiners(const QString& Text, TCharRecord* Records, QList<int>& NameJoins)
@@ -139,27 +140,67 @@ void MarkJoiners(const QString& Text, TCharRecord* Records, QList<int>& NameJoin
         if (joins)
             Records[i].CharKind = 2;
     }
-    // Most texts hold no web address: the characters every address needs
-    // are looked for first, which costs less than the searches.
-    const bool dot = Text.contains(u'.');
-    for (qsizetype hit = dot ? Text.indexOf(u"www.") : -1; hit >= 0; hit = Text.indexOf(u"www.", hit + 1)) {
-        for (int i = int(hit) + 2; i <= n - 1; ++i) {
-            const QChar ch = at(i);
-            if (QStringView(u"./:-_").contains(ch)) {
-                if (i > 1 && IsAsciiLetterOrDigit(at(i - 1)) && IsAsciiLetterOrDigit(at(i + 1)))
-                    Records[i].CharKind = 2;
-            } else if (!IsAsciiLetterOrDigit(ch)) {
-                break;
-            }
-        }
-    }
-    const bool colon = Text.contains(u':');
-    if (colon)
+    if (Text.contains(u':'))
         MarkClockTimes(Text, Records, NameJoins);
-    for (qsizetype hit = colon ? Text.indexOf(u"http://") : -1; hit >= 0; hit = Text.indexOf(u"http://", hit + 1)) {
-        const int p = int(hit) + 1;
-        for (int i = p + 4; i <= p + 6 && i <= n; ++i)
-            Records[i].CharKind = 2;
+}
+
+// Whether a blank, tab or line break stood before character Index
+// (0-based) of the text without them.
+bool BreakBefore(const TCharRecord* Records, qsizetype Index)
+{
+    const TCharRecord& r = Records[Index + 1];
+    return r.WordStart || r.LineBefore || r.TabsBefore > 0 || r.DivisionBefore || Records[Index].SoftBreakAfter;
+}
+
+bool IsEmailNameChar(QChar Ch)
+{
+    return IsAsciiLetterOrDigit(Ch) || QStringView(u"._%+-").contains(Ch);
+}
+
+// The longest address looked for.
+constexpr qsizetype MaxAddressLength = 2048;
+
+// Whether an address may start at character Index (0-based): a letter or
+// digit after none, nor after a character of an e-mail name, that starts
+// "http" or "www." or a name followed by '@'. Checked before the address
+// is read: nearly every word start is none.
+bool MayStartAddress(const QString& Text, const TCharRecord* Records, qsizetype Index)
+{
+    if (!IsAsciiLetterOrDigit(Text[Index]) || (Index > 0 && !BreakBefore(Records, Index) && IsEmailNameChar(Text[Index - 1])))
+        return false;
+    const QStringView rest = QStringView(Text).mid(Index);
+    if (rest.startsWith(u"http", Qt::CaseInsensitive) || rest.startsWith(u"www.", Qt::CaseInsensitive))
+        return true;
+    qsizetype k = Index + 1;
+    while (k < Text.size() && IsEmailNameChar(Text[k]) && !BreakBefore(Records, k))
+        ++k;
+    return k < Text.size() && Text[k] == u'@' && !BreakBefore(Records, k);
+}
+
+// A web or e-mail address stays one word, as written: its characters are
+// main text and it starts a word of its own (after an opening bracket the
+// classification keeps the bracket with it). It ends at the first break or
+// non-ASCII character at the latest.
+void MarkWebAddresses(const QString& Text, TCharRecord* Records)
+{
+    // Every address holds a dot or "://"; most texts hold neither.
+    if (!Text.contains(u'.') && !Text.contains(u"://"))
+        return;
+    const qsizetype n = Text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!MayStartAddress(Text, Records, i))
+            continue;
+        qsizetype end = i + 1;
+        while (end < n && end - i < MaxAddressLength && Text[end].unicode() < 0x80 && !BreakBefore(Records, end))
+            ++end;
+        const qsizetype length = WebAddressLength(QStringView(Text).mid(i, end - i));
+        if (length == 0)
+            continue;
+        if (i > 0)
+            Records[i + 1].WordStart = true;
+        for (qsizetype k = i; k < i + length; ++k)
+            Records[k + 1].CharKind = 2;
+        i += length - 1;
     }
 }
 
@@ -573,6 +614,7 @@ void TokenizeText(TBWDocument& Document, QString& Text, TWordDivisionMode Mode)
     QList<int>& nameJoins = buffers.NameJoins;
     nameJoins.clear();
     MarkJoiners(Text, r, nameJoins);
+    MarkWebAddresses(Text, r);
     ClassifyChars(int(Text.size()), r, classes.data());
     JoinNameParts(nameJoins, r);
 

@@ -66,7 +66,7 @@ int TStringList::IndexOf(const QString& text) const
     return -1;
 }
 
-void TStringList::CustomSort(const TCompare& compare)
+QList<int> TStringList::CustomSort(const TCompare& compare)
 {
     // Sort a permutation so the comparison sees the list's own indexes.
     QList<int> order(Count());
@@ -78,6 +78,7 @@ void TStringList::CustomSort(const TCompare& compare)
         sorted.append(m_items[i]);
     m_items = std::move(sorted);
     m_sorted = false;
+    return order;
 }
 
 QStringList TStringList::Texts() const

@@ -37,7 +37,8 @@ public:
     void SetSorted(bool sorted);
 
     int IndexOf(const QString& text) const;
-    void CustomSort(const TCompare& compare);
+    // Returns the former index of each item, in the new order.
+    QList<int> CustomSort(const TCompare& compare);
 
     QStringList Texts() const;
     void SetTexts(const QStringList& texts);

@@ -92,9 +92,7 @@ bool TBWDocApp::ConnectTarget(bool askUser)
 
 bool TBWDocApp::InsertDictionaryEntry(int entry, const QString& definitions)
 {
-    QString definition = definitions;
-    if (GetOptions()->TrimDefinitions)
-        ShortenDefinition(definitions, false, definition);
+    const QString definition = GetOptions()->TrimDefinitions ? ShortDefinitionOrWhole(definitions) : definitions;
     TBWDocument& doc = *GetCurrentDocument();
     TEditScope edit(doc);
     doc.InsertDictionaryWord(entry, definition, FirstLanguageName(GetDictionary()->Languages));

@@ -227,11 +227,8 @@ private:
     {
         if (!m_options.TrimDefinitions || m_target.DefinitionLanguage == 0)
             return;
-        for (int i = 0; i < count; ++i) {
-            QString shortened;
-            ShortenDefinition(m_words[i].Items[wiDefinition].Text, false, shortened);
-            m_words[i].Items[wiDefinition].Text = shortened;
-        }
+        for (int i = 0; i < count; ++i)
+            m_words[i].Items[wiDefinition].Text = ShortDefinitionOrWhole(m_words[i].Items[wiDefinition].Text);
     }
 
     void Capitalize(bool sentenceStart)

@@ -1,8 +1,9 @@
 #pragma once
 // Small ePub books written from strings through the zip layer: "mimetype"
 // first and stored, the container, an OPF 2.0 package, a "toc.ncx" whose
-// navPoint ids are the spine idrefs, and XHTML chapters. Switches make the
-// damaged and foreign books the reader must refuse.
+// navPoint ids are the spine idrefs (or ids of their own), and XHTML
+// chapters. Switches make the damaged and foreign books the reader must
+// refuse.
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -17,6 +18,7 @@ struct TEpubChapter {
     bool Linear = true;
     QString LinearText;      // the "linear" attribute as written; empty: by Linear
     bool InManifest = true;  // false: the spine names an item the manifest lacks
+    QString NavId;           // of its table-of-contents entry; empty: Id
 };
 
 class EpubBuilder {
@@ -95,7 +97,7 @@ public:
             ++order;
             points += QStringLiteral("<navPoint id=\"%1\" playOrder=\"%2\"><navLabel><text>%3</text></navLabel>"
                                      "<content src=\"%4\"/></navPoint>\n")
-                          .arg(c.Id).arg(order).arg(c.Title, c.Href);
+                          .arg(c.NavId.isEmpty() ? c.Id : c.NavId).arg(order).arg(c.Title, c.Href);
         }
         return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                               "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">\n"

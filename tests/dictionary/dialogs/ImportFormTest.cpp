@@ -117,6 +117,22 @@ TEST_F(ImportForm, ImportReportsAndOffersToSave)
     EXPECT_EQ(script.Script().Shown()[0].Caption, u"Save?"_s);
 }
 
+TEST_F(ImportForm, TheReportCountsAndNamesTheRefusedRows)
+{
+    // The row without its reading's brackets stands between rows that the
+    // run takes in another order than the file's.
+    ASSERT_TRUE(Load({u"# CC-CEDICT"_s, Zhong, u"行 行 [xing2] /to walk/"_s, u"地 地 di4 /ground/"_s,
+                      u"們 们 [men5] /plural marker/"_s, u"兒 儿 [er2] /son/"_s}));
+    EXPECT_EQ(form->lblImportRows->text(), u"(5 rows)"_s);
+    TScopedMessageBoxScript script({idNo});
+    form->btnImport->click();
+    EXPECT_EQ(form->Import.ImportedCount, 4);
+    ASSERT_EQ(script.Script().Shown().size(), 1);
+    EXPECT_EQ(script.Script().Shown()[0].Text,
+              u"Import completed successfully.\n4 rows processed\nRows refused: 1\n"
+              "Line 4: fields missing or out of place\n\nDo you wish to save the dictionary?"_s);
+}
+
 TEST_F(ImportForm, LanguageQuestionWithSeveralLanguages)
 {
     dict->Languages = {u"English=1"_s, u"German=3"_s};

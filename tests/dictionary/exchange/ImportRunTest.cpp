@@ -99,6 +99,14 @@ TEST_F(ImportRun, RejectedRowsGoToTheirFiles)
     ASSERT_EQ(invalid.size(), 3);
     EXPECT_EQ(invalid[0], rows[0]);
     EXPECT_TRUE(invalid.contains(rows[2]) && invalid.contains(rows[3]));
+    // Named by their lines in the file, the header's counted, in file order.
+    const QList<TRefusedRow> refused = import.RefusedRows(5);
+    ASSERT_EQ(refused.size(), 2);
+    EXPECT_EQ(refused[0].Line, 3);
+    EXPECT_EQ(refused[0].Reason, rrUnknownSyllable);
+    EXPECT_EQ(refused[1].Line, 4);
+    EXPECT_EQ(refused[1].Reason, rrParse);
+    EXPECT_EQ(import.RefusedRows(1).size(), 1);
 
     // A run without rejected rows leaves no files, not even a header.
     EXPECT_EQ(Import({rows[0], rows[1]}), 1);

@@ -77,6 +77,36 @@ TEST_F(WordAnnotationTest, RefreshFillsTheAnnotationOfWordAndSuffix)
     EXPECT_EQ(W(1)->GetDefinition(1), u"to look(perf.)"_s);
 }
 
+// Short definitions: a definition that is all label in round brackets
+// ("(negative prefix)") shortens to nothing, so the next definition that
+// shortening leaves something of goes in, else the label whole; without
+// short definitions the first goes in as it is.
+TEST_F(WordAnnotationTest, AnImportedWordNeverShowsAnEmptyDefinitionItsEntryHas)
+{
+    FillDictionary({
+        {u"不"_s, u"不"_s, u"bu4"_s, u"bat1"_s, {Def(u"(negative prefix)"_s), Def(u"not"_s), Def(u"no"_s)}},
+        {u"很"_s, u"很"_s, u"hen3"_s, u"han2"_s, {Def(u"(adverb of degree)"_s), Def(u"(intensifier) very"_s)}},
+        {u"吗"_s, u"嗎"_s, u"ma5"_s, u"maa1"_s, {Def(u"(question tag)"_s)}},
+    });
+    const struct {
+        bool Trim;
+        QStringList Definitions;
+    } cases[] = {
+        {true, {u"to look"_s, u"not"_s, u"very"_s, u"(question tag)"_s}},
+        {false, {u"to look"_s, u"(negative prefix)"_s, u"(adverb of degree)"_s, u"(question tag)"_s}},
+    };
+    for (const auto& c : cases) {
+        GetOptions()->TrimDefinitions = c.Trim;
+        Doc().Words.Clear();
+        Doc().ImportText(u"看不很吗"_s, wdIgnoreAuto);
+        Doc().RefreshAllWordFields();
+        QStringList definitions;
+        for (const TBWWord* word : Doc().Words)
+            definitions.append(word->GetDefinition(1));
+        EXPECT_EQ(definitions, c.Definitions) << c.Trim;
+    }
+}
+
 TEST_F(WordAnnotationTest, SecondSchemeDecidesWhetherAReadingIsReplaced)
 {
     // The reading as spoken (yi2) still finds the entry, whose stored reading is yi1.

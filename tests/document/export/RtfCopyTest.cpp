@@ -307,3 +307,26 @@ TEST_F(RtfCopyTest, TheCopyFillsTheInternalClipboardSoAPasteReusesItsWords)
     ASSERT_EQ(Doc().Words.Count(), 6);
     EXPECT_EQ(Doc().Words[5]->Data.MandarinReading, u"shi4 jie4"_s);
 }
+
+// Imported web and e-mail addresses come out of every copy kind as they
+// were written: whole, without blanks, without a capital at a sentence start.
+TEST_F(RtfCopyTest, AddressesAreCopiedAsWritten)
+{
+    Doc().ImportText(u"https://github.com/abc/def 见：www.debian.org。abc@example.com"_s, wdIgnoreAuto);
+    Doc().Paginate(-1, false, 1);   // laid out as the editor lays it out
+    // What the page shows of each word.
+    QStringList shown;
+    for (int i = 0; i < Doc().Words.Count(); ++i) {
+        QString text;
+        Doc().GetWordOutputChinese(i, text);
+        shown.append(text);
+    }
+    EXPECT_EQ(shown, QStringList({u"https://github.com/abc/def"_s, u"见"_s, u"www.debian.org"_s, u"abc@example.com"_s}));
+    for (const int kind : {1, 3, 5}) {
+        const TRtfReadDocument read = Copy(0, Doc().Words.Count() - 1, kind);
+        for (const QString& address : {u"https://github.com/abc/def"_s, u"www.debian.org"_s, u"abc@example.com"_s}) {
+            EXPECT_TRUE(LastCopiedText.contains(address)) << kind << ": " << LastCopiedText.toStdString();
+            EXPECT_TRUE(read.Text.contains(address)) << kind << ": " << read.Text.toStdString();
+        }
+    }
+}

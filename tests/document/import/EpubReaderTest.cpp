@@ -214,6 +214,37 @@ TEST_F(EpubReaderTest, TheTableOfContentsGivesTopLevelTitlesOnly)
     EXPECT_GT(reader.GetFileInfo(1)->Size, 0);
 }
 
+TEST_F(EpubReaderTest, AnEntryWhoseIdNamesNoSpineEntryTitlesTheFileItPointsAt)
+{
+    EpubBuilder book;
+    book.Add(u"One"_s, u"<p>a</p>"_s).Add(u"Two"_s, u"<p>b</p>"_s).Add(u"Three"_s, u"<p>c</p>"_s);
+    book.Add(u"Four"_s, u"<p>d</p>"_s).Add(u"Five"_s, u"<p>e</p>"_s);
+    book.WithToc = false;
+    // The src read in the table of contents' folder, without its fragment;
+    // the id match holds where there is one; an entry names one file.
+    book.ExtraMembers.append({u"OEBPS/toc.ncx"_s,
+                              "<ncx><navMap>"
+                              "<navPoint id=\"np1\"><navLabel><text>第一章 更改密码 &amp; 口令</text></navLabel>"
+                              "<content src=\"ch1.xhtml#start\"/></navPoint>"
+                              "<navPoint id=\"np2\"><navLabel><text>第二章 登录</text></navLabel>"
+                              "<content src=\"../OEBPS/./ch2.xhtml\"/></navPoint>"
+                              "<navPoint id=\"ch3\"><navLabel><text>By id</text></navLabel>"
+                              "<content src=\"ch4.xhtml\"/></navPoint>"
+                              "<navPoint id=\"np4\"><navLabel><text>Again</text></navLabel>"
+                              "<content src=\"ch1.xhtml#later\"/></navPoint>"
+                              "<navPoint id=\"np5\"><navLabel><text>Elsewhere</text></navLabel>"
+                              "<content src=\"Text/ch5.xhtml\"/></navPoint>"
+                              "</navMap></ncx>"});
+    TBWEpubReader& reader = Open(book);
+    ASSERT_EQ(reader.FileCount(), 5);
+    EXPECT_EQ(reader.GetFileInfo(0)->Title, u"第一章 更改密码 & 口令"_s);
+    EXPECT_FALSE(reader.GetFileInfo(0)->RomanizedTitle.isEmpty());
+    EXPECT_EQ(reader.GetFileInfo(1)->Title, u"第二章 登录"_s);
+    EXPECT_EQ(reader.GetFileInfo(2)->Title, u"By id"_s);
+    EXPECT_TRUE(reader.GetFileInfo(3)->Title.isEmpty());
+    EXPECT_TRUE(reader.GetFileInfo(4)->Title.isEmpty());
+}
+
 TEST_F(EpubReaderTest, WithoutTableOfContentsSizesStayZeroAndNothingIsVoted)
 {
     EpubBuilder book;

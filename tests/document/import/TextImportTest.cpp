@@ -111,7 +111,7 @@ TEST_F(TextImportTest, TextAfterChineseKeepsItsBlanks)
         {u"中文 123:45:67", wdIgnoreAuto, u"[中文] [123]: [45:67]¶"},   // no clock time
         {u"中文 100 MB 学生", wdIgnoreAuto, u"[中文] [100] [MB] [学生]¶"},
         {u"中文 3 kg", wdAutomatic, u"[中文] [3] [kg]¶"},
-        {u"中文 www.debian.org 学生", wdIgnoreAuto, u"[中文] [www.] [debian.] [org] [学生]¶"},
+        {u"中文 www.debian.org 学生", wdIgnoreAuto, u"[中文] [www.debian.org] [学生]¶"},
         {u"中文 ls -l 学生", wdIgnoreAuto, u"[中文] [ls]- [l] [学生]¶"},
         {u"中文 学生 ab", wdKeepAuto, u"[中文] [学生] [ab]¶"},
         {u"中文 1 2", wdIgnoreAuto, u"[中文] [1] [2]¶"},
@@ -124,6 +124,27 @@ TEST_F(TextImportTest, TextAfterChineseKeepsItsBlanks)
     ASSERT_EQ(Doc().Words.Count(), 3);
     EXPECT_TRUE(Doc().Words[0]->Data.SourceDivision);
     EXPECT_TRUE(Doc().Words[1]->Data.SourceDivision);
+}
+
+// A web or e-mail address is one word as written, wherever it stands; the
+// punctuation after it in a sentence is not part of it.
+TEST_F(TextImportTest, WebAndEmailAddressesStayOneWord)
+{
+    const TImportCase cases[] = {
+        {u"https://github.com/abc/def", wdIgnoreAuto, u"[https://github.com/abc/def]¶"},
+        {u"中文https://github.com/abc/def。", wdIgnoreAuto, u"[中文] [https://github.com/abc/def]。¶"},
+        {u"中文 http://example.com/a?b=1&c=2, 学生", wdIgnoreAuto, u"[中文] [http://example.com/a?b=1&c=2], [学生]¶"},
+        {u"see HTTP://WWW.EXAMPLE.COM/ and", wdIgnoreAuto, u"[see] [HTTP://WWW.EXAMPLE.COM/] [and]¶"},
+        {u"(www.debian.org/doc)", wdIgnoreAuto, u"([www.debian.org/doc])¶"},
+        {u"https://zh.wikipedia.org/wiki/A_(B).", wdIgnoreAuto, u"[https://zh.wikipedia.org/wiki/A_(B)].¶"},
+        {u"中文abc.def@example.org。", wdIgnoreAuto, u"[中文] [abc.def@example.org]。¶"},
+        {u"中文 abc@example.com 学生", wdKeepStrict, u"[中文] [abc@example.com] [学生]¶"},
+        {u"mail: abc@example.com\nhttps://a.cn", wdIgnoreAuto, u"[mail]: [abc@example.com]↵ [https://a.cn]¶"},
+        // No address: a dot between letters still ends its word.
+        {u"abc@example www.", wdIgnoreAuto, u"[abc]@ [example] [www].¶"},
+        {u"a.b", wdIgnoreAuto, u"[a.] [b]¶"},
+    };
+    ExpectWords(cases);
 }
 
 // Blank-like characters that are no division blank (QString::trimmed

@@ -194,6 +194,23 @@ TEST_F(EpubHtmlFormTest, TheTreeWithSortingOnAndOff)
     EXPECT_TRUE(form.btnRefresh->isEnabled());
 }
 
+TEST_F(EpubHtmlFormTest, ChaptersTakeTheTitlesOfTheEntriesThatPointAtThem)
+{
+    // The table of contents numbers its entries apart from the spine.
+    EpubBuilder book;
+    book.Add(u"第一章 更改密码 &amp; 口令"_s, u"<p>请更改密码。</p>"_s).Add(u"第二章 登录"_s, u"<p>请登录。</p>"_s);
+    book.Chapters[0].NavId = u"navPoint-1"_s;
+    book.Chapters[1].NavId = u"navPoint-2"_s;
+    TfrmEpubHTML& form = Load(Write(book));
+    EXPECT_EQ(Tree(form), QStringList({u"group 1"_s, u"  ch1.xhtml"_s, u"group 1"_s, u"  ch2.xhtml"_s}));
+    QStringList titles;
+    for (int i = 0; i < form.trvContents->topLevelItemCount(); ++i)
+        titles.append(QTextDocumentFragment::fromHtml(form.trvContents->topLevelItem(i)->text(0)).toPlainText());
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_TRUE(titles[0].startsWith(u"第一章 更改密码 & 口令"_s)) << titles[0].toStdString();
+    EXPECT_TRUE(titles[1].startsWith(u"第二章 登录"_s)) << titles[1].toStdString();
+}
+
 TEST_F(EpubHtmlFormTest, ANonLinearFileMatchingTwoGroupsStaysAtTheTop)
 {
     EpubBuilder book;
