@@ -1,6 +1,7 @@
 #include "foundation/ui/TopmostWindows.h"
 
 #include <QApplication>
+#include <QWindow>
 
 TTopmostWindowsSuspended::TTopmostWindowsSuspended()
 {
@@ -25,8 +26,16 @@ std::unique_ptr<TTopmostWindowsStepBack> TTopmostWindowsSuspended::Make()
 
 void TTopmostWindowsSuspended::SetStaysOnTop(const TWindow& entry, bool on)
 {
-    entry.widget->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    // Changing a window's flags hides it; show it again as it was.
-    if (entry.visible)
-        entry.widget->show();
+    QWidget* window = entry.widget;
+    const Qt::WindowFlags flags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+    // A shown window is told in place (the window manager's "above"
+    // state): a widget's flag change hides it and shows it again, which
+    // maps it anew, in front of the window the user works in and out of
+    // the focus order.
+    if (entry.visible && window->windowHandle()) {
+        window->overrideWindowFlags(flags);
+        window->windowHandle()->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
 }
