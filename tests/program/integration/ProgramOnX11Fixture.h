@@ -45,6 +45,51 @@ private:
     xcb_window_t m_window;
 };
 
+// A panel along the screen's bottom edge, as a desktop's task bar: a dock
+// window that reserves its strip (_NET_WM_STRUT_PARTIAL), which the window
+// manager then leaves out of the work area.
+class TBottomPanel {
+public:
+    explicit TBottomPanel(int height) : m_c(xcb_connect(nullptr, nullptr)), m_window(xcb_generate_id(m_c))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        const int width = screen->width_in_pixels;
+        const uint32_t grey = screen->black_pixel;
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, 0,
+                          int16_t(screen->height_in_pixels - height), uint16_t(width), uint16_t(height), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, &grey);
+        const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_window, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                            1, &dock);
+        // left, right, top, bottom, then the start and end of each strip
+        const uint32_t strut[12] = {0, 0, 0, uint32_t(height), 0, 0, 0, 0, 0, 0, 0, uint32_t(width - 1)};
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_window, Atom("_NET_WM_STRUT_PARTIAL"),
+                            XCB_ATOM_CARDINAL, 32, 12, strut);
+        // WM_NORMAL_HINTS: the place is the program's (USPosition, USSize).
+        uint32_t hints[18] = {1 | 2, 0, uint32_t(screen->height_in_pixels - height), uint32_t(width), uint32_t(height)};
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                            32, 18, hints);
+        xcb_map_window(m_c, m_window);
+        xcb_flush(m_c);
+    }
+    ~TBottomPanel() { xcb_disconnect(m_c); }
+    TBottomPanel(const TBottomPanel&) = delete;
+    TBottomPanel& operator=(const TBottomPanel&) = delete;
+
+private:
+    xcb_atom_t Atom(const char* name) const
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    xcb_connection_t* m_c;
+    xcb_window_t m_window;
+};
+
 class TProgramOnX11 : public ResultsTest {
 protected:
     void SetUp() override

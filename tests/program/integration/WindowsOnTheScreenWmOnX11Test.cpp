@@ -1,12 +1,13 @@
 // The editor's frame on the small screens of laptops (the suite runs on a
-// 1366x768 and on a 1280x800 screen, tests/CMakeLists.txt): the first
-// insertion opens it within the screen's work area, beside the main window
-// where the screen has room, else over it; "Restore Default Size and
-// Position" places it so again, wherever the main window stands; a place
-// stored for a larger screen is brought onto this one. Frames as the X
-// server shows them; the screen with the editor over the main window is
-// saved in build/screenshots/editor-placed-<width>x<height>.png for a
-// person to look at.
+// 1366x768 and on a 1280x800 screen, tests/CMakeLists.txt, with a task bar
+// along the bottom): the first insertion opens it within the screen's work
+// area, beside the main window where the screen has room, else over it;
+// "Restore Default Size and Position" places it so again, wherever the
+// main window stands; a place stored for a larger screen is brought onto
+// this one. Frames as the X server shows them; the screen with the editor
+// over the main window is saved in
+// build/screenshots/editor-placed-<width>x<height>.png for a person to
+// look at.
 #include "tests/program/integration/ProgramOnX11Fixture.h"
 
 namespace {
@@ -34,10 +35,16 @@ protected:
 
 TEST_F(WindowsOnTheScreenWmOnX11, TheEditorStandsWithinTheScreenBesideOrOverTheMainWindow)
 {
+    // A task bar takes the screen's bottom strip.
+    const TBottomPanel panel(40);
+    const QScreen& display = *QGuiApplication::primaryScreen();
+    ASSERT_TRUE(WaitFor(
+        [&] { return WorkArea().height() == display.size().height() - 40 && display.availableGeometry() == WorkArea(); },
+        5000))
+        << "the panel's strip is not left out of the work area";
     TMainForm& form = StartFramed();
     const QRect area = WorkArea();
-    ASSERT_TRUE(area.isValid()) << "openbox announced no work area";
-    const QString screen = QStringLiteral("%1x%2").arg(area.width()).arg(area.height());
+    const QString screen = QStringLiteral("%1x%2").arg(display.size().width()).arg(display.size().height());
     // The first start's main window at the screen's corner leaves no room
     // for the editor beside it: the editor goes over it, against the side
     // with more room.
