@@ -18,6 +18,16 @@ inline xcb_connection_t* QtConnection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+// The atom of that name on the connection (made when missing).
+inline xcb_atom_t InternAtom(xcb_connection_t* connection, const QByteArray& name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
 inline xcb_window_t RootWindow()
 {
     return xcb_setup_roots_iterator(xcb_get_setup(QtConnection())).data->root;
@@ -28,18 +38,16 @@ inline xcb_window_t RootWindow()
 inline QByteArray WindowProperty(xcb_window_t window, const QByteArray& name, xcb_atom_t type, uint32_t longs)
 {
     xcb_connection_t* connection = QtConnection();
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
+    const xcb_atom_t atom = InternAtom(connection, name);
+    if (atom == XCB_ATOM_NONE)
         return {};
     xcb_get_property_reply_t* property = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atom->atom, type, 0, longs), nullptr);
+        connection, xcb_get_property(connection, 0, window, atom, type, 0, longs), nullptr);
     QByteArray value;
     if (property)
         value = QByteArray(static_cast<const char*>(xcb_get_property_value(property)),
                            xcb_get_property_value_length(property));
     std::free(property);
-    std::free(atom);
     return value;
 }
 

@@ -77,14 +77,7 @@ public:
     TBottomPanel& operator=(const TBottomPanel&) = delete;
 
 private:
-    xcb_atom_t Atom(const char* name) const
-    {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    }
+    xcb_atom_t Atom(const char* name) const { return InternAtom(m_c, name); }
 
     xcb_connection_t* m_c;
     xcb_window_t m_window;
