@@ -33,6 +33,13 @@ public:
     explicit TShellMainFormServices(TMainForm& form) : m_form(form) {}
     void SetMainFormEnabled(bool Enabled) override { m_form.setEnabled(Enabled); }
     QRect MainFormBounds() const override { return m_form.frameGeometry(); }
+    QMargins MainFormFrameMargins() const override
+    {
+        const QRect frame = m_form.frameGeometry();
+        const QRect inside = m_form.geometry();
+        return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                frame.bottom() - inside.bottom()};
+    }
     bool MainFormActive() const override { return m_form.MainFormActive; }
     bool MainKeyActive() const override { return m_form.MainKeyActive; }
     void SetMainFormActive(bool On) override { m_form.SetMainFormActive(On); }

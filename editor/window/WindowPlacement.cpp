@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
+#include <algorithm>
 
 #include "editor/DocViewForm.h"
+#include "foundation/desktop/MainFormServices.h"
 #include "foundation/settings/Options.h"
 
 TEditorPlacement DefaultEditorPlacement()
@@ -41,6 +43,32 @@ QRect KeepOnScreens(const QRect& Bounds, const QList<QRect>& Screens)
     return QRect(Screens.first().topLeft() + place.topLeft(), Bounds.size());
 }
 
+QRect FitInto(QRect Frame, const QRect& Area)
+{
+    if (!Area.isValid())
+        return Frame;
+    Frame.setSize(Frame.size().boundedTo(Area.size()));
+    Frame.moveLeft(std::clamp(Frame.left(), Area.left(), Area.right() + 1 - Frame.width()));
+    Frame.moveTop(std::clamp(Frame.top(), Area.top(), Area.bottom() + 1 - Frame.height()));
+    return Frame;
+}
+
+QRect FrameBeside(const QRect& Owner, const QSize& Frame, const QRect& Area)
+{
+    const int roomRight = Area.right() - Owner.right();
+    const int roomLeft = Owner.left() - Area.left();
+    QRect frame(QPoint(0, Owner.top()), Frame);
+    if (roomRight >= Frame.width())
+        frame.moveLeft(Owner.right() + 1);
+    else if (roomLeft >= Frame.width())
+        frame.moveRight(Owner.left() - 1);
+    else if (roomRight >= roomLeft)
+        frame.moveRight(Area.right());
+    else
+        frame.moveLeft(Area.left());
+    return FitInto(frame, Area);
+}
+
 namespace {
 
 QList<QRect> AvailableScreens()
@@ -49,6 +77,45 @@ QList<QRect> AvailableScreens()
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
     return screens;
+}
+
+// The available area of the screen that shows Point, else of the first.
+QRect AvailableAreaAt(const QPoint& Point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(Point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame the desktop draws around the window: its own once it was
+// shown, before that the main window's (both are framed alike).
+QMargins FrameMargins(const QWidget& Window)
+{
+    const QRect frame = Window.frameGeometry();
+    const QRect inside = Window.geometry();
+    if (frame != inside)
+        return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                frame.bottom() - inside.bottom()};
+    return MainFormServices().MainFormFrameMargins();
+}
+
+// The window's inside for Bounds, within the available area of the screen
+// that shows most of it; bounds never placed yet (the settings' defaults)
+// stand beside the main window.
+QRect PlacedBounds(const QWidget& Window, const QRect& Bounds)
+{
+    const QMargins frame = FrameMargins(Window);
+    const QSize smallest = Window.minimumSize();
+    if (Bounds == DefaultEditorPlacement().Bounds) {
+        const QRect owner = MainFormServices().MainFormBounds();
+        const QSize size = Bounds.size().expandedTo(smallest).grownBy(frame);
+        return FrameBeside(owner, size, AvailableAreaAt(owner.center())).marginsRemoved(frame);
+    }
+    QRect placed = KeepOnScreens(Bounds, AvailableScreens());
+    placed.setSize(placed.size().expandedTo(smallest));
+    placed = placed.marginsAdded(frame);
+    return FitInto(placed, AvailableAreaAt(placed.center())).marginsRemoved(frame);
 }
 
 bool IsNormalState(Qt::WindowStates State)
@@ -61,8 +128,7 @@ bool IsNormalState(Qt::WindowStates State)
 void TfrmDocViewer::LoadWindowPlacement()
 {
     const TEditorPlacement placement = ReadEditorPlacement(*GetOptions());
-    const QRect bounds = KeepOnScreens(placement.Bounds, AvailableScreens());
-    setGeometry(bounds.x(), bounds.y(), qMax(bounds.width(), minimumWidth()), qMax(bounds.height(), minimumHeight()));
+    setGeometry(PlacedBounds(*this, placement.Bounds));
     SetDocGridHeight(placement.GridHeight);
 }
 
@@ -77,7 +143,7 @@ void TfrmDocViewer::RestoreDefaultSizeAndPosition()
     if (!IsNormalState(windowState()))
         showNormal();
     const TEditorPlacement placement = DefaultEditorPlacement();
-    setGeometry(placement.Bounds);
+    setGeometry(PlacedBounds(*this, placement.Bounds));
     SetDocGridHeight(placement.GridHeight);
     SaveFormSizePos();
 }

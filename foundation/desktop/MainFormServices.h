@@ -2,6 +2,7 @@
 // What the code below the main window asks of it. The main window installs
 // its implementation when it is created; until then (and in tests) a null
 // implementation answers: nothing to disable, bounds of the primary screen.
+#include <QMargins>
 #include <QRect>
 
 class TMainFormServices {
@@ -11,6 +12,9 @@ public:
     virtual void SetMainFormEnabled(bool Enabled) = 0;
     // The main window's current left, top, width and height.
     virtual QRect MainFormBounds() const = 0;
+    // What the desktop's frame adds around the main window's inside (none
+    // without a window manager): a window not shown yet takes the same.
+    virtual QMargins MainFormFrameMargins() const { return {}; }
     // Whether the main window, and not the document editor, is the active
     // window (the editor then hides its caret). No main window: false.
     virtual bool MainFormActive() const { return false; }

@@ -29,9 +29,12 @@ TSingleForm<TfrmWelcome> g_welcome;
 
 }  // namespace
 
+// A window of the main window's (a dialog to the desktop, held in front of
+// its owner in the owner's layer): in front of a stay-on-top main window,
+// not above other programs' windows when the main window is not.
 TfrmWelcome::TfrmWelcome(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QWidget(parent ? parent : MainForm, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                              Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       ui(std::make_unique<Ui::TfrmWelcome>())
 {
     ui->setupUi(this);
@@ -70,10 +73,12 @@ void TfrmWelcome::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void TfrmWelcome::hideEvent(QHideEvent* event)
+void TfrmWelcome::closeEvent(QCloseEvent* event)
 {
-    QWidget::hideEvent(event);
-    if (MainForm && MainForm->isVisible()) {
+    QWidget::closeEvent(event);
+    // Only the user's own close hands the focus on; the window hidden
+    // while the user works elsewhere (the editor) leaves it there.
+    if (isActiveWindow() && MainForm && MainForm->isVisible()) {
         MainForm->activateWindow();
         MainForm->edtSearchText->setFocus();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The welcome window: links into the help pages, shown at the first
 // activation of the main window (unless turned off) and from the Help menu.
-// It stays on top without taking the focus from the main window.
+// It comes up in front of the main window, its owner, without taking the
+// focus from it.
 #include <QWidget>
 #include <memory>
 
@@ -26,7 +27,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Escape closes the window; the focus goes back to the search box.
     void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormShow();

@@ -18,3 +18,12 @@ bool WaitFor(TCondition condition, int ms)
     }
     return true;
 }
+
+// Lets the other side (a window manager, the windows) answer for a while,
+// the event loop running.
+inline void Settle(int ms = 400)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}

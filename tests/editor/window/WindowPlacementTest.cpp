@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
 
 #include "editor/window/WindowPlacement.h"
@@ -39,16 +41,44 @@ TEST_F(WindowPlacementTest, TheSettingsPlaceTheWindowAndItsGrid)
     EXPECT_EQ(Stored().GridHeight, 120);
 }
 
-TEST_F(WindowPlacementTest, RestoreDefaultSizeAndPositionSavesTheDefaults)
+// The default size, placed within the screen (over the whole screen that
+// stands for the main window without one), and saved.
+TEST_F(WindowPlacementTest, RestoreDefaultSizeAndPositionPlacesTheDefaultSizeOnTheScreen)
 {
     Store(QRect(30, 40, 700, 520), 300);
     Shown();
     Trigger("mmiRestoreDefaultPlacement");
     QApplication::processEvents();
-    EXPECT_EQ(Editor().geometry(), QRect(600, 25, 800, 600));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = Editor().frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height();
     EXPECT_EQ(GridPanel()->height(), 150);
-    EXPECT_EQ(Stored().Bounds, QRect(600, 25, 800, 600));
+    EXPECT_EQ(Stored().Bounds, Editor().geometry());
     EXPECT_EQ(Stored().GridHeight, 150);
+}
+
+// Beside the main window where the screen has room, on its right before
+// its left; else over it, against the side with more room; lined up with
+// its top, always within the screen.
+TEST(EditorFramePlacement, BesideTheMainWindowWhereThereIsRoomElseOverIt)
+{
+    const QRect laptop(0, 0, 1366, 768);
+    const QSize editor(802, 626);
+    const struct {
+        QRect Main;
+        QRect Expected;
+    } cases[] = {
+        {QRect(0, 0, 902, 587), QRect(564, 0, 802, 626)},      // no room: over it, on the right
+        {QRect(0, 0, 422, 587), QRect(422, 0, 802, 626)},      // on its right
+        {QRect(944, 40, 422, 587), QRect(142, 40, 802, 626)},  // on its left
+        {QRect(300, 0, 800, 587), QRect(0, 0, 802, 626)},      // more room on the left
+        {QRect(0, 500, 422, 200), QRect(422, 142, 802, 626)},  // lifted onto the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameBeside(c.Main, editor, laptop), c.Expected) << c.Main.x() << "," << c.Main.width();
+    EXPECT_EQ(FrameBeside(QRect(0, 0, 400, 300), QSize(1600, 900), laptop), laptop);
+    EXPECT_EQ(FitInto(QRect(900, 600, 800, 600), QRect(100, 0, 1280, 800)), QRect(580, 200, 800, 600));
 }
 
 TEST_F(WindowPlacementTest, AMinimiseSavesThePlacementThatARestoreBringsBack)

@@ -12,75 +12,13 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WaitFor.h"
 #include "tests/support/X11Connection.h"
 
 namespace {
-
-// The value of a window's property, as the X server holds it (empty when
-// the window has none).
-QByteArray WindowProperty(xcb_window_t window, const QByteArray& name, xcb_atom_t type, uint32_t longs)
-{
-    xcb_connection_t* connection = QtConnection();
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return {};
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atom->atom, type, 0, longs), nullptr);
-    QByteArray value;
-    if (property)
-        value = QByteArray(static_cast<const char*>(xcb_get_property_value(property)),
-                           xcb_get_property_value_length(property));
-    std::free(property);
-    std::free(atom);
-    return value;
-}
-
-xcb_window_t RootWindow()
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(QtConnection())).data->root;
-}
-
-// Whether a window manager has announced itself on the root window.
-bool WindowManagerRunning()
-{
-    return !WindowProperty(RootWindow(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1).isEmpty();
-}
-
-// The corner of the window's frame as the X server shows it: the client
-// area's place on the root window less the frame extents the window
-// manager announced. Qt's own frameGeometry() is not asked: it is what is
-// tested.
-QPoint FrameOnScreen(const QWidget& window)
-{
-    xcb_connection_t* connection = QtConnection();
-    const xcb_window_t id = xcb_window_t(window.windowHandle()->winId());
-    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, id, RootWindow(), 0, 0), nullptr);
-    if (!place)
-        return {-1, -1};
-    QPoint corner(place->dst_x, place->dst_y);
-    std::free(place);
-    const QByteArray extents = WindowProperty(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
-    if (extents.size() == 16) {
-        const auto* sides = reinterpret_cast<const uint32_t*>(extents.constData());   // left, right, top, bottom
-        corner -= QPoint(int(sides[0]), int(sides[2]));
-    }
-    return corner;
-}
-
-// Lets the window manager and the window answer each other for a while.
-void Settle(int ms = 400)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // The desktop around the window, saved in build/screenshots/ for a person
 // to look at.

@@ -18,7 +18,10 @@ TEST_F(ShellTest, TheWelcomeGetterKeepsItsWindowUntilReleased)
     TfrmWelcome* first = GetWelcomeForm();
     EXPECT_EQ(GetWelcomeForm(), first);
     EXPECT_TRUE(first->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A window of the main window's, in its layer: not on top of its own.
+    EXPECT_EQ(first->parentWidget(), MainForm);
+    EXPECT_EQ(first->windowType(), Qt::Dialog);
+    EXPECT_FALSE(first->windowFlags() & Qt::WindowStaysOnTopHint);
     ReleaseWelcomeForm();
     EXPECT_FALSE(WelcomeFormExists());
     TfrmWelcome* second = GetWelcomeForm();

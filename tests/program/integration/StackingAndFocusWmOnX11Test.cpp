@@ -1,0 +1,162 @@
+// The program's windows stacked and focused by a window manager (openbox),
+// next to a window of another program, as the X server reports them
+// (_NET_CLIENT_LIST_STACKING, _NET_ACTIVE_WINDOW); commands given with real
+// key presses (xdotool). A window the program opens comes up in front of
+// its owner, and in its owner's layer only; the window the user works in
+// stays in front and keeps the focus; the focus stays in the program.
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "dictionary/dialogs/ImportForm.h"
+#include "shell/windows/WelcomeForm.h"
+#include "tests/program/integration/ProgramOnX11Fixture.h"
+#include "tests/support/DialogAnswer.h"
+#include "tests/support/ScriptedFileDialog.h"
+
+namespace {
+
+// The program's own message boxes, real windows, for the life of the
+// object.
+class TRealMessageBoxes {
+public:
+    TRealMessageBoxes() : m_previous(CurrentMessageBoxHandler()) { SetMessageBoxHandler(nullptr); }
+    ~TRealMessageBoxes() { SetMessageBoxHandler(m_previous); }
+    TRealMessageBoxes(const TRealMessageBoxes&) = delete;
+    TRealMessageBoxes& operator=(const TRealMessageBoxes&) = delete;
+
+private:
+    TMessageBoxHandler* m_previous;
+};
+
+class StackingAndFocusWmOnX11 : public TProgramOnX11 {
+protected:
+    // The welcome window opened with its keys in the main window.
+    TfrmWelcome* OpenWelcome(TMainForm& form)
+    {
+        EXPECT_TRUE(ActivateByWindowManager(XWindowOf(form)));
+        EXPECT_TRUE(PressKeys(QStringLiteral("ctrl+alt+w")));
+        if (!WelcomeFormExists())
+            return nullptr;
+        EXPECT_TRUE(Framed(*GetWelcomeForm()));
+        return GetWelcomeForm();
+    }
+
+    // The editor opened by the first insertion, framed and active.
+    TfrmDocViewer* OpenEditor(TMainForm& form)
+    {
+        {
+            TScopedMessageBoxScript newDocument({idYes});
+            Insert(form, u"中国"_qs);
+        }
+        if (!DocEditorExists())
+            return nullptr;
+        TfrmDocViewer* editor = GetDocEditor();
+        EXPECT_TRUE(Framed(*editor));
+        EXPECT_TRUE(ActivateByWindowManager(XWindowOf(*editor)));
+        return editor;
+    }
+};
+
+TEST_F(StackingAndFocusWmOnX11, TheWelcomeWindowComesUpInFrontOfItsOwnerAndLeavesTheTopWithIt)
+{
+    TOtherProgramWindow other;
+    TMainForm& form = StartFramed();
+    const xcb_window_t main = XWindowOf(form);
+    // Seen once and closed with Escape, as after a first start.
+    ASSERT_NE(OpenWelcome(form), nullptr);
+    ASSERT_TRUE(ActivateByWindowManager(XWindowOf(*GetWelcomeForm())));
+    ASSERT_TRUE(PressKeys(QStringLiteral("Escape")));
+    ASSERT_FALSE(GetWelcomeForm()->isVisible());
+    ASSERT_TRUE(PressKeys(QStringLiteral("ctrl+alt+t")));
+    ASSERT_TRUE(GetOptions()->GetAlwaysOnTop());
+    ASSERT_TRUE(ActivateByWindowManager(main));
+    ASSERT_TRUE(PressKeys(QStringLiteral("ctrl+alt+w")));
+    TfrmWelcome& welcome = *GetWelcomeForm();
+    ASSERT_TRUE(welcome.isVisible()) << "Ctrl+Alt+W showed no welcome window";
+    ASSERT_TRUE(Framed(welcome));
+    const xcb_window_t shown = XWindowOf(welcome);
+    EXPECT_TRUE(StackedAbove(shown, main)) << "the welcome window opened behind the stay-on-top main window";
+    EXPECT_TRUE(StackedAbove(shown, other.Id()));
+    SaveScreen(QStringLiteral("welcome-over-stay-on-top.png"));
+
+    // Always On Top off: another program's window comes in front of both.
+    ASSERT_TRUE(ActivateByWindowManager(main));
+    ASSERT_TRUE(PressKeys(QStringLiteral("ctrl+alt+t")));
+    ASSERT_FALSE(GetOptions()->GetAlwaysOnTop());
+    ASSERT_TRUE(ActivateByWindowManager(other.Id()));
+    EXPECT_TRUE(StackedAbove(other.Id(), shown)) << "the welcome window stayed on top";
+    EXPECT_TRUE(StackedAbove(other.Id(), main));
+    // Back in the program, the welcome window is in front of its owner.
+    ASSERT_TRUE(ActivateByWindowManager(main));
+    EXPECT_TRUE(StackedAbove(shown, main));
+}
+
+// The welcome window open (as at a first start), the user works in the
+// editor: an export that ends with a question leaves the editor in front
+// of the main window, with the focus.
+TEST_F(StackingAndFocusWmOnX11, TheEditorStaysInFrontWithTheFocusAfterItsMessageBoxes)
+{
+    TMainForm& form = StartFramed();
+    ASSERT_NE(OpenWelcome(form), nullptr);
+    TfrmDocViewer* editor = OpenEditor(form);
+    ASSERT_NE(editor, nullptr);
+    const xcb_window_t main = XWindowOf(form);
+    const xcb_window_t front = XWindowOf(*editor);
+    ASSERT_TRUE(StackedAbove(front, main));
+
+    TScopedFileDialogScript files({m_root.filePath(QStringLiteral("export.html"))});
+    TScopedMessageBoxScript boxes({idNo});   // do not open the exported file
+    TriggerIn(*editor, "actFileExportToHTML");
+    ASSERT_EQ(boxes.Script().Shown().size(), 1);
+    EXPECT_TRUE(QFile::exists(m_root.filePath(QStringLiteral("export.html"))));
+    Settle();
+    EXPECT_TRUE(StackedAbove(front, main)) << "the main window jumped in front of the editor";
+    EXPECT_TRUE(ActiveWithin(front)) << "the editor lost the focus";
+}
+
+// Another program's window had the focus before the program's; an import
+// of entries ends with "Import completed ... save?", answered Yes with the
+// Enter key: the dictionary is saved and the focus comes back to the main
+// window, not to the other program; with Always On Top off and on.
+TEST_F(StackingAndFocusWmOnX11, TheFocusStaysInTheProgramAfterAnImportIsSaved)
+{
+    TOtherProgramWindow other;
+    TMainForm& form = StartFramed();
+    const xcb_window_t main = XWindowOf(form);
+    const TRealMessageBoxes realBoxes;
+    for (const bool onTop : {false, true}) {
+        ASSERT_TRUE(ActivateByWindowManager(other.Id()));
+        ASSERT_TRUE(ActivateByWindowManager(main));
+        if (onTop)
+            ASSERT_TRUE(PressKeys(QStringLiteral("ctrl+alt+t")));
+        ASSERT_EQ(GetOptions()->GetAlwaysOnTop(), onTop);
+        const QString rows = m_root.filePath(QStringLiteral("rows%1.txt").arg(onTop));
+        QFile file(rows);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((onTop ? u"走 走 [zou3] /to go/\n"_qs : u"行 行 [xing2] /to walk/\n"_qs).toUtf8());
+        file.close();
+
+        TScopedFileDialogScript files({rows});
+        int boxes = 0;
+        // Every box (the language question, the save question) answered
+        // with its default button, Yes.
+        const std::function<void(QWidget*)> pressEnter = [&](QWidget*) {
+            ++boxes;
+            PressKeys(QStringLiteral("Return"));
+        };
+        AnswerNextDialog<TfrmImport>([&](TfrmImport* dialog) {
+            AnswerNextModal(QMessageBox::staticMetaObject, pressEnter);
+            AnswerNextModal(QMessageBox::staticMetaObject, pressEnter);
+            dialog->btnImport->click();
+        });
+        TriggerIn(form, "actFileImport");
+        DropDialogAnswers();   // a box not shown leaves its answer
+        EXPECT_GE(boxes, 1) << "always on top " << onTop;
+        EXPECT_TRUE(GetDictionary()->Saved) << "the save question got no Yes; always on top " << onTop;
+        EXPECT_TRUE(ActiveWithin(main)) << "the focus went to window " << ActiveWindow()
+                                        << ", not the main window; always on top " << onTop;
+    }
+}
+
+}  // namespace
