@@ -64,14 +64,23 @@ inline void AnswerBoxWithEnter(TFontSizeRefusal& run, TfrmChooseFont* details)
     });
 }
 
-// The size box emptied and text typed into it, then the key.
-inline void TypeSize(TfrmChooseFont* details, const QString& text)
+// The size box emptied and text typed into it, its box answered.
+inline void TypeSize(TFontSizeRefusal& run, TfrmChooseFont* details, const QString& text)
 {
+    AnswerBoxWithEnter(run, details);
     QLineEdit* edit = details->cboFontSize->lineEdit();
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
+}
+
+// The size typed, then Tab; what the size box shows afterwards.
+inline void TypeSizeAndTab(TFontSizeRefusal& run, TfrmChooseFont* details, const QString& text)
+{
+    TypeSize(run, details, text);
+    QTest::keyClick(details->cboFontSize->lineEdit(), Qt::Key_Tab);
+    run.SizesAfter.append(details->cboFontSize->currentText());
 }
 
 }  // namespace FontSizeRefusalSteps
@@ -91,23 +100,16 @@ inline void RunFontSizeRefusal(TMainForm& form, TFontSizeRefusal& run)
             if (run.Opened)
                 run.Opened(details);
             run.Places.append(details->geometry().topLeft());
-            AnswerBoxWithEnter(run, details);
-            TypeSize(details, QStringLiteral("0"));
-            QTest::keyClick(details->cboFontSize->lineEdit(), Qt::Key_Tab);
-            run.SizesAfter.append(details->cboFontSize->currentText());
+            TypeSizeAndTab(run, details, QStringLiteral("0"));
             QTimer::singleShot(0, details, [&run, details, &detailsDone] {
                 if (detailsDone)
                     return;
-                AnswerBoxWithEnter(run, details);
-                TypeSize(details, QStringLiteral("99999"));
-                QTest::keyClick(details->cboFontSize->lineEdit(), Qt::Key_Tab);
-                run.SizesAfter.append(details->cboFontSize->currentText());
+                TypeSizeAndTab(run, details, QStringLiteral("99999"));
                 QTimer::singleShot(0, details, [&run, details, &detailsDone] {
                     if (detailsDone)
                         return;
                     run.DetailsRanOn = true;
-                    AnswerBoxWithEnter(run, details);
-                    TypeSize(details, QStringLiteral("0"));
+                    TypeSize(run, details, QStringLiteral("0"));
                     // The box comes as OK takes the focus, and the click
                     // ends with it; OK clicked again takes the size shown.
                     QTest::mouseClick(details->btnOK, Qt::LeftButton);
