@@ -1,9 +1,9 @@
 // The Window menu's commands: the two views, Always On Top, tiling with
 // the target application and the default size.
 #include <QScreen>
-#include <QWindow>
 
 #include "foundation/settings/Options.h"
+#include "platform/widgets/StaysOnTop.h"
 #include "shell/Main.h"
 #include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
@@ -33,18 +33,7 @@ void TMainForm::AlwaysOnTopClick()
 void TMainForm::SetAlwaysOnTop(bool on)
 {
     GetOptions()->SetAlwaysOnTop(on);
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
-    // A shown window is told in place (the window manager's "above"
-    // state): a widget's flag change would hide it and show it again,
-    // placed anew by the window manager.
-    if (isVisible() && windowHandle()) {
-        overrideWindowFlags(flags);
-        windowHandle()->setFlags(flags);
-    } else {
-        setWindowFlags(flags);
-    }
+    SetWindowStaysOnTop(*this, on);
 }
 
 void TMainForm::TileWithTargetApp(int side)
