@@ -1,6 +1,9 @@
 #include "dictionary/dialogs/ProgressForm.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QWindow>
 
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
@@ -60,6 +63,21 @@ void TfrmProgress::ShowProgressCentered(int Left, int Top, int Width, int Height
     const int y = qMax(0, Top + (Height - height()) / 2);
     move(x, y);
     show();
+    DrawWhenShown();
+}
+
+// The work that follows may let no events run for a while (an order being
+// built first), or end before the window manager has shown the window (a
+// fast loop): the window waits, briefly, until it is on the screen and is
+// drawn, so that the bar's later values show at once.
+void TfrmProgress::DrawWhenShown()
+{
+    const QDeadlineTimer deadline(1000);
+    while (!(windowHandle() && windowHandle()->isExposed()) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    repaint();
 }
 
 void TfrmProgress::btnCancelClick()

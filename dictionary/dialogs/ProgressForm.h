@@ -51,6 +51,7 @@ protected:
 private:
     void FormCreate();
     void EnsureSized();
+    void DrawWhenShown();
 
     std::unique_ptr<Ui::TfrmProgress> m_ui;
     bool m_sized = false;

@@ -266,15 +266,16 @@ TEST_F(PdfExportTest, CancellingAsksWhetherToDiscardThePages)
     for (const auto& c : cases) {
         WriteOldFile(PdfPath());
         // Each round of events takes longer than the pacing interval, so
-        // every page lets events run; the second round presses Cancel.
-        int rounds = 0;
+        // every page lets events run; Cancel is pressed once the second
+        // page is under way.
         QString caption;
         int position = 0;
         QTimer canceller;
         canceller.setInterval(0);
         QObject::connect(&canceller, &QTimer::timeout, [&] {
-            if (++rounds == 2) {
-                caption = GetProgressForm()->windowTitle();
+            const QString now = GetProgressForm()->windowTitle();
+            if (caption.isEmpty() && now.contains(u"Page 2/"_s)) {
+                caption = now;
                 position = GetProgressForm()->prbProgress->value();
                 ProgressCancelled = true;
             }

@@ -120,6 +120,35 @@ TEST_F(ViewTest, EachViewComesBackWhereItWasLeft)
     EXPECT_EQ(FramePosition(form), QPoint(160, 110));
 }
 
+// A trip to the mini view and back leaves the full view as it was: the
+// search box, the lists under it and the toolbar keep their sizes, also
+// after a search in a narrowed strip.
+TEST_F(ViewTest, TheFullViewComesBackAsItWasAfterTheMiniView)
+{
+    TMainForm& form = StartShown();
+    const auto sizes = [&form] {
+        QCoreApplication::processEvents();
+        return QList<QSize>{Child<QWidget>(form, "pnlTopLeft")->size(), Child<QWidget>(form, "pnlBottomLeft")->size(),
+                            Child<QWidget>(form, "tlbInsert")->size(), form.size()};
+    };
+    const QList<QSize> before = sizes();
+    for (const int strip : {0, 410, 330, 250}) {
+        form.UpdateActions();
+        Action(form, "actWindowMiniView")->trigger();
+        QCoreApplication::processEvents();
+        if (strip > 0) {
+            form.resize(strip, form.height());
+            QTest::keyClicks(form.edtSearchText, QStringLiteral("da"));
+            form.edtSearchTextButtonClick(form.edtSearchText);
+            QCoreApplication::processEvents();
+        }
+        form.UpdateActions();
+        Action(form, "actWindowFullView")->trigger();
+        EXPECT_EQ(sizes(), before) << "strip " << strip;
+        form.edtSearchText->clear();
+    }
+}
+
 TEST_F(ViewTest, NothingIsStoredWhileMinimizedNotNormalOrSwitching)
 {
     TMainForm& form = StartShown();

@@ -437,15 +437,19 @@ TEST_F(WordConversionTest, FullWidthFormsReplacedUnderTheirOwnLabel)
     // The progress window names the replacement while it runs.
     GetOptions()->ReplaceFullWidthChars = true;
     Doc->SetContent(u"ＡＢ１我们\n"_s);
-    QString label;
-    QTimer::singleShot(0, [&label] {
+    // Whenever events run during the conversion, the label is looked at.
+    QStringList labels;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&labels] {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* progress = window->findChild<QLabel*>(u"lblProgress"_s); progress && window->isVisible())
-                label = progress->text();
+                labels.append(progress->text());
     });
+    look.start(0);
     EXPECT_EQ(ConvertAll(Format(1), Format(2)), QStringList{Completed});
+    look.stop();
     EXPECT_EQ(Doc->Dump().toStdString(), (u"AB1我們\n"_s).toStdString());
-    EXPECT_EQ(label, u"Replacing full-width characters"_s);
+    EXPECT_TRUE(labels.contains(u"Replacing full-width characters"_s)) << labels.join(u" | ").toStdString();
 }
 
 TEST_F(WordConversionTest, ToneDigitsOfReadingsInTheirToneColour)
