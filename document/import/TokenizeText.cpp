@@ -200,6 +200,10 @@ void MarkWebAddresses(const QString& Text, TCharRecord* Records)
             Records[i + 1].WordStart = true;
         for (qsizetype k = i; k < i + length; ++k)
             Records[k + 1].CharKind = 2;
+        // The punctuation after it is trailing text, also a full stop that
+        // the joiners took for one inside a word (the blank after it is out).
+        for (qsizetype k = i + length; k < end && QStringView(u".,;:!?'*)]").contains(Text[k]); ++k)
+            Records[k + 1].CharKind = 0;
         i += length - 1;
     }
 }
