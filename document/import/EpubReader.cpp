@@ -276,7 +276,8 @@ void TBWEpubReader::ReadTableOfContents()
         if (label.isNull())
             continue;
         const QString id = point.attribute(QStringLiteral("id"));
-        const auto named = std::find_if(Files.begin(), Files.end(), [&id](const auto& info) { return info->IdRef == id; });
+        const auto named =
+            std::find_if(Files.begin(), Files.end(), [&id](const auto& info) { return info->IdRef == id; });
         if (named != Files.end())
             (*named)->Title = label.text();
         else

@@ -152,11 +152,6 @@ bool BreakBefore(const TCharRecord* Records, qsizetype Index)
     return r.WordStart || r.LineBefore || r.TabsBefore > 0 || r.DivisionBefore || Records[Index].SoftBreakAfter;
 }
 
-bool IsEmailNameChar(QChar Ch)
-{
-    return IsAsciiLetterOrDigit(Ch) || QStringView(u"._%+-").contains(Ch);
-}
-
 // The longest address looked for.
 constexpr qsizetype MaxAddressLength = 2048;
 
@@ -166,7 +161,8 @@ constexpr qsizetype MaxAddressLength = 2048;
 // is read: nearly every word start is none.
 bool MayStartAddress(const QString& Text, const TCharRecord* Records, qsizetype Index)
 {
-    if (!IsAsciiLetterOrDigit(Text[Index]) || (Index > 0 && !BreakBefore(Records, Index) && IsEmailNameChar(Text[Index - 1])))
+    if (!IsAsciiLetterOrDigit(Text[Index])
+        || (Index > 0 && !BreakBefore(Records, Index) && IsEmailNameChar(Text[Index - 1])))
         return false;
     const QStringView rest = QStringView(Text).mid(Index);
     if (rest.startsWith(u"http", Qt::CaseInsensitive) || rest.startsWith(u"www.", Qt::CaseInsensitive))
@@ -200,6 +196,10 @@ void MarkWebAddresses(const QString& Text, TCharRecord* Records)
             Records[i + 1].WordStart = true;
         for (qsizetype k = i; k < i + length; ++k)
             Records[k + 1].CharKind = 2;
+        // The punctuation after it is trailing text, also a full stop that
+        // the joiners took for one inside a word (the blank after it is out).
+        for (qsizetype k = i + length; k < end && QStringView(u".,;:!?'*)]").contains(Text[k]); ++k)
+            Records[k + 1].CharKind = 0;
         i += length - 1;
     }
 }

@@ -12,11 +12,6 @@ bool IsAddressChar(QChar Ch)
     return u > 0x20 && u < 0x7F && !QStringView(u"<>\"{}|\\^`").contains(Ch);
 }
 
-bool IsEmailNameChar(QChar Ch)
-{
-    return IsAsciiLetterOrDigit(Ch) || QStringView(u"._%+-").contains(Ch);
-}
-
 bool IsHostChar(QChar Ch)
 {
     return IsAsciiLetterOrDigit(Ch) || Ch == u'-' || Ch == u'.';
@@ -60,6 +55,11 @@ qsizetype EmailLength(QStringView Text)
 }
 
 } // namespace
+
+bool IsEmailNameChar(QChar Ch)
+{
+    return IsAsciiLetterOrDigit(Ch) || QStringView(u"._%+-").contains(Ch);
+}
 
 qsizetype WebAddressLength(QStringView Text)
 {

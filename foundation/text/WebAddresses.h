@@ -10,5 +10,8 @@
 // the punctuation that ends a sentence after it (".", ",", ";", ":", "!",
 // "?", quotes, a ")" or "]" it did not open) is no part of it.
 qsizetype WebAddressLength(QStringView Text);
+// A character of the name before the '@' of an e-mail address: an ASCII
+// letter or digit or one of "._%+-".
+bool IsEmailNameChar(QChar Ch);
 // Text is one address and nothing more.
 bool IsWebAddress(QStringView Text);

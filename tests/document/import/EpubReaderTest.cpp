@@ -30,6 +30,18 @@ protected:
         return reader;
     }
 
+    // A book of Count chapters ch1.xhtml .. whose table of contents holds
+    // NavPoints, opened.
+    TBWEpubReader& OpenWithNavPoints(int Count, const QByteArray& NavPoints)
+    {
+        EpubBuilder book;
+        for (int i = 1; i <= Count; ++i)
+            book.Add(QString::number(i), u"<p>%1</p>"_s.arg(i));
+        book.WithToc = false;
+        book.ExtraMembers.append({u"OEBPS/toc.ncx"_s, "<ncx><navMap>" + NavPoints + "</navMap></ncx>"});
+        return Open(book);
+    }
+
     static QStringList Hrefs(const TBWEpubReader& reader)
     {
         QStringList hrefs;
@@ -197,16 +209,10 @@ TEST_F(EpubReaderTest, BadBooksGiveNoFilesAndSayWhy)
 
 TEST_F(EpubReaderTest, TheTableOfContentsGivesTopLevelTitlesOnly)
 {
-    EpubBuilder book;
-    book.Add(u"One"_s, u"<p>a</p>"_s).Add(u"Two"_s, u"<p>b</p>"_s).Add(u"Three"_s, u"<p>c</p>"_s);
-    book.WithToc = false;
-    book.ExtraMembers.append({u"OEBPS/toc.ncx"_s,
-                              "<ncx><navMap>"
-                              "<navPoint id=\"ch1\"><navLabel><text>One</text></navLabel>"
-                              "<navPoint id=\"ch2\"><navLabel><text>Nested</text></navLabel></navPoint></navPoint>"
-                              "<navPoint id=\"ch3\"><text>No label</text></navPoint>"
-                              "</navMap></ncx>"});
-    TBWEpubReader& reader = Open(book);
+    TBWEpubReader& reader = OpenWithNavPoints(
+        3, "<navPoint id=\"ch1\"><navLabel><text>One</text></navLabel>"
+           "<navPoint id=\"ch2\"><navLabel><text>Nested</text></navLabel></navPoint></navPoint>"
+           "<navPoint id=\"ch3\"><text>No label</text></navPoint>");
     ASSERT_EQ(reader.FileCount(), 3);
     EXPECT_EQ(reader.GetFileInfo(0)->Title, u"One"_s);
     EXPECT_TRUE(reader.GetFileInfo(1)->Title.isEmpty());
@@ -216,26 +222,17 @@ TEST_F(EpubReaderTest, TheTableOfContentsGivesTopLevelTitlesOnly)
 
 TEST_F(EpubReaderTest, AnEntryWhoseIdNamesNoSpineEntryTitlesTheFileItPointsAt)
 {
-    EpubBuilder book;
-    book.Add(u"One"_s, u"<p>a</p>"_s).Add(u"Two"_s, u"<p>b</p>"_s).Add(u"Three"_s, u"<p>c</p>"_s);
-    book.Add(u"Four"_s, u"<p>d</p>"_s).Add(u"Five"_s, u"<p>e</p>"_s);
-    book.WithToc = false;
     // The src read in the table of contents' folder, without its fragment;
     // the id match holds where there is one; an entry names one file.
-    book.ExtraMembers.append({u"OEBPS/toc.ncx"_s,
-                              "<ncx><navMap>"
-                              "<navPoint id=\"np1\"><navLabel><text>第一章 更改密码 &amp; 口令</text></navLabel>"
-                              "<content src=\"ch1.xhtml#start\"/></navPoint>"
-                              "<navPoint id=\"np2\"><navLabel><text>第二章 登录</text></navLabel>"
-                              "<content src=\"../OEBPS/./ch2.xhtml\"/></navPoint>"
-                              "<navPoint id=\"ch3\"><navLabel><text>By id</text></navLabel>"
-                              "<content src=\"ch4.xhtml\"/></navPoint>"
-                              "<navPoint id=\"np4\"><navLabel><text>Again</text></navLabel>"
-                              "<content src=\"ch1.xhtml#later\"/></navPoint>"
-                              "<navPoint id=\"np5\"><navLabel><text>Elsewhere</text></navLabel>"
-                              "<content src=\"Text/ch5.xhtml\"/></navPoint>"
-                              "</navMap></ncx>"});
-    TBWEpubReader& reader = Open(book);
+    TBWEpubReader& reader = OpenWithNavPoints(
+        5, "<navPoint id=\"np1\"><navLabel><text>第一章 更改密码 &amp; 口令</text></navLabel>"
+           "<content src=\"ch1.xhtml#start\"/></navPoint>"
+           "<navPoint id=\"np2\"><navLabel><text>第二章 登录</text></navLabel>"
+           "<content src=\"../OEBPS/./ch2.xhtml\"/></navPoint>"
+           "<navPoint id=\"ch3\"><navLabel><text>By id</text></navLabel><content src=\"ch4.xhtml\"/></navPoint>"
+           "<navPoint id=\"np4\"><navLabel><text>Again</text></navLabel><content src=\"ch1.xhtml#later\"/></navPoint>"
+           "<navPoint id=\"np5\"><navLabel><text>Elsewhere</text></navLabel>"
+           "<content src=\"Text/ch5.xhtml\"/></navPoint>");
     ASSERT_EQ(reader.FileCount(), 5);
     EXPECT_EQ(reader.GetFileInfo(0)->Title, u"第一章 更改密码 & 口令"_s);
     EXPECT_FALSE(reader.GetFileInfo(0)->RomanizedTitle.isEmpty());

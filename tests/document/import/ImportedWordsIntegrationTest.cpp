@@ -15,8 +15,8 @@ namespace {
 
 using ImportedWordsIntegrationTest = ShippedDataTest;
 
-constexpr const char* WordsDigest = "3ec56db4e5af550cd5dda7713ddb16ba897bd63a6ad93e1f5b66b14806a35bf7";
-constexpr const char* FileDigest = "3f87a6b045545a860a5d6bf0637161184f0d75d06dd54434fc37409bd4ecfa49";
+constexpr const char* WordsDigest = "a762592265281218cc4cbbec9e0ba21c74292a90f989379f2c07b462aae6b2c5";
+constexpr const char* FileDigest = "0f37297cb908261192b5d6499a72216891c0c84651b6601069a92a88bc6b22cc";
 
 QString CorpusText()
 {

@@ -137,6 +137,7 @@ TEST_F(TextImportTest, WebAndEmailAddressesStayOneWord)
         {u"see HTTP://WWW.EXAMPLE.COM/ and", wdIgnoreAuto, u"[see] [HTTP://WWW.EXAMPLE.COM/] [and]¶"},
         {u"(www.debian.org/doc)", wdIgnoreAuto, u"([www.debian.org/doc])¶"},
         {u"https://zh.wikipedia.org/wiki/A_(B).", wdIgnoreAuto, u"[https://zh.wikipedia.org/wiki/A_(B)].¶"},
+        {u"See www.iso.ch. Then", wdIgnoreAuto, u"[See] [www.iso.ch]. [Then]¶"},
         {u"中文abc.def@example.org。", wdIgnoreAuto, u"[中文] [abc.def@example.org]。¶"},
         {u"中文 abc@example.com 学生", wdKeepStrict, u"[中文] [abc@example.com] [学生]¶"},
         {u"mail: abc@example.com\nhttps://a.cn", wdIgnoreAuto, u"[mail]: [abc@example.com]↵ [https://a.cn]¶"},

@@ -215,6 +215,28 @@ TEST_F(BWDocAppTest, GetCurrentWordTakesTheDictionarysFirstLanguage)
     EXPECT_EQ(info.Items[2].Text, QStringLiteral("national language"));
 }
 
+// With short definitions, the chosen definitions go in shortened, but
+// whole where shortening would leave nothing of them.
+TEST_F(BWDocAppTest, AnInsertedWordKeepsADefinitionThatShorteningWouldEmpty)
+{
+    FillDictionary({{u"不"_s, u"不"_s, u"bu4"_s, u"bat1"_s, {Def(u"(negative prefix)"_s), Def(u"not"_s)}}});
+    Doc().DefLanguages = {};
+    Doc().AddDefLanguage(u"English"_s);
+    GetOptions()->TrimDefinitions = true;
+    const struct {
+        QString Chosen, Shown;
+    } cases[] = {
+        {u"(negative prefix)"_s, u"(negative prefix)"_s},
+        {u"(coll.) not"_s, u"not"_s},
+    };
+    for (const auto& c : cases) {
+        Doc().Words.Clear();
+        ASSERT_TRUE(m_target->InsertDictionaryEntry(1, c.Chosen));
+        ASSERT_EQ(Doc().Words.Count(), 1);
+        EXPECT_EQ(Doc().Words[0]->GetDefinition(1), c.Shown) << c.Chosen.toStdString();
+    }
+}
+
 TEST_F(BWDocAppTest, GetCurrentWordWithoutAChineseWordGivesNothing)
 {
     TWordInfo info;
