@@ -528,7 +528,12 @@ public:
     int ParseParStyleOverride(const TBWParStyle& Style, const QString& Text);
 
     // ---- Undo ----
+    // A snapshot of the document as it is, outside an edit: the selection
+    // now is the one it started from.
     void AddRestorePoint();
+    // A snapshot at the end of an edit that started from Before.
+    void AddRestorePoint(const TUndoSelection& Before);
+    TUndoSelection CurrentUndoSelection() const;
     bool GotoRestorePoint(int Index);
     void ClearRestorePoints(bool keepCurrent);
 

@@ -762,12 +762,19 @@ private:
     void RunCaretCommand(TCaretCommand Command);
     // New; false when the save question was cancelled.
     bool NewDocument();
+    // New after the save question: the document being left notes its caret
+    // in the recent list and is reset, the views follow.
+    void StartNewDocument();
     TDocSaveResult SaveDocument();
     TDocSaveResult SaveDocumentAs();
     // Saves under FileName; the failure is shown.
     TDocSaveResult WriteDocument(const QString& FileName);
     // The bookkeeping after a document file was saved or loaded.
     void NoteDocumentFile(const QString& FileName);
+    // An ePub book or HTML page imported into a new document. The file is
+    // read before the document is replaced: one the import cannot read (or
+    // none chosen) leaves the document, its history and the recent list as
+    // they were.
     bool ImportIntoNewDocument(const QString& FileName);
     // The minimise and restore rules of the placement.
     void WindowStateChanged(Qt::WindowStates OldState);

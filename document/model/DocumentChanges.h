@@ -6,6 +6,8 @@
 // model itself never calls a window.
 #include <functional>
 
+#include "document/undo/RestorePoints.h"
+
 class TBWDocument;
 
 // What the views do with a change.
@@ -64,4 +66,6 @@ struct TEditState {
     bool Announce = false;
     TDocChange Change;
     int SelFirst = 0, SelLast = 0, CaretMode = 0;
+    // The selection the edit started from, as its undo puts it back.
+    TUndoSelection UndoStart;
 };

@@ -25,6 +25,7 @@ void TBWDocument::BeginEdit()
     m_edit.SelFirst = SelFirstWord;
     m_edit.SelLast = SelLastWord;
     m_edit.CaretMode = CaretMode;
+    m_edit.UndoStart = CurrentUndoSelection();
 }
 
 void TBWDocument::EndEdit(bool RestorePoint, bool Announce, const TDocChange& Views)
@@ -39,7 +40,7 @@ void TBWDocument::EndEdit(bool RestorePoint, bool Announce, const TDocChange& Vi
     // The restore point comes first: the views refresh over the finished
     // edit, its undo step included.
     if (m_edit.RestorePoint)
-        AddRestorePoint();
+        AddRestorePoint(m_edit.UndoStart);
     if (!m_edit.Announce)
         return;
     TDocChange change = m_edit.Change;

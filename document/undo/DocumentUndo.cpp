@@ -5,10 +5,6 @@
 #include <span>
 
 #include "document/BWDocuments.h"
-#include "document/file/DocFileSections.h"
-#include "platform/files/IniFile.h"
-
-using namespace DocFile;
 
 namespace {
 
@@ -26,11 +22,21 @@ bool TouchesLinks(const TBWWord& Word)
 
 void TBWDocument::AddRestorePoint()
 {
+    AddRestorePoint(CurrentUndoSelection());
+}
+
+void TBWDocument::AddRestorePoint(const TUndoSelection& Before)
+{
     if (!RestorePoints.Enabled())
         return;
     TFormCache& form = RestorePoints.Form();
     form.Update(*this);
-    RestorePoints.Add(form.Header(), form.Blocks());
+    RestorePoints.Add(form.Header(), form.Blocks(), Before, CurrentUndoSelection());
+}
+
+TUndoSelection TBWDocument::CurrentUndoSelection() const
+{
+    return {GetSelFirstWord(), GetSelLastWord(), CaretMode};
 }
 
 bool TBWDocument::GotoRestorePoint(int Index)
@@ -46,13 +52,17 @@ bool TBWDocument::GotoRestorePoint(int Index)
         RestoreWordBlocks(point->Blocks().Flat());
     else
         RestoreWholeForm(point->GetLines());
-    TBWIniFile ini;
-    ini.SetStrings(point->Header());
-    // The selection as stored, once the words it selects are there.
+    // Going back, the selection the first edit undone started from; going
+    // forward, the one the last edit redone ended with; set once the words
+    // it selects are there.
+    const TUndoSelection& selection = Index < RestorePoints.CurrentIndex()
+                                          ? RestorePoints.GetItem(Index + 1)->SelectionBefore
+                                          : point->SelectionAfter;
     SelFirstWord = 0;
     SelLastWord = 0;
-    SetSelFirstWord(ini.ReadInteger(PropertiesSection, QStringLiteral("SelFirstWord"), -1));
-    SetSelLastWord(ini.ReadInteger(PropertiesSection, QStringLiteral("SelLastWord"), -1));
+    SetSelFirstWord(selection.First);
+    SetSelLastWord(selection.Last);
+    CaretMode = selection.CaretMode;
     RestorePoints.SetCurrent(Index);
     Saved = false;
     return true;

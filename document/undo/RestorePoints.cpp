@@ -57,11 +57,15 @@ void TRestorePoints::Add(const QStringList& Lines)
     Add(header, form);
 }
 
-void TRestorePoints::Add(const QStringList& Header, const TFormBlocks& Blocks)
+void TRestorePoints::Add(const QStringList& Header, const TFormBlocks& Blocks, const TUndoSelection& Before,
+                         const TUndoSelection& After)
 {
     if (m_current + 1 < Count())
         m_items.erase(m_items.begin() + std::max(m_current + 1, 0), m_items.end());
-    m_items.append(std::make_shared<TRestorePoint>(Header, Blocks, QDateTime::currentDateTime()));
+    auto point = std::make_shared<TRestorePoint>(Header, Blocks, QDateTime::currentDateTime());
+    point->SelectionBefore = Before;
+    point->SelectionAfter = After;
+    m_items.append(std::move(point));
     m_current = Count() - 1;
 }
 

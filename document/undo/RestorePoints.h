@@ -11,6 +11,14 @@
 #include "document/undo/FormBlocks.h"
 #include "document/undo/FormCache.h"
 
+// A selection an undo or redo step puts back: the first and last word and
+// the caret mode.
+struct TUndoSelection {
+    int First = 0;
+    int Last = 0;
+    quint8 CaretMode = 0;
+};
+
 // One snapshot: when it was taken and the document's file lines, as the
 // header lines and the word lines in blocks. Snapshots taken one after the
 // other share the blocks (and the runs of blocks) an edit left alone, so a
@@ -20,6 +28,11 @@ public:
     TRestorePoint(const QStringList& Header, const TFormBlocks& Blocks, const QDateTime& Created);
 
     QDateTime CreationTime;
+    // The selection the edit that led to this snapshot started from (undo
+    // of that edit puts it back) and the one it ended with (redo puts it
+    // back).
+    TUndoSelection SelectionBefore;
+    TUndoSelection SelectionAfter;
     QStringList GetLines() const;
     // The lines joined by carriage returns.
     QString GetText() const;
@@ -44,10 +57,11 @@ public:
 
     // Drops the redo branch (the snapshots after the current one), appends
     // the lines stamped with the current time and makes them current. No
-    // lines: nothing happens.
+    // lines: nothing happens. The snapshot's selections are word 0.
     void Add(const QStringList& Lines);
-    // The same with the lines in their parts.
-    void Add(const QStringList& Header, const TFormBlocks& Blocks);
+    // The same with the lines in their parts and the edit's selections.
+    void Add(const QStringList& Header, const TFormBlocks& Blocks, const TUndoSelection& Before = {},
+             const TUndoSelection& After = {});
     // nullptr outside 0..Count-1.
     const TRestorePoint* GetItem(int Index) const;
     void SetCurrent(int Index) { m_current = Index; }

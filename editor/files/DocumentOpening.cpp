@@ -3,6 +3,8 @@
 // new document.
 #include <QFileInfo>
 
+#include <optional>
+
 #include "document/BWDocuments.h"
 #include "document/file/DocFileCheck.h"
 #include "document/model/EditScope.h"
@@ -53,13 +55,19 @@ bool TfrmDocViewer::OpenDocumentFile(const QString& FileName)
 bool TfrmDocViewer::ImportIntoNewDocument(const QString& FileName)
 {
     // Nothing is imported into a document the user chose to keep.
-    if (!NewDocument())
+    if (!QuerySaveDocument())
         return false;
     TBWDocument* doc = GetCurrentDocument();
     // The import is one edit of the new document; its views refresh here,
-    // before the caret's row is scrolled to.
-    TEditScope edit(*doc, {.Update = vuNone});
-    const bool imported = ImportEpubHtmlDialog(doc, FileName, false);
+    // before the caret's row is scrolled to. The document is replaced only
+    // once the dialog has read the file.
+    std::optional<TEditScope> edit;
+    const bool imported = ImportEpubHtmlDialog(doc, FileName, false, [this, doc, &edit] {
+        StartNewDocument();
+        edit.emplace(*doc, TDocChange{.Update = vuNone});
+    });
+    if (!edit)
+        return false;
     LayOutWholeDocument(*doc);
     if (doc->Words.Count() > 0) {
         doc->SelectWord(0, false);
@@ -68,7 +76,8 @@ bool TfrmDocViewer::ImportIntoNewDocument(const QString& FileName)
     FillParStyleCombo();
     RefreshViews(-1, false, false);
     ScrollToCaretFromTop(*this);
-    NoteDocumentFile(FileName);
+    if (imported)
+        NoteDocumentFile(FileName);
     if (imported && doc->Words.Count() > 0)
         doc->SetSaved(false);
     ArrangeGridColumns();

@@ -17,11 +17,17 @@ void TfrmDocViewer::actFileNewExecute()
 
 bool TfrmDocViewer::NewDocument()
 {
+    if (!QuerySaveDocument())
+        return false;
+    StartNewDocument();
+    return true;
+}
+
+void TfrmDocViewer::StartNewDocument()
+{
     TBWDocument* doc = GetCurrentDocument();
     // The document being left keeps its caret in the recent list.
     AddRecentFile(doc->FileName, doc->GetSelFirstWord());
-    if (!QuerySaveDocument())
-        return false;
     ClearGridSortsAndFilters();
     doc->ResetToNew();
     doc->SetShowLineNumbers(false);
@@ -31,7 +37,6 @@ bool TfrmDocViewer::NewDocument()
     FillParStyleCombo();
     RefreshViews(-1, false, false);
     ScrollToCaretFromTop(*this);
-    return true;
 }
 
 bool TfrmDocViewer::QuerySaveDocument()

@@ -178,14 +178,22 @@ bool TfrmEpubHTML::Prepare(TBWDocument* Doc, const QString& FileName, bool Appen
         SourceFile = FileName;
         edtSourceDoc->setText(QFileInfo(FileName).fileName());
         GetOptions()->SetLastImportFolder(QFileInfo(FileName).absolutePath());
-        LoadSource();
-        return true;
+        return LoadSource();
     }
     ProgressCancelled = false;
     edtSourceDocClickBtn(nullptr);
     const bool chosen = !ProgressCancelled;
     ProgressCancelled = false;
     return chosen;
+}
+
+void TfrmEpubHTML::DocumentStarted()
+{
+    LoadOutputControls();
+    if (Document->ChineseMain == SourceChineseMain)
+        return;
+    PreferSimplified = Document->ChineseMain != 2;
+    LoadSource();
 }
 
 void TfrmEpubHTML::LoadOutputControls()
@@ -241,6 +249,7 @@ void TfrmEpubHTML::ClearSource()
 bool TfrmEpubHTML::LoadSource()
 {
     ClearSource();
+    SourceChineseMain = Document->ChineseMain;
     const QString ext = QFileInfo(SourceFile).suffix().toLower();
     bool loaded = false;
     if (ext == QLatin1String("epub")) {

@@ -43,8 +43,13 @@ public:
 
     // The entry's work before the dialog shows: the document, the mode and
     // the output controls from the document; false when no source is
-    // chosen (FileName missing and the file dialog cancelled).
+    // chosen (FileName missing and the file dialog cancelled) or the file
+    // given cannot be read (the reason shown).
     bool Prepare(TBWDocument* Doc, const QString& FileName, bool Append);
+    // The document was set up afresh after Prepare: the output controls
+    // follow it, and the source is read again where the document's script
+    // differs from the one it was read for.
+    void DocumentStarted();
 
     // ---- Handlers ----
     void FormCreate();
@@ -87,6 +92,7 @@ public:
     QString ChineseFontName;
     QString RomanizationFontName;
     bool PreferSimplified = true;
+    quint8 SourceChineseMain = 0;   // the document's main script the source was read for
     TBWDocument* Document = nullptr;
     QString HtmlText;
     quint8 SourceKind = skNothing;

@@ -105,9 +105,22 @@ protected:
 
 } // namespace
 
+// The form with the selection First..Last in place of the one it stored.
+QStringList WithSelection(QStringList Form, const QPair<int, int>& Selection)
+{
+    for (QString& line : Form) {
+        if (line.startsWith(u"SelFirstWord="_s))
+            line = u"SelFirstWord=%1"_s.arg(Selection.first);
+        else if (line.startsWith(u"SelLastWord="_s))
+            line = u"SelLastWord=%1"_s.arg(Selection.second);
+    }
+    return Form;
+}
+
 // Each step either edits and takes a snapshot, goes back or forth, or edits
 // without a snapshot and goes back to the current one; after every move the
-// saved form is the one saved at that step.
+// saved form is the one saved at that step, except that a step back selects
+// what the edit undone started from.
 TEST_F(UndoSequenceTest, RandomEditsUndoAndRedoToTheSavedForms)
 {
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -118,10 +131,12 @@ TEST_F(UndoSequenceTest, RandomEditsUndoAndRedoToTheSavedForms)
         Doc().ClearRestorePoints(false);
         Doc().AddRestorePoint();
         QList<QStringList> forms = {SavedLines()};
+        QList<QPair<int, int>> starts = {{0, 0}};   // the selection each edit started from
         int current = 0;
         for (int step = 0; step < 160; ++step) {
             const int move = Pick(10);
             if (move < 5) {
+                const QPair<int, int> start(Doc().GetSelFirstWord(), Doc().GetSelLastWord());
                 {
                     // One edit, as a command makes it: its end takes the
                     // restore point.
@@ -135,18 +150,23 @@ TEST_F(UndoSequenceTest, RandomEditsUndoAndRedoToTheSavedForms)
                 }
                 forms.resize(++current);
                 forms.append(SavedLines());
+                starts.resize(current);
+                starts.append(start);
                 ASSERT_EQ(history.CurrentIndex(), current);
                 continue;
             }
+            bool back = false;
             if (move < 7 && current > 0) {
                 --current;
+                back = true;
             } else if (move < 9 && current + 1 < forms.size()) {
                 ++current;
             } else {
                 RandomEdit(false);
             }
             ASSERT_TRUE(Doc().GotoRestorePoint(current));
-            ASSERT_EQ(SavedLines().join(u'\n').toStdString(), forms[current].join(u'\n').toStdString())
+            const QStringList expected = back ? WithSelection(forms[current], starts[current + 1]) : forms[current];
+            ASSERT_EQ(SavedLines().join(u'\n').toStdString(), expected.join(u'\n').toStdString())
                 << "seed " << seed << " step " << step;
         }
         for (int k = 0; k < forms.size(); ++k)

@@ -466,36 +466,61 @@ TEST_F(EditingWindowTest, SplitThenMergeBackWithTheKeysKeepsTheAnnotation)
     EXPECT_TRUE(W(0)->Data.Locked);
 }
 
-// Undo and redo put back the selection each snapshot stored, not the
-// first word.
-TEST_F(EditingWindowTest, UndoAndRedoWithTheKeysRestoreTheStoredSelection)
+// Undo puts back the selection the undone edit started from, redo the one
+// the redone edit ended with, whatever was selected between the edits: a
+// word selected, then two others merged, and Ctrl+Z selects the two again.
+TEST_F(EditingWindowTest, UndoAndRedoWithTheKeysRestoreTheSelectionOfEachEdit)
 {
-    Open({u"一"_s, u"二"_s, u"三"_s, u"四"_s, u"五"_s, u"六"_s});
+    Open({u"一"_s, u"二"_s, u"三"_s, u"四"_s, u"五"_s, u"六"_s, u"七"_s, u"八"_s});
     Editor().show();
     Editor().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
     QWidget* view = Editor().lstPreview;
     view->setFocus();
-    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(view, Qt::Key_Left);
-    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(view, Qt::Key_M, Qt::ControlModifier);
-    const QString merged = Render();
-    const QString selected = Selection();
-    ASSERT_NE(selected.left(1), u"0"_s);
-    QTest::keyClick(view, Qt::Key_Left);
-    QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(view, Qt::Key_M, Qt::ControlModifier);
-    const QString mergedAgain = Render();
-    const QString selectedAgain = Selection();
-    ASSERT_NE(mergedAgain, merged);
+    struct TKey {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+    };
+    // Each edit: the keys that select, then the key that edits.
+    const QList<QList<TKey>> edits = {
+        {{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Left}, {Qt::Key_Left, Qt::ShiftModifier},
+         {Qt::Key_M, Qt::ControlModifier}},
+        {{Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_Right}, {Qt::Key_Delete}},
+        {{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_M, Qt::ControlModifier}},
+    };
+    QStringList texts{Render()}, before, after;
+    for (const QList<TKey>& keys : edits) {
+        for (const TKey& key : keys.first(keys.size() - 1))
+            QTest::keyClick(view, key.Key, key.Modifiers);
+        before.append(Selection());
+        QTest::keyClick(view, keys.last().Key, keys.last().Modifiers);
+        after.append(Selection());
+        texts.append(Render());
+        ASSERT_NE(texts.last(), texts[texts.size() - 2]);
+    }
+    // The selections between the edits differ from those the edits ended
+    // with, so that each undo shows which one it put back.
+    for (int i = 1; i < edits.size(); ++i)
+        ASSERT_NE(before[i], after[i - 1]) << i;
+    for (int i = int(edits.size()) - 1; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Render(), texts[i]);
+        EXPECT_EQ(Selection(), before[i]);
+        EXPECT_EQ(Editor().grdDoc->currentIndex().row(), Doc().GetSelFirstWord());
+    }
+    for (int i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Render(), texts[i + 1]);
+        EXPECT_EQ(Selection(), after[i]);
+    }
+    // A Delete after an undo removes the words selected again, no other.
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Render(), merged);
-    EXPECT_EQ(Selection(), selected);
-    EXPECT_EQ(Editor().grdDoc->currentIndex().row(), Doc().GetSelFirstWord());
-    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Render(), mergedAgain);
-    EXPECT_EQ(Selection(), selectedAgain);
+    QStringList expected = Render().split(u' ');
+    expected.remove(Doc().GetSelFirstWord(), Doc().GetSelWordCount());
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(Render(), expected.join(u' '));
 }
 
 }  // namespace

@@ -14,7 +14,15 @@
 
 namespace {
 
-class DocumentOpeningTest : public EditorTest {};
+class DocumentOpeningTest : public EditorTest {
+protected:
+    QString EmptyFile(const QString& name)
+    {
+        QFile file(m_files.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return file.fileName();
+    }
+};
 
 TEST_F(DocumentOpeningTest, ADocumentOpensWithAFreshHistoryAndTheWindowNoted)
 {
@@ -44,23 +52,65 @@ TEST_F(DocumentOpeningTest, TheExtensionDecidesBetweenLoadAndImport)
     const struct {
         const char* name;
         bool document;
-    } cases[] = {{"a.bwdoc", true}, {"b.BWDOC", true}, {"c.BwDoc", true}, {"d.epub", false}, {"e.html", false}};
+    } cases[] = {{"a.bwdoc", true}, {"b.BWDOC", true}, {"c.BwDoc", true}, {"e.html", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = WriteDocument(c.name, 3);
-        // Another file goes to the import dialog, which is cancelled here;
-        // a document file renamed ".epub" is no zip archive and says so, a
-        // page's script is counted over character data this fixture lacks.
+        // A page goes to the import dialog, which is cancelled here: the
+        // new document stays empty, and the page never opened.
+        // Its script is counted over character data this fixture lacks.
         TScopedMessageBoxScript boxes(c.document ? QList<int>{} : QList<int>{idOk});
         if (!c.document)
             AnswerNextDialog<TfrmEpubHTML>([](TfrmEpubHTML* form) { form->btnCancelClick(); });
         EXPECT_EQ(Editor().OpenDocumentFile(path), c.document);
         EXPECT_EQ(Doc().Words.Count(), c.document ? 3 : 0);
         EXPECT_EQ(Doc().FileName, c.document ? path : QString());
-        // Either way the file joins the recent list and becomes current.
-        EXPECT_EQ(Editor().RecentFiles.Strings(0), path);
-        EXPECT_EQ(Editor().CurrentFileName, path);
+        EXPECT_EQ(Editor().RecentFiles.Strings(0) == path, c.document);
     }
+}
+
+// A file the import cannot read, chosen with File > Open while a changed
+// document is open and the save question answered No, is refused with
+// the reason: the document, its undo and the recent list stay as they
+// were.
+TEST_F(DocumentOpeningTest, AFileThatCannotBeImportedLeavesTheDocumentAsItWas)
+{
+    const QString kept = WriteDocument("kept.bwdoc", 4);
+    const QString other = WriteDocument("other.bwdoc", 2);
+    ASSERT_TRUE(Editor().OpenDocumentFile(other));
+    ASSERT_TRUE(Editor().OpenDocumentFile(kept));
+    Doc().SelectWord(3, false);
+    TfrmDocViewer& editor = Editor();
+    editor.UpdateActionStates();
+    Trigger("actDeleteWords");
+    ASSERT_EQ(WordTexts(), QStringList({"w0", "w1", "w2"}));
+    QAction* undo = editor.findChild<QAction*>(QStringLiteral("actUndo"));
+    ASSERT_TRUE(undo->isEnabled());
+    const QStringList recent = editor.RecentFiles.Texts();
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"a zip archive renamed .epub", WriteDocument("book.epub", 3)},
+        {"an empty page", EmptyFile("empty.html")},
+        {"a text file", WriteDocument("notes.txt", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScopedFileDialogScript dialogs({c.path});
+        TScopedMessageBoxScript boxes({idNo, idOk});
+        Trigger("actFileOpen");
+        ASSERT_EQ(boxes.Script().ShownCaptions().size(), 2);
+        EXPECT_TRUE(boxes.Script().Shown()[1].Text.contains(QFileInfo(c.path).fileName()));
+        EXPECT_EQ(WordTexts(), QStringList({"w0", "w1", "w2"}));
+        EXPECT_EQ(Doc().FileName, kept);
+        EXPECT_FALSE(Doc().Saved);
+        EXPECT_TRUE(undo->isEnabled());
+        EXPECT_EQ(editor.RecentFiles.Texts(), recent);
+        EXPECT_EQ(editor.windowTitle(), "kept.bwdoc");
+    }
+    Trigger("actUndo");
+    EXPECT_EQ(WordTexts(), QStringList({"w0", "w1", "w2", "w3"}));
 }
 
 // The save question answered Cancel: nothing changes, the names

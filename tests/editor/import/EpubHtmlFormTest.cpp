@@ -273,6 +273,8 @@ TEST_F(EpubHtmlFormTest, ChecksSelectionCommandsAndRenaming)
     EXPECT_TRUE(c1->text(0).contains(u"序&lt;1&gt;"_s)) << "the name is escaped in the row's markup";
 }
 
+// A file given that cannot be read is refused: the entry would not show
+// the dialog.
 TEST_F(EpubHtmlFormTest, BadSourcesLeaveOKDisabledAndSayWhy)
 {
     EpubBuilder noMimetype = ThreeChapters();
@@ -295,7 +297,8 @@ TEST_F(EpubHtmlFormTest, BadSourcesLeaveOKDisabledAndSayWhy)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TScopedMessageBoxScript boxes({idOk});
-        TfrmEpubHTML& form = Load(c.Path);
+        TfrmEpubHTML& form = *GetEpubHtmlForm();
+        EXPECT_FALSE(form.Prepare(&Doc(), c.Path, false));
         EXPECT_FALSE(form.btnOK->isEnabled());
         EXPECT_FALSE(form.btnRefresh->isEnabled());
         EXPECT_EQ(form.SourceKind, skNothing);
