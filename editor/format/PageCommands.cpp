@@ -96,15 +96,14 @@ void TfrmDocViewer::ResetNotesClick(QAction* Item)
     TEditScope edit(*GetCurrentDocument());
     const bool sources = Item != pmiResetParaNotes;
     const bool paragraphs = Item != pmiResetFootnotes;
-    for (int i = sel.First; i <= sel.Last; ++i) {
+    for (int i = sel.First; sources && i <= sel.Last; ++i) {
         TBWWord& word = *doc.Words[i];
-        if (sources) {
-            word.SetFootnoteSource(false);
-            word.SetParanote(false);
-        }
-        if (paragraphs)
-            SetParagraphType(doc, i, 0);
+        word.SetFootnoteSource(false);
+        word.SetParanote(false);
     }
+    // Each paragraph once, through its end word.
+    for (int p = 0; paragraphs && p < sel.Pars.size(); ++p)
+        SetParagraphType(doc, sel.Pars[p], 0);
     LayOutAll();
 }
 
