@@ -1,4 +1,6 @@
 // Copy, cut and paste through the internal clipboard document.
+#include <QHash>
+
 #include "document/BWDocuments.h"
 #include "document/clipboard/ClipboardImport.h"
 #include "document/clipboard/LastCopiedText.h"
@@ -14,11 +16,38 @@ bool IsWordRange(const TBWDocument& Doc, int First, int Last)
 }
 
 // Replaces the clipboard's words; putting them into its list makes the
-// list their owner, so no word points at the document it came from.
-void FillClipboard(TBWClipboard& Clipboard, const QList<TBWWord*>& Words)
+// list their owner, so no word points at the document it came from. The
+// paragraph records their override numbers name come with them.
+void FillClipboard(TBWClipboard& Clipboard, const QList<TBWWord*>& Words, const TBWDocument& Source)
 {
     Clipboard.Words.Clear();
     Clipboard.Words.InsertWordsAfter(-1, Words);
+    Clipboard.ParOverrides = Source.ParOverrides;
+}
+
+// Words First..First+Count-1 came from the clipboard with override numbers
+// that name its Records. Each number gets a copy of its record here, so
+// that a pasted paragraph has a record of its own and never takes another
+// paragraph's (in another document, or after an open, the same number
+// names another paragraph's record).
+void TakeClipboardOverrides(TBWDocument& Doc, int First, int Count, const QList<TBWParStyle>& Records)
+{
+    QHash<int, int> copies;
+    for (int i = First; i < First + Count; ++i) {
+        TBWWord& word = *Doc.Words[i];
+        const int number = word.Data.ParOverride;
+        int index = -1;
+        if (number >= 0 && number < Records.size()) {
+            auto copy = copies.constFind(number);
+            if (copy == copies.cend()) {
+                TBWParStyle record = Records[number];
+                Doc.ParOverrides.append(std::move(record));
+                copy = copies.insert(number, Doc.GetParOverrideCount() - 1);
+            }
+            index = *copy;
+        }
+        word.SetParOverride(index);
+    }
 }
 
 } // namespace
@@ -32,6 +61,7 @@ bool TBWDocument::CopyWords(int First, int Last)
         // The old words go first, so that their memory can serve the copies.
         clipboard.Words.Clear();
         clipboard.Words.InsertCopiesAfter(-1, Words, First, Last);
+        clipboard.ParOverrides = ParOverrides;
     } else {
         // The copies are made before the words they come from go.
         const int held = clipboard.Words.Count();
@@ -46,7 +76,7 @@ bool TBWDocument::CutWords(int First, int Last)
     if (!IsWordRange(*this, First, Last))
         return false;
     const QList<TBWWord*> moved = Words.ExtractWords(First, Last);
-    FillClipboard(*GetClipboardDocument(), moved);
+    FillClipboard(*GetClipboardDocument(), moved, *this);
     LayoutDirty = true;
     Saved = false;
     return true;
@@ -87,10 +117,12 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
     // Imported words would be copied and then freed with the clipboard
     // emptied: they move instead, into the target's list, which becomes
     // their owner.
-    if (Imported)
+    if (Imported) {
         Words.InsertWordsAfter(after, clipboard.Words.ExtractWords(0, count - 1));
-    else
+    } else {
         Words.InsertCopiesAfter(after, clipboard.Words, 0, count - 1);
+        TakeClipboardOverrides(*this, after + 1, count, clipboard.ParOverrides);
+    }
     // The text's leading line break ends the paragraph before it.
     if (Imported && clipboard.StartsParagraph && after >= 0)
         Words[after]->SetEndParagraph(true);
@@ -118,8 +150,11 @@ void TBWDocument::PasteFormat()
     if (clipboard.Words.Count() == 0 || !HasSelection() || &clipboard == this)
         return;
     const TBWWord& source = *clipboard.Words[0];
-    for (int i = GetSelFirstWord(); i <= GetSelLastWord(); ++i)
+    const int first = GetSelFirstWord();
+    const int last = GetSelLastWord();
+    for (int i = first; i <= last; ++i)
         Words[i]->AssignFormat(source);
+    TakeClipboardOverrides(*this, first, last - first + 1, clipboard.ParOverrides);
     LayoutDirty = true;
     Saved = false;
 }

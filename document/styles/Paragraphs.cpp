@@ -94,15 +94,18 @@ void TBWDocument::ApplyParStyle(int First, int Last, int StyleIndex, int Overrid
 
 void TBWDocument::EnsureParOverride(int Index)
 {
-    const TBWWord* word = Words.GetItem(Index);
-    if (!word)
+    if (!Words.GetItem(Index))
         return;
-    int overrideIndex = word->Data.ParOverride;
-    if (!HasValidParOverride(*word)) {
-        ParOverrides.append(GoverningParStyle(*word));
+    // The paragraph's record is the one its end names (the one the file
+    // keeps and the Paragraph Style dialog shows): a number another of its
+    // words still carries may name another paragraph's record.
+    const TBWWord& end = *Words.GetItem(GetParagraphEnd(Index));
+    int overrideIndex = end.Data.ParOverride;
+    if (!HasValidParOverride(end)) {
+        ParOverrides.append(GoverningParStyle(end));
         overrideIndex = GetParOverrideCount() - 1;
     }
-    ApplyParStyle(Index, Index, word->GetParStyleIndex(), overrideIndex, false);
+    ApplyParStyle(Index, Index, end.GetParStyleIndex(), overrideIndex, false);
 }
 
 void TBWDocument::SetParBorders(int Index, int Top, int Bottom, int Left, int Right, float Space, TColor Color)

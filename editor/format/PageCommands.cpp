@@ -41,17 +41,19 @@ void TfrmDocViewer::btnFNSourceClick()
 
 namespace {
 
-// The note buttons: Type when Down, else 0, when it differs from the
-// first selected word's paragraph.
+// The note buttons: Type when Down, else 0, for the paragraphs of the
+// selection, when it differs from the first one's. A paragraph is read
+// and changed through its end word, as the Paragraph Style dialog does.
 bool ToggleNoteParagraph(TBWDocument& Doc, bool Down, quint8 Type)
 {
     const TFormatSelection sel = GetFormatSelection(Doc);
-    if (!sel.Valid)
+    if (sel.Pars.isEmpty())
         return false;
-    const quint8 current = Doc.GoverningParStyle(*Doc.Words[sel.First]).ParagraphType;
+    const quint8 current = Doc.GoverningParStyle(*Doc.Words[sel.Pars.first()]).ParagraphType;
     if ((current == Type) == Down)
         return false;
-    SetParagraphType(Doc, sel.First, Down ? Type : 0);
+    for (int key : sel.Pars)
+        SetParagraphType(Doc, key, Down ? Type : 0);
     // Only the changed words are laid out again.
     Doc.LayoutDocument(false, -1, msLayout, nullptr, 1.0f, true, false);
     Doc.SetLayoutDirty(true);
@@ -94,15 +96,14 @@ void TfrmDocViewer::ResetNotesClick(QAction* Item)
     TEditScope edit(*GetCurrentDocument());
     const bool sources = Item != pmiResetParaNotes;
     const bool paragraphs = Item != pmiResetFootnotes;
-    for (int i = sel.First; i <= sel.Last; ++i) {
+    for (int i = sel.First; sources && i <= sel.Last; ++i) {
         TBWWord& word = *doc.Words[i];
-        if (sources) {
-            word.SetFootnoteSource(false);
-            word.SetParanote(false);
-        }
-        if (paragraphs)
-            SetParagraphType(doc, i, 0);
+        word.SetFootnoteSource(false);
+        word.SetParanote(false);
     }
+    // Each paragraph once, through its end word.
+    for (int p = 0; paragraphs && p < sel.Pars.size(); ++p)
+        SetParagraphType(doc, sel.Pars[p], 0);
     LayOutAll();
 }
 

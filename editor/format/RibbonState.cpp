@@ -152,7 +152,9 @@ void TfrmDocViewer::UpdateLayoutPage()
     const TBWDocument& doc = *GetCurrentDocument();
     const TFormatSelection sel = GetFormatSelection(doc);
     const TBWWord* word = sel.Single() ? doc.Words[sel.First] : nullptr;
-    const quint8 type = word ? doc.GoverningParStyle(*word).ParagraphType : 0;
+    // The paragraph's type as its end word gives it, as the Paragraph Style
+    // dialog shows it.
+    const quint8 type = word ? doc.GoverningParStyle(*doc.Words[sel.Pars.first()]).ParagraphType : 0;
     actFNSource->setEnabled(word && type == 0);
     actFNSource->setChecked(word && type == 0 && word->Data.FootnoteSource);
     actIsFootnote->setEnabled(word != nullptr);

@@ -178,3 +178,20 @@ TEST_F(DocumentTest, TheLastParagraphSharingARecordGetsACopy)
     doc.NormalizeParagraphs();
     EXPECT_EQ(Numbers(doc), "0/0 0/0 0/1 0/1");
 }
+
+TEST_F(DocumentTest, AWordsOwnNumberNeverGivesItsParagraphAnotherParagraphsRecord)
+{
+    // Paragraph 2's first word still carries paragraph 1's number, as
+    // words may between an edit and the next normalisation; its paragraph's
+    // record is the one its end names.
+    TBWDocument& doc = Doc();
+    AddPlainWords(4, {1});
+    doc.ParOverrides = {TBWParStyle()};
+    doc.Words.GetItem(0)->Data.ParOverride = 0;
+    doc.Words.GetItem(1)->Data.ParOverride = 0;
+    doc.Words.GetItem(2)->Data.ParOverride = 0;
+    doc.EnsureParOverride(2);
+    EXPECT_EQ(Numbers(doc), "0/0 0/0 0/1 0/1");
+    doc.GetWordParStylePtr(2)->ParagraphType = 2;
+    EXPECT_EQ(doc.ParOverrides[0].ParagraphType, 0);
+}
