@@ -1,9 +1,11 @@
 // Inserting into a real Writer document: plain text, readings and
 // annotated words (which arrive as ruby), a selection replaced, the space
-// before an insertion, the plain-text fallback, protected text, and the
-// round trip of an annotated word through an ODT file.
+// before an insertion, the plain-text fallback, protected text, the fonts
+// of readings and the styles an insertion leaves, and the round trip of an
+// annotated word through an ODT file.
 #include <QDomDocument>
 #include <QFile>
+#include <QSet>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -12,10 +14,15 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/style/XStyle.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 
 #include "platform/files/ZipArchive.h"
+#include "targets/writer/uno/CharFormat.h"
 #include "targets/writer/uno/UnoText.h"
 #include "tests/support/OfficeFixture.h"
 
@@ -38,6 +45,24 @@ protected:
         Activate(document);
         EXPECT_TRUE(m_app->ConnectTarget(false));
         return document;
+    }
+    static uno::Reference<container::XNameAccess> CharacterStyles(const uno::Reference<frame::XModel>& document)
+    {
+        uno::Reference<style::XStyleFamiliesSupplier> supplier(document, uno::UNO_QUERY_THROW);
+        return uno::Reference<container::XNameAccess>(
+            supplier->getStyleFamilies()->getByName(rtl::OUString::createFromAscii("CharacterStyles")),
+            uno::UNO_QUERY_THROW);
+    }
+    // The names of the document's user-defined character styles.
+    static QSet<QString> UserCharacterStyles(const uno::Reference<frame::XModel>& document)
+    {
+        const uno::Reference<container::XNameAccess> styles = CharacterStyles(document);
+        const uno::Sequence<rtl::OUString> names = styles->getElementNames();
+        QSet<QString> user;
+        for (sal_Int32 i = 0; i < names.getLength(); ++i)
+            if (uno::Reference<style::XStyle>(styles->getByName(names[i]), uno::UNO_QUERY_THROW)->isUserDefined())
+                user.insert(FromOUString(names[i]));
+        return user;
     }
     void InsertWord(const QString& chars, const QString& reading)
     {
@@ -167,6 +192,80 @@ TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
         }
         CloseDocument(document);
     }
+}
+
+// The readings over inserted words are drawn in the face, size, bold and
+// italic of their font, whatever the text at the insertion point is in,
+// through one style per reading font that later insertions reuse: Writer's
+// import of a phonetic guide would leave one style per insertion, setting a
+// size only.
+TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
+{
+    const uno::Reference<frame::XModel> document = Connected();
+    const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
+    const auto set = [&](const char* property, const uno::Any& value) {
+        view->setPropertyValue(rtl::OUString::createFromAscii(property), value);
+    };
+    for (const char* property : {"CharFontName", "CharFontNameAsian"})
+        set(property, uno::Any(rtl::OUString::createFromAscii("DejaVu Serif")));
+    for (const char* property : {"CharHeight", "CharHeightAsian"})
+        set(property, uno::Any(20.0f));
+    for (const char* property : {"CharWeight", "CharWeightAsian"})
+        set(property, uno::Any(awt::FontWeight::BOLD));
+    for (const char* property : {"CharPosture", "CharPostureAsian"})
+        set(property, uno::Any(awt::FontSlant_ITALIC));
+    Type(document, QStringLiteral("abc "));
+    View(document)->collapseToEnd();
+    const QSet<QString> before = UserCharacterStyles(document);
+
+    TBWFont chars;
+    chars.Name = QStringLiteral("Noto Sans CJK SC");
+    chars.Size = 14;
+    TBWFont plain;
+    plain.Name = QStringLiteral("DejaVu Sans");
+    plain.Size = 10;
+    TBWFont strong = plain;
+    strong.Size = 12;
+    strong.Style = fsBold | fsItalic;
+    const TBWFont readings[] = {plain, plain, strong, plain, plain};
+    for (const TBWFont& reading : readings)
+        m_app->InsertAnnotatedWord(true, true, false, QStringLiteral("学生"), QStringLiteral("xuésheng"), QString(),
+                                   chars, reading, reading, true, true);
+    ASSERT_EQ(DocumentText(document), QStringLiteral("abc 学生 学生 学生 学生 学生"));
+    ASSERT_EQ(DocumentRubies(document).size(), 5);
+
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const TBWFont& font = readings[i];
+        Select(document, 4 + 3 * i, 6 + 3 * i);
+        rtl::OUString styleName;
+        view->getPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName")) >>= styleName;
+        EXPECT_EQ(FromOUString(styleName), ReadingStyleName(font));
+        const uno::Reference<beans::XPropertySet> style(CharacterStyles(document)->getByName(styleName),
+                                                        uno::UNO_QUERY_THROW);
+        const uno::Reference<beans::XPropertyState> state(style, uno::UNO_QUERY_THROW);
+        // Set by the style itself, not left to the characters' formatting.
+        for (const char* property : {"CharFontName", "CharHeight", "CharWeight", "CharPosture", "CharFontNameAsian",
+                                     "CharHeightAsian", "CharWeightAsian", "CharPostureAsian"})
+            EXPECT_EQ(state->getPropertyState(rtl::OUString::createFromAscii(property)),
+                      beans::PropertyState_DIRECT_VALUE)
+                    << property;
+        rtl::OUString face;
+        float height = 0, weight = 0;
+        awt::FontSlant posture = awt::FontSlant_DONTKNOW;
+        style->getPropertyValue(rtl::OUString::createFromAscii("CharFontName")) >>= face;
+        style->getPropertyValue(rtl::OUString::createFromAscii("CharHeight")) >>= height;
+        style->getPropertyValue(rtl::OUString::createFromAscii("CharWeight")) >>= weight;
+        style->getPropertyValue(rtl::OUString::createFromAscii("CharPosture")) >>= posture;
+        EXPECT_EQ(FromOUString(face), font.Name);
+        EXPECT_EQ(height, font.Size);
+        EXPECT_EQ(weight, (font.Style & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL);
+        EXPECT_EQ(posture, (font.Style & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE);
+    }
+    // One style for each reading font, and no other new one.
+    EXPECT_EQ(UserCharacterStyles(document) - before,
+              (QSet<QString>{ReadingStyleName(plain), ReadingStyleName(strong)}));
+    CloseDocument(document);
 }
 
 TEST_F(WriterInsertTest, ProtectedTextIsNeverLost)
