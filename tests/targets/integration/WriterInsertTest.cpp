@@ -46,6 +46,39 @@ protected:
         EXPECT_TRUE(m_app->ConnectTarget(false));
         return document;
     }
+    // The formatting at the view cursor, for Western and Asian text.
+    void FormatAtCursor(const uno::Reference<frame::XModel>& document, const char* face, float size, quint8 style)
+    {
+        TBWFont font;
+        font.Name = QString::fromLatin1(face);
+        font.Size = size;
+        font.Style = style;
+        SetFontProperties(uno::Reference<beans::XPropertySet>(View(document), uno::UNO_QUERY_THROW), font);
+    }
+    // Face, size, bold and italic as "face size style bits", of a font and
+    // as the office reads them (Suffix "" for Western text, "Asian").
+    static QString Described(const TBWFont& font)
+    {
+        return QStringLiteral("%1 %2 %3").arg(font.Name).arg(font.Size).arg(font.Style & (fsBold | fsItalic));
+    }
+    static QString Described(const uno::Reference<beans::XPropertySet>& properties, const char* suffix)
+    {
+        const auto get = [&](const char* name) {
+            return properties->getPropertyValue(rtl::OUString::createFromAscii(name) +
+                                                rtl::OUString::createFromAscii(suffix));
+        };
+        rtl::OUString face;
+        float weight = 0;
+        awt::FontSlant posture = awt::FontSlant_DONTKNOW;
+        TBWFont font;
+        get("CharFontName") >>= face;
+        get("CharHeight") >>= font.Size;
+        get("CharWeight") >>= weight;
+        get("CharPosture") >>= posture;
+        font.Name = FromOUString(face);
+        font.Style = (weight == awt::FontWeight::BOLD ? fsBold : 0) | (posture == awt::FontSlant_ITALIC ? fsItalic : 0);
+        return Described(font);
+    }
     static uno::Reference<container::XNameAccess> CharacterStyles(const uno::Reference<frame::XModel>& document)
     {
         uno::Reference<style::XStyleFamiliesSupplier> supplier(document, uno::UNO_QUERY_THROW);
@@ -152,17 +185,7 @@ TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
         SCOPED_TRACE(c.Name);
         const uno::Reference<frame::XModel> document = Connected();
         const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
-        const auto set = [&](const char* property, const uno::Any& value) {
-            view->setPropertyValue(rtl::OUString::createFromAscii(property), value);
-        };
-        for (const char* property : {"CharFontName", "CharFontNameAsian"})
-            set(property, uno::Any(rtl::OUString::createFromAscii("Noto Sans Mono CJK SC")));
-        for (const char* property : {"CharHeight", "CharHeightAsian"})
-            set(property, uno::Any(10.0f));
-        for (const char* property : {"CharWeight", "CharWeightAsian"})
-            set(property, uno::Any((c.Before & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
-        for (const char* property : {"CharPosture", "CharPostureAsian"})
-            set(property, uno::Any((c.Before & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
+        FormatAtCursor(document, "Noto Sans Mono CJK SC", 10, c.Before);
         Type(document, QStringLiteral("text 前"));
         View(document)->collapseToEnd();
         TBWFont font;
@@ -178,17 +201,7 @@ TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
         for (const int from : {7, 9}) {
             SCOPED_TRACE(from);
             Select(document, from, from + (from == 7 ? 2 : 1));
-            rtl::OUString face;
-            float height = 0, weight = 0;
-            awt::FontSlant posture = awt::FontSlant_DONTKNOW;
-            view->getPropertyValue(rtl::OUString::createFromAscii("CharFontNameAsian")) >>= face;
-            view->getPropertyValue(rtl::OUString::createFromAscii("CharHeightAsian")) >>= height;
-            view->getPropertyValue(rtl::OUString::createFromAscii("CharWeightAsian")) >>= weight;
-            view->getPropertyValue(rtl::OUString::createFromAscii("CharPostureAsian")) >>= posture;
-            EXPECT_EQ(FromOUString(face), font.Name);
-            EXPECT_EQ(height, 14.0f);
-            EXPECT_EQ(weight, (c.Chosen & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL);
-            EXPECT_EQ(posture, (c.Chosen & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE);
+            EXPECT_EQ(Described(view, "Asian"), Described(font));
         }
         CloseDocument(document);
     }
@@ -203,17 +216,7 @@ TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
 {
     const uno::Reference<frame::XModel> document = Connected();
     const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
-    const auto set = [&](const char* property, const uno::Any& value) {
-        view->setPropertyValue(rtl::OUString::createFromAscii(property), value);
-    };
-    for (const char* property : {"CharFontName", "CharFontNameAsian"})
-        set(property, uno::Any(rtl::OUString::createFromAscii("DejaVu Serif")));
-    for (const char* property : {"CharHeight", "CharHeightAsian"})
-        set(property, uno::Any(20.0f));
-    for (const char* property : {"CharWeight", "CharWeightAsian"})
-        set(property, uno::Any(awt::FontWeight::BOLD));
-    for (const char* property : {"CharPosture", "CharPostureAsian"})
-        set(property, uno::Any(awt::FontSlant_ITALIC));
+    FormatAtCursor(document, "DejaVu Serif", 20, fsBold | fsItalic);
     Type(document, QStringLiteral("abc "));
     View(document)->collapseToEnd();
     const QSet<QString> before = UserCharacterStyles(document);
@@ -250,17 +253,8 @@ TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
             EXPECT_EQ(state->getPropertyState(rtl::OUString::createFromAscii(property)),
                       beans::PropertyState_DIRECT_VALUE)
                     << property;
-        rtl::OUString face;
-        float height = 0, weight = 0;
-        awt::FontSlant posture = awt::FontSlant_DONTKNOW;
-        style->getPropertyValue(rtl::OUString::createFromAscii("CharFontName")) >>= face;
-        style->getPropertyValue(rtl::OUString::createFromAscii("CharHeight")) >>= height;
-        style->getPropertyValue(rtl::OUString::createFromAscii("CharWeight")) >>= weight;
-        style->getPropertyValue(rtl::OUString::createFromAscii("CharPosture")) >>= posture;
-        EXPECT_EQ(FromOUString(face), font.Name);
-        EXPECT_EQ(height, font.Size);
-        EXPECT_EQ(weight, (font.Style & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL);
-        EXPECT_EQ(posture, (font.Style & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE);
+        EXPECT_EQ(Described(style, ""), Described(font));
+        EXPECT_EQ(Described(style, "Asian"), Described(font));
     }
     // One style for each reading font, and no other new one.
     EXPECT_EQ(UserCharacterStyles(document) - before,
