@@ -3,7 +3,6 @@
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/style/XStyle.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 
@@ -30,18 +29,6 @@ uno::Reference<container::XNameContainer> CharacterStyles(const TWriterUno& Uno)
     return styles;
 }
 
-// The document's style of Name, made when it has none.
-uno::Reference<beans::XPropertySet> CharacterStyle(const TWriterUno& Uno, const rtl::OUString& Name)
-{
-    const uno::Reference<container::XNameContainer> styles = CharacterStyles(Uno);
-    if (!styles->hasByName(Name)) {
-        uno::Reference<lang::XMultiServiceFactory> factory(Uno.Document, uno::UNO_QUERY_THROW);
-        styles->insertByName(Name, uno::Any(factory->createInstance(
-                                       rtl::OUString::createFromAscii("com.sun.star.style.CharacterStyle"))));
-    }
-    return uno::Reference<beans::XPropertySet>(styles->getByName(Name), uno::UNO_QUERY_THROW);
-}
-
 }  // namespace
 
 void SetFontProperties(const uno::Reference<beans::XPropertySet>& Target, const TBWFont& Font)
@@ -58,55 +45,19 @@ void SetFontProperties(const uno::Reference<beans::XPropertySet>& Target, const 
                 uno::Any((Font.Style & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
 }
 
-QString ReadingStyleName(const TBWFont& Font)
-{
-    QStringList parts;
-    if (!Font.Name.isEmpty())
-        parts.append(Font.Name);
-    if (Font.Size > 0)
-        parts.append(QString::number(Font.Size) + QStringLiteral(" pt"));
-    if (!(Font.Style & fsUnset)) {
-        if (Font.Style & fsBold)
-            parts.append(QStringLiteral("bold"));
-        if (Font.Style & fsItalic)
-            parts.append(QStringLiteral("italic"));
-    }
-    const QString name = QStringLiteral("Brushwell reading");
-    return parts.isEmpty() ? name : name + QStringLiteral(" (") + parts.join(u' ') + u')';
-}
-
 void SetReadingFont(const TWriterUno& Uno, const uno::Reference<text::XTextCursor>& Range, const TBWFont& Font)
 {
     const uno::Reference<beans::XPropertySet> range(Range, uno::UNO_QUERY_THROW);
-    // Setting a reading's style on text without one would make an empty
-    // reading.
-    rtl::OUString reading;
-    range->getPropertyValue(rtl::OUString::createFromAscii("RubyText")) >>= reading;
-    if (reading.isEmpty())
+    rtl::OUString style;
+    range->getPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName")) >>= style;
+    // Each reading Writer's import makes has a style of its own ("ListLabel
+    // N"), made for it, which sets a size only.
+    const uno::Reference<container::XNameContainer> styles = CharacterStyles(Uno);
+    // A style of the document's own would change other readings too.
+    if (style.isEmpty() || !styles->hasByName(style) ||
+        !uno::Reference<style::XStyle>(styles->getByName(style), uno::UNO_QUERY_THROW)->isUserDefined())
         return;
     // Writer draws a reading in the formatting of its characters with the
     // style's on top: the style sets all that the font chooses.
-    const rtl::OUString name = ToOUString(ReadingStyleName(Font));
-    SetFontProperties(CharacterStyle(Uno, name), Font);
-    range->setPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName"), uno::Any(name));
-}
-
-QSet<QString> CharacterStyleNames(const TWriterUno& Uno)
-{
-    QSet<QString> names;
-    for (const rtl::OUString& name : CharacterStyles(Uno)->getElementNames())
-        names.insert(FromOUString(name));
-    return names;
-}
-
-void RemoveUnusedStylesSince(const TWriterUno& Uno, const QSet<QString>& Before)
-{
-    const uno::Reference<container::XNameContainer> styles = CharacterStyles(Uno);
-    for (const rtl::OUString& name : styles->getElementNames()) {
-        if (Before.contains(FromOUString(name)))
-            continue;
-        const uno::Reference<style::XStyle> style(styles->getByName(name), uno::UNO_QUERY_THROW);
-        if (style->isUserDefined() && !style->isInUse())
-            styles->removeByName(name);
-    }
+    SetFontProperties(uno::Reference<beans::XPropertySet>(styles->getByName(style), uno::UNO_QUERY_THROW), Font);
 }

@@ -3,7 +3,6 @@
 // a transferable of ours), so the user's clipboard is never touched and no
 // X clipboard is needed; the plain text is the fallback.
 #include <QAtomicInt>
-#include <optional>
 
 #include <com/sun/star/datatransfer/DataFlavor.hpp>
 #include <com/sun/star/datatransfer/UnsupportedFlavorException.hpp>
@@ -167,12 +166,6 @@ bool TOpenOffice3App::CommitBuffer()
         m_transfer = OfficeRtfTransfer();
     QByteArray rtf;
     Builder.BuildRtfDocument(rtf);
-    // The styles before: those the import adds are removed once unused.
-    std::optional<QSet<QString>> styles;
-    try {
-        styles = CharacterStyleNames(*m_uno);
-    } catch (const uno::Exception&) {
-    }
     // The selection is replaced by what goes in, never emptied before:
     // when nothing goes in, the user's text (protected text included)
     // stays as it was.
@@ -182,11 +175,6 @@ bool TOpenOffice3App::CommitBuffer()
     // formatting at the cursor rather than failing the insertion.
     try {
         SetArrivedFonts(*m_uno, Builder);
-    } catch (const uno::Exception&) {
-    }
-    try {
-        if (styles)
-            RemoveUnusedStylesSince(*m_uno, *styles);
     } catch (const uno::Exception&) {
     }
     ResetBuffer();

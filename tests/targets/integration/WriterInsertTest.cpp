@@ -1,11 +1,10 @@
 // Inserting into a real Writer document: plain text, readings and
 // annotated words (which arrive as ruby), a selection replaced, the space
 // before an insertion, the plain-text fallback, protected text, the fonts
-// of readings and the styles an insertion leaves, and the round trip of an
-// annotated word through an ODT file.
+// of readings, and the round trip of an annotated word through an ODT
+// file.
 #include <QDomDocument>
 #include <QFile>
-#include <QSet>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -16,7 +15,6 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
-#include <com/sun/star/style/XStyle.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
@@ -85,17 +83,6 @@ protected:
         return uno::Reference<container::XNameAccess>(
             supplier->getStyleFamilies()->getByName(rtl::OUString::createFromAscii("CharacterStyles")),
             uno::UNO_QUERY_THROW);
-    }
-    // The names of the document's user-defined character styles.
-    static QSet<QString> UserCharacterStyles(const uno::Reference<frame::XModel>& document)
-    {
-        const uno::Reference<container::XNameAccess> styles = CharacterStyles(document);
-        const uno::Sequence<rtl::OUString> names = styles->getElementNames();
-        QSet<QString> user;
-        for (sal_Int32 i = 0; i < names.getLength(); ++i)
-            if (uno::Reference<style::XStyle>(styles->getByName(names[i]), uno::UNO_QUERY_THROW)->isUserDefined())
-                user.insert(FromOUString(names[i]));
-        return user;
     }
     void InsertWord(const QString& chars, const QString& reading)
     {
@@ -208,18 +195,16 @@ TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
 }
 
 // The readings over inserted words are drawn in the face, size, bold and
-// italic of their font, whatever the text at the insertion point is in,
-// through one style per reading font that later insertions reuse: Writer's
-// import of a phonetic guide would leave one style per insertion, setting a
-// size only.
-TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
+// italic of their font, whatever the text at the insertion point is in:
+// their styles set all four (Writer's import of a phonetic guide gives a
+// reading a style that sets a size only, the rest coming from the text).
+TEST_F(WriterInsertTest, ReadingsTakeTheirFont)
 {
     const uno::Reference<frame::XModel> document = Connected();
     const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
     FormatAtCursor(document, "DejaVu Serif", 20, fsBold | fsItalic);
     Type(document, QStringLiteral("abc "));
     View(document)->collapseToEnd();
-    const QSet<QString> before = UserCharacterStyles(document);
 
     TBWFont chars;
     chars.Name = QStringLiteral("Noto Sans CJK SC");
@@ -243,7 +228,6 @@ TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
         Select(document, 4 + 3 * i, 6 + 3 * i);
         rtl::OUString styleName;
         view->getPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName")) >>= styleName;
-        EXPECT_EQ(FromOUString(styleName), ReadingStyleName(font));
         const uno::Reference<beans::XPropertySet> style(CharacterStyles(document)->getByName(styleName),
                                                         uno::UNO_QUERY_THROW);
         const uno::Reference<beans::XPropertyState> state(style, uno::UNO_QUERY_THROW);
@@ -256,9 +240,6 @@ TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
         EXPECT_EQ(Described(style, ""), Described(font));
         EXPECT_EQ(Described(style, "Asian"), Described(font));
     }
-    // One style for each reading font, and no other new one.
-    EXPECT_EQ(UserCharacterStyles(document) - before,
-              (QSet<QString>{ReadingStyleName(plain), ReadingStyleName(strong)}));
     CloseDocument(document);
 }
 
