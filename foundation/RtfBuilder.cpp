@@ -92,11 +92,11 @@ void TRtfBuilder::AppendRun(const QString& Text, const TBWFont& Font, bool PageF
     AppendPlain(Text, Font);
 }
 
-void TRtfBuilder::AppendPlain(const QString& Text, const TBWFont& Font)
+void TRtfBuilder::AppendPlain(const QString& Text, const TBWFont& Font, const TBWFont* Reading)
 {
     PlainText += Text;
     if (Policy.WriterForms && !Text.isEmpty())
-        PlainRuns.append({Text.size(), Font});
+        PlainRuns.append({Text.size(), Font, Reading != nullptr, Reading ? *Reading : TBWFont()});
 }
 
 void TRtfBuilder::AppendFormattedRun(const QString& Text, const TBWFont& Font, const TToneDigits& Tones)

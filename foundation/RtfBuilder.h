@@ -39,6 +39,10 @@ public:
 struct TPlainRun {
     qsizetype Length = 0;
     TBWFont Font;
+    // Characters that arrive with their reading as a phonetic guide, and
+    // the reading's font.
+    bool HasReading = false;
+    TBWFont Reading;
 };
 
 // The forms a builder writes.
@@ -137,8 +141,14 @@ public:
                              bool UseRuby, bool Truncate);
 
 private:
-    // Appends Text to PlainText (and its run to PlainRuns).
-    void AppendPlain(const QString& Text, const TBWFont& Font);
+    // Appends Text to PlainText (and its run to PlainRuns, with the font of
+    // the reading over it when there is one).
+    void AppendPlain(const QString& Text, const TBWFont& Font, const TBWFont* Reading = nullptr);
+    // Appends the phonetic-guide field of characters and reading, both
+    // made safe for the field.
+    void AppendPhoneticGuide(const QString& Chars, const QString& Reading, const TBWFont& CharsFont,
+                             const TBWFont& ReadingFont, const TToneDigits& CharsTones,
+                             const TToneDigits& ReadingTones);
     // Appends FormatRun of the text to RtfBody through a reused buffer.
     void AppendFormattedRun(const QString& Text, const TBWFont& Font, const TToneDigits& Tones);
 

@@ -116,22 +116,16 @@ void TRtfBuilder::BuildAnnotationField(bool HasChars, bool HasReading, bool With
     QByteArray& rtf = RtfBody;
 
     if (UseRuby && HasChars && HasReading && !WithDefinition) {
-        // Phonetic guide: the reading run first, so in a fresh buffer its
-        // font and colour take the lower numbers.
-        QByteArray face;
-        EncodeRtfText(ReadingFont.Name, false, TToneDigits(), face);
-        rtf += "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:" + face + "\" \\\\* hps" +
-               QByteArray::number(RoundHalfEven(double(ReadingFont.Size) * 2.0)) + " \\\\o\\\\ac(\\\\s\\\\up " +
-               QByteArray::number(RoundHalfEven(double(CharsFont.Size) - 1.0 + RaiseOf(ReadingFont)));
-        AppendFormattedRun(u'(' + reading + u')', ReadingFont, ParenthesisedTones(ReadingTones));
-        rtf += RtfListSeparator;
-        AppendFormattedRun(chars, CharsFont, CharsTones);
-        rtf += ")}{\\fldrslt }}";
+        AppendPhoneticGuide(chars, reading, CharsFont, ReadingFont, CharsTones, ReadingTones);
     } else {
         TBWFont charsFont = CharsFont;
         TBWFont readingFont = ReadingFont;
         TBWFont definitionFont = DefinitionFont;
-        rtf += "{\\field{\\*\\fldinst EQ \\\\o(";
+        // LibreOffice turns an overstrike that opens the instruction into
+        // combined characters of its raised pieces and drops the result; a
+        // displacement by nothing first changes nothing where equations are
+        // drawn, and leaves LibreOffice the result.
+        rtf += Policy.WordForms ? "{\\field{\\*\\fldinst EQ \\\\o(" : "{\\field{\\*\\fldinst EQ \\\\d\\\\fo0()\\\\o(";
         int pos = 0;
         bool placed = false;
         if (HasChars) {
@@ -171,13 +165,46 @@ void TRtfBuilder::BuildAnnotationField(bool HasChars, bool HasReading, bool With
         }
         if (rtf.endsWith(RtfListSeparator))
             rtf.chop(1);
-        rtf += ")}{\\fldrslt }}";
+        rtf += ")}{\\fldrslt ";
+        // What a reader shows that draws no equations (Word draws them
+        // from the instruction): the characters with their reading as a
+        // phonetic guide, else the one text there is.
+        if (!Policy.WordForms) {
+            if (HasChars && HasReading)
+                AppendPhoneticGuide(chars, reading, CharsFont, ReadingFont, CharsTones, ReadingTones);
+            else if (HasChars)
+                AppendFormattedRun(chars, CharsFont, CharsTones);
+            else if (HasReading)
+                AppendFormattedRun(reading, ReadingFont, ReadingTones);
+        }
+        rtf += "}}";
     }
 
+    // Outside Word's forms characters with a reading arrive as a phonetic
+    // guide, in either form.
     if (HasChars)
-        AppendPlain(Chars, CharsFont);
+        AppendPlain(Chars, CharsFont, HasReading && !Policy.WordForms ? &ReadingFont : nullptr);
     else if (HasReading)
         AppendPlain(Reading, ReadingFont);
+}
+
+void TRtfBuilder::AppendPhoneticGuide(const QString& Chars, const QString& Reading, const TBWFont& CharsFont,
+                                      const TBWFont& ReadingFont, const TToneDigits& CharsTones,
+                                      const TToneDigits& ReadingTones)
+{
+    // The reading run first, so in a fresh buffer its font and colour take
+    // the lower numbers. The result stays empty: LibreOffice adds it after
+    // the ruby it makes of the field.
+    QByteArray& rtf = RtfBody;
+    QByteArray face;
+    EncodeRtfText(ReadingFont.Name, false, TToneDigits(), face);
+    rtf += "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:" + face + "\" \\\\* hps" +
+           QByteArray::number(RoundHalfEven(double(ReadingFont.Size) * 2.0)) + " \\\\o\\\\ac(\\\\s\\\\up " +
+           QByteArray::number(RoundHalfEven(double(CharsFont.Size) - 1.0 + RaiseOf(ReadingFont)));
+    AppendFormattedRun(u'(' + Reading + u')', ReadingFont, ParenthesisedTones(ReadingTones));
+    rtf += RtfListSeparator;
+    AppendFormattedRun(Chars, CharsFont, CharsTones);
+    rtf += ")}{\\fldrslt }}";
 }
 
 void TRtfBuilder::WriteWordInfoField(const TWordInfo& Info, const TBWDocFormat& Format, const TBWFont& CharsFont,

@@ -8,8 +8,6 @@
 #include <com/sun/star/datatransfer/UnsupportedFlavorException.hpp>
 #include <com/sun/star/datatransfer/XTransferable.hpp>
 #include <com/sun/star/datatransfer/XTransferableSupplier.hpp>
-#include <com/sun/star/awt/FontSlant.hpp>
-#include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/text/XTextSection.hpp>
 #include <cppuhelper/implbase1.hxx>
@@ -17,6 +15,7 @@
 
 #include "document/BWDocuments.h"
 #include "targets/TargetPunctuation.h"
+#include "targets/writer/uno/CharFormat.h"
 #include "targets/writer/uno/UnoText.h"
 #include "targets/writer/uno/WriterUno.h"
 
@@ -114,35 +113,12 @@ bool InsertPlainText(const TWriterUno& Uno, const QString& Text)
     }
 }
 
-void SetProperty(const uno::Reference<beans::XPropertySet>& Range, const char* Western, const char* Asian,
-                 const uno::Any& Value)
-{
-    Range->setPropertyValue(rtl::OUString::createFromAscii(Western), Value);
-    Range->setPropertyValue(rtl::OUString::createFromAscii(Asian), Value);
-}
-
-// Face, size, bold and italic of Font on the range, for Western and Asian
-// text alike; what the font leaves unset stays as it is.
-void SetRangeFont(const uno::Reference<text::XTextCursor>& Range, const TBWFont& Font)
-{
-    const uno::Reference<beans::XPropertySet> range(Range, uno::UNO_QUERY_THROW);
-    if (!Font.Name.isEmpty())
-        SetProperty(range, "CharFontName", "CharFontNameAsian", uno::Any(ToOUString(Font.Name)));
-    if (Font.Size > 0)
-        SetProperty(range, "CharHeight", "CharHeightAsian", uno::Any(Font.Size));
-    if (Font.Style & fsUnset)
-        return;
-    SetProperty(range, "CharWeight", "CharWeightAsian",
-                uno::Any((Font.Style & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
-    SetProperty(range, "CharPosture", "CharPostureAsian",
-                uno::Any((Font.Style & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
-}
-
 // The fonts of the buffer's runs set on the text that has just arrived
-// before the view cursor: Writer's import of a phonetic guide drops the
-// formatting sent with it, so the characters would otherwise take the
-// formatting at the cursor. Nothing is set unless the text before the
-// cursor is the buffer's text.
+// before the view cursor, and those of the readings over them: Writer's
+// import of a phonetic guide drops the formatting sent with it, so the
+// characters and their readings would otherwise take the formatting at the
+// cursor. Nothing is set unless the text before the cursor is the buffer's
+// text.
 void SetArrivedFonts(const TWriterUno& Uno, const TRtfBuilder& Builder)
 {
     const QString& text = Builder.PlainText;
@@ -155,11 +131,18 @@ void SetArrivedFonts(const TWriterUno& Uno, const TRtfBuilder& Builder)
     for (const TPlainRun& run : Builder.PlainRuns) {
         cursor->collapseToEnd();
         cursor->goRight(sal_Int16(run.Length), true);
-        SetRangeFont(cursor, run.Font);
+        SetFontProperties(uno::Reference<beans::XPropertySet>(cursor, uno::UNO_QUERY_THROW), run.Font);
+        if (run.HasReading)
+            SetReadingFont(Uno, cursor, run.Reading);
     }
 }
 
 }  // namespace
+
+std::unique_ptr<TRtfTransfer> OfficeRtfTransfer()
+{
+    return std::make_unique<TOfficeRtfTransfer>();
+}
 
 bool TOpenOffice3App::NeedsSpaceBefore(QChar first)
 {
@@ -180,7 +163,7 @@ bool TOpenOffice3App::CommitBuffer()
     if (!m_uno->Document.is())
         return false;
     if (!m_transfer)
-        m_transfer = std::make_unique<TOfficeRtfTransfer>();
+        m_transfer = OfficeRtfTransfer();
     QByteArray rtf;
     Builder.BuildRtfDocument(rtf);
     // The selection is replaced by what goes in, never emptied before:

@@ -4,6 +4,7 @@
 // selection.
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
@@ -46,6 +47,10 @@ struct TWriterUno {
     // empty list, which the office refuses).
     void ClearRubies() const;
 };
+
+// Writer's own paste of RTF, as from the clipboard, into the view
+// selection of the document.
+std::unique_ptr<TRtfTransfer> OfficeRtfTransfer();
 
 // Runs an office call of a command; a UNO error leaves it as EOOoError, so
 // that the command guard reports it.

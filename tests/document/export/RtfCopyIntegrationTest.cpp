@@ -96,13 +96,17 @@ TEST_F(RtfCopyIntegrationTest, AnnotatedWordsArriveAsRubyOrKeepTheTextAroundThem
 
     const QList<TOdt> odt = Convert({ruby, overstrike});
     ASSERT_EQ(odt.size(), 2);
-    // Base the characters, ruby text the reading without its parentheses.
-    EXPECT_TRUE(odt[0].Content.contains(u"<text:ruby-base>你好</text:ruby-base>"_s)) << odt[0].Content.toStdString();
-    EXPECT_TRUE(odt[0].Content.contains(QRegularExpression(u"<text:ruby-text[^>]*>"_s +
-                                                           QRegularExpression::escape(reading) +
-                                                           u"</text:ruby-text>"_s)))
-        << reading.toStdString();
-    // The stacked form is no ruby for LibreOffice; the text around it stays.
+    // Base the characters, ruby text the reading without its parentheses;
+    // the stacked form arrives through its result as the same ruby (its
+    // definition left out), and the text around it stays.
+    for (const TOdt& document : odt) {
+        EXPECT_TRUE(document.Content.contains(u"<text:ruby-base>你好</text:ruby-base>"_s))
+            << document.Content.toStdString();
+        EXPECT_TRUE(document.Content.contains(QRegularExpression(u"<text:ruby-text[^>]*>"_s +
+                                                                 QRegularExpression::escape(reading) +
+                                                                 u"</text:ruby-text>"_s)))
+            << reading.toStdString();
+    }
     for (const QString& text : {u"ABC"_s, u"DEF"_s})
         EXPECT_TRUE(odt[1].Content.contains(text)) << text.toStdString() << "\n" << odt[1].Content.toStdString();
 }

@@ -92,10 +92,15 @@ TEST_F(RtfCopyTest, KindZeroWritesAnnotatedWordsAsFields)
     const int readingRaise = RoundHalfEven(chars.Size) - 1 + RaiseOf(chars) + RaiseOf(rom);
     const int definitionRaise = readingRaise + RoundHalfEven(rom.Size) - 1 + RaiseOf(def);
 
+    // The field's result, for readers that draw no equations, is the
+    // phonetic-guide field of characters and reading.
     TRtfReadDocument read = Copy(0, 0, 0);
-    EXPECT_EQ(read.FieldInstructions,
-              QStringList{u"EQ \\o(你好,\\s\\up %1(ni3-hao3),\\s\\up %2(hello [greeting]; hi))"_s.arg(readingRaise)
-                              .arg(definitionRaise)});
+    ASSERT_EQ(read.FieldInstructions.size(), 2);
+    EXPECT_EQ(read.FieldInstructions[0],
+              u"EQ \\d\\fo0()\\o(你好,\\s\\up %1(ni3-hao3),\\s\\up %2(hello [greeting]; hi))"_s.arg(readingRaise)
+                  .arg(definitionRaise));
+    EXPECT_TRUE(read.FieldInstructions[1].startsWith(u"EQ \\* jc0 "_s));
+    EXPECT_TRUE(read.FieldInstructions[1].endsWith(u"\\o\\ac(\\s\\up %1(ni3-hao3),你好)"_s.arg(readingRaise)));
     EXPECT_EQ(LastCopiedText, u"你好"_s);
 
     // Without a definition line the reading alone; the characters' raise
@@ -103,9 +108,10 @@ TEST_F(RtfCopyTest, KindZeroWritesAnnotatedWordsAsFields)
     ShowLines(1, 2);
     Doc().OutputInvertLines = true;
     read = Copy(0, 0, 0);
-    EXPECT_EQ(read.FieldInstructions,
-              QStringList{u"EQ \\o(你好,\\s\\up %1(ni3-hao3))"_s.arg(-RaiseOf(chars) - RoundHalfEven(rom.Size) + 1 -
-                                                                   RaiseOf(rom))});
+    ASSERT_EQ(read.FieldInstructions.size(), 2);
+    EXPECT_EQ(read.FieldInstructions[0],
+              u"EQ \\d\\fo0()\\o(你好,\\s\\up %1(ni3-hao3))"_s.arg(-RaiseOf(chars) - RoundHalfEven(rom.Size) + 1 -
+                                                               RaiseOf(rom)));
 
     // The phonetic guide when the settings ask for ruby fields.
     Doc().OutputInvertLines = false;

@@ -289,7 +289,7 @@ struct TExampleWord {
     QByteArray Field(bool hasChars, bool hasReading, bool withDef, bool useRuby, bool invert,
                      const QString& chars = u"你好"_s, const QString& reading = u"ni3 hao3"_s)
     {
-        TRtfBuilder builder;
+        TRtfBuilder builder(Policy);
         builder.BuildAnnotationField(hasChars, hasReading, withDef, chars, reading, u"hello"_s, Chars, Reading,
                                      Definition, useRuby, false, invert, TToneDigits(), TToneDigits(),
                                      TToneDigits());
@@ -299,9 +299,17 @@ struct TExampleWord {
         Document = document;
         return builder.RtfBody;
     }
+    TRtfPolicy Policy;
     QString Plain;
     QByteArray Document;
 };
+
+// The opening of the overstrike form, and its result for the example: the
+// phonetic guide of the characters (font 0) and the reading (font 1).
+const QByteArray Overstrike = "{\\field{\\*\\fldinst EQ \\\\d\\\\fo0()\\\\o(";
+const QByteArray GuideResult = "{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
+                               "\\\\o\\\\ac(\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)},{\\f0\\fs28\\cf0 "
+                               "\\u20320?\\u22909?})}{\\fldrslt }}}}";
 
 } // namespace
 
@@ -314,32 +322,33 @@ TEST(RtfBuilder, AnnotationFieldForms)
         QString Plain;
     } cases[] = {
         {"overstrike", true, true, true, false, false,
-         "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)},"
-         "\\\\s\\\\up 22{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt }}",
+         Overstrike + "{\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)},"
+                      "\\\\s\\\\up 22{\\f1\\fs16\\cf2 (hello)})}" + GuideResult,
          u"你好"_s},
         {"overstrike inverted", true, true, true, false, true,
-         "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up -9{\\f1\\fs20\\cf1 (ni3 hao3)},"
-         "\\\\s\\\\up -16{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt }}",
+         Overstrike + "{\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up -9{\\f1\\fs20\\cf1 (ni3 hao3)},"
+                      "\\\\s\\\\up -16{\\f1\\fs16\\cf2 (hello)})}" + GuideResult,
          u"你好"_s},
         {"phonetic guide", true, true, false, true, false,
          "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 \\\\o\\\\ac(\\\\s\\\\up 13"
          "{\\f0\\fs20\\cf1 (ni3 hao3)},{\\f1\\fs28\\cf0 \\u20320?\\u22909?})}{\\fldrslt }}",
          u"你好"_s},
         {"ruby with a definition overstrikes", true, true, true, true, false,
-         "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)},"
-         "\\\\s\\\\up 22{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt }}",
+         Overstrike + "{\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)},"
+                      "\\\\s\\\\up 22{\\f1\\fs16\\cf2 (hello)})}" + GuideResult,
          u"你好"_s},
         {"characters and reading", true, true, false, false, false,
-         "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)})}"
-         "{\\fldrslt }}",
+         Overstrike + "{\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)})}" + GuideResult,
          u"你好"_s},
         {"reading only", false, true, true, false, false,
-         "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs20\\cf1 ni3 hao3},\\\\s\\\\up 9{\\f0\\fs16\\cf2 (hello)})}{\\fldrslt }}",
+         Overstrike + "{\\f0\\fs20\\cf1 ni3 hao3},\\\\s\\\\up 9{\\f0\\fs16\\cf2 (hello)})}"
+                      "{\\fldrslt {\\f0\\fs20\\cf1 ni3 hao3}}}",
          u"ni3 hao3"_s},
         {"reading only inverted", false, true, true, false, true,
-         "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs20\\cf1 ni3 hao3},\\\\s\\\\up -7{\\f0\\fs16\\cf2 (hello)})}{\\fldrslt }}",
+         Overstrike + "{\\f0\\fs20\\cf1 ni3 hao3},\\\\s\\\\up -7{\\f0\\fs16\\cf2 (hello)})}"
+                      "{\\fldrslt {\\f0\\fs20\\cf1 ni3 hao3}}}",
          u"ni3 hao3"_s},
-        {"nothing", false, false, true, false, false, "{\\field{\\*\\fldinst EQ \\\\o()}{\\fldrslt }}", QString()},
+        {"nothing", false, false, true, false, false, Overstrike + ")}{\\fldrslt }}", QString()},
     };
     for (const TCase& c : cases) {
         TExampleWord word;
@@ -349,6 +358,14 @@ TEST(RtfBuilder, AnnotationFieldForms)
         QString error;
         EXPECT_TRUE(ReadRtf(word.Document, read, error)) << c.Name << ": " << error.toStdString();
     }
+
+    // Word draws the field from its instruction: no displacement first and
+    // an empty result.
+    TExampleWord wordForms;
+    wordForms.Policy.WordForms = true;
+    EXPECT_EQ(wordForms.Field(true, true, false, false, false),
+              "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)})}"
+              "{\\fldrslt }}");
 
     TExampleWord word;
     word.Field(true, true, true, false, false);
@@ -363,17 +380,24 @@ TEST(RtfBuilder, AnnotationFieldRaises)
     word.Chars.VerticalOffset = 2;
     word.Reading.VerticalOffset = 1;
     word.Definition.VerticalOffset = 3;
+    // In the phonetic guide the reading run keeps its raise besides the
+    // field's: round(14 - 1 + 1); the overstrike's result is that guide
+    // over the characters as they are.
+    const QByteArray guide = "\\\\o\\\\ac(\\\\s\\\\up 14{\\f1\\fs20\\up2\\cf1 (ni3 hao3)},{\\f0\\fs28\\up4\\cf0 "
+                             "\\u20320?\\u22909?})}{\\fldrslt }}}}";
     // Characters keep their raise; the field carries the others: 14-1+2+1
     // and then 10+16-1+3.
     EXPECT_EQ(word.Field(true, true, true, false, false),
-              "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\up4\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 16{\\f1\\fs20\\cf1 "
-              "(ni3 hao3)},\\\\s\\\\up 28{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt }}");
+              Overstrike + "{\\f0\\fs28\\up4\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 16{\\f1\\fs20\\cf1 (ni3 hao3)},"
+                           "\\\\s\\\\up 28{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 "
+                           "\\\\* \"Font:Arial\" \\\\* hps20 " +
+                  guide);
     // Inverted: the characters' raise is negated, the lines go below.
     EXPECT_EQ(word.Field(true, true, true, false, true),
-              "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\dn4\\cf0 \\u20320?\\u22909?},\\\\s\\\\up -12{\\f1\\fs20\\cf1 "
-              "(ni3 hao3)},\\\\s\\\\up -22{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt }}");
-    // In the phonetic guide the reading run keeps its raise besides the
-    // field's: round(14 - 1 + 1).
+              Overstrike + "{\\f0\\fs28\\dn4\\cf0 \\u20320?\\u22909?},\\\\s\\\\up -12{\\f1\\fs20\\cf1 (ni3 hao3)},"
+                           "\\\\s\\\\up -22{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 "
+                           "\\\\* \"Font:Arial\" \\\\* hps20 " +
+                  guide);
     EXPECT_EQ(word.Field(true, true, false, true, false),
               "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 \\\\o\\\\ac(\\\\s\\\\up 14"
               "{\\f0\\fs20\\up2\\cf1 (ni3 hao3)},{\\f1\\fs28\\up4\\cf0 \\u20320?\\u22909?})}{\\fldrslt }}");
@@ -389,8 +413,10 @@ TEST(RtfBuilder, FieldTextsCannotBreakTheField)
 {
     TExampleWord word;
     const QByteArray body = word.Field(true, true, false, false, false, u"A(B),C"_s, u"x) y, z"_s);
-    EXPECT_EQ(body, "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\cf0 A[B]\\u8218?C},\\\\s\\\\up 13{\\f1\\fs20\\cf1 "
-                    "(x] y\\u8218? z)})}{\\fldrslt }}");
+    EXPECT_EQ(body, Overstrike + "{\\f0\\fs28\\cf0 A[B]\\u8218?C},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (x] y\\u8218? z)})}"
+                                 "{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
+                                 "\\\\o\\\\ac(\\\\s\\\\up 13{\\f1\\fs20\\cf1 (x] y\\u8218? z)},{\\f0\\fs28\\cf0 A[B]\\u8218?C})}"
+                                 "{\\fldrslt }}}}");
     EXPECT_EQ(word.Plain, u"A(B),C"_s);   // the plain text as it was
 
     TRtfBuilder builder;
@@ -401,7 +427,9 @@ TEST(RtfBuilder, FieldTextsCannotBreakTheField)
     QByteArray document;
     builder.BuildRtfDocument(document);
     ASSERT_TRUE(ReadRtf(document, read, error)) << error.toStdString();
-    EXPECT_EQ(read.FieldInstructions, QStringList{u"EQ \\o({,\\s\\up 13(}),\\s\\up 22([a; b]))"_s});
+    EXPECT_EQ(read.FieldInstructions,
+              (QStringList{u"EQ \\d\\fo0()\\o({,\\s\\up 13(}),\\s\\up 22([a; b]))"_s,
+                           u"EQ \\* jc0 \\* \"Font:Arial\" \\* hps20 \\o\\ac(\\s\\up 13(}),{)"_s}));
 }
 
 TEST(RtfBuilder, ReadingTonesAreWidenedForTheParentheses)
@@ -413,12 +441,16 @@ TEST(RtfBuilder, ReadingTonesAreWidenedForTheParentheses)
     TExampleWord word;
     builder.BuildAnnotationField(false, true, false, QString(), u"ab"_s, QString(), word.Chars, word.Reading,
                                  word.Definition, false, false, false, TToneDigits(), u"12"_s, TToneDigits());
-    EXPECT_EQ(builder.RtfBody, "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs20\\cf1 {\\cf1 a}{\\cf2 b}})}{\\fldrslt }}");
+    EXPECT_EQ(builder.RtfBody,
+              Overstrike + "{\\f0\\fs20\\cf1 {\\cf1 a}{\\cf2 b}})}{\\fldrslt {\\f0\\fs20\\cf1 {\\cf1 a}{\\cf2 b}}}}");
     builder.ResetBuffer();
     builder.BuildAnnotationField(true, true, false, u"x"_s, u"ab"_s, QString(), word.Chars, word.Reading,
                                  word.Definition, false, false, false, TToneDigits(), u"12"_s, TToneDigits());
-    EXPECT_EQ(builder.RtfBody, "{\\field{\\*\\fldinst EQ \\\\o({\\f0\\fs28\\cf0 x},\\\\s\\\\up 13{\\f1\\fs20\\cf1 "
-                               "{\\cf1 (}{\\cf1 a}{\\cf2 b}{\\cf2 )}})}{\\fldrslt }}");
+    EXPECT_EQ(builder.RtfBody,
+              Overstrike + "{\\f0\\fs28\\cf0 x},\\\\s\\\\up 13{\\f1\\fs20\\cf1 {\\cf1 (}{\\cf1 a}{\\cf2 b}{\\cf2 )}})}"
+                           "{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
+                           "\\\\o\\\\ac(\\\\s\\\\up 13{\\f1\\fs20\\cf1 {\\cf1 (}{\\cf1 a}{\\cf2 b}{\\cf2 )}},{\\f0\\fs28\\cf0 x})}"
+                           "{\\fldrslt }}}}");
 }
 
 TEST_F(RtfTruncation, AnnotationFieldTruncatesToTheWidestLine)
@@ -450,13 +482,13 @@ TEST_F(RtfTruncation, WriteWordInfoFieldTakesTheTextsTheFormatAsksFor)
         QString Instruction;
         QString Plain;
     } cases[] = {
-        {1, rsPinyinDigits, 0, false, u"EQ \\o(从前,\\s\\up 13(cong2 qian2))"_s, u"从前"_s},
-        {2, rsJyutping, 1, false, u"EQ \\o(從前,\\s\\up 13(cung4 cin4),\\s\\up 22(formerly))"_s, u"從前"_s},
+        {1, rsPinyinDigits, 0, false, u"EQ \\d\\fo0()\\o(从前,\\s\\up 13(cong2 qian2))"_s, u"从前"_s},
+        {2, rsJyutping, 1, false, u"EQ \\d\\fo0()\\o(從前,\\s\\up 13(cung4 cin4),\\s\\up 22(formerly))"_s, u"從前"_s},
         {2, rsYaleMarks, 0, true, u"EQ \\* jc0 \\* \"Font:Arial\" \\* hps20 \\o\\ac(\\s\\up 13(cung4 cin4),從前)"_s,
          u"從前"_s},
-        {0, rsPinyinMarks, 2, false, u"EQ \\o(cong2 qian2,\\s\\up 9(formerly))"_s, u"cong2 qian2"_s},
-        {1, rsNone, 0, false, u"EQ \\o(从前)"_s, u"从前"_s},
-        {0, rsNone, 1, false, u"EQ \\o()"_s, QString()},
+        {0, rsPinyinMarks, 2, false, u"EQ \\d\\fo0()\\o(cong2 qian2,\\s\\up 9(formerly))"_s, u"cong2 qian2"_s},
+        {1, rsNone, 0, false, u"EQ \\d\\fo0()\\o(从前)"_s, u"从前"_s},
+        {0, rsNone, 1, false, u"EQ \\d\\fo0()\\o()"_s, QString()},
     };
     TExampleWord fonts;
     for (const TCase& c : cases) {
@@ -471,7 +503,9 @@ TEST_F(RtfTruncation, WriteWordInfoFieldTakesTheTextsTheFormatAsksFor)
         TRtfReadDocument read;
         QString error;
         ASSERT_TRUE(ReadRtf(document, read, error)) << error.toStdString();
-        EXPECT_EQ(read.FieldInstructions, QStringList{c.Instruction}) << int(c.Script) << " " << int(c.Scheme);
+        // The word's field first (an overstrike's result may hold another).
+        ASSERT_FALSE(read.FieldInstructions.isEmpty());
+        EXPECT_EQ(read.FieldInstructions.first(), c.Instruction) << int(c.Script) << " " << int(c.Scheme);
         EXPECT_EQ(builder.PlainText, c.Plain);
     }
 }
@@ -507,8 +541,9 @@ TEST(RtfBuilder, InsertionsCommitTheBufferThroughTheTarget)
                                             arial, arial, false, false));
     EXPECT_EQ(target.AskedFor, QList<QChar>{QChar(0)});
     EXPECT_EQ(target.Committed.last(),
-              "{\\f0\\fs28\\cf0  }{\\field{\\*\\fldinst EQ \\\\o({\\f1\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13"
-              "{\\f0\\fs20\\cf1 (ni3 hao3)})}{\\fldrslt }}");
+              "{\\f0\\fs28\\cf0  }" + Overstrike + "{\\f1\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13"
+              "{\\f0\\fs20\\cf1 (ni3 hao3)})}{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
+              "\\\\o\\\\ac(\\\\s\\\\up 13{\\f0\\fs20\\cf1 (ni3 hao3)},{\\f1\\fs28\\cf0 \\u20320?\\u22909?})}{\\fldrslt }}}}");
     EXPECT_EQ(target.CommittedText.last(), u" 你好"_s);
     EXPECT_EQ(builder.FontTable, (QStringList{u"Arial"_s, u"SimSun"_s}));
 }
@@ -524,4 +559,36 @@ TEST(RtfBuilder, WriterFormsNameTheAsianFaceAndSwitchAttributesOff)
     EXPECT_EQ(rtf, "{\\f0\\dbch\\af0\\fs20\\b0\\i0\\cf0 \\u20320?}");
     builder.FormatRun(u"a"_s, RtfFont(u"Arial"_s, 10, AutomaticColor, fsBold | fsItalic), false, TToneDigits(), rtf);
     EXPECT_EQ(rtf, "{\\f1\\dbch\\af1\\fs20\\b\\i\\cf0 a}");
+}
+
+// With Writer's forms the plain text is listed run by run; characters
+// that arrive with a reading over them, in the phonetic guide or in the
+// overstrike's result, with the reading's font.
+TEST(RtfBuilder, WriterFormsListThePlainRunsAndTheirReadings)
+{
+    TRtfPolicy policy;
+    policy.WriterForms = true;
+    TRtfBuilder builder(policy);
+    TExampleWord word;
+    builder.AppendRun(u" "_s, word.Chars, false, TToneDigits());
+    for (const bool useRuby : {true, false})
+        builder.BuildAnnotationField(true, true, !useRuby, u"你好"_s, u"ni3 hao3"_s, u"hello"_s, word.Chars,
+                                     word.Reading, word.Definition, useRuby, false, false, TToneDigits(),
+                                     TToneDigits(), TToneDigits());
+    builder.BuildAnnotationField(false, true, true, QString(), u"ni3"_s, u"you"_s, word.Chars, word.Reading,
+                                 word.Definition, false, false, false, TToneDigits(), TToneDigits(), TToneDigits());
+    ASSERT_EQ(builder.PlainRuns.size(), 4);
+    const struct {
+        qsizetype Length;
+        TBWFont Font;
+        bool HasReading;
+    } expected[] = {{1, word.Chars, false}, {2, word.Chars, true}, {2, word.Chars, true}, {3, word.Reading, false}};
+    for (int i = 0; i < 4; ++i) {
+        const TPlainRun& run = builder.PlainRuns[i];
+        EXPECT_EQ(run.Length, expected[i].Length) << i;
+        EXPECT_EQ(run.Font, expected[i].Font) << i;
+        EXPECT_EQ(run.HasReading, expected[i].HasReading) << i;
+        if (run.HasReading)
+            EXPECT_EQ(run.Reading, word.Reading) << i;
+    }
 }

@@ -1,7 +1,8 @@
 // Inserting into a real Writer document: plain text, readings and
 // annotated words (which arrive as ruby), a selection replaced, the space
-// before an insertion, the plain-text fallback, protected text, and the
-// round trip of an annotated word through an ODT file.
+// before an insertion, the plain-text fallback, protected text, the fonts
+// of readings, and the round trip of an annotated word through an ODT
+// file.
 #include <QDomDocument>
 #include <QFile>
 #include <QUrl>
@@ -12,10 +13,14 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 
 #include "platform/files/ZipArchive.h"
+#include "targets/writer/uno/CharFormat.h"
 #include "targets/writer/uno/UnoText.h"
 #include "tests/support/OfficeFixture.h"
 
@@ -38,6 +43,46 @@ protected:
         Activate(document);
         EXPECT_TRUE(m_app->ConnectTarget(false));
         return document;
+    }
+    // The formatting at the view cursor, for Western and Asian text.
+    void FormatAtCursor(const uno::Reference<frame::XModel>& document, const char* face, float size, quint8 style)
+    {
+        TBWFont font;
+        font.Name = QString::fromLatin1(face);
+        font.Size = size;
+        font.Style = style;
+        SetFontProperties(uno::Reference<beans::XPropertySet>(View(document), uno::UNO_QUERY_THROW), font);
+    }
+    // Face, size, bold and italic as "face size style bits", of a font and
+    // as the office reads them (Suffix "" for Western text, "Asian").
+    static QString Described(const TBWFont& font)
+    {
+        return QStringLiteral("%1 %2 %3").arg(font.Name).arg(font.Size).arg(font.Style & (fsBold | fsItalic));
+    }
+    static QString Described(const uno::Reference<beans::XPropertySet>& properties, const char* suffix)
+    {
+        const auto get = [&](const char* name) {
+            return properties->getPropertyValue(rtl::OUString::createFromAscii(name) +
+                                                rtl::OUString::createFromAscii(suffix));
+        };
+        rtl::OUString face;
+        float weight = 0;
+        awt::FontSlant posture = awt::FontSlant_DONTKNOW;
+        TBWFont font;
+        get("CharFontName") >>= face;
+        get("CharHeight") >>= font.Size;
+        get("CharWeight") >>= weight;
+        get("CharPosture") >>= posture;
+        font.Name = FromOUString(face);
+        font.Style = (weight == awt::FontWeight::BOLD ? fsBold : 0) | (posture == awt::FontSlant_ITALIC ? fsItalic : 0);
+        return Described(font);
+    }
+    static uno::Reference<container::XNameAccess> CharacterStyles(const uno::Reference<frame::XModel>& document)
+    {
+        uno::Reference<style::XStyleFamiliesSupplier> supplier(document, uno::UNO_QUERY_THROW);
+        return uno::Reference<container::XNameAccess>(
+            supplier->getStyleFamilies()->getByName(rtl::OUString::createFromAscii("CharacterStyles")),
+            uno::UNO_QUERY_THROW);
     }
     void InsertWord(const QString& chars, const QString& reading)
     {
@@ -127,17 +172,7 @@ TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
         SCOPED_TRACE(c.Name);
         const uno::Reference<frame::XModel> document = Connected();
         const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
-        const auto set = [&](const char* property, const uno::Any& value) {
-            view->setPropertyValue(rtl::OUString::createFromAscii(property), value);
-        };
-        for (const char* property : {"CharFontName", "CharFontNameAsian"})
-            set(property, uno::Any(rtl::OUString::createFromAscii("Noto Sans Mono CJK SC")));
-        for (const char* property : {"CharHeight", "CharHeightAsian"})
-            set(property, uno::Any(10.0f));
-        for (const char* property : {"CharWeight", "CharWeightAsian"})
-            set(property, uno::Any((c.Before & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
-        for (const char* property : {"CharPosture", "CharPostureAsian"})
-            set(property, uno::Any((c.Before & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
+        FormatAtCursor(document, "Noto Sans Mono CJK SC", 10, c.Before);
         Type(document, QStringLiteral("text 前"));
         View(document)->collapseToEnd();
         TBWFont font;
@@ -153,20 +188,59 @@ TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
         for (const int from : {7, 9}) {
             SCOPED_TRACE(from);
             Select(document, from, from + (from == 7 ? 2 : 1));
-            rtl::OUString face;
-            float height = 0, weight = 0;
-            awt::FontSlant posture = awt::FontSlant_DONTKNOW;
-            view->getPropertyValue(rtl::OUString::createFromAscii("CharFontNameAsian")) >>= face;
-            view->getPropertyValue(rtl::OUString::createFromAscii("CharHeightAsian")) >>= height;
-            view->getPropertyValue(rtl::OUString::createFromAscii("CharWeightAsian")) >>= weight;
-            view->getPropertyValue(rtl::OUString::createFromAscii("CharPostureAsian")) >>= posture;
-            EXPECT_EQ(FromOUString(face), font.Name);
-            EXPECT_EQ(height, 14.0f);
-            EXPECT_EQ(weight, (c.Chosen & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL);
-            EXPECT_EQ(posture, (c.Chosen & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE);
+            EXPECT_EQ(Described(view, "Asian"), Described(font));
         }
         CloseDocument(document);
     }
+}
+
+// The readings over inserted words are drawn in the face, size, bold and
+// italic of their font, whatever the text at the insertion point is in:
+// their styles set all four (Writer's import of a phonetic guide gives a
+// reading a style that sets a size only, the rest coming from the text).
+TEST_F(WriterInsertTest, ReadingsTakeTheirFont)
+{
+    const uno::Reference<frame::XModel> document = Connected();
+    const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
+    FormatAtCursor(document, "DejaVu Serif", 20, fsBold | fsItalic);
+    Type(document, QStringLiteral("abc "));
+    View(document)->collapseToEnd();
+
+    TBWFont chars;
+    chars.Name = QStringLiteral("Noto Sans CJK SC");
+    chars.Size = 14;
+    TBWFont plain;
+    plain.Name = QStringLiteral("DejaVu Sans");
+    plain.Size = 10;
+    TBWFont strong = plain;
+    strong.Size = 12;
+    strong.Style = fsBold | fsItalic;
+    const TBWFont readings[] = {plain, plain, strong, plain, plain};
+    for (const TBWFont& reading : readings)
+        m_app->InsertAnnotatedWord(true, true, false, QStringLiteral("学生"), QStringLiteral("xuésheng"), QString(),
+                                   chars, reading, reading, true, true);
+    ASSERT_EQ(DocumentText(document), QStringLiteral("abc 学生 学生 学生 学生 学生"));
+    ASSERT_EQ(DocumentRubies(document).size(), 5);
+
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const TBWFont& font = readings[i];
+        Select(document, 4 + 3 * i, 6 + 3 * i);
+        rtl::OUString styleName;
+        view->getPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName")) >>= styleName;
+        const uno::Reference<beans::XPropertySet> style(CharacterStyles(document)->getByName(styleName),
+                                                        uno::UNO_QUERY_THROW);
+        const uno::Reference<beans::XPropertyState> state(style, uno::UNO_QUERY_THROW);
+        // Set by the style itself, not left to the characters' formatting.
+        for (const char* property : {"CharFontName", "CharHeight", "CharWeight", "CharPosture", "CharFontNameAsian",
+                                     "CharHeightAsian", "CharWeightAsian", "CharPostureAsian"})
+            EXPECT_EQ(state->getPropertyState(rtl::OUString::createFromAscii(property)),
+                      beans::PropertyState_DIRECT_VALUE)
+                    << property;
+        EXPECT_EQ(Described(style, ""), Described(font));
+        EXPECT_EQ(Described(style, "Asian"), Described(font));
+    }
+    CloseDocument(document);
 }
 
 TEST_F(WriterInsertTest, ProtectedTextIsNeverLost)

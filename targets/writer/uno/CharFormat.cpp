@@ -1,0 +1,63 @@
+#include "targets/writer/uno/CharFormat.h"
+
+#include <com/sun/star/awt/FontSlant.hpp>
+#include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/style/XStyle.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+
+#include "targets/writer/uno/UnoText.h"
+#include "targets/writer/uno/WriterUno.h"
+
+using namespace css;
+
+namespace {
+
+void SetProperty(const uno::Reference<beans::XPropertySet>& Target, const char* Western, const char* Asian,
+                 const uno::Any& Value)
+{
+    Target->setPropertyValue(rtl::OUString::createFromAscii(Western), Value);
+    Target->setPropertyValue(rtl::OUString::createFromAscii(Asian), Value);
+}
+
+uno::Reference<container::XNameContainer> CharacterStyles(const TWriterUno& Uno)
+{
+    uno::Reference<style::XStyleFamiliesSupplier> supplier(Uno.Document, uno::UNO_QUERY_THROW);
+    uno::Reference<container::XNameContainer> styles(
+        supplier->getStyleFamilies()->getByName(rtl::OUString::createFromAscii("CharacterStyles")),
+        uno::UNO_QUERY_THROW);
+    return styles;
+}
+
+}  // namespace
+
+void SetFontProperties(const uno::Reference<beans::XPropertySet>& Target, const TBWFont& Font)
+{
+    if (!Font.Name.isEmpty())
+        SetProperty(Target, "CharFontName", "CharFontNameAsian", uno::Any(ToOUString(Font.Name)));
+    if (Font.Size > 0)
+        SetProperty(Target, "CharHeight", "CharHeightAsian", uno::Any(Font.Size));
+    if (Font.Style & fsUnset)
+        return;
+    SetProperty(Target, "CharWeight", "CharWeightAsian",
+                uno::Any((Font.Style & fsBold) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
+    SetProperty(Target, "CharPosture", "CharPostureAsian",
+                uno::Any((Font.Style & fsItalic) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
+}
+
+void SetReadingFont(const TWriterUno& Uno, const uno::Reference<text::XTextCursor>& Range, const TBWFont& Font)
+{
+    const uno::Reference<beans::XPropertySet> range(Range, uno::UNO_QUERY_THROW);
+    rtl::OUString style;
+    range->getPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName")) >>= style;
+    // Each reading Writer's import makes has a style of its own ("ListLabel
+    // N"), made for it, which sets a size only.
+    const uno::Reference<container::XNameContainer> styles = CharacterStyles(Uno);
+    // A style of the document's own would change other readings too.
+    if (style.isEmpty() || !styles->hasByName(style) ||
+        !uno::Reference<style::XStyle>(styles->getByName(style), uno::UNO_QUERY_THROW)->isUserDefined())
+        return;
+    // Writer draws a reading in the formatting of its characters with the
+    // style's on top: the style sets all that the font chooses.
+    SetFontProperties(uno::Reference<beans::XPropertySet>(styles->getByName(style), uno::UNO_QUERY_THROW), Font);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The character formatting the Writer target gives what arrives: a font's
+// face, size, bold and italic on a range or a style, and the font of the
+// readings over annotated characters.
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
+
+#include "foundation/fonts/BWFont.h"
+
+struct TWriterUno;
+
+// Face, size, bold and italic of Font, for Western and Asian text alike;
+// what the font leaves unset stays as it is.
+void SetFontProperties(const css::uno::Reference<css::beans::XPropertySet>& Target, const TBWFont& Font);
+
+// Draws the reading over the characters of Range in Font, through the
+// character style Writer's import gave that reading (which sets a size
+// only). A range without a reading is left alone.
+void SetReadingFont(const TWriterUno& Uno, const css::uno::Reference<css::text::XTextCursor>& Range,
+                    const TBWFont& Font);
