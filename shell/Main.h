@@ -369,6 +369,10 @@ public:
     // least widths of both.
     int SearchPromptWidth() const;
     int ListTabsWidth() const;
+    // What the strip's search box is wider than its stored width, to show
+    // its prompt whole: the strip is that much wider than its stored
+    // width, so that the toolbar keeps the room the stored widths gave it.
+    int MiniStripGain() const;
 
     // Dictionary commands that the toolbar shows (their handlers come with
     // the dictionary commands).

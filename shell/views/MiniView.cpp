@@ -20,6 +20,11 @@ int TMainForm::FoldedClientHeight() const
     return ui->pnlTop->height() + margins.top() + margins.bottom();
 }
 
+int TMainForm::MiniStripGain() const
+{
+    return std::max(0, SearchPromptWidth() - GetOptions()->GetMiniViewTopSplit());
+}
+
 void TMainForm::SaveMiniViewGeometry()
 {
     if (!IsMiniView || AppMinimized || windowState() != Qt::WindowNoState)
@@ -28,12 +33,12 @@ void TMainForm::SaveMiniViewGeometry()
     const QPoint corner = FramePosition(*this);
     options->SetMiniViewTop(corner.y());
     options->SetMiniViewLeft(corner.x());
-    options->SetMiniViewWidth(width());
     // A width the strip shows only because the stored one is narrower than
     // its least stays unstored: the restore gives it again.
     const int search = ui->splTop->sizes().value(0);
     if (search != std::max(options->GetMiniViewTopSplit(), SearchPromptWidth()))
         options->SetMiniViewTopSplit(search);
+    options->SetMiniViewWidth(width() - MiniStripGain());
     if (MiniViewExpanded && !ui->pnlBottom->isHidden()) {
         options->SetMiniViewHeight(height());
         const int lists = ui->splBottom->sizes().value(0);
@@ -52,7 +57,7 @@ void TMainForm::RestoreMiniViewGeometry()
     setMaximumHeight(QWIDGETSIZE_MAX);
     const bool unfolded = !ui->pnlBottom->isHidden();
     const int height = unfolded ? options->GetMiniViewHeight() : FoldedClientHeight();
-    resize(options->GetMiniViewWidth(), height);
+    resize(options->GetMiniViewWidth() + MiniStripGain(), height);
     // The splitters take their widths from the laid-out row, not the last
     // view's.
     layout()->activate();

@@ -453,7 +453,7 @@ TEST_F(InsertTest, EnterInTheSearchBoxInsertsTheSelectedEntry)
     // The target was asked about a space and given one annotation field.
     EXPECT_EQ(m_target->CallsTo(QStringLiteral("NeedsSpaceBefore")), QStringList{QStringLiteral("NeedsSpaceBefore(#0)")});
     ASSERT_EQ(m_target->Committed.size(), 1);
-    EXPECT_TRUE(m_target->Committed[0].startsWith("{\\field{\\*\\fldinst EQ \\\\o(")) << m_target->Committed[0].data();
+    EXPECT_TRUE(m_target->Committed[0].startsWith("{\\field{\\*\\fldinst EQ \\\\d\\\\fo0()\\\\o(")) << m_target->Committed[0].data();
     EXPECT_TRUE(m_target->Committed[0].contains("(da3)"));
     EXPECT_EQ(m_target->CommittedText, QStringList{u"打"_qs});
     EXPECT_EQ(form.ResultCount(), 0);

@@ -118,7 +118,7 @@ TEST_F(MainWindowFramesWmOnX11, AMaximizedWindowIsAStripInTheMiniViewAndMaximize
     ASSERT_TRUE(form.isMaximized());
     Trigger(form, "actWindowMiniView");
     EXPECT_FALSE(form.isMaximized());
-    EXPECT_EQ(form.width(), GetOptions()->GetMiniViewWidth());
+    EXPECT_EQ(form.width(), GetOptions()->GetMiniViewWidth() + form.MiniStripGain());
     // The normal geometry was stored on the way.
     EXPECT_EQ(GetOptions()->GetMainFormWidth(), normal.width());
     EXPECT_EQ(GetOptions()->GetMainFormHeight(), normal.height());

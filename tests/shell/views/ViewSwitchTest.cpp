@@ -61,9 +61,11 @@ TEST_F(ViewTest, TheMiniViewIsAFramelessTopmostStripThatUnfoldsForASearch)
     EXPECT_FALSE(Child<QWidget>(form, "pnlBottom")->isVisible());
     EXPECT_TRUE(Child<QWidget>(form, "pnlMoveBW")->isVisible());
     // The stored strip: 410 wide at (100, 0), folded to the top row, whose
-    // height neither the mouse nor anything else changes.
+    // height neither the mouse nor anything else changes; wider by what the
+    // search box needs for its prompt, so that the toolbar keeps its room.
     EXPECT_EQ(FramePosition(form), QPoint(options->GetMiniViewLeft(), options->GetMiniViewTop()));
-    EXPECT_EQ(form.width(), 410);
+    EXPECT_EQ(form.MiniStripGain(), form.SearchPromptWidth() - 100);
+    EXPECT_EQ(form.width(), 410 + form.MiniStripGain());
     EXPECT_EQ(form.minimumHeight(), form.maximumHeight());
     EXPECT_EQ(form.height(), form.FoldedClientHeight());
     form.UpdateActions();
@@ -109,7 +111,7 @@ TEST_F(ViewTest, EachViewComesBackWhereItWasLeft)
     EXPECT_FALSE(Child<QWidget>(form, "pnlMoveBW")->isVisible());
     TBWOptions* options = GetOptions();
     EXPECT_EQ(options->GetMiniViewLeft(), 150);
-    EXPECT_EQ(options->GetMiniViewWidth(), 400);
+    EXPECT_EQ(options->GetMiniViewWidth(), 400 - form.MiniStripGain());
 
     Action(form, "actWindowMiniView")->trigger();
     EXPECT_EQ(FramePosition(form), QPoint(150, 100));
@@ -191,11 +193,11 @@ TEST_F(ViewTest, TheMiniViewSectionIsWrittenOnlyWhenChanged)
     EXPECT_FALSE(SettingsText().contains(QStringLiteral("[Mini View]")));
     EXPECT_TRUE(SettingsText().contains(QStringLiteral("[Main Form]")));
     Action(form, "actWindowMiniView")->trigger();
-    MoveFrameTo(form, {222, 111});
+    MoveFrameTo(form, {122, 111});
     Action(form, "actWindowFullView")->trigger();
     GetOptions()->SaveSettings();
     EXPECT_TRUE(SettingsText().contains(QStringLiteral("[Mini View]")));
-    EXPECT_TRUE(SettingsText().contains(QStringLiteral("Left=222")));
+    EXPECT_TRUE(SettingsText().contains(QStringLiteral("Left=122")));
 }
 
 TEST_F(ViewTest, ClosingTheMiniViewStoresItsGeometryAndNotTheFullOne)
@@ -206,9 +208,9 @@ TEST_F(ViewTest, ClosingTheMiniViewStoresItsGeometryAndNotTheFullOne)
     QCoreApplication::processEvents();
     form.SetMiniView(true);
     const int fullLeft = options->GetMainFormLeft();
-    MoveFrameTo(form, {333, 44});
+    MoveFrameTo(form, {133, 44});
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(options->GetMiniViewLeft(), 333);
+    EXPECT_EQ(options->GetMiniViewLeft(), 133);
     EXPECT_EQ(options->GetMainFormLeft(), fullLeft);
 }
 
@@ -320,7 +322,7 @@ TEST_F(ViewTest, RestoreDefaultSizeInBothViews)
     form.resize(600, form.height());
     options->SetMiniViewHeight(400);
     Action(form, "actWindowDefaultSize")->trigger();
-    EXPECT_EQ(form.width(), 410);
+    EXPECT_EQ(form.width(), 410 + form.MiniStripGain());
     EXPECT_EQ(options->GetMiniViewHeight(), 250);
     EXPECT_EQ(options->GetMiniViewTopSplit(), 100);
     EXPECT_EQ(Child<QSplitter>(form, "splTop")->sizes().value(0), form.SearchPromptWidth());
