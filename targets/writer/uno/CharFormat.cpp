@@ -48,16 +48,28 @@ void SetFontProperties(const uno::Reference<beans::XPropertySet>& Target, const 
 void SetReadingFont(const TWriterUno& Uno, const uno::Reference<text::XTextCursor>& Range, const TBWFont& Font)
 {
     const uno::Reference<beans::XPropertySet> range(Range, uno::UNO_QUERY_THROW);
-    rtl::OUString style;
-    range->getPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName")) >>= style;
-    // Each reading Writer's import makes has a style of its own ("ListLabel
-    // N"), made for it, which sets a size only.
-    const uno::Reference<container::XNameContainer> styles = CharacterStyles(Uno);
-    // A style of the document's own would change other readings too.
-    if (style.isEmpty() || !styles->hasByName(style) ||
-        !uno::Reference<style::XStyle>(styles->getByName(style), uno::UNO_QUERY_THROW)->isUserDefined())
+    // Setting a reading's style on text without one would make an empty
+    // reading.
+    rtl::OUString reading;
+    range->getPropertyValue(rtl::OUString::createFromAscii("RubyText")) >>= reading;
+    if (reading.isEmpty())
         return;
+    rtl::OUString imported;
+    range->getPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName")) >>= imported;
     // Writer draws a reading in the formatting of its characters with the
-    // style's on top: the style sets all that the font chooses.
-    SetFontProperties(uno::Reference<beans::XPropertySet>(styles->getByName(style), uno::UNO_QUERY_THROW), Font);
+    // style's on top: the style sets all that the font chooses. Writer's
+    // own style for readings serves every insertion; a style made here
+    // just after the paste of a reading brought the office down now and
+    // then.
+    const uno::Reference<container::XNameContainer> styles = CharacterStyles(Uno);
+    const rtl::OUString rubies = rtl::OUString::createFromAscii(ReadingStyle);
+    SetFontProperties(uno::Reference<beans::XPropertySet>(styles->getByName(rubies), uno::UNO_QUERY_THROW), Font);
+    range->setPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName"), uno::Any(rubies));
+    // The import makes a style for each reading ("ListLabel N"), which
+    // nothing uses now.
+    if (imported.isEmpty() || imported == rubies || !styles->hasByName(imported))
+        return;
+    const uno::Reference<style::XStyle> style(styles->getByName(imported), uno::UNO_QUERY_THROW);
+    if (style->isUserDefined() && !style->isInUse())
+        styles->removeByName(imported);
 }

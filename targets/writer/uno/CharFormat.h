@@ -13,8 +13,11 @@ struct TWriterUno;
 // what the font leaves unset stays as it is.
 void SetFontProperties(const css::uno::Reference<css::beans::XPropertySet>& Target, const TBWFont& Font);
 
-// Draws the reading over the characters of Range in Font, through the
-// character style Writer's import gave that reading (which sets a size
-// only). A range without a reading is left alone.
+// The character style all inserted readings are drawn through: Writer's
+// own style for readings, set to the font of the latest insertion.
+inline constexpr char ReadingStyle[] = "Rubies";
+// Draws the reading over the characters of Range in Font, through
+// ReadingStyle, and removes the style Writer's import made for that
+// reading. A range without a reading is left alone.
 void SetReadingFont(const TWriterUno& Uno, const css::uno::Reference<css::text::XTextCursor>& Range,
                     const TBWFont& Font);

@@ -1,8 +1,8 @@
 // Inserting into a real Writer document: plain text, readings and
 // annotated words (which arrive as ruby), a selection replaced, the space
 // before an insertion, the plain-text fallback, protected text, the fonts
-// of readings, and the round trip of an annotated word through an ODT
-// file.
+// of readings and the styles an insertion leaves, and the round trip of an
+// annotated word through an ODT file.
 #include <QDomDocument>
 #include <QFile>
 #include <QUrl>
@@ -15,6 +15,7 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/style/XStyle.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
@@ -83,6 +84,17 @@ protected:
         return uno::Reference<container::XNameAccess>(
             supplier->getStyleFamilies()->getByName(rtl::OUString::createFromAscii("CharacterStyles")),
             uno::UNO_QUERY_THROW);
+    }
+    // The names of the document's user-defined character styles, sorted.
+    static std::string UserCharacterStyles(const uno::Reference<frame::XModel>& document)
+    {
+        const uno::Reference<container::XNameAccess> styles = CharacterStyles(document);
+        QStringList user;
+        for (const rtl::OUString& name : styles->getElementNames())
+            if (uno::Reference<style::XStyle>(styles->getByName(name), uno::UNO_QUERY_THROW)->isUserDefined())
+                user.append(FromOUString(name));
+        user.sort();
+        return user.join(QStringLiteral(", ")).toStdString();
     }
     void InsertWord(const QString& chars, const QString& reading)
     {
@@ -195,16 +207,19 @@ TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
 }
 
 // The readings over inserted words are drawn in the face, size, bold and
-// italic of their font, whatever the text at the insertion point is in:
-// their styles set all four (Writer's import of a phonetic guide gives a
-// reading a style that sets a size only, the rest coming from the text).
-TEST_F(WriterInsertTest, ReadingsTakeTheirFont)
+// italic of their font, whatever the text at the insertion point is in,
+// through one style that every insertion reuses and sets to its reading's
+// font (so each is read back just after its insertion): Writer's import of
+// a phonetic guide gives each reading a style of its own ("ListLabel N"),
+// setting a size only.
+TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
 {
     const uno::Reference<frame::XModel> document = Connected();
     const uno::Reference<beans::XPropertySet> view(View(document), uno::UNO_QUERY_THROW);
     FormatAtCursor(document, "DejaVu Serif", 20, fsBold | fsItalic);
     Type(document, QStringLiteral("abc "));
     View(document)->collapseToEnd();
+    const std::string before = UserCharacterStyles(document);
 
     TBWFont chars;
     chars.Name = QStringLiteral("Noto Sans CJK SC");
@@ -216,18 +231,16 @@ TEST_F(WriterInsertTest, ReadingsTakeTheirFont)
     strong.Size = 12;
     strong.Style = fsBold | fsItalic;
     const TBWFont readings[] = {plain, plain, strong, plain, plain};
-    for (const TBWFont& reading : readings)
-        m_app->InsertAnnotatedWord(true, true, false, QStringLiteral("学生"), QStringLiteral("xuésheng"), QString(),
-                                   chars, reading, reading, true, true);
-    ASSERT_EQ(DocumentText(document), QStringLiteral("abc 学生 学生 学生 学生 学生"));
-    ASSERT_EQ(DocumentRubies(document).size(), 5);
-
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const TBWFont& font = readings[i];
+        View(document)->gotoEnd(false);
+        m_app->InsertAnnotatedWord(true, true, false, QStringLiteral("学生"), QStringLiteral("xuésheng"), QString(),
+                                   chars, font, font, true, true);
         Select(document, 4 + 3 * i, 6 + 3 * i);
         rtl::OUString styleName;
         view->getPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName")) >>= styleName;
+        EXPECT_EQ(FromOUString(styleName).toStdString(), ReadingStyle);
         const uno::Reference<beans::XPropertySet> style(CharacterStyles(document)->getByName(styleName),
                                                         uno::UNO_QUERY_THROW);
         const uno::Reference<beans::XPropertyState> state(style, uno::UNO_QUERY_THROW);
@@ -240,6 +253,10 @@ TEST_F(WriterInsertTest, ReadingsTakeTheirFont)
         EXPECT_EQ(Described(style, ""), Described(font));
         EXPECT_EQ(Described(style, "Asian"), Described(font));
     }
+    ASSERT_EQ(DocumentText(document), QStringLiteral("abc 学生 学生 学生 学生 学生"));
+    ASSERT_EQ(DocumentRubies(document).size(), 5);
+    // No style of the insertions' own, none of the import's.
+    EXPECT_EQ(UserCharacterStyles(document), before);
     CloseDocument(document);
 }
 
