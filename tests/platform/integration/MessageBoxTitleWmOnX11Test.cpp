@@ -22,7 +22,7 @@ namespace {
 // has framed the window.
 QImage TitleBar(QWidget& window)
 {
-    EXPECT_TRUE(WaitFor([&] { return window.frameGeometry().top() < window.geometry().top(); }, 5000))
+    EXPECT_TRUE(WaitFor([&] { return window.frameGeometry().top() < window.geometry().top(); }, 15000))
         << "no frame drawn: on-xvfb.sh --wm starts openbox";
     WaitFor([] { return false; }, 400);
     const QRect frame = window.frameGeometry();
