@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/desktop/MessageBox.h"
@@ -18,15 +19,26 @@
 
 namespace {
 
+// The window's frame as the window manager drew it. The platform window is
+// asked each time: the widget's own frame rectangle is kept from its last
+// move and can miss a frame that came after the window was shown.
+QRect FrameOf(QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->geometry().marginsAdded(handle->frameMargins()) : window.frameGeometry();
+}
+
 // The window's title bar as the screen shows it, once the window manager
 // has framed the window.
 QImage TitleBar(QWidget& window)
 {
-    EXPECT_TRUE(WaitFor([&] { return window.frameGeometry().top() < window.geometry().top(); }, 15000))
+    EXPECT_TRUE(WaitFor([&] { return window.windowHandle() && window.windowHandle()->frameMargins().top() > 0; },
+                        15000))
         << "no frame drawn: on-xvfb.sh --wm starts openbox";
     WaitFor([] { return false; }, 400);
-    const QRect frame = window.frameGeometry();
-    return window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), window.geometry().top() - frame.top())
+    const QRect frame = FrameOf(window);
+    return window.screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), window.windowHandle()->frameMargins().top())
         .toImage();
 }
 
@@ -99,7 +111,7 @@ TEST(MessageBoxTitleWmOnX11, TheBoxIsWideEnoughForItsTitle)
         AnswerNextModal(QMessageBox::staticMetaObject, [&](QWidget* box) {
             const QImage bar = TitleBar(*box);
             whole = Contains(bar, text);
-            const QRect frame = box->frameGeometry();
+            const QRect frame = FrameOf(*box);
             EXPECT_TRUE(box->screen()
                             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                             .save(ScreenshotPath(QStringLiteral("message-box-title-%1.png").arg(QLatin1String(c.Name)))));
