@@ -63,7 +63,10 @@ private:
 
     // A run with its text (w:t) or field code (w:instrText).
     void WriteRun(const QString& Text, const TBWFont& Font, bool Superscript = false, bool Code = false);
-    void WriteFieldChar(const char* Type);
+    // The w:rPr of a run: the style its format settled on, else the properties.
+    void WriteRunFormat(const TBWFont& Font, bool Superscript);
+    // A field character; Format, when given, is the run's format.
+    void WriteFieldChar(const char* Type, const TBWFont* Format = nullptr);
     void WriteBreak(bool Page);
 
     const TBWDocument& m_doc;
@@ -77,13 +80,8 @@ private:
     QSet<int> m_targets;
 };
 
-void TDocxBodyWriter::WriteRun(const QString& Text, const TBWFont& Font, bool Superscript, bool Code)
+void TDocxBodyWriter::WriteRunFormat(const TBWFont& Font, bool Superscript)
 {
-    if (m_counting) {
-        m_runStyles.Count(Font, m_mono, m_boldItalic);
-        return;
-    }
-    m_xml.writeStartElement(QStringLiteral("w:r"));
     m_xml.writeStartElement(QStringLiteral("w:rPr"));
     const QString style = m_runStyles.StyleOf(Font, m_mono, m_boldItalic);
     if (style.isEmpty()) {
@@ -97,6 +95,16 @@ void TDocxBodyWriter::WriteRun(const QString& Text, const TBWFont& Font, bool Su
         }
     }
     m_xml.writeEndElement();
+}
+
+void TDocxBodyWriter::WriteRun(const QString& Text, const TBWFont& Font, bool Superscript, bool Code)
+{
+    if (m_counting) {
+        m_runStyles.Count(Font, m_mono, m_boldItalic);
+        return;
+    }
+    m_xml.writeStartElement(QStringLiteral("w:r"));
+    WriteRunFormat(Font, Superscript);
     m_xml.writeStartElement(Code ? QStringLiteral("w:instrText") : QStringLiteral("w:t"));
     if (Code || Text.startsWith(QLatin1Char(' ')) || Text.endsWith(QLatin1Char(' ')))
         m_xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
@@ -105,9 +113,16 @@ void TDocxBodyWriter::WriteRun(const QString& Text, const TBWFont& Font, bool Su
     m_xml.writeEndElement();
 }
 
-void TDocxBodyWriter::WriteFieldChar(const char* Type)
+void TDocxBodyWriter::WriteFieldChar(const char* Type, const TBWFont* Format)
 {
+    if (m_counting) {
+        if (Format)
+            m_runStyles.Count(*Format, m_mono, m_boldItalic);
+        return;
+    }
     m_xml.writeStartElement(QStringLiteral("w:r"));
+    if (Format)
+        WriteRunFormat(*Format, false);
     m_xml.writeEmptyElement(QStringLiteral("w:fldChar"));
     m_xml.writeAttribute(QStringLiteral("w:fldCharType"), QString::fromLatin1(Type));
     m_xml.writeEndElement();
@@ -269,11 +284,16 @@ void TDocxBodyWriter::WriteWordText(int Index, const TBWWord& Word)
         m_doc.GetWordRomFont(Index, main);
     if (m_lines > 1 && Word.HasChineseText()) {
         WriteFieldChar("begin");
-        if (m_lines == 2 && GetOptions()->UseRubyFieldsEffective())
+        const bool ruby = m_lines == 2 && GetOptions()->UseRubyFieldsEffective();
+        if (ruby)
             WriteRubyField(Index, main);
         else
             WriteStackedField(Index, main);
-        WriteFieldChar("end");
+        // LibreOffice gives the characters of a ruby field the format of the
+        // run that closes the field, not that of their own run: without one
+        // they fell back to the paragraph's defaults (or took the format of
+        // the space before them), so the closing run carries theirs.
+        WriteFieldChar("end", ruby ? &main : nullptr);
         return;
     }
     QString text;

@@ -100,8 +100,10 @@ TToneMaps TLinePainter::ToneMaps(const TBWWord& Word) const
         return maps;
     if (d.OutputToneColorsChin)
         maps.Char = Word.GetToneDigits(mandarin);
+    // The drawn reading carries no syllable marks (U+001F), so neither may
+    // its map: a kept mark would shift every later syllable by one letter.
     if (d.OutputToneColorsRom)
-        maps.Rom = Word.GetRomToneMap(toneScheme, true);
+        maps.Rom = Word.GetRomToneMap(toneScheme, false);
     if (d.OutputToneColorsDef) {
         const QChar digit = Word.GetFirstToneDigit(mandarin);
         if (!digit.isNull())

@@ -208,6 +208,37 @@ TEST_F(DocxExportTest, RubyFieldRaisesTheReadingAndKeepsItsCommas)
     EXPECT_FALSE(body.contains(u"separate"_s));
 }
 
+// In the ruby form, whatever the paragraph style, the characters and the
+// run that closes the field carry the characters' format and the reading
+// its own: LibreOffice formats the characters by the closing run.
+TEST_F(DocxExportTest, RubyFieldKeepsTheFormatsOfEachParagraphStyle)
+{
+    GetOptions()->UseRubyFields = true;
+    ShowLines(1, rsPinyinMarks, -1);
+    const int styles = int(Doc().ParStyles.size());
+    for (int style = 0; style < styles; ++style) {
+        AddWord(u"你好"_s, u"你好"_s, u"ni3 hao3"_s)->SetEndParagraph(true);
+        Doc().ApplyParStyle(style, style, style, -1, true);
+    }
+    const QString body = Body();
+    for (int style = 0; style < styles; ++style) {
+        TBWFont main;
+        TBWFont rom;
+        Doc().GetWordChineseFont(style, true, main);
+        Doc().GetWordRomFont(style, rom);
+        const QString mainProps = u"<w:rPr>"_s + RunProps(main, ColorUnset, dbiFont, false) + u"</w:rPr>"_s;
+        const QString romProps = u"<w:rPr>"_s + RunProps(rom, ColorUnset, dbiFont, false) + u"</w:rPr>"_s;
+        QString reading;
+        Doc().GetWordOutputReading(style, reading);   // a heading's is capitalized
+        const std::string name = Doc().ParStyles[style].StyleName.toStdString();
+        const QString code = u"<w:instrText xml:space=\"preserve\">"_s;
+        EXPECT_TRUE(body.contains(u"<w:r>"_s + romProps + code + u"("_s + reading + u")</w:instrText>"_s)) << name;
+        EXPECT_TRUE(body.contains(u"<w:r>"_s + mainProps + code + u",你好)</w:instrText></w:r>"
+                                  "<w:r>"_s + mainProps + u"<w:fldChar w:fldCharType=\"end\"/></w:r>"_s))
+            << name << "\n" << body.toStdString();
+    }
+}
+
 TEST_F(DocxExportTest, StackedFieldAddsTheRaisesAndGivesTheCharactersAsResult)
 {
     GetOptions()->UseRubyFields = false;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "tests/document/export/DocxExportFixture.h"
+#include "platform/values/Rounding.h"
 #include "tests/support/LibreOfficeRun.h"
 
 namespace {
@@ -65,6 +66,20 @@ protected:
         TScopedMessageBoxScript boxes;
         EXPECT_TRUE(Doc().ExportDocx(path, ColorUnset, -1));
         return path;
+    }
+
+    // The package as LibreOffice reads it, saved as a flat OpenDocument
+    // text; empty (and the test failed) when the conversion fails.
+    QString AsFlatOdt(const QString& Docx)
+    {
+        QString error;
+        if (!ConvertWithLibreOffice({Docx}, u"fodt"_s, Dir.path(), error)) {
+            ADD_FAILURE() << error.toStdString();
+            return QString();
+        }
+        QFile file(Dir.filePath(QFileInfo(Docx).completeBaseName() + u".fodt"_s));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
     }
 
     static QString Run(const QString& program, const QStringList& arguments, const QString& package)
@@ -156,15 +171,72 @@ TEST_F(DocxIntegrationTest, LibreOfficeReadsTheCharacterStyles)
     ShowLines(1, rsNone, -1);
     for (TBWWord* word : Doc().Words)
         word->SetBold(true);
-    const QString styled = ExportAs(u"styled.docx"_s);
-    QString error;
-    ASSERT_TRUE(ConvertWithLibreOffice({styled}, u"fodt"_s, Dir.path(), error)) << error.toStdString();
-    QFile file(Dir.filePath(u"styled.fodt"_s));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = AsFlatOdt(ExportAs(u"styled.docx"_s));
     const QRegularExpression style(u"<style:style style:name=\"BwRun1\" style:family=\"text\">\\s*"
                                    "<style:text-properties[^>]*fo:font-weight=\"bold\""_s);
     EXPECT_TRUE(text.contains(style)) << text.toStdString();
     // LibreOffice joins the runs of one style into one span.
     EXPECT_TRUE(text.contains(QRegularExpression(u"text:style-name=\"BwRun1\">w0[^<]*w19<"_s))) << text.toStdString();
+}
+
+namespace {
+
+// The text properties of a named automatic or common style of a flat
+// OpenDocument file.
+QString StyleProperties(const QString& Document, const QString& Name)
+{
+    const QRegularExpression style(u"<style:style style:name=\""_s + QRegularExpression::escape(Name) +
+                                   u"\"[^>]*>\\s*<style:text-properties([^>]*)/>"_s);
+    return style.match(Document).captured(1);
+}
+
+QString Property(const QString& Properties, const QString& Name)
+{
+    return QRegularExpression(Name + u"=\"([^\"]*)\""_s).match(Properties).captured(1);
+}
+
+// A font size as the package holds it, in whole half points.
+QString Points(float Size)
+{
+    return QString::number(RoundHalfEven(double(Size) * 2) / 2.0) + u"pt"_s;
+}
+
+} // namespace
+
+// LibreOffice reads a ruby field's characters in the characters' font, size
+// and weight and its reading at the reading's size, in every paragraph style
+// (a heading's characters came out tiny, its readings large).
+TEST_F(DocxIntegrationTest, LibreOfficeShowsRubyFieldsInTheFormatsOfEveryParagraphStyle)
+{
+    GetOptions()->UseRubyFields = true;
+    ShowLines(1, rsPinyinMarks, -1);
+    const int styles = int(Doc().ParStyles.size());
+    for (int style = 0; style < styles; ++style) {
+        AddWord(u"你好"_s, u"你好"_s, u"ni3 hao3"_s);
+        AddWord(u"世界"_s, u"世界"_s, u"shi4 jie4"_s)->SetEndParagraph(true);
+        Doc().ApplyParStyle(2 * style, 2 * style + 1, style, -1, true);
+    }
+    const QString text = AsFlatOdt(ExportAs(u"ruby.docx"_s));
+    // Each ruby: the style of its characters' span, its characters, the style of its reading.
+    const QRegularExpression ruby(u"<text:ruby-base>(?:<text:span text:style-name=\"([^\"]+)\">)?([^<]*)"
+                                  "(?:</text:span>)?</text:ruby-base><text:ruby-text text:style-name=\"([^\"]+)\">"_s);
+    QList<QRegularExpressionMatch> rubies;
+    for (auto it = ruby.globalMatch(text); it.hasNext();)
+        rubies.append(it.next());
+    ASSERT_EQ(rubies.size(), Doc().Words.Count()) << text.toStdString();
+    for (int i = 0; i < rubies.size(); ++i) {
+        TBWFont main;
+        TBWFont rom;
+        Doc().GetWordChineseFont(i, true, main);
+        Doc().GetWordRomFont(i, rom);
+        const std::string name = Doc().ParStyles[i / 2].StyleName.toStdString() + " word " + std::to_string(i);
+        EXPECT_EQ(rubies[i].captured(2), Doc().Words[i]->Data.Simplified) << name;
+        const QString chars = StyleProperties(text, rubies[i].captured(1));
+        EXPECT_EQ(Property(chars, u"style:font-size-asian"_s), Points(main.Size)) << name << ": " << chars.toStdString();
+        EXPECT_TRUE(Property(chars, u"style:font-name-asian"_s).startsWith(main.Name)) << name << ": " << chars.toStdString();
+        EXPECT_EQ(Property(chars, u"style:font-weight-asian"_s), (main.Style & fsBold) ? u"bold"_s : u"normal"_s)
+            << name << ": " << chars.toStdString();
+        const QString reading = StyleProperties(text, rubies[i].captured(3));
+        EXPECT_EQ(Property(reading, u"fo:font-size"_s), Points(rom.Size)) << name;
+    }
 }
