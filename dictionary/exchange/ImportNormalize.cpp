@@ -93,6 +93,15 @@ void LimitText(QString& text, int maxBytes)
 
 } // namespace
 
+bool UnifyImportRowChars(QString& Row)
+{
+    constexpr QChar inner(0x88E1), lining(0x88CF);   // 裡, 裏
+    if (!Row.contains(inner))
+        return false;
+    Row.replace(inner, lining);
+    return true;
+}
+
 QString NormalizePunctuation(const QString& Text)
 {
     static const std::pair<QString, QString> replacements[] = {

@@ -8,6 +8,9 @@
 #include "dictionary/store/DictionaryTypes.h"
 
 void NormalizeImportWord(TChinWordData& Word);
+// The import reads 裡 as 裏 throughout a row, before it sorts the rows:
+// lines that differ only there are one entry to it. True when Row changed.
+bool UnifyImportRowChars(QString& Row);
 // Dots, hyphens and ellipses in their one form ("..." and "……" to "…",
 // "- " to "-").
 QString NormalizePunctuation(const QString& Text);
