@@ -285,10 +285,15 @@ public:
                             bool Html);
     void GetDefinitions(int Entry, int Language, QString& Text);
     void GetDefinitionsHtml(int Entry, int Language, QString& Text);
+    // The first definition of Language that says something of its own
+    // (HasDefinitionLetter once shortened), else the first one; empty when
+    // the entry has none in Language.
     void GetFirstDefinition(int Entry, int Language, QString& Text);
     // The first definition of Language that shortening (ShortenDefinition)
-    // leaves something of, shortened; else the first one whole; empty
-    // when the entry has none in Language.
+    // leaves something of its own in, shortened; else the first that is
+    // all label, whole; else the first that shortening leaves something
+    // of, shortened (it only names another word); else the first one
+    // whole; empty when the entry has none in Language.
     void GetFirstShortDefinition(int Entry, int Language, QString& Text);
     // The first definition labelled "suff"; empty when that label is unknown.
     void GetSuffixDefinition(int Entry, int Language, QString& Text);

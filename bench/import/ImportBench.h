@@ -8,6 +8,7 @@
 
 #include "bench/segmentation/CedictCorpus.h"
 #include "dictionary/DictionaryClass.h"
+#include "dictionary/annotation/DefinitionText.h"
 #include "dictionary/chardata/CharDataModule.h"
 #include "dictionary/patterns/ChinesePatterns.h"
 #include "document/BWDocuments.h"
@@ -58,6 +59,31 @@ inline int CountEmptyDefinitions(TBWDocument& Doc)
         QString definitions;
         dict.GetDefinitions(w->Data.EntryID, english, definitions);
         count += definitions.isEmpty() ? 0 : 1;
+    }
+    return count;
+}
+
+// The words of Doc whose shown English definition is not empty but holds
+// no letter of the language (it only names another word, "这里" for
+// 这里); WithRealOne counts those among them whose entry has a definition
+// that does.
+inline int CountLetterlessDefinitions(TBWDocument& Doc, int& WithRealOne)
+{
+    TDictionary& dict = *GetDictionary();
+    const int english = 1;
+    int count = 0;
+    WithRealOne = 0;
+    for (const TBWWord* w : Doc.Words) {
+        const QString shown = w->GetDefinition(1);
+        if (shown.isEmpty() || HasDefinitionLetter(shown) || !dict.IsValidEntry(w->Data.EntryID))
+            continue;
+        ++count;
+        for (const TExistingDefRec& def : dict.ListEntryDefinitions(w->Data.EntryID)) {
+            if (def.Language == english && HasDefinitionLetter(ShortDefinitionOrWhole(dict.DefTextAt(def.Offset)))) {
+                ++WithRealOne;
+                break;
+            }
+        }
     }
     return count;
 }

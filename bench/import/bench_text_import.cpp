@@ -7,7 +7,10 @@
 //   one piece and a part at a time as a long paste imports it;
 // - the same import with short definitions, as the settings have them by
 //   default: the count of words that show an empty definition while their
-//   entry has one (empty_definitions, to be 0);
+//   entry has one (empty_definitions, to be 0), the words that show a
+//   definition without a letter of its language, only another word
+//   (letterless_definitions), and those of them whose entry has a real one
+//   (with_real_definition, to be 0);
 // - long runs of shipped headwords without punctuation, 10,000 to 1,000,000
 //   characters: segmentation alone, linear in the length;
 // - hard runs: single runs that offer many tilings.
@@ -61,16 +64,21 @@ void BM_EmptyDefinitions(benchmark::State& state)
     GetOptions()->TrimDefinitions = true;
     int empty = 0;
     int words = 0;
+    int letterless = 0;
+    int withReal = 0;
     for (auto _ : state) {
         TBWDocument& doc = bench::NewImportDocument();
         doc.ImportText(Corpus, wdIgnoreAuto);
         doc.RefreshAllWordFields();
         words = doc.Words.Count();
         empty = bench::CountEmptyDefinitions(doc);
+        letterless = bench::CountLetterlessDefinitions(doc, withReal);
     }
     GetOptions()->TrimDefinitions = trim;
     state.counters["words"] = double(words);
     state.counters["empty_definitions"] = double(empty);
+    state.counters["letterless_definitions"] = double(letterless);
+    state.counters["with_real_definition"] = double(withReal);
 }
 BENCHMARK(BM_EmptyDefinitions)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -41,9 +41,48 @@ void TDictionary::GetDefinitionsHtml(int Entry, int Language, QString& Text)
     ComposeDefinitions(Entry, Language, Text, -1, false, 999, true);
 }
 
+namespace {
+
+// How well a definition serves as the one a word shows, 0 best: one that
+// says something once shortened; one that is all label ("(negative
+// prefix)"), shown whole; one that only names another word; an empty one.
+// Shown is the text a word shows of it.
+int ShownDefinitionRank(const QString& text, QString& shown)
+{
+    ShortenDefinition(text, false, shown);
+    if (HasDefinitionLetter(shown))
+        return 0;
+    if (shown.isEmpty() && HasDefinitionLetter(text)) {
+        shown = text;
+        return 1;
+    }
+    if (!shown.isEmpty())
+        return 2;
+    shown = text;
+    return 3;
+}
+
+}  // namespace
+
 void TDictionary::GetFirstDefinition(int Entry, int Language, QString& Text)
 {
-    ComposeDefinitions(Entry, Language, Text, -1, false, 1, false);
+    // A definition that only names another word gives way to a real one.
+    Text.clear();
+    if (!IsValidEntry(Entry))
+        return;
+    bool first = true;
+    for (const TExistingDefRec& def : ListEntryDefinitions(Entry)) {
+        if (def.Language != Language)
+            continue;
+        const QString text = DefTextAt(def.Offset);
+        if (HasDefinitionLetter(ShortDefinitionOrWhole(text))) {
+            Text = text;
+            return;
+        }
+        if (first)
+            Text = text;
+        first = false;
+    }
 }
 
 void TDictionary::GetFirstShortDefinition(int Entry, int Language, QString& Text)
@@ -51,18 +90,19 @@ void TDictionary::GetFirstShortDefinition(int Entry, int Language, QString& Text
     Text.clear();
     if (!IsValidEntry(Entry))
         return;
-    QString first;
+    int best = 4;
     for (const TExistingDefRec& def : ListEntryDefinitions(Entry)) {
         if (def.Language != Language)
             continue;
-        const QString text = DefTextAt(def.Offset);
-        ShortenDefinition(text, false, Text);
-        if (!Text.isEmpty())
+        QString shown;
+        const int rank = ShownDefinitionRank(DefTextAt(def.Offset), shown);
+        if (rank < best) {
+            best = rank;
+            Text = shown;
+        }
+        if (best == 0)
             return;
-        if (first.isNull())
-            first = text;
     }
-    Text = first;
 }
 
 void TDictionary::GetSuffixDefinition(int Entry, int Language, QString& Text)

@@ -100,6 +100,15 @@ QString ShortDefinitionOrWhole(const QString& Text)
     return shortened.isEmpty() ? Text : shortened;
 }
 
+bool HasDefinitionLetter(const QString& Text)
+{
+    for (QChar ch : Text) {
+        if (ch.isLetter() && ch.script() != QChar::Script_Han)
+            return true;
+    }
+    return false;
+}
+
 bool IsBlankDefinition(const QString& Text)
 {
     return Text.isEmpty() || Text == u"-" || Text == u" ";

@@ -13,5 +13,10 @@ void ShortenDefinition(const QString& Text, bool Dedupe, QString& Result);
 // prefix)") is kept rather than emptied.
 QString ShortDefinitionOrWhole(const QString& Text);
 
+// Whether Text holds a letter of a definition language: a letter that is
+// no Chinese character. A definition without one, once shortened, only
+// names another word ("(variant) 这里 (這裏, zhèlǐ)" leaves "这里").
+bool HasDefinitionLetter(const QString& Text);
+
 // Empty, "-" or a single space.
 bool IsBlankDefinition(const QString& Text);

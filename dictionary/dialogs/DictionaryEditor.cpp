@@ -272,7 +272,9 @@ void TfrmDictionary::SetFormView(int View_, bool ShowAllFields_, bool HideDefini
                 chain.append(child);
         }
     }
-    chain << cboLevel << edtFrequency << sgDefs << btnOK << btnCancel;
+    // The definitions' buttons belong with the grid, before OK and Cancel.
+    chain << cboLevel << edtFrequency << sgDefs << Grid->btnDefAdd << Grid->btnDefUp << Grid->btnDefDown
+          << Grid->btnDefDel << btnOK << btnCancel;
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
     // Only the typed character box is editable.

@@ -72,6 +72,9 @@ public:
     // The word and definitions OK would store (steps 1-6 of the save).
     TChinWordData WordFromFields();
     TDefsDataArray DefinitionsFromGrid();
+    // Why the dictionary would refuse the word or a definition in the
+    // fields, checked as the import checks them; empty when it takes them.
+    QString RefusalOfFields();
 
     void LoadEntryFields(const QString& Simplified, const QString& Traditional, quint8 View_,
                          const QString& Cantonese, const QString& Pinyin);

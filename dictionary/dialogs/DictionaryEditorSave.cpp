@@ -10,6 +10,9 @@
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/DictionaryEditor.h"
 #include "dictionary/dialogs/EntryDefsGrid.h"
+#include "dictionary/exchange/DictTextFormat.h"
+#include "dictionary/exchange/ImportNormalize.h"
+#include "dictionary/exchange/RowRejections.h"
 #include "dictionary/orders/DefinitionSortKey.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/text/CharClasses.h"
@@ -115,8 +118,45 @@ bool TfrmDictionary::SaveEntry()
     return true;
 }
 
+namespace {
+
+// The start of a long text, enough to recognise it in a message.
+QString TextStart(const QString& text)
+{
+    constexpr int shown = 40;
+    return text.size() > shown ? text.left(shown) + QChar(0x2026) : text;
+}
+
+}  // namespace
+
+QString TfrmDictionary::RefusalOfFields()
+{
+    // The import's own checks: what they refuse, an export of the entry
+    // could not bring back, and what the store would cut is lost.
+    TRowRejection rejection = rrOther;
+    if (!ImportAcceptsWord(WordFromFields(), rejection))
+        return _("The word \"%1\" cannot be stored: %2.").arg(TypedBox()->text(), RowRejectionName(rejection));
+    for (const TDefsData& def : DefinitionsFromGrid()) {
+        if (!DefinitionFitsStore(def)) {
+            return _("The definition \"%1\" cannot be stored: the dictionary keeps at most %2 bytes of a "
+                     "definition and %3 bytes of its notes.")
+                .arg(TextStart(def.Text.trimmed()))
+                .arg(MaxImportDefinitionBytes)
+                .arg(MaxImportNotesBytes);
+        }
+    }
+    return QString();
+}
+
 void TfrmDictionary::btnOKClick()
 {
+    Grid->EndEdit();
+    // A refused entry keeps the editor open, to be mended or cancelled.
+    const QString refusal = RefusalOfFields();
+    if (!refusal.isEmpty()) {
+        ShowMessageBox(this, refusal, windowTitle(), mbOk | mbIconWarning);
+        return;
+    }
     SaveEntry();
     accept();
 }

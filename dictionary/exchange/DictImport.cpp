@@ -245,10 +245,8 @@ void TDictImport::SortRows(bool Traditional, QChar Separator)
     TDictionary* dict = GetDictionary();
     for (int i = 0; i < Rows.Count(); ++i) {
         QString row = Rows.Strings(i);
-        if (row.contains(QChar(0x88E1))) {
-            row.replace(QChar(0x88E1), QChar(0x88CF));
+        if (UnifyImportRowChars(row))
             Rows.SetStrings(i, row);
-        }
         Rows.SetObjects(i, dict->LowestRankOfHeadword(row, Traditional));
     }
     const QList<int> order = Rows.CustomSort([Separator](const TStringList& list, int i, int j) {

@@ -83,15 +83,29 @@ bool CleanEnglishDefinition(QString& text)
     return true;
 }
 
+bool FitsBytes(const QString& trimmed, int maxBytes)
+{
+    // Three bytes at most per UTF-16 unit: shorter texts need no count.
+    return trimmed.size() * 3 <= maxBytes || trimmed.toUtf8().size() <= maxBytes;
+}
+
 void LimitText(QString& text, int maxBytes)
 {
     text = text.trimmed();
-    // Three bytes at most per UTF-16 unit: shorter texts need no look.
-    if (text.size() * 3 > maxBytes)
+    if (!FitsBytes(text, maxBytes))
         text = QString::fromUtf8(RecordLayout::CutUtf8(text.toUtf8(), maxBytes));
 }
 
 } // namespace
+
+bool UnifyImportRowChars(QString& Row)
+{
+    constexpr QChar inner(0x88E1), lining(0x88CF);   // 裡, 裏
+    if (!Row.contains(inner))
+        return false;
+    Row.replace(inner, lining);
+    return true;
+}
 
 QString NormalizePunctuation(const QString& Text)
 {
@@ -188,4 +202,10 @@ void LimitImportDefinitions(TDefsDataArray& Defs)
         LimitText(def.Text, MaxImportDefinitionBytes);
         LimitText(def.Notes, MaxImportNotesBytes);
     }
+}
+
+bool DefinitionFitsStore(const TDefsData& Def)
+{
+    return FitsBytes(Def.Text.trimmed(), MaxImportDefinitionBytes)
+           && FitsBytes(Def.Notes.trimmed(), MaxImportNotesBytes);
 }

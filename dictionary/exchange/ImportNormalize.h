@@ -8,6 +8,9 @@
 #include "dictionary/store/DictionaryTypes.h"
 
 void NormalizeImportWord(TChinWordData& Word);
+// The import reads 裡 as 裏 throughout a row, before it sorts the rows:
+// lines that differ only there are one entry to it. True when Row changed.
+bool UnifyImportRowChars(QString& Row);
 // Dots, hyphens and ellipses in their one form ("..." and "……" to "…",
 // "- " to "-").
 QString NormalizePunctuation(const QString& Text);
@@ -26,3 +29,7 @@ void CleanImportDefinitions(TDefsDataArray& Defs, quint8 LanguageKind);
 // Trims each definition's text and notes and cuts them to what the store
 // keeps (200 and 1,000 bytes of UTF-8), at a character boundary.
 void LimitImportDefinitions(TDefsDataArray& Defs);
+// Whether LimitImportDefinitions leaves the definition whole: its trimmed
+// text and notes fit in what the store keeps. The Dictionary Editor
+// refuses a definition that does not, rather than store it cut.
+bool DefinitionFitsStore(const TDefsData& Def);

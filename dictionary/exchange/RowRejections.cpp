@@ -48,17 +48,32 @@ TRowRejection ClassifyRow(const QString& Row, TImportRowParser Parser, const TDi
     TDefsDataArray defs;
     if (!Parser(Row, word, defs, Columns, 1))
         return rrParse;
+    TRowRejection rejection = rrOther;
+    ImportAcceptsWord(word, rejection);
+    return rejection;
+}
+
+bool ImportAcceptsWord(const TChinWordData& Word, TRowRejection& Rejection)
+{
+    if (HasSurrogate(Word.Simplified) || HasSurrogate(Word.Traditional)) {
+        Rejection = rrOutsideBmp;
+        return false;
+    }
+    TChinWordData word = Word;
     NormalizeImportWord(word);
     switch (WordRejection(word)) {
+    case wrAccepted: return true;
     case wrSpaceInHeadword:
     case wrTooLong:
     case wrMissingTexts:
-    case wrLengthMismatch: return rrLength;
-    case wrVariantChar: return rrVariantForm;
-    case wrExcludedChar: return rrExcludedChar;
-    case wrUnknownSyllable: return rrUnknownSyllable;
+    case wrLengthMismatch: Rejection = rrLength; break;
+    case wrVariantChar: Rejection = rrVariantForm; break;
+    case wrExcludedChar: Rejection = rrExcludedChar; break;
+    case wrUnknownSyllable: Rejection = rrUnknownSyllable; break;
     case wrOtherScript:
-        return HasChineseChar(word.Simplified + word.Traditional) ? rrScriptMismatch : rrNoChineseChar;
-    default: return rrOther;
+        Rejection = HasChineseChar(word.Simplified + word.Traditional) ? rrScriptMismatch : rrNoChineseChar;
+        break;
+    default: Rejection = rrOther; break;
     }
+    return false;
 }

@@ -23,3 +23,8 @@ enum TRowRejection {
 // The reason in a few words, for a report.
 QString RowRejectionName(TRowRejection Rejection);
 TRowRejection ClassifyRow(const QString& Row, TImportRowParser Parser, const TDictTextColumns& Columns);
+// Whether the import would take Word as it takes a row's word (after its
+// normalisation); Rejection names the first check it fails. The Dictionary
+// Editor checks a word by this before it stores it, so that it stores
+// nothing an export of it could not bring back.
+bool ImportAcceptsWord(const TChinWordData& Word, TRowRejection& Rejection);

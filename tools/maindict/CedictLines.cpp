@@ -55,7 +55,10 @@ bool ReadCedictLine(const QString& Text, TCedictLine& Line)
     Line.Text = Text;
     TChinWordData word;
     TDefsDataArray defs;
-    if (!ParseCedictRow(Text, word, defs, TDictTextColumns(), EnglishLanguage))
+    // The key is the entry the import makes of the line, which reads 裡 as 裏.
+    QString unified = Text;
+    UnifyImportRowChars(unified);
+    if (!ParseCedictRow(unified, word, defs, TDictTextColumns(), EnglishLanguage))
         return false;
     Line.IsEntry = true;
     const qsizetype definitions = ReadingEnd(Text) + 1;

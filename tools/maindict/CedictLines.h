@@ -17,8 +17,9 @@ struct TCedictLine {
     QString Simplified;
     QString Pinyin;            // between the brackets, as written
     QStringList Definitions;   // between the slashes, as written
-    // Simplified, traditional and Pinyin after the import's normalisation,
-    // TAB-separated: lines with one key are one entry to the import.
+    // Simplified, traditional and Pinyin after the import's normalisation
+    // (裡 read as 裏 with it), TAB-separated: lines with one key are one
+    // entry to the import.
     QString Key;
     QString NormalizedTraditional;
     QString NormalizedSimplified;

@@ -165,7 +165,7 @@ QString PrepareCedictText(const QString& Cedict, TCedictPreparation& Report)
 {
     Report = TCedictPreparation();
     QList<TCedictLine> lines = ReadLines(Cedict, Report);
-    Report.TwinsMerged = MergeCedictTwins(lines, Report.TwinExamples);
+    Report.TwinsMerged = MergeCedictTwins(lines, Report.TwinExamples, Report.ReferencesToItself);
     for (TCedictLine& line : lines) {
         if (!line.IsEntry || line.LeftOut)
             continue;
@@ -215,8 +215,9 @@ QString FormatCedictPreparation(const TCedictPreparation& Report)
     }
     if (!Report.LeftOutExamples.isEmpty())
         text += QStringLiteral("  left out%1\n").arg(JoinedExamples(Report.LeftOutExamples));
-    text += QStringLiteral("  lines merged into a twin: %1%2\n")
+    text += QStringLiteral("  lines merged into a twin: %1, references to the entry itself dropped: %2%3\n")
                 .arg(Report.TwinsMerged)
+                .arg(Report.ReferencesToItself)
                 .arg(JoinedExamples(Report.TwinExamples));
     return text;
 }

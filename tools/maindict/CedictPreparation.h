@@ -41,6 +41,7 @@ struct TCedictPreparation {
     QMap<QString, int> RescuedByLabel;   // definitions written with each label
     int LeftOut[clLeftOutCount] = {};
     int TwinsMerged = 0;            // lines merged into an earlier one
+    int ReferencesToItself = 0;     // definitions of merged lines that named their own entry, dropped
     // The first few of each.
     QStringList ReferenceExamples;
     QStringList RescueExamples;

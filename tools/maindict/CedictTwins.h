@@ -1,7 +1,7 @@
 #pragma once
 // CC-CEDICT lines the import would store as one entry twice. Its variant
 // normalisation (NormalizeImportWord: 兇 becomes 凶, 爲 為, 綫 線 ... in the
-// traditional headword) makes some lines alike that the import has sorted
+// traditional headword, and 裡 read as 裏 in the whole row) makes some lines alike that the import has sorted
 // apart; the import finds an entry stored earlier in the same run only when
 // the entries stored since its lookup orders were last built end with it
 // (see FindEntry), so such a pair can end up as two entries. Merged here
@@ -16,5 +16,7 @@
 // the normalised headwords and the later line's definitions it does not
 // have yet, in order; the later line is left out. The number of lines
 // merged; the first few merged lines ("凶 凶 [xiong1]: 2 lines") are added
-// to Examples.
-int MergeCedictTwins(QList<TCedictLine>& Lines, QStringList& Examples);
+// to Examples. A variant line's cross-reference to its twin
+// ("variant of 這裡|这里[zhe4 li3]") then names the merged entry itself:
+// such definitions are dropped, their number given in ReferencesToItself.
+int MergeCedictTwins(QList<TCedictLine>& Lines, QStringList& Examples, int& ReferencesToItself);

@@ -1,6 +1,7 @@
 // The Dictionary Editor on the small character tables and a small
 // dictionary, filled without being shown; the modal runs close themselves
 // from a timer and message boxes are scripted.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include "tests/support/DictionaryFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -553,4 +555,40 @@ TEST_F(DictionaryEditor, PasteGoesIntoTheTypedBoxARightClickChose)
     rightClick(form->edtChinSimp);
     form->pmRomEditPopup();
     EXPECT_FALSE(form->pmiPaste->isEnabled());
+}
+
+// Tab, pressed through the whole shown dialog, reaches the definitions'
+// buttons with the grid, before OK and Cancel, in every layout.
+TEST_F(DictionaryEditor, TabReachesTheDefinitionButtonsBeforeOKAndCancel)
+{
+    const struct {
+        quint8 View;
+        bool AllFields;
+        QStringList Header;
+    } cases[] = {
+        {evMandarinSimplified, false, {u"edtChinSimp"_qs, u"btnEditSimp"_qs, u"edtMand"_qs, u"btnEditMand"_qs}},
+        {evCantonese, true,
+         {u"edtChinTrad"_qs, u"btnEditTrad"_qs, u"edtCant"_qs, u"btnEditCant"_qs, u"edtMand"_qs,
+          u"btnEditMand"_qs, u"edtChinSimp"_qs, u"btnEditSimp"_qs, u"cboLevel"_qs, u"edtFrequency"_qs}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.View));
+        form->OpenEntry(0, 0, u"here"_qs, QString(), u"这里"_qs, c.View);
+        form->SetFormView(c.View, c.AllFields, false);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(WaitFor([this] { return form->isActiveWindow(); }, 5000));
+        form->TypedBox()->setFocus();
+        QStringList reached{QApplication::focusWidget()->objectName()};
+        for (int press = 0; press < 20; ++press) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+            if (QApplication::focusWidget() == form->TypedBox())
+                break;
+            reached << QApplication::focusWidget()->objectName();
+        }
+        const QStringList expected = c.Header + QStringList{u"sgDefs"_qs, u"btnDefAdd"_qs, u"btnOK"_qs, u"btnCancel"_qs};
+        EXPECT_EQ(reached, expected);
+    }
+    form->hide();
 }

@@ -20,6 +20,20 @@ protected:
         });
         AddSuffixLabel();
     }
+
+    // The first definition each word of Text shows once imported, with
+    // short definitions on or off.
+    QStringList ShownDefinitions(const QString& Text, bool Trim)
+    {
+        GetOptions()->TrimDefinitions = Trim;
+        Doc().Words.Clear();
+        Doc().ImportText(Text, wdIgnoreAuto);
+        Doc().RefreshAllWordFields();
+        QStringList definitions;
+        for (const TBWWord* word : Doc().Words)
+            definitions.append(word->GetDefinition(1));
+        return definitions;
+    }
 };
 
 }  // namespace
@@ -95,16 +109,29 @@ TEST_F(WordAnnotationTest, AnImportedWordNeverShowsAnEmptyDefinitionItsEntryHas)
         {true, {u"to look"_s, u"not"_s, u"very"_s, u"(question tag)"_s}},
         {false, {u"to look"_s, u"(negative prefix)"_s, u"(adverb of degree)"_s, u"(question tag)"_s}},
     };
-    for (const auto& c : cases) {
-        GetOptions()->TrimDefinitions = c.Trim;
-        Doc().Words.Clear();
-        Doc().ImportText(u"看不很吗"_s, wdIgnoreAuto);
-        Doc().RefreshAllWordFields();
-        QStringList definitions;
-        for (const TBWWord* word : Doc().Words)
-            definitions.append(word->GetDefinition(1));
-        EXPECT_EQ(definitions, c.Definitions) << c.Trim;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownDefinitions(u"看不很吗"_s, c.Trim), c.Definitions) << c.Trim;
+}
+
+// A definition that only names another word gives way to the entry's real
+// one; with nothing else, the word still shows it.
+TEST_F(WordAnnotationTest, AnImportedWordShowsARealDefinitionBeforeOneThatOnlyNamesAWord)
+{
+    FillDictionary({
+        {u"这里"_s, u"這裏"_s, u"zhe4 li3"_s, u"ze2 leoi5"_s,
+         {Def(u"(variant) 这里 (這裏, zhèlǐ)"_s), Def(u"here"_s)}},
+        {u"里"_s, u"里"_s, u"li3"_s, u"lei5"_s, {Def(u"里"_s), Def(u"(negative prefix)"_s), Def(u"li"_s)}},
+        {u"孤负"_s, u"孤負"_s, u"gu1 fu4"_s, u"gu1 fu6"_s, {Def(u"(variant) 辜负 (gūfù)"_s)}},
+    });
+    const struct {
+        bool Trim;
+        QStringList Definitions;
+    } cases[] = {
+        {true, {u"here"_s, u"li"_s, u"辜负"_s}},
+        {false, {u"here"_s, u"(negative prefix)"_s, u"(variant) 辜负 (gūfù)"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownDefinitions(u"这里里孤负"_s, c.Trim), c.Definitions) << c.Trim;
 }
 
 TEST_F(WordAnnotationTest, SecondSchemeDecidesWhetherAReadingIsReplaced)

@@ -175,3 +175,24 @@ TEST(CedictPreparation, DefinitionMeasuredAsTheImportStoresIt)
     EXPECT_EQ(prepared, u"長 长 [chang2] /(lit.) "_s + QString(165, u'a') + u" see 啰苏/\n"_s);
     EXPECT_EQ(report.References.Shortened, 1);
 }
+
+// The import reads 裡 as 裏: lines that differ only there are one entry,
+// and the variant line's reference to its twin would name that entry
+// itself. Joined, the line keeps the real definitions alone.
+TEST(CedictPreparation, JoinedVariantLinesDropTheirReferencesToThemselves)
+{
+    const QString cedict = u"這裏 这里 [zhe4 li3] /variant of 這裡|这里[zhe4 li3]/\n"
+                           u"這裡 这里 [zhe4 li3] /here/\n"
+                           u"裏 里 [li3] /variant of 裡|里[li3]/\n"
+                           u"裡 里 [li3] /lining/interior/also written 裏|里[li3]/\n"
+                           u"里 里 [li3] /li (unit of length)/see also 裏|里[li3]/\n"_s;
+    TCedictPreparation report;
+    const QString prepared = PrepareCedictText(cedict, report);
+    EXPECT_EQ(prepared, u"這裏 这里 [zhe4 li3] /here/\n"
+                        u"裏 里 [li3] /lining/interior/\n"
+                        u"里 里 [li3] /li (unit of length)/see also 里 (裏, lǐ)/\n"_s);
+    EXPECT_EQ(report.TwinsMerged, 2);
+    EXPECT_EQ(report.ReferencesToItself, 3);
+    TCedictPreparation again;
+    EXPECT_EQ(PrepareCedictText(prepared, again), prepared);
+}
