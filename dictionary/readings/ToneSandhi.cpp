@@ -63,7 +63,7 @@ public:
 
     // Tones as spoken: 一 before a fourth tone (or 个 read neutral) and
     // 不 before a fourth tone rise, 一 before any other tone falls. The
-    // following tone is always read from the unchanged reading.
+    // following tone is always that of the unchanged syllable.
     void Speak()
     {
         const int n = Headword.size();
@@ -74,7 +74,8 @@ public:
         for (int k = n - 2; k >= 0; --k) {
             if (k > 0 && Headword[k - 1] == Di)
                 continue;
-            const QChar next = k + 1 < Syllables.size() ? ToneOf(Syllables[k + 1]) : QChar();
+            const QChar next =
+                k + 1 < Syllables.size() ? ToneBeforeChange(Headword[k + 1], ToneOf(Syllables[k + 1])) : QChar();
             if (Headword[k] == Yi && SyllableIs(k, u"yi1")) {
                 const bool countWord = Headword[k + 1] == Ge || Headword[k + 1] == GeTrad;
                 SetTone(k, next == u'4' || (next == u'5' && countWord) ? u'2' : u'4');
@@ -137,6 +138,15 @@ bool HasToneChangingChar(QStringView Headword)
     // A plain loop: headwords have a few units, and the Pinyin order asks
     // this of every entry.
     return std::any_of(Headword.begin(), Headword.end(), [](QChar c) { return c == Yi || c == Bu; });
+}
+
+QChar ToneBeforeChange(QChar Character, QChar Tone)
+{
+    if (Character == Yi && (Tone == u'2' || Tone == u'4'))
+        return u'1';
+    if (Character == Bu && Tone == u'2')
+        return u'4';
+    return Tone;
 }
 
 void ApplyToneSandhi(const QString& Pinyin, const QString& Headword, int Mode, QString& Text)

@@ -15,5 +15,11 @@ void ApplyToneSandhi(const QString& Pinyin, const QString& Headword, int Mode, Q
 // Whether the headword holds 一 or 不, the characters whose tones change.
 bool HasToneChangingChar(QStringView Headword);
 
+// The tone digit a syllable of Character had before any tone change: 一
+// counts as first and 不 as fourth whatever they read now, so that a change
+// decided from it comes out the same when it is decided again. Any other
+// tone is returned as it stands.
+QChar ToneBeforeChange(QChar Character, QChar Tone);
+
 // The tone digits (1..5) of the syllables of an entry, 0 where unknown.
 using TPinyinTones = std::array<quint8, 10>;

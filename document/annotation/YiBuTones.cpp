@@ -1,5 +1,7 @@
 // The tones of 一 and 不: inside a word by the tone-change rules of the
 // dictionary, across words by the tone of the next word's first syllable.
+// Every change is decided from the tones the syllables had before any
+// change, so running the pass again changes nothing.
 #include "dictionary/readings/ToneSandhi.h"
 #include "document/BWDocuments.h"
 #include "document/annotation/PassStarts.h"
@@ -16,7 +18,10 @@ QChar CrossWordTone(const TBWWord& Word, const TBWWord* Previous, const TBWWord&
 {
     const QString& main = Word.GetMainText();
     const QString reading = Word.Data.MandarinReading.toLower();
-    const QChar t = FirstNumberChar(Next.Data.MandarinReading);
+    // The next word's 一 or 不 may have changed its tone already.
+    const QString& nextMain = Next.GetMainText();
+    const QChar t = ToneBeforeChange(nextMain.isEmpty() ? QChar() : nextMain.front(),
+                                     FirstNumberChar(Next.Data.MandarinReading));
     if (main.back() == u'一') {
         if (!reading.endsWith(u"yi1") && !reading.endsWith(u"yi2") && !reading.endsWith(u"yi4"))
             return QChar();
@@ -46,18 +51,20 @@ void AdjustYiBuOf(TBWDocument& Document, int i, int Last, bool All)
     // Only 一 and 不 change their tones, here and across words.
     const qint8 mode = Document.YiBuAdjustments;
     if (mode > 0 && HasToneChangingChar(word.GetMainText()) && word.HasChineseText()) {
+        const QString before = word.Data.MandarinReading;
         QString reading;
-        ApplyToneSandhi(word.Data.MandarinReading, word.GetMainText(), mode, reading);
-        word.SetMandarinReading(reading);
+        ApplyToneSandhi(before, word.GetMainText(), mode, reading);
         const TBWWord* next = i < Last ? Document.Words.GetItem(i + 1) : nullptr;
         if (mode == 1 && next && next->HasChineseText() && word.Data.TrailingText.isEmpty()
             && next->Data.LeadingText.isEmpty()) {
             const QChar tone = CrossWordTone(word, i > 0 ? Document.Words.GetItem(i - 1) : nullptr, *next);
-            if (!tone.isNull() && reading.back() != tone) {
+            if (!tone.isNull() && !reading.isEmpty())
                 reading.back() = tone;
-                word.SetMandarinReading(reading);
-            }
         }
+        // Only a reading that differs is set: a word left as it was is no
+        // change of the document (a layout or an export runs this pass).
+        if (reading != before)
+            word.SetMandarinReading(reading);
     }
     word.SetYiBuPending(false);
 }

@@ -25,6 +25,24 @@ void JoinMainTexts(TBWWord& First, const TBWWord& Second, bool AsSuffix)
     }
 }
 
+// The readings of the two words as they stand, joined syllable after
+// syllable; empty where either word has none in that language.
+struct TJoinedReadings {
+    QString Mandarin;
+    QString Cantonese;
+};
+
+QString JoinReadings(const QString& First, const QString& Second)
+{
+    return First.isEmpty() || Second.isEmpty() ? QString() : First + u' ' + Second;
+}
+
+TJoinedReadings JoinedReadingsOf(const TBWWord& First, const TBWWord& Second)
+{
+    return {JoinReadings(First.Data.MandarinReading, Second.Data.MandarinReading),
+            JoinReadings(First.Data.CantoneseReading, Second.Data.CantoneseReading)};
+}
+
 }   // namespace
 
 bool TBWDocument::MergeWords(int First, int Second, bool AsSuffix, bool UseMatchingWord)
@@ -39,7 +57,9 @@ bool TBWDocument::MergeWords(int First, int Second, bool AsSuffix, bool UseMatch
         return false;
 
     int removed = Second;
+    TJoinedReadings joined;
     if (firstMain && secondMain) {
+        joined = JoinedReadingsOf(*first, *second);
         JoinMainTexts(*first, *second, AsSuffix);
     } else if (!firstMain && !secondMain) {
         if (first->CanBackspace()) {
@@ -65,8 +85,16 @@ bool TBWDocument::MergeWords(int First, int Second, bool AsSuffix, bool UseMatch
     const int surviving = removed == Second ? First : Second;
     const int kept = surviving > removed ? surviving - 1 : surviving;
     if (!(UseMatchingWord && CopyFieldsFromMatchingWord(kept))) {
-        LookupWordEntry(kept, true);
-        RefreshWordFields(kept, true, false);
+        const bool found = LookupWordEntry(kept, true);
+        // Without an entry for the joined characters the word keeps the
+        // readings the parts had (the user may have chosen them); only a
+        // reading still missing is made from the characters.
+        const bool keepParts = !found && firstMain && secondMain;
+        if (keepParts) {
+            Words.GetItem(kept)->SetMandarinReading(joined.Mandarin);
+            Words.GetItem(kept)->SetCantoneseReading(joined.Cantonese);
+        }
+        RefreshWordFields(kept, !keepParts, false);
     }
     Words.GetItem(kept)->SetYiBuPending(true);
     AdjustYiBu(qMax(kept - 1, 0), qMin(kept + 1, Words.Count() - 1), true);

@@ -239,6 +239,8 @@ void TfrmDocViewer::pmiAutoFormatClick()
 
 void TfrmDocViewer::pmiAutonumberParsClick()
 {
+    // An undo step of its own: the bookmarks come and go with it.
+    TEditScope edit(*GetCurrentDocument());
     GetCurrentDocument()->AutoNumberParagraphs(true);
 }
 

@@ -1,11 +1,13 @@
 // The navigation and selection actions of the editor from two tables:
 // the caret commands of the page view (aclPreviewTree: their keys work
 // only while the view has the focus), and the window-wide ones of
-// aclDocViewForm (Find next, the Select commands). The Extend commands'
-// second keys (Shift and an arrow) are window-wide actions of their own
-// that even a cell editor leaves to the window, while Ctrl+A there still
-// selects the cell's text. Also the Home page's "Select" menu and the
-// "Go To" group's bookmark list.
+// aclDocViewForm (Find next, the Select commands). The word-wise Extend
+// commands' second keys (Shift+Left, Shift+Right) are window-wide actions
+// of their own that even a cell editor leaves to the window, while Ctrl+A
+// there still selects the cell's text. The line-wise ones (Shift+Up,
+// Shift+Down) are second keys of the page view alone: in the word grid
+// they are the grid's, one row a key. Also the Home page's "Select" menu
+// and the "Go To" group's bookmark list.
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -28,6 +30,8 @@ struct TCaretActionRow {
     TViewerCommand Handler;
     // A second key, window-wide: a second action runs the same handler.
     const char* WindowKey;
+    // A second key of the page view alone.
+    const char* PageKey = nullptr;
 };
 
 constexpr TCaretActionRow CaretActions[] = {
@@ -46,8 +50,9 @@ constexpr TCaretActionRow CaretActions[] = {
     {"actPrevExtendLeft", "Extend Left", "Ctrl+Shift+Left", &TfrmDocViewer::actPrevExtendLeftExecute, "Shift+Left"},
     {"actPrevExtendRight", "Extend Right", "Ctrl+Shift+Right", &TfrmDocViewer::actPrevExtendRightExecute,
      "Shift+Right"},
-    {"actPrevExtendUp", "Extend Up", "Ctrl+Shift+Up", &TfrmDocViewer::actPrevExtendUpExecute, "Shift+Up"},
-    {"actPrevExtendDown", "Extend Down", "Ctrl+Shift+Down", &TfrmDocViewer::actPrevExtendDownExecute, "Shift+Down"},
+    {"actPrevExtendUp", "Extend Up", "Ctrl+Shift+Up", &TfrmDocViewer::actPrevExtendUpExecute, nullptr, "Shift+Up"},
+    {"actPrevExtendDown", "Extend Down", "Ctrl+Shift+Down", &TfrmDocViewer::actPrevExtendDownExecute, nullptr,
+     "Shift+Down"},
     {"actPrevExtendLineStart", "Extend to Line Start", "Shift+Home", &TfrmDocViewer::actPrevExtendLineStartExecute,
      nullptr},
     {"actPrevExtendLineEnd", "Extend to Line End", "Shift+End", &TfrmDocViewer::actPrevExtendLineEndExecute, nullptr},
@@ -89,6 +94,8 @@ void TfrmDocViewer::SetUpNavigation()
     for (const TCaretActionRow& row : CaretActions) {
         const TViewerCommand handler = row.Handler;
         QAction* action = NewAction(this, QLatin1String(row.Name), row.Caption, row.Keys);
+        if (row.PageKey)
+            action->setShortcuts({action->shortcut(), QKeySequence(QLatin1String(row.PageKey))});
         aclPreviewTree.Add(action, [this, handler] { (this->*handler)(); }, {}, lstPreview);
         if (!row.WindowKey)
             continue;

@@ -201,6 +201,54 @@ TEST_F(PassesTest, YiBuTonesPerMode)
     }
 }
 
+// The tones are decided from each syllable's tone before any change, so a
+// second pass (a layout after an open, an export) changes nothing: the
+// readings a first pass gave, and those a file stores, stay as they are
+// and the document stays saved.
+TEST_F(PassesTest, YiBuTonesComeOutTheSameWhenThePassRunsAgain)
+{
+    const struct {
+        std::initializer_list<TW> Words;
+        const char16_t* Expected;   // the readings, joined by '|'
+    } cases[] = {
+        // 有一不乐: 一 before 不 (fourth) rises, 不 before 乐 rises.
+        {{{u"有"_s, u"you3"_s}, {u"一"_s, u"yi1"_s}, {u"不"_s, u"bu4"_s}, {u"乐"_s, u"le4"_s}},
+         u"you3|yi2|bu2|le4"},
+        // The same words as a file stores them after the first pass.
+        {{{u"有"_s, u"you3"_s}, {u"一"_s, u"yi2"_s}, {u"不"_s, u"bu2"_s}, {u"乐"_s, u"le4"_s}},
+         u"you3|yi2|bu2|le4"},
+        {{{u"下"_s, u"xia4"_s}, {u"一"_s, u"yi1"_s}, {u"不净"_s, u"bu4 jing4"_s}}, u"xia4|yi2|bu2 jing4"},
+        {{{u"下"_s, u"xia4"_s}, {u"一"_s, u"yi2"_s}, {u"不净"_s, u"bu2 jing4"_s}}, u"xia4|yi2|bu2 jing4"},
+        // 不 before 一 (first) keeps its fourth tone, before or after 一 changed.
+        {{{u"不"_s, u"bu4"_s}, {u"一"_s, u"yi1"_s}, {u"样"_s, u"yang4"_s}}, u"bu4|yi2|yang4"},
+        {{{u"不"_s, u"bu4"_s}, {u"一"_s, u"yi4"_s}, {u"般"_s, u"ban1"_s}}, u"bu4|yi4|ban1"},
+        {{{u"不一般"_s, u"bu4 yi1 ban1"_s}}, u"bu4 yi4 ban1"},
+        {{{u"不一般"_s, u"bu4 yi4 ban1"_s}}, u"bu4 yi4 ban1"},
+        {{{u"一"_s, u"yi1"_s}, {u"不是"_s, u"bu2 shi4"_s}}, u"yi2|bu2 shi4"},
+        {{{u"一"_s, u"yi1"_s}, {u"一"_s, u"yi1"_s}, {u"不"_s, u"bu2"_s}, {u"对"_s, u"dui4"_s}}, u"yi4|yi1|bu2|dui4"},
+    };
+    auto readings = [this] {
+        QStringList r;
+        for (const TBWWord* w : Doc().Words)
+            r << w->Data.MandarinReading;
+        return r.join(u'|');
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        Words(c.Words);
+        Doc().YiBuAdjustments = 1;
+        Doc().AdjustYiBu(0, -1, true);
+        EXPECT_EQ(readings(), QString::fromUtf16(c.Expected)) << "case " << row;
+        Doc().SetSaved(true);
+        for (TBWWord* w : Doc().Words)
+            w->SetYiBuPending(true);
+        Doc().AdjustYiBu(0, -1, false);
+        EXPECT_EQ(readings(), QString::fromUtf16(c.Expected)) << "case " << row << ", run again";
+        EXPECT_TRUE(Doc().Saved) << "case " << row;
+        ++row;
+    }
+}
+
 // The passes of an import share one walk that notes where each pass
 // starts; the joins remove words on the way, so the later passes must find
 // their words where the sweeps moved them. The shared walk gives what the

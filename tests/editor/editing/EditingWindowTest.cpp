@@ -1,6 +1,7 @@
 // The editing commands in the editor window: their actions, shortcuts and
 // update rules, the ribbon's groups and menus, the page view's menu, the
 // punctuation selector, the endings (refresh and snapshot) and undo.
+#include <QHeaderView>
 #include <QMenu>
 #include <functional>
 #include <QTableView>
@@ -464,6 +465,66 @@ TEST_F(EditingWindowTest, SplitThenMergeBackWithTheKeysKeepsTheAnnotation)
     EXPECT_EQ(W(0)->MandarinReading(), u"jin1 tian1"_s);
     EXPECT_EQ(W(0)->GetDefinition(1), u"today"_s);
     EXPECT_TRUE(W(0)->Data.Locked);
+}
+
+// Joined characters the dictionary has no entry for keep the readings
+// their parts had, the one the user chose included: 还 read huán and 钱
+// merged with Ctrl+M in the page view, 王 and 长江 selected in the word
+// grid and merged with the ribbon's button.
+TEST_F(EditingWindowTest, AMergeWithoutAnEntryKeepsThePartsReadings)
+{
+    FillDictionary({{u"帮"_s, u"幫"_s, u"bang1"_s, u"bong1"_s, {Def(u"help"_s)}},
+                    {u"妈妈"_s, u"媽媽"_s, u"ma1 ma5"_s, u"maa4 maa1"_s, {Def(u"mum"_s)}},
+                    {u"还"_s, u"還"_s, u"hai2"_s, u"waan4"_s, {Def(u"still"_s)}},
+                    {u"还"_s, u"還"_s, u"huan2"_s, u"waan4"_s, {Def(u"to give back"_s)}},
+                    {u"钱"_s, u"錢"_s, u"qian2"_s, u"cin4"_s, {Def(u"money"_s)}},
+                    {u"王"_s, u"王"_s, u"wang2"_s, u"wong4"_s, {Def(u"king"_s)}},
+                    {u"长江"_s, u"長江"_s, u"Chang2 Jiang1"_s, u"Coeng4 Gong1"_s, {Def(u"Yangtze"_s)}}});
+    Open({u"帮"_s, u"妈妈"_s, u"还"_s, u"钱"_s, u"王"_s, u"长江"_s});
+    Doc().RefreshAllWordFields();
+    // The reading chosen from the grid's list: the word locks itself.
+    W(2)->SetMandarinReading(u"huan2"_s);
+    W(2)->SetLocked(true);
+    const QStringList cantonese = {u"bong1"_s, u"maa4 maa1"_s, u"waan4"_s, u"cin4"_s, u"wong4"_s, u"Coeng4 Gong1"_s};
+    for (int i = 0; i < cantonese.size(); ++i)
+        W(i)->SetCantoneseReading(cantonese[i]);
+    Editor().show();
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    SelectAndUpdate(2, 3, 0);
+    Editor().lstPreview->setFocus();
+    QTest::keyClick(Editor().lstPreview, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(Render(), u"[帮] [妈妈] [还钱] [王] [长江]¶"_s);
+    EXPECT_EQ(W(2)->MandarinReading(), u"huan2 qian2"_s);
+    EXPECT_EQ(W(2)->CantoneseReading(), u"waan4 cin4"_s);
+    EXPECT_TRUE(W(2)->Data.Locked);
+
+    Editor().RefreshViews(-1, false, false);
+    QTableView* grid = Editor().grdDoc;
+    QHeaderView* rows = grid->verticalHeader();
+    grid->setFocus();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      QPoint(rows->width() / 2, rows->sectionViewportPosition(3) + rows->sectionSize(3) / 2));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(rows->width() / 2, rows->sectionViewportPosition(4) + rows->sectionSize(4) / 2));
+    ASSERT_EQ(Selection(), u"3-4/0"_s);
+    Editor().UpdateActionStates();
+    auto* merge = Editor().findChild<QToolButton*>(u"btnMergeWords"_s);
+    ASSERT_NE(merge, nullptr);
+    QTest::mouseClick(merge, Qt::LeftButton, {}, QPoint(4, merge->height() / 2));
+    ASSERT_EQ(Render(), u"[帮] [妈妈] [还钱] [王长江]¶"_s);
+    EXPECT_EQ(W(3)->MandarinReading(), u"wang2 Chang2 Jiang1"_s);
+    EXPECT_EQ(W(3)->CantoneseReading(), u"wong4 Coeng4 Gong1"_s);
+    // Where the dictionary has the joined characters, the word takes its
+    // entry's reading: 妈妈 split, one half's reading changed, merged back.
+    SelectAndUpdate(1, 1, 0);
+    Editor().lstPreview->setFocus();
+    QTest::keyClick(Editor().lstPreview, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    W(1)->SetMandarinReading(u"ma3"_s);
+    SelectAndUpdate(1, 2, 0);
+    QTest::keyClick(Editor().lstPreview, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(Render(), u"[帮] [妈妈] [还钱] [王长江]¶"_s);
+    EXPECT_EQ(W(1)->MandarinReading(), u"ma1 ma5"_s);
 }
 
 // Undo puts back the selection the undone edit started from, redo the one

@@ -283,3 +283,79 @@ TEST_F(ExportCommandsTest, PrintingNothingWritesNothing)
     EXPECT_EQ(boxes.Script().Shown().size(), 1);
     EXPECT_FALSE(QFile::exists(output));
 }
+
+// A document whose 一 and 不 read as spoken, as a paste leaves them (有一不乐
+// and 下一不净): opening it, laying it out, exporting it (a PDF cancelled
+// too) and saving it change no reading and leave it saved; opened again it
+// reads the same.
+TEST_F(ExportCommandsTest, OpeningLayingOutAndExportingLeaveTheTonesAndTheSavedMark)
+{
+    const QList<std::pair<QString, QString>> words = {
+        {u"有"_s, u"you3"_s}, {u"一"_s, u"yi2"_s}, {u"不"_s, u"bu2"_s},          {u"乐"_s, u"le4"_s},
+        {u"下"_s, u"xia4"_s}, {u"一"_s, u"yi2"_s}, {u"不净"_s, u"bu2 jing4"_s},
+    };
+    const QString path = Path(u"tones.bwdoc"_s);
+    {
+        TBWDocument file;
+        file.YiBuAdjustments = 1;
+        for (const auto& [main, reading] : words) {
+            auto* word = new TBWWord(&file.Words, nullptr);
+            word->SetSimplified(main);
+            word->SetMandarinReading(reading);
+            file.Words.Add(word);
+        }
+        file.Words.GetItem(3)->SetTrailingText(u"。"_s);
+        ASSERT_TRUE(file.SaveToFile(path, false, false, true, true, true));
+    }
+    auto readingsOf = [](const TBWDocument& doc) {
+        QStringList r;
+        for (const TBWWord* w : doc.Words)
+            r << w->Data.MandarinReading;
+        return r.join(u'|');
+    };
+    auto readings = [&] { return readingsOf(Doc()); };
+    const QString stored = u"you3|yi2|bu2|le4|xia4|yi2|bu2 jing4"_s;
+    auto open = [&] {
+        TScopedFileDialogScript dialogs({path});
+        TScopedMessageBoxScript boxes;
+        Trigger("actFileOpen");
+        ASSERT_EQ(Doc().FileName, path);
+        Editor().UpdateActionStates();
+    };
+    Editor().show();
+    open();
+    EXPECT_EQ(readings(), stored);
+    EXPECT_TRUE(Doc().Saved);
+    Doc().SetLayoutDirty(true);
+    Editor().RefreshViews(-1, false, false);
+    EXPECT_EQ(readings(), stored);
+    EXPECT_TRUE(Doc().Saved) << "laid out";
+    for (const char* action : {"actFileExportToPDF", "actFileExportToHTML", "actFileExportToDocx"}) {
+        TScopedFileDialogScript dialogs({Path(QLatin1String(action))});
+        TScopedMessageBoxScript boxes({idNo});
+        Trigger(action);
+        EXPECT_EQ(readings(), stored) << action;
+        EXPECT_TRUE(Doc().Saved) << action;
+    }
+    {
+        TScopedFileDialogScript dialogs({Path(u"cancelled.pdf"_s)});
+        TScopedMessageBoxScript boxes({idYes});
+        const TCancelSoon cancel;
+        Trigger("actFileExportToPDF");
+    }
+    EXPECT_EQ(readings(), stored);
+    EXPECT_TRUE(Doc().Saved) << "export cancelled";
+    // Saved, a new document, the file opened again: the same readings.
+    {
+        TScopedMessageBoxScript boxes;
+        Trigger("actFileSave");
+        TBWDocument saved;
+        ASSERT_TRUE(saved.LoadFromFile(path, true));
+        EXPECT_EQ(readingsOf(saved), stored);
+        Trigger("actFileNew");
+    }
+    EXPECT_EQ(Doc().Words.Count(), 0);
+    open();
+    EXPECT_EQ(readings(), stored);
+    EXPECT_TRUE(Doc().Saved);
+}

@@ -367,3 +367,52 @@ TEST_F(FormatWindowTest, TheLayoutPageFollowsTheSelectionAndThePageChange)
 }
 
 }  // namespace
+
+namespace {
+
+// Autonumber Paragraphs is an undo step of its own: Ctrl+Z takes its
+// bookmark away and leaves the superscript before it, Ctrl+Shift+Z brings
+// the bookmark back, and the file saved then holds it.
+TEST_F(FormatWindowTest, AutonumberParagraphsIsAnUndoStepOfItsOwn)
+{
+    Doc().Words[2]->SetSimplified(QStringLiteral("2"));   // the second paragraph's number
+    Doc().ClearRestorePoints(false);
+    Doc().AddRestorePoint();
+    Editor().show();
+    Editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    Select(2, 2);
+    Click("actSuperscript");
+    ASSERT_TRUE(Doc().Words[2]->Data.Superscript);
+    Editor().pmOutputOptions->popup(QPoint());
+    Action("pmiAutonumberPars")->trigger();
+    Editor().pmOutputOptions->hide();
+    // "superscript bookmark" of the numbered word.
+    auto state = [this] {
+        const TBWWord* word = Doc().Words[2];
+        return QStringLiteral("%1 %2").arg(word->Data.Superscript).arg(word->Range->BookmarkName);
+    };
+    EXPECT_EQ(state(), "1 Paragraph 2");
+    QWidget* view = Editor().lstPreview;
+    view->setFocus();
+    const struct {
+        Qt::KeyboardModifiers Keys;
+        const char* State;
+    } steps[] = {
+        {Qt::ControlModifier, "1 "},
+        {Qt::ControlModifier, "0 "},
+        {Qt::ControlModifier | Qt::ShiftModifier, "1 "},
+        {Qt::ControlModifier | Qt::ShiftModifier, "1 Paragraph 2"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(view, Qt::Key_Z, step.Keys);
+        EXPECT_EQ(state(), QLatin1String(step.State));
+    }
+    const QString path = m_files.filePath(QStringLiteral("numbered.bwdoc"));
+    TScopedFileDialogScript dialogs({path});
+    TScopedMessageBoxScript boxes;
+    Click("actFileSave");
+    EXPECT_TRUE(ReadBytes(path).contains("Paragraph 2"));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -113,16 +114,14 @@ TEST_F(NavigationWindowTest, TheActionsCarryTheirKeysAndReach)
         {"actPrevWordDown", "Ctrl+Down", true},
         {"actPrevExtendLeft", "Ctrl+Shift+Left", true},
         {"actPrevExtendRight", "Ctrl+Shift+Right", true},
-        {"actPrevExtendUp", "Ctrl+Shift+Up", true},
-        {"actPrevExtendDown", "Ctrl+Shift+Down", true},
+        {"actPrevExtendUp", "Ctrl+Shift+Up; Shift+Up", true},
+        {"actPrevExtendDown", "Ctrl+Shift+Down; Shift+Down", true},
         {"actPrevExtendLineStart", "Shift+Home", true},
         {"actPrevExtendLineEnd", "Shift+End", true},
         {"actPrevExtendHome", "Ctrl+Shift+Home", true},
         {"actPrevExtendEnd", "Ctrl+Shift+End", true},
         {"actPrevExtendLeftAnywhere", "Shift+Left", false},
         {"actPrevExtendRightAnywhere", "Shift+Right", false},
-        {"actPrevExtendUpAnywhere", "Shift+Up", false},
-        {"actPrevExtendDownAnywhere", "Shift+Down", false},
         {"actFindNext", "F3", false},
         {"actSelectAll", "Ctrl+A", false},
         {"actSelectNone", "Ctrl+Shift+A", false},
@@ -139,7 +138,7 @@ TEST_F(NavigationWindowTest, TheActionsCarryTheirKeysAndReach)
     for (const TRow& row : rows) {
         const QAction* action = Editor().findChild<QAction*>(row.Name);
         ASSERT_NE(action, nullptr) << row.Name;
-        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(row.Keys))) << row.Name;
+        EXPECT_EQ(action->shortcuts(), QKeySequence::listFromString(QString::fromLatin1(row.Keys))) << row.Name;
         EXPECT_EQ(action->shortcutContext(), row.PageViewOnly ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut)
             << row.Name;
         EXPECT_EQ(PageView()->actions().contains(action), row.PageViewOnly) << row.Name;
@@ -201,7 +200,8 @@ TEST_F(NavigationWindowTest, KeysInThePageView)
 }
 
 // With the focus in the grid the page view's keys are the grid's, while
-// Shift and an arrow still extend the document's selection.
+// Shift+Left and Shift+Right still extend the document's selection by a
+// word; Shift+Down is the grid's own, one row.
 TEST_F(NavigationWindowTest, KeysInTheGrid)
 {
     UseWords(10, 2);
@@ -211,13 +211,78 @@ TEST_F(NavigationWindowTest, KeysInTheGrid)
     Key(Grid(), Qt::Key_Right);
     EXPECT_EQ(Selection(), "2..2/0");
     EXPECT_EQ(Grid()->currentIndex(), Cell(2, 3));
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down})
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
         Key(Grid(), key, Qt::ShiftModifier);
-    // Down from word 3, the last of its line, to the last of the next.
-    EXPECT_EQ(Selection(), "2..7/0");
+    EXPECT_EQ(Selection(), "2..3/0");
     EXPECT_EQ(Grid()->currentIndex(), Cell(2, 3));
     Key(Grid(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(Selection(), "0..7/0");
+    EXPECT_EQ(Selection(), "0..3/0");
+}
+
+// A click on row header 40 and one navigation key with the focus in the
+// grid: the grid moves or extends its own selection (one row a Down or
+// Up), which the document follows; the page view's line-wise keys (a line
+// here holds four words) never act there.
+TEST_F(NavigationWindowTest, TheGridsNavigationKeysMoveWithinTheGrid)
+{
+    UseWords(60, 0);
+    FillTheGrid();
+    ShowActive();
+    QHeaderView* rows = Grid()->verticalHeader();
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Selection;
+    } cases[] = {
+        {Qt::Key_Down, Qt::NoModifier, "41..41/0"},
+        {Qt::Key_Up, Qt::NoModifier, "39..39/0"},
+        {Qt::Key_Down, Qt::ShiftModifier, "40..41/0"},
+        {Qt::Key_Up, Qt::ShiftModifier, "39..40/0"},
+        {Qt::Key_Down, Qt::ControlModifier, "41..41/0"},
+        {Qt::Key_Up, Qt::ControlModifier, "39..39/0"},
+        {Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, "41..41/0"},
+        {Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, "39..39/0"},
+        {Qt::Key_Home, Qt::NoModifier, "40..40/0"},
+        {Qt::Key_End, Qt::NoModifier, "40..40/0"},
+        {Qt::Key_Home, Qt::ShiftModifier, "40..40/0"},
+        {Qt::Key_End, Qt::ShiftModifier, "40..40/0"},
+        {Qt::Key_Home, Qt::ControlModifier, "0..0/0"},
+        {Qt::Key_End, Qt::ControlModifier, "59..59/0"},
+        {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, "0..0/0"},
+        {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, "59..59/0"},
+        {Qt::Key_PageDown, Qt::NoModifier, nullptr},
+        {Qt::Key_PageUp, Qt::NoModifier, nullptr},
+        {Qt::Key_PageDown, Qt::ShiftModifier, nullptr},
+        {Qt::Key_PageUp, Qt::ShiftModifier, nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString name = QKeySequence(c.Key | c.Modifiers).toString();
+        Grid()->setFocus();
+        Grid()->scrollTo(Cell(40));
+        // The middle of the header: its edges resize the row.
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                          QPoint(rows->width() / 2, rows->sectionViewportPosition(40) + rows->sectionSize(40) / 2));
+        ASSERT_EQ(Selection(), "40..40/0") << name.toStdString();
+        Key(Grid(), c.Key, c.Modifiers);
+        // The document's selection is the grid's rows.
+        const QItemSelection selected = Grid()->selectionModel()->selection();
+        int top = 60, bottom = -1;
+        for (const QItemSelectionRange& range : selected) {
+            top = qMin(top, range.top());
+            bottom = qMax(bottom, range.bottom());
+        }
+        EXPECT_EQ(Selection(), QStringLiteral("%1..%2/0").arg(top).arg(bottom)) << name.toStdString();
+        if (c.Selection)
+            EXPECT_EQ(Selection(), QLatin1String(c.Selection)) << name.toStdString();
+        EXPECT_TRUE(Grid()->hasFocus()) << name.toStdString();
+    }
+    // In the page view the line-wise keys still extend by lines.
+    Select(5, 5, 0);
+    PageView()->setFocus();
+    Key(PageView(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Selection(), "5..9/0");
+    Key(PageView(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(Selection(), "5..5/0");
 }
 
 // A cell editor answers ShortcutOverride for Shift+Left and Shift+Right
@@ -239,15 +304,19 @@ TEST_F(NavigationWindowTest, KeysInACellEditor)
     QTest::keyRelease(cell, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_FALSE(m_main.DocViewerKeyActive);
     EXPECT_EQ(Selection(), "2..3/0");
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Down}) {
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left}) {
         cell = OpenCellEditor();
         ASSERT_FALSE(cell.isNull());
         Key(cell, key, Qt::ShiftModifier);
         EXPECT_TRUE(cell.isNull() || cell->selectedText().isEmpty());
     }
-    // 2..2, then the first word moves: 1..2, and down from word 1 to word
-    // 5 turns the selection over.
-    EXPECT_EQ(Selection(), "2..5/0");
+    // 2..2, then the first word moves: 1..2. The page view's line-wise
+    // Shift+Down is not the cell editor's: no lines are added.
+    EXPECT_EQ(Selection(), "1..2/0");
+    cell = OpenCellEditor();
+    ASSERT_FALSE(cell.isNull());
+    Key(cell, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Selection(), "1..2/0");
     // The plain arrows and Ctrl+A stay the cell's.
     cell = OpenCellEditor();
     ASSERT_FALSE(cell.isNull());
@@ -256,7 +325,7 @@ TEST_F(NavigationWindowTest, KeysInACellEditor)
     EXPECT_EQ(cell->cursorPosition(), 2);
     Key(cell, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(cell->selectedText(), "w1");
-    EXPECT_EQ(Selection(), "2..5/0");
+    EXPECT_EQ(Selection(), "1..2/0");
 }
 
 TEST_F(NavigationWindowTest, TheSeamStepsTheEditorsCaret)
