@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -40,6 +41,7 @@ TfrmExport::TfrmExport(QWidget* parent) : QDialog(parent), m_ui(std::make_unique
     m_ui->setupUi(this);
     edtFileName = m_ui->edtFileName;
     cboFileFormat = m_ui->cboFileFormat;
+    lblFormatFields = m_ui->lblFormatFields;
     cboDefLanguage = m_ui->cboDefLanguage;
     chkExportIfNoDefs = m_ui->chkExportIfNoDefs;
     tbcExportFields = m_ui->tbcExportFields;
@@ -160,6 +162,10 @@ void TfrmExport::cboFileFormatChange()
 {
     const bool own = cboFileFormat->currentIndex() != 1;
     Format = own ? efOwnFormat : efCedict;
+    // The own format holds every field; CEDict lines hold the headwords,
+    // the Pinyin and the definition texts, so the other boxes are not
+    // offered, and the dialog says why.
+    lblFormatFields->setVisible(!own);
     for (QCheckBox* box : {chkExportSimp, chkExportTrad, chkExportMand, chkExportDefText}) {
         box->setChecked(true);
         box->setEnabled(own);
@@ -218,14 +224,13 @@ void TfrmExport::CollectExportFields(TDictTextColumns& Fields) const
         {chkExportDefFlags, {dtfDefFlags}},
         {chkExportDefNotes, {dtfDefNotes}},
     };
+    // The list holds every field: each checked box is written.
     int count = 0;
     for (const auto& [box, codes] : order) {
         if (!box->isChecked())
             continue;
-        for (TDictTextField code : codes) {
-            if (count < MaxDictTextColumns)
-                Fields.Codes[count++] = code;
-        }
+        for (TDictTextField code : codes)
+            Fields.Codes[count++] = code;
     }
     Fields.MandarinScheme = TRomanizationScheme(cboMandarinRom->currentData().toInt());
     Fields.CantoneseScheme = TRomanizationScheme(cboCantoneseRom->currentData().toInt());

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -35,14 +36,16 @@ public:
     // boxes, the format from the file name (CEDict for a name ending in
     // ".u8") and the filters set to "Any".
     void FillForm(const QString& FileName, TRomanizationScheme MandarinScheme, TRomanizationScheme CantoneseScheme);
-    // The codes of the checked boxes in the fixed order, at most 15, and
-    // the chosen schemes.
+    // The codes of the checked boxes in the fixed order, every one of them,
+    // and the chosen schemes.
     void CollectExportFields(TDictTextColumns& Fields) const;
     // Everything the run needs, from the controls.
     TExportRequest CollectExportRequest() const;
 
     QLineEdit* edtFileName = nullptr;
     QComboBox* cboFileFormat = nullptr;
+    // Shown for CEDict: why most field boxes are unticked and grey.
+    QLabel* lblFormatFields = nullptr;
     QComboBox* cboDefLanguage = nullptr;
     QCheckBox* chkExportIfNoDefs = nullptr;
     QTabWidget* tbcExportFields = nullptr;

@@ -231,11 +231,15 @@ void TfrmImport::Report(bool Cancelled)
     const QString processed = _("%1 rows processed").arg(Import.ImportedCount) + RefusedRowsText(Import);
     const QString saveQuestion = _("Do you wish to save the dictionary?");
     int answer = idNo;
-    if (!Cancelled) {
+    // A run that stored no row changed nothing: there is nothing to save.
+    const bool nothingStored = Import.ImportedCount == 0;
+    if (!Cancelled && nothingStored) {
+        ShowMessageBox(this, _("Import completed.") + u'\n' + processed, _("Import"), mbOk | mbIconWarning);
+    } else if (!Cancelled) {
         answer = ShowMessageBox(this, _("Import completed successfully.") + u'\n' + processed + QStringLiteral("\n\n")
                                           + saveQuestion,
                                 _("Save?"), mbYesNoCancel | mbIconQuestion);
-    } else if (dict->Saved) {
+    } else if (dict->Saved || nothingStored) {
         hide();
         ShowMessageBox(this, _("Import cancelled."), _("Import cancelled."), mbOk | mbIconInformation);
     } else {

@@ -210,7 +210,8 @@ void TImportRun::ImportRow(int row)
     m_import.Rows.SetObjects(row, ImportRowInvalid);
     TChinWordData word;
     TDefsDataArray defs;
-    if (!m_format.Parser(m_import.Rows.Strings(row), word, defs, m_format.Columns, m_language))
+    if (!m_format.Parser(m_import.Rows.Strings(row), word, defs, m_format.Columns, m_language)
+        || GivesNoDefinition(defs))
         return;
     NormalizeImportWord(word);
     CleanImportDefinitions(defs, m_languageKind);

@@ -39,9 +39,11 @@ public:
     quint8 Format = 0;         // ifOwnFormat or ifCedict (DictTextFormat.h)
     int ImportedCount = 0;     // rows stored by the last run
 
-    // Reads FileName (a byte-order mark skipped, comments and lines shorter
-    // than two characters dropped) and recognises its format. False, after
-    // telling the user, when the file cannot be opened. RowCount 0 (the
+    // Reads FileName (UTF-8, or UTF-16 after its byte-order mark; a
+    // byte-order mark skipped, comments and lines shorter than two
+    // characters dropped) and recognises its format. False, after telling
+    // the user, when the file cannot be opened or is not valid text of its
+    // encoding. RowCount 0 (the
     // rows cleared) when nothing is left to import.
     bool LoadImportFile(const QString& FileName, QWidget* Owner = nullptr);
 

@@ -37,10 +37,15 @@ enum : quint8 {
 
 // At most this many columns are recognised; later ones are ignored.
 constexpr int MaxDictTextColumns = 15;
+// Every field code once: the export's field list holds the columns and the
+// attributes written inside the definitions, and must hold all of them, or
+// the fields past the end of a short list would silently not be written.
+constexpr int DictTextFieldCount = dtfDefNotes;
 
 struct TDictTextColumns {
-    // The field of columns 1..15 in header order (0: an ignored column).
-    std::array<TDictTextField, MaxDictTextColumns> Codes{};
+    // The field of columns 1..15 in header order (0: an ignored column); an
+    // export's field list, which may be longer, in the order it is written.
+    std::array<TDictTextField, DictTextFieldCount> Codes{};
     TRomanizationScheme MandarinScheme = 0;    // 0, 1 or 2
     TRomanizationScheme CantoneseScheme = 0;   // 0, 21, 22, 24 or 26
     // '+' marks of the four text columns: their values update a matched

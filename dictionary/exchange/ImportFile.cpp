@@ -2,6 +2,7 @@
 #include "dictionary/exchange/DictImport.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "dictionary/exchange/DictTextFormat.h"
@@ -14,6 +15,24 @@
 const QString InvalidImportRowsFile = QStringLiteral("Invalid Import Rows.tmp");
 const QString IgnoredImportRowsFile = QStringLiteral("Ignored Import Rows.tmp");
 
+namespace {
+
+// The file's text: UTF-16 when it begins with a UTF-16 byte-order mark (the
+// mark says which byte order), else UTF-8, its byte-order mark skipped.
+// NUL characters read as spaces. False when the bytes are not valid text of
+// that encoding: a file in another encoding (GB18030, Big5 ...) would
+// otherwise come in as replacement characters and be refused row by row.
+bool DecodeImportText(const QByteArray& bytes, QString& text)
+{
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    QStringDecoder decoder(utf16 ? QStringConverter::Utf16 : QStringConverter::Utf8);
+    text = decoder.decode(bytes);
+    text.replace(QChar(0), u' ');
+    return !decoder.hasError();
+}
+
+} // namespace
+
 bool TDictImport::LoadImportFile(const QString& FileName, QWidget* Owner)
 {
     Rows.Clear();
@@ -25,10 +44,16 @@ bool TDictImport::LoadImportFile(const QString& FileName, QWidget* Owner)
                        mbOk | mbIconWarning);
         return false;
     }
-    if (file.read(3) != QByteArrayLiteral("\xEF\xBB\xBF"))
-        file.seek(0);
+    QString text;
+    if (!DecodeImportText(file.readAll(), text)) {
+        ShowMessageBox(Owner,
+                       _("Import Cancelled. The import file is not UTF-8 text. Save it as UTF-8 (or UTF-16 "
+                         "with a byte-order mark) and import it again."),
+                       _("File Error"), mbOk | mbIconWarning);
+        return false;
+    }
     QStringList lines;
-    ReadUtf8Lines(file, lines);
+    SplitTextLines(text, lines);
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].size() >= 2 && !lines[i].startsWith(u'#')) {
             Rows.Add(lines[i]);

@@ -1,6 +1,7 @@
 #include "dictionary/exchange/ImportRowParsers.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/chardata/RomanizationConversion.h"
@@ -160,6 +161,13 @@ TDefsData ParseTabbedDefinition(QString text, int language)
 }
 
 } // namespace
+
+bool GivesNoDefinition(const TDefsDataArray& Defs)
+{
+    return !Defs.isEmpty() && std::all_of(Defs.cbegin(), Defs.cend(), [](const TDefsData& def) {
+        return def.Text.trimmed().isEmpty();
+    });
+}
 
 int SplitDefinitions(QChar* Text, int Length)
 {

@@ -23,6 +23,12 @@ bool ParseTabbedRow(const QString& Line, TChinWordData& Word, TDefsDataArray& De
 using TImportRowParser = bool (*)(const QString& Line, TChinWordData& Word, TDefsDataArray& Defs,
                                   const TDictTextColumns& Columns, int Language);
 
+// A row that gives definitions, none of them with a text ('//' in CEDICT,
+// '/' in the own format), gives no definition: the import refuses it
+// rather than storing an empty definition. A row that gives none at all
+// (an own-format row without a definitions field) is not one of these.
+bool GivesNoDefinition(const TDefsDataArray& Defs);
+
 // Replaces every '/' of the first Length characters by #0; returns how many
 // it replaced, a '/' in the last place not counted.
 int SplitDefinitions(QChar* Text, int Length);

@@ -31,9 +31,10 @@ bool HasChineseChar(const QString& text)
 QString RowRejectionName(TRowRejection Rejection)
 {
     static const char* const names[rrRejectionCount] = {
-        "character outside the BMP", "fields missing or out of place", "headword or reading length",
-        "no Chinese character",      "excluded character",             "variant form",
-        "unknown syllable",          "script mismatch",                "other",
+        "character outside the BMP", "fields missing or out of place", "no definition",
+        "headword or reading length", "no Chinese character",          "excluded character",
+        "variant form",               "unknown syllable",              "script mismatch",
+        "other",
     };
     return QString::fromLatin1(names[Rejection]);
 }
@@ -48,6 +49,8 @@ TRowRejection ClassifyRow(const QString& Row, TImportRowParser Parser, const TDi
     TDefsDataArray defs;
     if (!Parser(Row, word, defs, Columns, 1))
         return rrParse;
+    if (GivesNoDefinition(defs))
+        return rrNoDefinition;
     TRowRejection rejection = rrOther;
     ImportAcceptsWord(word, rejection);
     return rejection;

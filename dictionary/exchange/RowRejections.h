@@ -10,6 +10,7 @@
 enum TRowRejection {
     rrOutsideBmp,
     rrParse,
+    rrNoDefinition,
     rrLength,
     rrNoChineseChar,
     rrExcludedChar,

@@ -36,8 +36,13 @@ void ReadUtf8Lines(QIODevice& stream, QStringList& lines)
 {
     QByteArray bytes = stream.readAll();
     bytes.replace('\0', ' ');
-    const QString text = QString::fromUtf8(bytes);
-    lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    SplitTextLines(QString::fromUtf8(bytes), lines);
+}
+
+void SplitTextLines(const QString& text, QStringList& lines)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    lines = text.split(lineBreak);
     // A final line break ends the last line; it does not start another.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

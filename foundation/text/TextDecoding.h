@@ -13,4 +13,7 @@ int CompareTextLocale(const QString& a, const QString& b, bool ignoreCase, const
 // Invalid UTF-8 gives an empty text.
 QString Utf8ToText(const char* buffer, bool lowerCase, QChar marker, int byteCount);
 void ReadUtf8Lines(QIODevice& stream, QStringList& lines);
+// The lines of text, split at CR LF, LF or CR; a final line break starts no
+// further line.
+void SplitTextLines(const QString& text, QStringList& lines);
 QString DateTimeToFileStamp(const QDateTime& time);

@@ -1,6 +1,7 @@
 // The Dictionary Export dialog, scripted without showing it: the format
-// from the file name, the box rules, the field list and its cap, the
-// scheme and filter boxes, and a run from the Export button.
+// from the file name, the box rules, the field list, the scheme and filter
+// boxes, and a run from the Export button; and, shown and clicked, an
+// export read back by the Import dialog.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,10 +11,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include "dictionary/dialogs/ExportForm.h"
+#include "dictionary/dialogs/ImportForm.h"
 #include "dictionary/dialogs/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/settings/Options.h"
@@ -96,6 +101,8 @@ TEST_F(ExportFormTest, FormatFromTheFileName)
             EXPECT_EQ(box->isChecked(), !c.Cedict) << box->objectName().toStdString();
             EXPECT_EQ(box->isEnabled(), !c.Cedict);
         }
+        // CEDict says why the other boxes are not offered.
+        EXPECT_EQ(form->lblFormatFields->isVisibleTo(form), c.Cedict);
         EXPECT_EQ(form->cboMandarinRom->currentIndex(), 0);
         EXPECT_EQ(form->cboMandarinRom->isEnabled(), !c.Cedict);
         EXPECT_EQ(form->edtFileName->text(), m_dir.filePath(c.Name));
@@ -130,11 +137,11 @@ TEST_F(ExportFormTest, BoxRules)
         EXPECT_TRUE(box->isChecked() && box->isEnabled());
 }
 
-TEST_F(ExportFormTest, FieldListInItsOrderAndCappedAtFifteen)
+TEST_F(ExportFormTest, FieldListInItsOrderWithEveryCheckedBox)
 {
     Open();
-    // Every box: full before the flags and the notes.
-    EXPECT_EQ(Codes(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 13, 12, 11}));
+    // Every box: the flags and the notes too.
+    EXPECT_EQ(Codes(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 13, 12, 11, 14, 17}));
     form->chkExportRank->setChecked(false);
     form->chkExportFreq->setChecked(false);
     EXPECT_EQ(Codes(), (QList<int>{1, 2, 3, 4, 5, 8, 9, 10, 15, 16, 13, 12, 11, 14, 17}));
@@ -298,4 +305,100 @@ TEST_F(ExportFormTest, TheSchemeBoxesAreAligned)
     // Their check boxes line up with those above them.
     EXPECT_EQ(place(form->chkExportMand).left(), place(form->chkExportTrad).left());
     form->hide();
+}
+
+namespace {
+
+// What an export with an overwriting import can give back of a definition:
+// the text, label ids, level, frequency, user flags and notes.
+QString DefinitionState(TDictionary& d, int entry)
+{
+    for (const TExistingDefRec& def : d.ListEntryDefinitions(entry)) {
+        if (def.Language != 1)
+            continue;
+        return u"%1|P=%2|C=%3|L=%4|Q=%5|X=%6|N=%7"_s.arg(d.DefTextAt(def.Offset))
+            .arg(d.DefPartOfSpeechAt(def.Offset))
+            .arg(d.DefCategoryAt(def.Offset))
+            .arg(d.DefLevelAt(def.Offset))
+            .arg(d.DefFrequencyAt(def.Offset))
+            .arg(d.DefFlagsAt(def.Offset) & (dfUserFlag1 | dfUserFlag2), 0, 16)
+            .arg(d.DefNotesAt(def.Offset));
+    }
+    return QString();
+}
+
+// A click on the box, after a click on the tab that holds it.
+void ClickBox(QTabWidget* tabs, QCheckBox* box)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(box))
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+    }
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+} // namespace
+
+// A definition with the first user flag is exported with the dialog, the
+// filter on that flag, and the file imported again with "Overwrite with
+// import definition(s)" through the Import dialog: what the ticked boxes
+// carry comes back; the user flag and the notes too when every box is
+// ticked.
+TEST_F(ExportFormTest, TickedFieldsComeBackThroughAnOverwritingImport)
+{
+    const QString all = u"within|P=2|C=1|L=3|Q=12|X=40|N=a note"_s;
+    const struct {
+        const char* Name;
+        QString File;
+        QList<QCheckBox* TfrmExport::*> Unticked;
+        QString Expected;
+    } cases[] = {
+        {"every box, as the dialog opens", u"words.bwx"_s, {}, all},
+        {"level, rank and segmentation data unticked", u"words.bwx"_s,
+         {&TfrmExport::chkExportLevel, &TfrmExport::chkExportRank, &TfrmExport::chkExportSegData}, all},
+        {"flags and notes unticked", u"words.bwx"_s, {&TfrmExport::chkExportDefFlags, &TfrmExport::chkExportDefNotes},
+         u"within|P=2|C=1|L=3|Q=12|X=0|N="_s},
+        {"CEDICT: the text alone, no other box offered", u"words.u8"_s, {}, u"within|P=0|C=0|L=0|Q=0|X=0|N="_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeDictionary();
+        dict = GetDictionary();
+        SetLists(*dict);
+        const int entry = Add(WordData(u"中"_s, u"中"_s, u"zhong1"_s, u"jung1"_s),
+                              {FullDef(u"within"_s, 2, 1, 3, 12, dfUserAmended | dfUserFlag1, u"a note"_s)});
+        Settle();
+        ASSERT_EQ(DefinitionState(*dict, entry), all);
+
+        Open(c.File);
+        form->show();
+        for (QCheckBox* TfrmExport::*box : c.Unticked)
+            ClickBox(form->tbcExportFields, form->*box);
+        form->cboDefUserFlag->setFocus();
+        QTest::keyClick(form->cboDefUserFlag, Qt::Key_Down);
+        QTest::keyClick(form->cboDefUserFlag, Qt::Key_Down);
+        ASSERT_EQ(form->cboDefUserFlag->currentText(), u"Check"_s);
+        {
+            TScopedMessageBoxScript script({idOk});
+            QTest::mouseClick(form->btnExport, Qt::LeftButton);
+            ASSERT_EQ(script.Script().Shown().size(), 1);
+            EXPECT_EQ(script.Script().Shown()[0].Text, u"Export completed successfully."_s);
+        }
+
+        TfrmImport* importForm = GetImportForm();
+        ASSERT_TRUE(importForm->LoadForm(m_dir.filePath(c.File)));
+        importForm->show();
+        QTest::mouseClick(importForm->rbImportDefsOverwrite, Qt::LeftButton, {},
+                          QPoint(6, importForm->rbImportDefsOverwrite->height() / 2));
+        ASSERT_TRUE(importForm->rbImportDefsOverwrite->isChecked());
+        {
+            TScopedMessageBoxScript script({idYes, idNo});   // English, and no save
+            QTest::mouseClick(importForm->btnImport, Qt::LeftButton);
+            EXPECT_EQ(script.Script().Shown().size(), 2);
+        }
+        EXPECT_EQ(importForm->Import.ImportedCount, 1);
+        FreeImportForm();
+        ASSERT_EQ(dict->GetEntryCount(), 1);
+        EXPECT_EQ(DefinitionState(*dict, 1), c.Expected);
+    }
 }

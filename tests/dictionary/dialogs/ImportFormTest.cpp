@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QUrl>
 
 #include "dictionary/dialogs/ImportForm.h"
@@ -46,6 +47,13 @@ protected:
     }
 
     bool Load(const QStringList& lines) { return form->LoadForm(WriteFile(lines)); }
+
+    // The dialog shown, the Import button clicked with the mouse.
+    void ClickImport()
+    {
+        form->show();
+        QTest::mouseClick(form->btnImport, Qt::LeftButton);
+    }
 
     TfrmImport* form = nullptr;
 };
@@ -226,4 +234,78 @@ TEST_F(ImportForm, HelpOpensTheImportPage)
     SetHelpFolder(QString());
     ASSERT_EQ(g_openedPages.size(), 1);
     EXPECT_EQ(g_openedPages[0], QUrl::fromLocalFile(help.filePath(u"Import_Settings.html"_s)));
+}
+
+// A row that gives only empty definitions adds none: it is refused and
+// named, the entry keeps its definitions, and with nothing imported nothing
+// asks to save.
+TEST_F(ImportForm, ARowWithoutADefinitionIsRefusedAndNamed)
+{
+    const QStringList files[] = {
+        {u"中 中 [zhong1] //"_s},
+        {u"中 中 [zhong1] / /"_s},
+        {u"Simplified\tMandarin_0\tDefinitions"_s, u"中\tzhong1\t/"_s},
+    };
+    for (const QStringList& lines : files) {
+        SCOPED_TRACE(lines.join(u" | "_s).toStdString());
+        FreeDictionary();
+        dict = GetDictionary();
+        AddWords(*dict, {{u"中"_s, u"中"_s, u"zhong1"_s, u"jung1"_s, {Def(u"centre"_s)}}});
+        dict->Saved = true;
+        ASSERT_TRUE(Load(lines));
+        ASSERT_TRUE(form->rbImportDefsAfter->isChecked());
+        TScopedMessageBoxScript script({idOk});
+        ClickImport();
+        EXPECT_EQ(form->Import.ImportedCount, 0);
+        ASSERT_EQ(script.Script().Shown().size(), 1);
+        const QString line = lines.size() == 1 ? u"1"_s : u"2"_s;
+        EXPECT_EQ(script.Script().Shown()[0].Text,
+                  u"Import completed.\n0 rows processed\nRows refused: 1\nLine "_s + line + u": no definition"_s);
+        EXPECT_EQ(script.Script().Shown()[0].Flags & 0xFF, mbOk | mbIconWarning);
+        EXPECT_EQ(EntryDefinitions(1), QStringList{u"centre"_s});
+        EXPECT_TRUE(dict->Saved);
+    }
+}
+
+// A file with a UTF-16 byte-order mark is read as UTF-16; a file that is
+// not valid UTF-8 is refused before the dialog, and nothing asks to save.
+TEST_F(ImportForm, TheFileIsReadInItsEncodingOrRefused)
+{
+    const QString rows = u"中 中 [zhong1] /within/\r\n行 行 [xing2] /to walk/\r\n"_s;
+    QByteArray bigEndian;
+    for (QChar ch : rows)
+        bigEndian.append(char(ch.unicode() >> 8)).append(char(ch.unicode() & 0xFF));
+    const QByteArray littleEndian(reinterpret_cast<const char*>(rows.utf16()), rows.size() * 2);
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } readable[] = {
+        {"UTF-16, little-endian", "\xFF\xFE" + littleEndian},
+        {"UTF-16, big-endian", "\xFE\xFF" + bigEndian},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + rows.toUtf8()},
+    };
+    for (const auto& c : readable) {
+        SCOPED_TRACE(c.Name);
+        FreeDictionary();
+        dict = GetDictionary();
+        ASSERT_TRUE(form->LoadForm(WriteBytes(c.Bytes)));
+        EXPECT_EQ(form->lblImportRows->text(), u"(2 rows)"_s);
+        TScopedMessageBoxScript script({idNo});
+        ClickImport();
+        EXPECT_EQ(form->Import.ImportedCount, 2);
+        EXPECT_EQ(EntryDefinitions(Entry(u"中"_s, u"中"_s, u"zhong1"_s)), QStringList{u"within"_s});
+    }
+
+    // The same rows in GB18030: 中 is D6 D0, 行 D0 D0.
+    const QByteArray gb18030("\xD6\xD0 \xD6\xD0 [zhong1] /within/\r\n\xD0\xD0 \xD0\xD0 [xing2] /to walk/\r\n");
+    FreeDictionary();
+    dict = GetDictionary();
+    dict->Saved = true;
+    TScopedMessageBoxScript script({idOk});
+    EXPECT_FALSE(ImportDictionaryFile(WriteBytes(gb18030)));
+    ASSERT_EQ(script.Script().Shown().size(), 1);
+    EXPECT_TRUE(script.Script().Shown()[0].Text.startsWith(u"Import Cancelled. The import file is not UTF-8 text."_s));
+    EXPECT_EQ(script.Script().Shown()[0].Caption, u"File Error"_s);
+    EXPECT_EQ(dict->GetEntryCount(), 0);
+    EXPECT_TRUE(dict->Saved);
 }

@@ -17,21 +17,20 @@ inline TDictTextColumns ExportFields(std::initializer_list<TDictTextField> codes
     TDictTextColumns fields;
     int i = 0;
     for (TDictTextField code : codes) {
-        if (i < MaxDictTextColumns)
-            fields.Codes[i++] = code;
+        fields.Codes[i++] = code;
     }
     fields.MandarinScheme = mandarin;
     fields.CantoneseScheme = cantonese;
     return fields;
 }
 
-// Every entry field and the definition text with all attributes but the
-// flags and the notes: what the dialog collects with every box checked.
+// Every entry field and the definition text with all its attributes and
+// notes: what the dialog collects with every box checked.
 inline TDictTextColumns AllBoxesFields()
 {
     return ExportFields({dtfTraditional, dtfSimplified, dtfMandarin, dtfCantonese, dtfLevel, dtfRank, dtfFrequency,
                          dtfSegFrequency, dtfSegSuffix, dtfDefinitions, dtfDefPartOfSpeech, dtfDefCategory,
-                         dtfDefLevel, dtfDefFrequency, dtfDefRank});
+                         dtfDefLevel, dtfDefFrequency, dtfDefRank, dtfDefFlags, dtfDefNotes});
 }
 
 inline TDefsData FullDef(const QString& text, quint8 pos, quint8 category, quint8 level, qint32 frequency,

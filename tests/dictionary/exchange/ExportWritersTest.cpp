@@ -189,7 +189,7 @@ TEST_F(ExportWriters, DefinitionFieldsWithEachAttributeChoice)
          ExportFields({dtfDefinitions, dtfDefPartOfSpeech, dtfDefCategory, dtfDefLevel, dtfDefFrequency,
                        dtfDefNotes}),
          efOwnFormat, u"plain"_s},
-        {1, AllBoxesFields(), efOwnFormat, u"plain< R=2 >"_s},
+        {1, AllBoxesFields(), efOwnFormat, u"plain< R=2 X= >"_s},   // R and X always
         // A tab would split the row.
         {2, ExportFields({dtfDefinitions, dtfDefPartOfSpeech, dtfDefFlags}), efOwnFormat, u"tab here< P=v X=IM12 >"_s},
     };

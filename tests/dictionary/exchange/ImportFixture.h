@@ -29,12 +29,15 @@ protected:
     }
 
     // Writes the lines (UTF-8, LF) into a new file; its path.
-    QString WriteFile(const QStringList& lines)
+    QString WriteFile(const QStringList& lines) { return WriteBytes((lines.join(u'\n') + u'\n').toUtf8()); }
+
+    // A file of these bytes, for files in other encodings.
+    QString WriteBytes(const QByteArray& bytes)
     {
         const QString path = m_dir.filePath(QString::number(++m_files) + QStringLiteral(".txt"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write((lines.join(u'\n') + u'\n').toUtf8());
+        file.write(bytes);
         return path;
     }
 

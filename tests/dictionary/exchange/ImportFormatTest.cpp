@@ -53,7 +53,7 @@ TEST(ImportFormat, HeaderColumns)
         u"Traditional\tsimplified\tMandarin_2\t+Cantonese_4\tLevel\tRank\tFrequency\tSeg_Frequency\tSeg_Suffix\t"
         "Definitions (English)\tNotes"_s,
         columns));
-    const std::array<TDictTextField, MaxDictTextColumns> expected = {
+    const decltype(columns.Codes) expected = {
         dtfTraditional, dtfSimplified, dtfMandarin,     dtfCantonese,  dtfLevel, dtfRank, dtfFrequency,
         dtfSegFrequency, dtfSegSuffix, dtfDefinitions, dtfNone};
     EXPECT_EQ(columns.Codes, expected);
