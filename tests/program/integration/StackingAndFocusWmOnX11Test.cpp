@@ -248,12 +248,14 @@ TEST_F(StackingAndFocusWmOnX11, TheSaveDialogOfExitOpensInFrontOfTheStayOnTopWin
     EXPECT_TRUE(inFront) << "the Save dialog opened behind the main window";
 }
 
-// An ePub or HTML import into the editor, import after import, and the
-// question a PDF export cancelled on its progress window asks ("discard the
-// pages?"), leave the editor in front of the main window with the focus.
+// The welcome window open (as at a first start), an ePub or HTML import
+// into the editor, import after import, and the question a PDF export
+// cancelled on its progress window asks ("discard the pages?"), leave the
+// editor in front of the main window with the focus.
 TEST_F(StackingAndFocusWmOnX11, TheEditorStaysInFrontAfterImportsAndTheCancelExportQuestion)
 {
     TMainForm& form = StartFramed();
+    ASSERT_NE(OpenWelcome(form), nullptr);   // as at a first start
     TfrmDocViewer* editor = OpenEditor(form);
     ASSERT_NE(editor, nullptr);
     const xcb_window_t main = XWindowOf(form);
