@@ -169,7 +169,9 @@ void TfrmChinWord::OpenReadings(const TWordCharCandidates& Characters, TRomaniza
     WorkReadings = Readings;
     Scheme = Scheme_;
     m_unknownTexts.fill(QString());
-    setWindowTitle(_("Pinyin Editor"));
+    // Pinyin is Mandarin's; Cantonese readings are romanizations, as the
+    // main window's commands call them.
+    setWindowTitle(IsCantoneseScheme(Scheme) ? _("Romanization Editor") : _("Pinyin Editor"));
     SetFonts(QStringLiteral("Arial"), 14, QString(), 0, ReadingRowHeight, ReadingItemHeight, 0);
     pnlPreview->setVisible(true);
     lblRomScheme->setVisible(true);
@@ -245,10 +247,9 @@ void TfrmChinWord::RefreshReadingRow()
         SyllableText(syllable.SyllableId, Scheme, text);
         if (syllable.Capital && !text.isEmpty())
             text[0] = text[0].toUpper();
-        if (syllable.Separator == u'-')
-            text += u'-';
-        else if (syllable.Separator == u'_')
-            text += u'_';
+        // A separator stands between syllables only: none after the last.
+        if (i + 1 < Count && (syllable.Separator == u'-' || syllable.Separator == u'_'))
+            text += syllable.Separator;
         SetCellText(i, text);
     }
     RenderParsedSyllables(WorkReadings.Syllables, Scheme, Count, text);

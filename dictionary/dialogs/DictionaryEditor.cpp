@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/EntryDefsGrid.h"
@@ -27,6 +29,19 @@ TSingleForm<TfrmDictionary> DictionaryEditorInstance;
 
 // The least height of the definitions panel while it is shown.
 constexpr int MinDefsPanelHeight = 288;
+
+// The schemes of the Preferences menu, in its order.
+constexpr TRomanizationScheme MandarinSchemes[] = {rsPinyinMarks, rsPinyinDigits};
+constexpr TRomanizationScheme CantoneseSchemes[] = {rsYaleMarks, rsYaleDigits, rsSidneyLau, rsJyutping};
+
+// The scheme the settings last chose for the language, when the menu
+// offers it; else current.
+template <std::size_t N>
+TRomanizationScheme OfferedScheme(const TRomanizationScheme (&offered)[N], quint8 chosen,
+                                  TRomanizationScheme current)
+{
+    return std::find(std::begin(offered), std::end(offered), chosen) != std::end(offered) ? chosen : current;
+}
 
 }  // namespace
 
@@ -90,6 +105,7 @@ void TfrmDictionary::FormCreate()
     connect(btnOK, &QPushButton::clicked, this, &TfrmDictionary::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     edtChinTrad->installEventFilter(this);
+    FollowSettingsSchemes();
     SetFormView(View, ShowAllFields, false);
 }
 
@@ -133,15 +149,13 @@ void TfrmDictionary::CreateMenus()
     mmiPrefCant[1] = cantonese->addAction(_("Yale With Tone Numbers"));
     mmiPrefCant[2] = cantonese->addAction(_("Sidney Lau"));
     mmiPrefCant[3] = cantonese->addAction(_("JyutPing (LSHK)"));
-    const TRomanizationScheme mandSchemes[] = {rsPinyinMarks, rsPinyinDigits};
-    const TRomanizationScheme cantSchemes[] = {rsYaleMarks, rsYaleDigits, rsSidneyLau, rsJyutping};
     for (int i = 0; i < 2; ++i) {
         mmiPrefMand[i]->setCheckable(true);
-        connect(mmiPrefMand[i], &QAction::triggered, this, [this, s = mandSchemes[i]] { SchemeClick(s); });
+        connect(mmiPrefMand[i], &QAction::triggered, this, [this, s = MandarinSchemes[i]] { SchemeClick(s); });
     }
     for (int i = 0; i < 4; ++i) {
         mmiPrefCant[i]->setCheckable(true);
-        connect(mmiPrefCant[i], &QAction::triggered, this, [this, s = cantSchemes[i]] { SchemeClick(s); });
+        connect(mmiPrefCant[i], &QAction::triggered, this, [this, s = CantoneseSchemes[i]] { SchemeClick(s); });
     }
 
     QMenu* segmentation = mmDictEdit->addMenu(_("Segmentation"));
@@ -301,11 +315,10 @@ void TfrmDictionary::UpdateMenuChecks()
     mmiViewMandTrad->setChecked(View == evMandarinTraditional);
     mmiViewCantonese->setChecked(View == evCantonese);
     mmiViewAllFields->setChecked(ShowAllFields);
-    mmiPrefMand[0]->setChecked(MandarinScheme == rsPinyinMarks);
-    mmiPrefMand[1]->setChecked(MandarinScheme == rsPinyinDigits);
-    const TRomanizationScheme cantSchemes[] = {rsYaleMarks, rsYaleDigits, rsSidneyLau, rsJyutping};
+    for (int i = 0; i < 2; ++i)
+        mmiPrefMand[i]->setChecked(MandarinScheme == MandarinSchemes[i]);
     for (int i = 0; i < 4; ++i)
-        mmiPrefCant[i]->setChecked(CantoneseScheme == cantSchemes[i]);
+        mmiPrefCant[i]->setChecked(CantoneseScheme == CantoneseSchemes[i]);
 }
 
 void TfrmDictionary::mmiViewClick(int View_)
@@ -317,6 +330,23 @@ void TfrmDictionary::mmiViewClick(int View_)
 void TfrmDictionary::mmiViewAllFieldsClick()
 {
     SetFormView(View, !ShowAllFields, !pnlDefs->isVisibleTo(this));
+}
+
+// The readings show in the schemes the settings chose last for each
+// language, as the main window shows them: taken when the editor is made
+// and whenever the settings chose another since; between, the Preferences
+// menu's choice holds.
+void TfrmDictionary::FollowSettingsSchemes()
+{
+    const TBWOptions* options = GetOptions();
+    if (options->LastMandRomScheme != m_settingsMandarin) {
+        m_settingsMandarin = options->LastMandRomScheme;
+        MandarinScheme = OfferedScheme(MandarinSchemes, m_settingsMandarin, MandarinScheme);
+    }
+    if (options->LastCantRomScheme != m_settingsCantonese) {
+        m_settingsCantonese = options->LastCantRomScheme;
+        CantoneseScheme = OfferedScheme(CantoneseSchemes, m_settingsCantonese, CantoneseScheme);
+    }
 }
 
 void TfrmDictionary::SchemeClick(TRomanizationScheme Scheme)
@@ -372,6 +402,7 @@ void TfrmDictionary::OpenEntry(int Entry, int PasteFromEntry, const QString& Def
                                const QString& Chinese, int View_)
 {
     TDictionary* dict = GetDictionary();
+    FollowSettingsSchemes();
     SetFormView(View_, false, false);
     SegmentationTouched = false;
     PasteTarget = nullptr;

@@ -173,8 +173,12 @@ private:
     void PickIntoTypedBox();
     bool EditDerivedCharacters();
     void UpdateMenuChecks();
+    void FollowSettingsSchemes();
 
     std::unique_ptr<Ui::TfrmDictionary> m_ui;
+    // The settings' last schemes when the editor last took them.
+    quint8 m_settingsMandarin = 0;
+    quint8 m_settingsCantonese = 0;
 };
 
 // Sets a flag for the life of the object and restores it after, on every

@@ -9,6 +9,7 @@
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
 #include "platform/widgets/SingleForm.h"
+#include "platform/widgets/TitleWidth.h"
 #include "ui_TfrmProgress.h"
 
 namespace {
@@ -95,14 +96,22 @@ void TfrmProgress::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-// Sized to its contents once; afterwards the window keeps that size, so a
-// longer label does not make it jump while it is shown.
+void TfrmProgress::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Before the first sizing, that sizing takes the title in.
+    if (event->type() == QEvent::WindowTitleChange && m_sized && WholeTitleWidth(*this) > width())
+        setFixedWidth(WholeTitleWidth(*this));
+}
+
+// Sized to its contents and its title once; afterwards the window keeps
+// that size, so a longer label does not make it jump while it is shown.
 void TfrmProgress::EnsureSized()
 {
     if (m_sized)
         return;
     adjustSize();
-    setFixedSize(size());
+    setFixedSize(qMax(width(), WholeTitleWidth(*this)), height());
     m_sized = true;
 }
 

@@ -47,6 +47,9 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A longer title (a page count) widens the window, so that the window
+    // manager shows the title whole.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();

@@ -1,4 +1,6 @@
 // Readings of a short Chinese text, such as a chapter title.
+#include <QRegularExpression>
+
 #include "document/BWDocuments.h"
 #include "document/import/HtmlImport.h"
 #include "foundation/settings/Options.h"
@@ -20,6 +22,17 @@ void ImportIntoScratch(TBWDocument& Scratch, const QString& Text, quint8 Script,
     Scratch.RefreshAllWordFields();
     Scratch.SetAutoCapitals();
     Scratch.AdjustYiBu(0, -1, false);
+}
+
+// The words' readings with a blank between words. An ampersand, which the
+// words keep after the word before it as Chinese writes it, stands between
+// blanks as English writes it: "Dúshū & Shēnghuó", not "Dúshū& Shēnghuó".
+QString JoinReadings(const QStringList& Readings)
+{
+    static const QRegularExpression ampersand(QStringLiteral("(?<=[^ ]) ?& ?(?=[^ ])"));
+    QString text = Readings.join(u' ');
+    text.replace(ampersand, QStringLiteral(" & "));
+    return text;
 }
 
 quint8 ReadingKind(const TBWDocument& Scratch)
@@ -44,7 +57,7 @@ void RomanizeText(const QString& Text, quint8 Script, TWordDivisionMode Mode, QS
         if (!reading.isEmpty())
             readings.append(reading);
     }
-    Result = readings.join(u' ');
+    Result = JoinReadings(readings);
 }
 
 QStringList RomanizeTexts(const QStringList& Texts, quint8 Script, TWordDivisionMode Mode)
@@ -73,11 +86,11 @@ QStringList RomanizeTexts(const QStringList& Texts, quint8 Script, TWordDivision
         if (!reading.isEmpty())
             readings.append(reading);
         if (word->Data.EndParagraph && line < results.size()) {
-            results[line++] = readings.join(u' ');
+            results[line++] = JoinReadings(readings);
             readings.clear();
         }
     }
     if (line < results.size())
-        results[line++] = readings.join(u' ');
+        results[line++] = JoinReadings(readings);
     return results;
 }

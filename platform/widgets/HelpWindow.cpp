@@ -2,9 +2,12 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/desktop/DesktopOpener.h"
 #include "platform/text/Translation.h"
@@ -44,6 +47,38 @@ THelpWindow::THelpWindow(QWidget* parent)
     resize(720, 560);
 }
 
+void THelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void THelpWindow::FitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame the window manager adds (known once shown; a title bar's
+    // worth before).
+    const QRect frame = frameGeometry();
+    const QMargins margins = isVisible() && frame != geometry()
+                                 ? QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                                            frame.right() - geometry().right(), frame.bottom() - geometry().bottom())
+                                 : QMargins(0, 32, 0, 0);
+    const QRect room = area.marginsRemoved(margins);
+    const QSize size = this->size().boundedTo(room.size());
+    QRect placed(geometry().topLeft(), size);
+    if (!isVisible())
+        placed.moveCenter(room.center());
+    placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - size.width()));
+    placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() + 1 - size.height()));
+    setGeometry(placed);
+}
+
 void THelpWindow::ShowPage(const QUrl& page)
 {
     m_browser->setSource(page);
@@ -64,6 +99,7 @@ bool ShowHelpWindowPage(const QUrl& Page)
         return false;
     THelpWindow* window = g_window.Get();
     window->ShowPage(Page);
+    window->FitToScreen();
     window->show();
     window->raise();
     window->activateWindow();

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 class QToolButton;
 
@@ -15,9 +16,17 @@ public:
     explicit THelpWindow(QWidget* parent = nullptr);
 
     void ShowPage(const QUrl& page);
+    // Within the available area of the screen it opens on, frame and all:
+    // centred there before it first shows, moved only as far as needed
+    // after.
+    void FitToScreen();
     QTextBrowser* Browser() const { return m_browser; }
     QToolButton* BackButton() const { return m_back; }
     QToolButton* ForwardButton() const { return m_forward; }
+
+protected:
+    // Escape closes the window, as it does the program's other windows.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FollowLink(const QUrl& link);

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QSpacerItem>
 
+#include "platform/widgets/TitleWidth.h"
+
 namespace {
 
 QMessageBox::StandardButton ButtonFor(int result)
@@ -34,31 +36,14 @@ QMessageBox::Icon IconFor(int flags)
     }
 }
 
-// The title as the window manager gets it: Qt adds the program's name.
-QString TitleShown(const QString& caption)
-{
-    const QString program = QGuiApplication::applicationDisplayName();
-    if (program.isEmpty() || caption.endsWith(program))
-        return caption.isEmpty() ? QCoreApplication::applicationName() : caption;
-    return caption.isEmpty() ? program : caption + QStringLiteral(" \u2014 ") + program;
-}
-
-// The window manager draws the title in its own bar, in a bold face
-// beside the window's icon and its buttons, and cuts what does not fit.
-// A QMessageBox sizes itself to its text and buttons alone, so the box
-// is held at least as wide as the title needs: the title in the bold
-// application font, and room for about six buttons of the bar's height.
+// A QMessageBox sizes itself to its text and buttons alone, so the box is
+// held at least as wide as the window manager needs to show the title.
 void KeepTitleWhole(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;
-    QFont bold = box.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    int width = metrics.horizontalAdvance(TitleShown(box.windowTitle())) + 6 * (metrics.height() + 8);
-    if (const QScreen* screen = box.screen())
-        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    const int width = WholeTitleWidth(box);
     // QMessageBox fixes its size to its layout's minimum: a spacer under
     // everything widens that.
     grid->addItem(new QSpacerItem(width - grid->contentsMargins().left() - grid->contentsMargins().right(), 0,

@@ -13,6 +13,7 @@
 #include "foundation/text/TextConvert.h"
 #include "shell/Main.h"
 #include "shell/clipboard/ClipboardClock.h"
+#include "shell/clipboard/ClipboardWatch.h"
 #include "shell/clipboard/X11ClipboardText.h"
 #include "shell/results/ResultListModel.h"
 
@@ -90,8 +91,10 @@ QString ClipboardStatusText(bool found, bool truncated, quint8 script, bool trad
 
 void TMainForm::ClipboardChange(QObject* Sender)
 {
-    if (!ClipMonitorEnabled || ClipWatchSuspended)
+    if (!ClipMonitorEnabled || ClipWatchSuspended) {
+        NoteClipboardChangeWhilePaused();
         return;
+    }
     if (!FirstActivationDone || !ClipboardOffersText())
         return;
     const qint64 now = ClipboardClockNow();

@@ -1,6 +1,8 @@
 #include "shell/clipboard/ClipboardWatch.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <optional>
 
@@ -11,6 +13,25 @@
 namespace {
 
 int g_pauses = 0;
+// Another program's copy came while a box or dialog was open.
+bool g_missedCopy = false;
+
+// Looks up the missed copy once the events of the closing dialog are
+// through, if the watch is still on then.
+void LookUpMissedCopy()
+{
+    QMetaObject::invokeMethod(
+        MainForm,
+        [] {
+            if (!MainForm || !g_missedCopy || !MainForm->ClipMonitorEnabled || MainForm->ClipWatchSuspended)
+                return;
+            g_missedCopy = false;
+            // The copy is not an echo of the switch back on.
+            MainForm->LastClipTime = 0;
+            MainForm->ClipboardChange(QGuiApplication::clipboard());
+        },
+        Qt::QueuedConnection);
+}
 
 // Holds a pause between the window's WindowBlocked and WindowUnblocked
 // events, which Qt sends once for the first modal window over it and once
@@ -49,7 +70,9 @@ void SetClipboardMonitoring(bool on)
 
 TClipboardWatchPause::TClipboardWatchPause()
 {
-    ++g_pauses;
+    // Only copies made during this stretch of pauses count.
+    if (g_pauses++ == 0)
+        g_missedCopy = false;
     SetClipboardMonitoring(false);
 }
 
@@ -57,11 +80,22 @@ TClipboardWatchPause::~TClipboardWatchPause()
 {
     // A pause outliving the main window (it goes at shutdown) leaves the
     // settings alone.
-    if (--g_pauses == 0 && MainForm)
-        SetClipboardMonitoring(GetOptions()->WatchClipboard);
+    if (--g_pauses != 0 || !MainForm)
+        return;
+    SetClipboardMonitoring(GetOptions()->WatchClipboard);
+    if (g_missedCopy && GetOptions()->WatchClipboard)
+        LookUpMissedCopy();
 }
 
 void PauseClipboardWatchWhileBlocked(QWidget* window)
 {
     window->installEventFilter(new TBlockedWatchPause(window));
+}
+
+void NoteClipboardChangeWhilePaused()
+{
+    // The program's own copies are made by its commands (not under a modal
+    // window) or are owned by it.
+    if (g_pauses > 0 && QGuiApplication::modalWindow() && !QGuiApplication::clipboard()->ownsClipboard())
+        g_missedCopy = true;
 }

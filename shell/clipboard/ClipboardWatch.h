@@ -25,3 +25,8 @@ public:
 // Pauses the watch whenever a modal box or dialog blocks window, for as
 // long as it does: every box and dialog, with no pause of its own.
 void PauseClipboardWatchWhileBlocked(QWidget* window);
+
+// Called for a clipboard change the paused watch let pass: a copy another
+// program made while a box or dialog was open is looked up once the watch
+// resumes. The program's own writes are never remembered.
+void NoteClipboardChangeWhilePaused();

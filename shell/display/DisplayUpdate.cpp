@@ -47,6 +47,7 @@ void TMainForm::UpdateDisplay()
         if (IsCantoneseScheme(LastRomanizationScheme) && !(IsYale(LastRomanizationScheme) && IsYale(scheme)))
             GetDictionary()->InvalidateSortIndex(soCantonese);
         LastRomanizationScheme = scheme;
+        UpdatePinRomCaptions();
     }
     if (options->DefsMainLangID != LastDefinitionLanguage) {
         sgDefList->setEnabled(false);
@@ -95,6 +96,17 @@ void TMainForm::SetPinRomCaption(QAction* action)
     else
         caption.replace(romanization, pinyin, Qt::CaseSensitive);
     action->setText(caption);
+}
+
+// The commands whose captions name the reading ("Insert Pinyin") are
+// captioned as soon as the scheme is known or changes: the toolbar shows
+// them before any menu runs their updates.
+void TMainForm::UpdatePinRomCaptions()
+{
+    for (QAction* action :
+         {ui->actSearchByRom, actCopyRom, actDocInsRomOnly, actDocInsChinPlusRom, actDocFmtInsertRom, actDocAddRom})
+        if (action)
+            SetPinRomCaption(action);
 }
 
 void TMainForm::UpdatePinRomToolBtnHints()

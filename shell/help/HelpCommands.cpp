@@ -27,7 +27,7 @@ void TMainForm::BrushwellHelpClick()
 
 void TMainForm::actHelpWelcomeScreenExecute()
 {
-    GetWelcomeForm()->show();
+    ShowWelcomeForm();
 }
 
 void TMainForm::actHelpBWHomePageExecute()

@@ -8,6 +8,7 @@
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
 #include "platform/widgets/SingleForm.h"
+#include "platform/widgets/TitleWidth.h"
 #include "shell/Main.h"
 #include "ui_TfrmCustomizeField.h"
 
@@ -73,7 +74,10 @@ void TfrmCustomizeField::FitToTexts()
     for (const QLineEdit* box : {edtChinese, edtRom, edtDefs})
         if (!box->isHidden())
             widest = qMax(widest, QFontMetrics(box->font()).horizontalAdvance(box->text()));
-    const int width = qMax(widest + TextMargin, MinimumFormWidth);
+    // Never narrower than the title needs, which the window manager would
+    // cut.
+    const int least = qMax(MinimumFormWidth, WholeTitleWidth(*this));
+    const int width = qMax(widest + TextMargin, least);
     // The layout counts only the visible boxes; its height at that width
     // (the prompt wraps when the dialog is narrow) becomes the dialog's
     // minimum, and the dialog opens at that height.
@@ -82,7 +86,7 @@ void TfrmCustomizeField::FitToTexts()
     layout()->activate();
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->minimumSize().height();
-    setMinimumSize(MinimumFormWidth, height);
+    setMinimumSize(least, height);
     resize(width, height);
     // Centred on its owner, the main window.
     if (MainForm)

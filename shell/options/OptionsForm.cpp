@@ -29,6 +29,7 @@
 #include "shell/Main.h"
 #include "shell/options/HotKeyEdit.h"
 #include "shell/system/AppHotKeyPause.h"
+#include "targets/writer/OfficeName.h"
 #include "ui_TfrmOptions.h"
 
 namespace {
@@ -110,6 +111,10 @@ void TfrmOptions::FormCreate()
     // What TranslateForm does not reach: the group titles and the hint.
     for (QGroupBox* group : findChildren<QGroupBox*>())
         group->setTitle(_(group->title()));
+    // The office as the installed one names itself, as the Document menu
+    // does.
+    QString fonts = m_ui->grpFonts->title();
+    m_ui->grpFonts->setTitle(fonts.replace(QStringLiteral("LibreOffice Writer"), OfficeWriterName()));
     chkUpdateWordFrequencies->setToolTip(_(chkUpdateWordFrequencies->toolTip()));
     // Hidden and disabled: Ctrl+Tab passes over disabled pages only.
     tbcOptions->setTabVisible(pgAdvanced, false);

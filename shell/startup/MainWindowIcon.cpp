@@ -3,12 +3,15 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap BrushwellPicture(const QString& name, const QSize& size)
+QPixmap BrushwellPicture(const QString& name, const QSize& size, qreal ratio)
 {
     QSvgRenderer renderer(QStringLiteral(":/brushwell/%1.svg").arg(name));
     if (!renderer.isValid())
         return {};
-    QPixmap pixmap(size);
+    // The painter works in the logical size; the pixmap holds the device
+    // pixels.
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     // Drawn whole and undistorted, centred where the sizes differ in shape.
     QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(size), Qt::KeepAspectRatio);

@@ -10,5 +10,7 @@
 QIcon BrushwellIcon();
 // One of the pictures ("brushwell", "brushwell-logo", "brushwell-welcome")
 // drawn whole at size (centred on a transparent ground where the shapes
-// differ); an empty pixmap when the picture is missing.
-QPixmap BrushwellPicture(const QString& name, const QSize& size);
+// differ); an empty pixmap when the picture is missing. The shapes are
+// drawn at size times ratio device pixels, so that a screen of that scale
+// (the widget's devicePixelRatioF()) shows them sharp.
+QPixmap BrushwellPicture(const QString& name, const QSize& size, qreal ratio = 1.0);

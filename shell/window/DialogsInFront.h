@@ -8,5 +8,7 @@ class QWidget;
 
 // From now on, for as long as fallback lives, every parentless dialog or
 // tool window that shows is placed over its owner: the modal dialog on top,
-// else the active window, else fallback.
+// else the active window, else the program's window last active, else
+// fallback. A modal dialog (one with a parent too) also stays on top while
+// another window of the program does.
 void KeepDialogsInFrontOf(QWidget* fallback);

@@ -33,11 +33,11 @@ void TMainForm::FirstFormActivate()
         SplashPending = false;
     }
     if (!FirstActivationDone) {
-        if (GetOptions()->ShowWelcomeScreen) {
-            // Shown without taking the focus: typing goes to the search box.
-            GetWelcomeForm()->show();
-            edtSearchText->setFocus();
-        }
+        // The search box has the focus back once the welcome window is
+        // closed.
+        edtSearchText->setFocus();
+        if (GetOptions()->ShowWelcomeScreen)
+            ShowWelcomeForm();
         FirstActivationDone = true;
         MainKeyActive = false;
         DocViewerKeyActive = false;

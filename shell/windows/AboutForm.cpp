@@ -41,9 +41,6 @@ void TfrmAbout::FormCreate()
 {
     TranslateForm(this);
     setWindowIcon(BrushwellIcon());
-    QPalette palette = ui->imgLogo->palette();
-    palette.setBrush(QPalette::Window, QBrush(BrushwellPicture(QStringLiteral("brushwell-logo"), QSize(400, 261))));
-    ui->imgLogo->setPalette(palette);
     ui->lblCopyright->setText(GetOptions()->GetCopyrightText());
     ui->lblWebAddress->setText(QStringLiteral("<a href=\"home\" style=\"color:blue\">%1</a>").arg(_("Brushwell Home Page")));
     ui->lblSources->setText(DataSourcesText());
@@ -56,6 +53,11 @@ void TfrmAbout::showEvent(QShowEvent* event)
     ui->lblVersion->setText(GetOptions()->GetVersionText());
     ui->lblCopyright->setText(GetOptions()->GetCopyrightText());
     CenterOverMainForm(this);
+    // Drawn for the screen the window shows on.
+    QPalette palette = ui->imgLogo->palette();
+    palette.setBrush(QPalette::Window,
+                     QBrush(BrushwellPicture(QStringLiteral("brushwell-logo"), QSize(400, 261), devicePixelRatioF())));
+    ui->imgLogo->setPalette(palette);
     QDialog::showEvent(event);
 }
 

@@ -24,7 +24,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     QPalette palette = ui->pnlSplash->palette();
     palette.setColor(QPalette::Window, TColorToQColor(kSplashFrameColor));
     ui->pnlSplash->setPalette(palette);
-    ui->imgLogo->setPixmap(BrushwellPicture(QStringLiteral("brushwell-logo"), QSize(200, 175)));
+    ui->imgLogo->setPixmap(BrushwellPicture(QStringLiteral("brushwell-logo"), QSize(200, 175), devicePixelRatioF()));
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rect();

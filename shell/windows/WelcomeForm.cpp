@@ -39,9 +39,7 @@ TfrmWelcome::TfrmWelcome(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateForm(this);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowIcon(BrushwellIcon());
-    ui->imgWelcome->setPixmap(BrushwellPicture(QStringLiteral("brushwell-welcome"), QSize(346, 122)));
     QFont font = ui->lblWelcomeMain->font();
     font.setPixelSize(13);
     ui->lblWelcomeMain->setFont(font);
@@ -86,6 +84,8 @@ void TfrmWelcome::closeEvent(QCloseEvent* event)
 
 void TfrmWelcome::FormShow()
 {
+    // Drawn for the screen the window shows on.
+    ui->imgWelcome->setPixmap(BrushwellPicture(QStringLiteral("brushwell-welcome"), QSize(346, 122), devicePixelRatioF()));
     adjustSize();
     setMaximumWidth(width());
     ui->chkDontShowWelcomeHelp->setChecked(!GetOptions()->ShowWelcomeScreen);
@@ -105,6 +105,14 @@ void TfrmWelcome::lblWelcomeMainAnchorClick(const QString& anchor)
 TfrmWelcome* GetWelcomeForm()
 {
     return g_welcome.Get();
+}
+
+void ShowWelcomeForm()
+{
+    TfrmWelcome* welcome = GetWelcomeForm();
+    welcome->show();
+    welcome->raise();
+    welcome->activateWindow();
 }
 
 void ReleaseWelcomeForm()

@@ -1,8 +1,9 @@
 #pragma once
 // The welcome window: links into the help pages, shown at the first
 // activation of the main window (unless turned off) and from the Help menu.
-// It comes up in front of the main window, its owner, without taking the
-// focus from it.
+// It comes up in front of the main window, its owner, with the focus, so
+// that Escape closes it at once; the focus then goes back to the search
+// box.
 #include <QWidget>
 #include <memory>
 
@@ -35,6 +36,8 @@ private:
 
 // The welcome window, created on first call (and anew after a release).
 TfrmWelcome* GetWelcomeForm();
+// Shows the welcome window in front with the focus.
+void ShowWelcomeForm();
 // Frees the window once pending events are handled and forgets it.
 void ReleaseWelcomeForm();
 // Shutdown: destroys a window still held, at once.

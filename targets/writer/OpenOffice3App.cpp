@@ -3,6 +3,7 @@
 
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
+#include "targets/writer/OfficeName.h"
 #include "targets/writer/WriterMessages.h"
 
 namespace {
@@ -16,16 +17,22 @@ QString TwoLines(const QString& first, const QString& second)
 
 void ShowConnectionFailed()
 {
+    const QString writer = OfficeWriterName();
     ShowMessageBox(nullptr,
-                   TwoLines(_("Brushwell could not connect to OpenOffice.org."),
-                            _("Please ensure that OpenOffice.org is installed correctly on your computer")),
+                   TwoLines(_("Brushwell could not connect to %1.").arg(writer),
+                            _("Please ensure that %1 is installed correctly on your computer").arg(writer)),
                    _("Connection Failed"), mbTaskModal | mbIconError);
 }
 
 bool AskCreateNewDocument()
 {
+    // The office as it names itself: "A LibreOffice Writer document",
+    // "An OpenOffice.org Writer document".
+    const QString writer = OfficeWriterName();
+    const bool vowel = QStringLiteral("AEIOU").contains(writer.left(1), Qt::CaseInsensitive);
     return ShowMessageBox(nullptr,
-                          TwoLines(_("An OpenOffice.org Write document is not active."),
+                          TwoLines((vowel ? _("An %1 document is not active.") : _("A %1 document is not active."))
+                                       .arg(writer),
                                    _("Would you like to open a new document?")),
                           _("Create New Document"), mbTaskModal | mbYesNoCancel | mbIconQuestion) == idYes;
 }

@@ -215,10 +215,11 @@ TEST_F(ChinWordForm, ReadingModeFontsSchemesAndPreview)
     // The preview without the invisible syllable mark.
     EXPECT_EQ(form->hvPreview->text(), QStringLiteral("zhōngguórén"));
 
-    // Cantonese lists its four toned schemes.
+    // Cantonese lists its four toned schemes, under its own name.
     TWordReadingCandidates cantonese{};
     cantonese.Syllables[0] = {YaleId("jung1"), u'中', QChar(), 0, 1};
     form->OpenReadings(Word(QStringLiteral("中")), rsJyutping, cantonese);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Romanization Editor"));
     EXPECT_EQ(SchemeNames().size(), 4);
     EXPECT_EQ(form->cboRomScheme->currentIndex(), 3);
     EXPECT_EQ(Cells(), QStringList({u"zung1"_qs}));

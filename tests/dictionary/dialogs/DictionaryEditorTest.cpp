@@ -498,6 +498,50 @@ TEST_F(DictionaryEditor, TheEditorKeepsItsChoicesBetweenUses)
     EXPECT_EQ(GetDictionaryEditor(), form);
 }
 
+// The readings show in the schemes the settings chose last, as the main
+// window shows them; the Cantonese reading's editor is named for what it
+// edits and puts no separator after the last syllable.
+TEST_F(DictionaryEditor, ReadingsShowInTheSchemesOfTheSettings)
+{
+    FreeDictionaryEditor();
+    GetOptions()->SetRomanizationScheme(rsPinyinDigits);
+    GetOptions()->SetRomanizationScheme(rsJyutping);
+    form = GetDictionaryEditor();
+    QTimer::singleShot(0, form, [this] { form->btnCancel->click(); });
+    form->EditEntry(1, 0, QString(), QString(), QString(), evCantonese);
+    EXPECT_EQ(form->edtCant->text(), u"Zung1-gwok3"_qs);
+    EXPECT_EQ(form->edtMand->text(), u"Zhong1-guo2"_qs);
+    EXPECT_TRUE(form->mmiPrefCant[3]->isChecked());
+
+    QString title;
+    QStringList cells;
+    QTimer::singleShot(0, GetChinWordForm(), [&] {
+        TfrmChinWord* editor = GetChinWordForm();
+        title = editor->windowTitle();
+        for (int i = 0; i < 2; ++i)
+            cells << editor->sgEditGrid->item(0, i)->text();
+        editor->btnCancel->click();
+    });
+    form->btnEditCant->click();
+    EXPECT_EQ(title, u"Romanization Editor"_qs);
+    EXPECT_EQ(cells, (QStringList{u"Zung1"_qs, u"gwok3"_qs}));
+    // A reading derived from typed characters ends its last syllable with
+    // a boundary mark, which the grid does not show.
+    NewEntry(u"发"_qs);
+    cells.clear();
+    QTimer::singleShot(0, GetChinWordForm(), [&] {
+        cells << GetChinWordForm()->sgEditGrid->item(0, 0)->text();
+        GetChinWordForm()->btnCancel->click();
+    });
+    form->btnEditCant->click();
+    EXPECT_EQ(cells, QStringList{u"faat3"_qs});
+
+    // Another choice in the settings since shows at the next opening.
+    GetOptions()->SetRomanizationScheme(rsSidneyLau);
+    form->OpenEntry(1, 0, QString(), QString(), QString(), evCantonese);
+    EXPECT_TRUE(form->mmiPrefCant[2]->isChecked());
+}
+
 TEST_F(DictionaryEditor, HelpOpensTheEditingAnEntryPage)
 {
     static QList<QUrl> opened;

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -209,6 +210,26 @@ TEST_F(EpubHtmlFormTest, ChaptersTakeTheTitlesOfTheEntriesThatPointAtThem)
     ASSERT_EQ(titles.size(), 2);
     EXPECT_TRUE(titles[0].startsWith(u"第一章 更改密码 & 口令"_s)) << titles[0].toStdString();
     EXPECT_TRUE(titles[1].startsWith(u"第二章 登录"_s)) << titles[1].toStdString();
+}
+
+// An ampersand in a title stands between blanks in its romanization, also
+// where the Chinese writes it without them.
+TEST_F(EpubHtmlFormTest, AnAmpersandStandsApartInTheRomanizedTitles)
+{
+    EpubBuilder book;
+    book.Title = u"密码&amp;口令"_s;
+    book.Add(u"更改密码 &amp; 口令"_s, u"<p>请更改密码。</p>"_s);
+    book.Chapters[0].NavId = u"navPoint-1"_s;
+    TfrmEpubHTML& form = Load(Write(book));
+    ASSERT_EQ(form.trvContents->topLevelItemCount(), 1);
+    const QString shown[] = {QTextDocumentFragment::fromHtml(form.lblTitle->text()).toPlainText(),
+                             QTextDocumentFragment::fromHtml(form.trvContents->topLevelItem(0)->text(0)).toPlainText()};
+    const QRegularExpression glued(u"[^ ]&|&[^ ]"_s);
+    for (const QString& title : shown) {
+        const QString romanized = title.mid(title.indexOf(u'('));
+        EXPECT_TRUE(romanized.contains(u" & "_s)) << title.toStdString();
+        EXPECT_FALSE(romanized.contains(glued)) << title.toStdString();
+    }
 }
 
 TEST_F(EpubHtmlFormTest, ANonLinearFileMatchingTwoGroupsStaysAtTheTop)

@@ -15,67 +15,10 @@
 #include "platform/desktop/MessageBox.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/ScreenshotCheck.h"
+#include "tests/support/TitleBarCheck.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
-
-// The window's frame as the window manager drew it. The platform window is
-// asked each time: the widget's own frame rectangle is kept from its last
-// move and can miss a frame that came after the window was shown.
-QRect FrameOf(QWidget& window)
-{
-    const QWindow* handle = window.windowHandle();
-    return handle ? handle->geometry().marginsAdded(handle->frameMargins()) : window.frameGeometry();
-}
-
-// The window's title bar as the screen shows it, once the window manager
-// has framed the window.
-QImage TitleBar(QWidget& window)
-{
-    EXPECT_TRUE(WaitFor([&] { return window.windowHandle() && window.windowHandle()->frameMargins().top() > 0; },
-                        15000))
-        << "no frame drawn: on-xvfb.sh --wm starts openbox";
-    WaitFor([] { return false; }, 400);
-    const QRect frame = FrameOf(window);
-    return window.screen()
-        ->grabWindow(0, frame.x(), frame.y(), frame.width(), window.windowHandle()->frameMargins().top())
-        .toImage();
-}
-
-bool Differs(QRgb a, QRgb b, int tolerance)
-{
-    return std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance
-           || std::abs(qBlue(a) - qBlue(b)) > tolerance;
-}
-
-// The drawn title in the middle half of a wide window's title bar: the
-// pixels that differ from their row's background (the bar's gradient
-// runs from top to bottom), boxed.
-QImage TitleText(const QImage& bar)
-{
-    QRect text;
-    const int from = bar.width() / 4;
-    for (int y = 0; y < bar.height(); ++y)
-        for (int x = from; x < bar.width() * 3 / 4; ++x)
-            if (Differs(bar.pixel(x, y), bar.pixel(from, y), 24))
-                text |= QRect(x, y, 1, 1);
-    return bar.copy(text);
-}
-
-// Whether the text is drawn somewhere in the bar.
-bool Contains(const QImage& bar, const QImage& text)
-{
-    for (int top = 0; top + text.height() <= bar.height(); ++top)
-        for (int left = 0; left + text.width() <= bar.width(); ++left) {
-            bool same = true;
-            for (int y = 0; same && y < text.height(); ++y)
-                for (int x = 0; same && x < text.width(); ++x)
-                    same = !Differs(bar.pixel(left + x, top + y), text.pixel(x, y), 8);
-            if (same)
-                return true;
-        }
-    return false;
-}
 
 TEST(MessageBoxTitleWmOnX11, TheBoxIsWideEnoughForItsTitle)
 {
@@ -97,14 +40,7 @@ TEST(MessageBoxTitleWmOnX11, TheBoxIsWideEnoughForItsTitle)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        // The title whole, drawn over a window wide enough for any title.
-        QWidget wide;
-        wide.setWindowTitle(QString::fromLatin1(c.Caption));
-        wide.resize(1000, 80);
-        wide.show();
-        wide.activateWindow();
-        const QImage text = TitleText(TitleBar(wide));
-        wide.close();
+        const QImage text = WholeTitleText(QString::fromLatin1(c.Caption));
         ASSERT_GT(text.width(), 40);
 
         bool whole = false;

@@ -4,11 +4,19 @@
 // key presses (xdotool). A window the program opens comes up in front of
 // its owner, and in its owner's layer only; the window the user works in
 // stays in front and keeps the focus; the focus stays in the program.
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "dictionary/dialogs/ImportForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
+#include "editor/import/EpubHTMLForm.h"
+#include "platform/widgets/FileDialog.h"
 #include "shell/windows/WelcomeForm.h"
 #include "tests/program/integration/ProgramOnX11Fixture.h"
 #include "tests/support/DialogAnswer.h"
@@ -40,6 +48,33 @@ protected:
             return nullptr;
         EXPECT_TRUE(Framed(*GetWelcomeForm()));
         return GetWelcomeForm();
+    }
+
+    // Opens an HTML page in the editor as the user does: File > Open, the
+    // open document not saved ("n" presses No), the import dialog's OK,
+    // Enter on the import's result; real message boxes.
+    static void OpenPage(TfrmDocViewer& editor, const QString& page)
+    {
+        TScopedFileDialogScript files({page});
+        const std::function<void(QWidget*)> press = [](QWidget*) { PressKeys(QStringLiteral("n")); };
+        AnswerNextModal(QMessageBox::staticMetaObject, press);
+        AnswerNextDialog<TfrmEpubHTML>([](TfrmEpubHTML* dialog) {
+            AnswerNextModal(QMessageBox::staticMetaObject, [](QWidget*) { PressKeys(QStringLiteral("Return")); });
+            dialog->btnOK->click();
+        });
+        TriggerIn(editor, "actFileOpen");
+        DropDialogAnswers();   // no save question for a saved document
+        Settle();
+    }
+
+    // An HTML page of that many paragraphs in the test's folder.
+    QString WritePage(int paragraphs)
+    {
+        const QString page = m_root.filePath(QStringLiteral("page%1.html").arg(paragraphs));
+        QFile file(page);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((u"<html><body>"_qs + u"<p>中国你好。</p>"_qs.repeated(paragraphs) + u"</body></html>"_qs).toUtf8());
+        return page;
     }
 
     // The editor opened by the first insertion, framed and active.
@@ -157,6 +192,111 @@ TEST_F(StackingAndFocusWmOnX11, TheFocusStaysInTheProgramAfterAnImportIsSaved)
         EXPECT_TRUE(ActiveWithin(main)) << "the focus went to window " << ActiveWindow()
                                         << ", not the main window; always on top " << onTop;
     }
+}
+
+// The welcome window comes up with the focus, at a first start and with
+// Ctrl+Alt+W: Escape closes it at once, and the search box has the focus
+// again.
+TEST_F(StackingAndFocusWmOnX11, TheWelcomeWindowHasTheFocusAndEscapeClosesIt)
+{
+    SeedSettings({QStringLiteral("[Help]"), QStringLiteral("ShowWelcomeScreen=1")});
+    TMainForm& form = StartFramed();
+    const xcb_window_t main = XWindowOf(form);
+    for (const QString opening : {u"first start"_qs, u"ctrl+alt+w"_qs}) {
+        SCOPED_TRACE(opening.toStdString());
+        if (opening != u"first start"_qs)
+            ASSERT_TRUE(PressKeys(opening));
+        ASSERT_TRUE(WelcomeFormExists() && GetWelcomeForm()->isVisible());
+        ASSERT_TRUE(Framed(*GetWelcomeForm()));
+        EXPECT_TRUE(ActiveWithin(XWindowOf(*GetWelcomeForm()))) << "the focus is in window " << ActiveWindow();
+        ASSERT_TRUE(PressKeys(QStringLiteral("Escape")));
+        EXPECT_FALSE(GetWelcomeForm()->isVisible()) << "Escape did not close the welcome window";
+        EXPECT_TRUE(ActiveWithin(main));
+        EXPECT_EQ(QApplication::focusWidget(), form.edtSearchText);
+    }
+}
+
+// With Always On Top, File > Exit asks whether to save the editor's
+// document; Yes opens the Save dialog in front of the main window.
+TEST_F(StackingAndFocusWmOnX11, TheSaveDialogOfExitOpensInFrontOfTheStayOnTopWindow)
+{
+    TMainForm& form = StartFramed();
+    TfrmDocViewer* editor = OpenEditor(form);
+    ASSERT_NE(editor, nullptr);
+    const xcb_window_t main = XWindowOf(form);
+    ASSERT_TRUE(ActivateByWindowManager(main));
+    ASSERT_TRUE(PressKeys(QStringLiteral("ctrl+alt+t")));
+    ASSERT_TRUE(GetOptions()->GetAlwaysOnTop());
+    const TRealMessageBoxes realBoxes;
+    const TFileDialogHandler scripted = CurrentFileDialogHandler();
+    SetFileDialogHandler(ShowQtFileDialog);   // the real Save dialog
+    bool saveShown = false;
+    bool inFront = false;
+    AnswerNextModal(QMessageBox::staticMetaObject, [&](QWidget*) {
+        AnswerNextModal(QFileDialog::staticMetaObject, [&](QWidget* dialog) {
+            saveShown = true;
+            inFront = Framed(*dialog) && StackedAbove(XWindowOf(*dialog), main);
+            SaveScreen(QStringLiteral("exit-save-dialog-over-stay-on-top.png"));
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        PressKeys(QStringLiteral("Return"));   // Yes, save
+    });
+    TriggerIn(form, "actFileExit");
+    DropDialogAnswers();
+    SetFileDialogHandler(scripted);
+    ASSERT_TRUE(saveShown) << "no Save dialog came";
+    EXPECT_TRUE(inFront) << "the Save dialog opened behind the main window";
+}
+
+// The welcome window open (as at a first start), an ePub or HTML import
+// into the editor, import after import, and the question a PDF export
+// cancelled on its progress window asks ("discard the pages?"), leave the
+// editor in front of the main window with the focus.
+TEST_F(StackingAndFocusWmOnX11, TheEditorStaysInFrontAfterImportsAndTheCancelExportQuestion)
+{
+    TMainForm& form = StartFramed();
+    ASSERT_NE(OpenWelcome(form), nullptr);   // as at a first start
+    TfrmDocViewer* editor = OpenEditor(form);
+    ASSERT_NE(editor, nullptr);
+    const xcb_window_t main = XWindowOf(form);
+    const xcb_window_t front = XWindowOf(*editor);
+    const TRealMessageBoxes realBoxes;
+    for (const int paragraphs : {1, 1500}) {
+        SCOPED_TRACE(paragraphs);
+        ASSERT_TRUE(ActivateByWindowManager(front));
+        OpenPage(*editor, WritePage(paragraphs));
+        EXPECT_TRUE(StackedAbove(front, main)) << "the main window came in front of the editor";
+        EXPECT_TRUE(ActiveWithin(front)) << "the focus went to window " << ActiveWindow();
+    }
+    ASSERT_GT(GetCurrentDocument()->Words.Count(), 1000);
+
+    TScopedFileDialogScript files({m_root.filePath(QStringLiteral("export.pdf"))});
+    // Cancel is clicked on the progress window once the pages are under way.
+    QTimer cancel;
+    cancel.setInterval(20);
+    QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<TfrmProgress*>(window);
+            if (progress && progress->isVisible() && progress->windowTitle().contains(QStringLiteral("Page"))) {
+                cancel.stop();
+                QTest::mouseClick(progress->btnCancel, Qt::LeftButton);
+            }
+        }
+    });
+    cancel.start();
+    bool asked = false;
+    AnswerNextModal(QMessageBox::staticMetaObject, [&asked](QWidget* box) {
+        asked = box->windowTitle().startsWith(QStringLiteral("Cancel Export"));
+        PressKeys(QStringLiteral("Return"));   // Yes: the pages are discarded
+    });
+    ASSERT_TRUE(ActivateByWindowManager(front));
+    TriggerIn(*editor, "actFileExportToPDF");
+    cancel.stop();
+    DropDialogAnswers();
+    Settle();
+    ASSERT_TRUE(asked) << "no Cancel Export question came";
+    EXPECT_TRUE(StackedAbove(front, main)) << "the main window came in front of the editor";
+    EXPECT_TRUE(ActiveWithin(front)) << "the focus went to window " << ActiveWindow();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // over the main window is saved in
 // build/screenshots/editor-placed-<width>x<height>.png for a person to
 // look at.
+#include "platform/desktop/HelpTopics.h"
+#include "platform/widgets/HelpWindow.h"
 #include "tests/program/integration/ProgramOnX11Fixture.h"
 
 namespace {
@@ -84,6 +86,34 @@ TEST_F(WindowsOnTheScreenWmOnX11, TheEditorStandsWithinTheScreenBesideOrOverTheM
     TfrmDocViewer& reopened = OpenEditor(form);
     frame = FrameRectOnScreen(reopened);
     EXPECT_TRUE(area.contains(frame)) << Text(frame) << " on " << Text(area);
+}
+
+// Without a browser F1 opens the program's help window: within the work
+// area, frame and all, wherever the main window stands; Escape closes it.
+// The screen with it is saved in build/screenshots/help-window-<width>x<height>.png.
+TEST_F(WindowsOnTheScreenWmOnX11, TheHelpWindowOpensWithinTheScreenAndEscapeClosesIt)
+{
+    const TBottomPanel panel(40);
+    const QScreen& display = *QGuiApplication::primaryScreen();
+    ASSERT_TRUE(WaitFor([&] { return display.availableGeometry() == WorkArea(); }, 5000));
+    SetHelpPageOpener([](const QUrl&) { return false; });   // no browser
+    TMainForm& form = StartFramed();
+    const QRect area = WorkArea();
+    for (const QPoint corner : {area.topLeft(), QPoint(area.left() + 200, area.top() + 150)}) {
+        MoveMainFrameTo(form, corner);
+        ASSERT_TRUE(ActivateByWindowManager(XWindowOf(form)));
+        ASSERT_TRUE(PressKeys(QStringLiteral("F1")));
+        ASSERT_NE(ExistingHelpWindow(), nullptr) << "F1 opened no help window";
+        THelpWindow& help = *ExistingHelpWindow();
+        ASSERT_TRUE(Framed(help));
+        const QRect frame = FrameRectOnScreen(help);
+        EXPECT_TRUE(area.contains(frame)) << Text(frame) << " on " << Text(area);
+        SaveScreen(QStringLiteral("help-window-%1x%2.png").arg(display.size().width()).arg(display.size().height()));
+        EXPECT_TRUE(ActiveWithin(XWindowOf(help)));
+        ASSERT_TRUE(PressKeys(QStringLiteral("Escape")));
+        EXPECT_FALSE(help.isVisible()) << "Escape did not close the help window";
+    }
+    FreeHelpWindow();
 }
 
 }  // namespace

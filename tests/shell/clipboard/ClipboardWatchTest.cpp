@@ -3,8 +3,10 @@
 // The words are made of the sample character data's pairs: 们/們 and
 // 银/銀 are each script's own characters.
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTest>
 
 #include "foundation/desktop/OptionsDialogService.h"
 #include "shell/clipboard/ClipboardClock.h"
@@ -12,6 +14,8 @@
 #include "shell/results/ResultRowRender.h"
 #include "tests/shell/lookup/LookupFixture.h"
 #include "tests/support/CharDataFixture.h"
+#include "tests/support/DialogAnswer.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -223,6 +227,36 @@ TEST_F(ClipboardWatchTest, OwnCopiesAndOpenDialogsTriggerNothing)
     // write a moment later is swallowed as well.
     QGuiApplication::clipboard()->setText(u"银行"_qs);
     EXPECT_NE(Status(form), u"Clipboard text found"_qs);
+}
+
+// Another program's copy made while a dialog is open is looked up once the
+// dialog is closed; closing it with the clipboard as it was looks up
+// nothing.
+TEST_F(ClipboardWatchTest, ACopyMadeWhileADialogIsOpenIsLookedUpWhenItCloses)
+{
+    TMainForm& form = StartWatching();
+    form.show();
+    CopyLater(u"银行"_qs);
+    ASSERT_EQ(Rows(form), QStringList{u"银行"_qs});
+    const auto escapeOptions = [this](const QString& copied) {
+        AnswerNextModal(QDialog::staticMetaObject, [this, copied](QWidget* dialog) {
+            if (!copied.isEmpty())
+                CopyLater(copied);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    };
+
+    escapeOptions(u"我们"_qs);
+    Action(form, "actToolsOptions")->trigger();
+    EXPECT_TRUE(WaitFor([&] { return Rows(form) == QStringList{u"我们"_qs}; }, 2000)) << Rows(form).join(u' ').toStdString();
+    EXPECT_EQ(Status(form), u"Clipboard text found"_qs);
+    EXPECT_FALSE(form.ClipWatchSuspended);
+
+    form.actSearchClearExecute(nullptr);
+    escapeOptions(QString());
+    Action(form, "actToolsOptions")->trigger();
+    Settle(200);
+    EXPECT_EQ(form.ResultCount(), 0);
 }
 
 TEST_F(ClipboardWatchTest, TurningTheWatchOnLooksUpWhatIsThereAndOffStopsIt)

@@ -6,6 +6,7 @@
 
 #include "shell/lookup/IndexPages.h"
 #include "tests/shell/lookup/LookupFixture.h"
+#include "tests/support/StyleSettings.h"
 
 namespace {
 
@@ -211,4 +212,24 @@ TEST_F(LookupTest, CaptionsAndHintsNameTheRomanization)
     form.UpdatePinRomToolBtnHints();
     EXPECT_EQ(byRom->text(), QStringLiteral("Search By &Pinyin"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Insert Pinyin"));
+}
+
+// The toolbar's commands name the reading of the language shown from the
+// start, and follow each switch of the language at once, without a menu
+// opened in between.
+TEST_F(LookupTest, TheToolbarNamesTheReadingFromTheStart)
+{
+    SeedSettings(StyleSection(u"Current Style"_qs, u"Cantonese"_qs, 1, rsJyutping));
+    TMainForm& form = Start();
+    const auto captions = [&form] {
+        QStringList texts;
+        for (const char* name : {"btnInsertRom", "btnDocAddRom"})
+            texts << form.findChild<QToolButton*>(QString::fromLatin1(name))->text();
+        return texts;
+    };
+    EXPECT_EQ(captions(), (QStringList{u"Insert Romanization"_qs, u"Add Romanization"_qs}));
+    Action(form, "actLangMand")->trigger();
+    EXPECT_EQ(captions(), (QStringList{u"Insert Pinyin"_qs, u"Add Pinyin"_qs}));
+    Action(form, "actLangCant")->trigger();
+    EXPECT_EQ(captions(), (QStringList{u"Insert Romanization"_qs, u"Add Romanization"_qs}));
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/widgets/TitleWidth.h"
 #include "shell/insert/CustomizeFieldForm.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/insert/CustomizeFieldAnswer.h"
@@ -31,22 +32,24 @@ TEST_F(ShellTest, CustomizeFieldDialogSizesItselfToTheVisibleTexts)
     EXPECT_EQ(form->edtDefs->maxLength(), 100);
     EXPECT_EQ(form->edtRom->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 
-    // Short texts: the narrowest width.
+    // Short texts: the narrowest width, which still shows the whole title.
+    const int least = qMax(TfrmCustomizeField::MinimumFormWidth, WholeTitleWidth(*form));
     form->Prepare(u"打"_qs, QStringLiteral("da3"), QString(), true, true, false);
-    EXPECT_EQ(form->width(), TfrmCustomizeField::MinimumFormWidth);
+    EXPECT_EQ(form->width(), least);
     const int twoBoxes = form->height();
     EXPECT_EQ(form->minimumHeight(), twoBoxes);
     EXPECT_TRUE(form->edtDefs->isHidden());
 
     // A long definition sets the width; a hidden long text does not.
-    const QString longDefinition = QStringLiteral("to hit; to strike; to break; to beat; to fight; to construct");
+    const QString longDefinition =
+        QStringLiteral("to hit; to strike; to break; to beat; to fight; to construct; to send; to type; to play");
     form->Prepare(u"打"_qs, QStringLiteral("da3"), longDefinition, true, true, true);
-    EXPECT_EQ(form->width(), qMax(TextWidth(form->edtDefs, longDefinition) + 30, 235));
-    EXPECT_GT(TextWidth(form->edtDefs, longDefinition) + 30, 235);
+    EXPECT_EQ(form->width(), qMax(TextWidth(form->edtDefs, longDefinition) + 30, least));
+    EXPECT_GT(TextWidth(form->edtDefs, longDefinition) + 30, least);
     EXPECT_GT(form->height(), twoBoxes);
     EXPECT_EQ(form->minimumHeight(), form->height());
     form->Prepare(u"打"_qs, QStringLiteral("da3"), longDefinition, true, true, false);
-    EXPECT_EQ(form->width(), 235);
+    EXPECT_EQ(form->width(), least);
     EXPECT_EQ(form->height(), twoBoxes);
     form->Prepare(u"打"_qs, QString(), QString(), true, false, false);
     EXPECT_LT(form->height(), twoBoxes);

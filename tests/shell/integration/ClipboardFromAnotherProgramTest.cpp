@@ -9,11 +9,14 @@
 #include <QStandardPaths>
 #include <QClipboard>
 #include <QMimeData>
+#include <QDialog>
+#include <QTest>
 
 #include "shell/clipboard/X11ClipboardText.h"
 #include "shell/results/ResultListModel.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/CharDataFixture.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WaitFor.h"
 
@@ -42,6 +45,20 @@ protected:
         m_copier.write(text);
         m_copier.closeWriteChannel();
         ASSERT_TRUE(m_copier.waitForBytesWritten(30000));
+    }
+
+    // The main window shown and activated once over the sample character
+    // data, on an X server.
+    TMainForm& StartShown()
+    {
+        EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "this test needs an X server: run it under xvfb-run with QT_QPA_PLATFORM=xcb";
+        QString error;
+        EXPECT_TRUE(WriteCharDataFixture(m_shared, SampleCharDataSources(), error)) << error.toStdString();
+        TMainForm& form = Start();
+        form.show();
+        form.FirstFormActivate();
+        return form;
     }
 
     QProcess m_copier;
@@ -87,13 +104,7 @@ TEST_F(ClipboardWatchOnX11, AWordCopiedInAnotherProgramIsListed)
 // would be cut into two characters.
 TEST_F(ClipboardWatchOnX11, OnlyTheStartOfALongCopyIsRead)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-        << "this test needs an X server: run it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    QString error;
-    ASSERT_TRUE(WriteCharDataFixture(m_shared, SampleCharDataSources(), error)) << error.toStdString();
-    TMainForm& form = Start();
-    form.show();
-    form.FirstFormActivate();
+    TMainForm& form = StartShown();
     const QByteArray copied = QStringLiteral("中国").toUtf8() + QByteArray(20 * 1024 * 1024, 'a');
     CopyInAnotherProgram(copied);
     WaitFor([] { return QGuiApplication::clipboard()->mimeData()->hasText(); }, 5000);
@@ -108,6 +119,28 @@ TEST_F(ClipboardWatchOnX11, OnlyTheStartOfALongCopyIsRead)
     ASSERT_EQ(form.ResultCount(), 1);
     EXPECT_EQ(GetDictionary()->GetSimplified(form.SelectedResult()->Id), QStringLiteral("中国"));
     EXPECT_EQ(form.StatusText().trimmed(), QStringLiteral("Clipboard text truncated"));
+}
+
+// A copy another program makes while Options is open is looked up once
+// Options is closed with Escape.
+TEST_F(ClipboardWatchOnX11, ACopyMadeWhileOptionsIsOpenIsLookedUpWhenItCloses)
+{
+    TMainForm& form = StartShown();
+    form.findChild<QAction*>(QStringLiteral("actToolsWatchClipBd"))->trigger();
+    ASSERT_TRUE(GetOptions()->WatchClipboard);
+    ASSERT_EQ(form.ResultCount(), 0);
+
+    bool copied = false;
+    AnswerNextModal(QDialog::staticMetaObject, [&](QWidget* dialog) {
+        CopyInAnotherProgram(QStringLiteral("中国").toUtf8());
+        copied = WaitFor([] { return QGuiApplication::clipboard()->text() == QStringLiteral("中国"); }, 10000);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    form.findChild<QAction*>(QStringLiteral("actToolsOptions"))->trigger();
+    ASSERT_TRUE(copied) << "the copy did not reach the program while Options was open";
+    EXPECT_TRUE(WaitFor([&] { return form.ResultCount() == 1; }, 5000)) << "the copy was not looked up";
+    ASSERT_EQ(form.ResultCount(), 1);
+    EXPECT_EQ(GetDictionary()->GetSimplified(form.SelectedResult()->Id), QStringLiteral("中国"));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // box, and both Defaults buttons.
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "targets/writer/OfficeName.h"
 #include "tests/shell/options/OptionsFixture.h"
 
 TEST_F(OptionsDialogTest, WithoutRetainedFormattingOnlyTheOptionFontsAreUsed)
@@ -60,4 +62,17 @@ TEST_F(OptionsDialogTest, OtherDefaultsSetTheirPageAndLeaveALockedSaveFolder)
         EXPECT_TRUE(form->btnOK->isEnabled());
     }
     GetOptions()->UserFolderAllowed = true;
+}
+
+// The font page names the word processor as the Document menu does.
+TEST_F(OptionsDialogTest, TheFontsGroupNamesTheOfficeAsTheDocumentMenuDoes)
+{
+    Open();
+    const QString office = m_form->findChild<QAction*>(QStringLiteral("actDocOOo"))->text();
+    EXPECT_EQ(office, OfficeWriterName());
+    Show(0, [&office](TfrmOptions* dialog) {
+        const QString title = dialog->findChild<QGroupBox*>(QStringLiteral("grpFonts"))->title();
+        EXPECT_EQ(title, QStringLiteral("Fonts (for Microsoft Word/%1)").arg(office));
+        EXPECT_FALSE(title.contains(QStringLiteral("OpenOffice.org")));
+    });
 }

@@ -5,19 +5,25 @@
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QLabel>
+#include <QFile>
+#include <QFrame>
+#include <QTextDocument>
+#include <QTest>
 #include <QTimer>
 
 #include "shell/windows/AboutForm.h"
 #include "shell/windows/SplashForm.h"
 #include "shell/windows/WelcomeForm.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/SourceFolder.h"
 
 TEST_F(ShellTest, TheWelcomeGetterKeepsItsWindowUntilReleased)
 {
     Start();
     TfrmWelcome* first = GetWelcomeForm();
     EXPECT_EQ(GetWelcomeForm(), first);
-    EXPECT_TRUE(first->testAttribute(Qt::WA_ShowWithoutActivating));
+    // It takes the focus when it shows, so that Escape closes it at once.
+    EXPECT_FALSE(first->testAttribute(Qt::WA_ShowWithoutActivating));
     // A window of the main window's, in its layer: not on top of its own.
     EXPECT_EQ(first->parentWidget(), MainForm);
     EXPECT_EQ(first->windowType(), Qt::Dialog);
@@ -63,8 +69,8 @@ TEST_F(ShellTest, TheFirstActivationShowsTheWelcomeWindowOnlyWhenTheSettingIsOn)
 }
 
 // The welcome window comes once the main window is shown, without a click
-// into it; typing goes to the search box, and Escape closes the welcome
-// window and gives the search box the focus back.
+// into it, with the focus; Escape closes it and gives the search box the
+// focus back.
 TEST_F(ShellTest, TheWelcomeWindowFollowsTheShownWindowAndEscapeClosesIt)
 {
     SeedSettings({QStringLiteral("[Help]"), QStringLiteral("ShowWelcomeScreen=1")});
@@ -75,9 +81,8 @@ TEST_F(ShellTest, TheWelcomeWindowFollowsTheShownWindowAndEscapeClosesIt)
     ASSERT_TRUE(WelcomeFormExists());
     TfrmWelcome* welcome = GetWelcomeForm();
     EXPECT_TRUE(welcome->isVisible());
-    EXPECT_EQ(form.focusWidget(), form.edtSearchText);   // typing goes to the search box
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(welcome, &escape);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(welcome));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(welcome->isVisible());
     EXPECT_EQ(form.focusWidget(), form.edtSearchText);
 }
@@ -124,4 +129,48 @@ TEST_F(ShellTest, TheAboutWindowShowsVersionNoticeAndDataSources)
     about->hide();
     FreeAboutForm();
     EXPECT_FALSE(AboutFormExists());
+}
+
+// The welcome banner and the About logo are drawn from their vector sources
+// for the screen's scale: at QT_SCALE_FACTOR=2 (the ctest entry
+// shell.PicturesAtDoubleScale) they hold twice the pixels of their size, as
+// sharp as the toolbar's icons.
+TEST_F(ShellTest, ThePicturesAreDrawnAtTheScreensScale)
+{
+    TMainForm& form = Start();
+    form.show();
+    ShowWelcomeForm();
+    TfrmWelcome* welcome = GetWelcomeForm();
+    const qreal scale = welcome->devicePixelRatioF();
+    const QPixmap banner = welcome->findChild<QLabel*>(QStringLiteral("imgWelcome"))->pixmap();
+    EXPECT_EQ(banner.devicePixelRatio(), scale);
+    EXPECT_EQ(banner.size(), QSize(346, 122) * scale);
+    welcome->close();
+
+    TfrmAbout* about = GetAboutForm();
+    about->show();
+    const QPixmap logo = about->findChild<QFrame*>(QStringLiteral("imgLogo"))->palette().window().texture();
+    EXPECT_EQ(logo.devicePixelRatio(), scale);
+    EXPECT_EQ(logo.size(), QSize(400, 261) * scale);
+    about->hide();
+}
+
+// Getting Started, opened from the welcome window, tells of the question
+// the first start asks: whether words go into LibreOffice Writer.
+TEST_F(ShellTest, GettingStartedTellsOfTheWriterQuestion)
+{
+    const QString page = m_shared + QStringLiteral("help/Getting_Started.html");
+    QFile::remove(page);
+    ASSERT_TRUE(QFile::copy(ProjectSourceFolder() + QStringLiteral("/data/help/Getting_Started.html"), page));
+    Start();
+    GetWelcomeForm()->lblWelcomeMainAnchorClick(QStringLiteral("Getting_Started"));
+    ASSERT_EQ(OpenedPages().size(), 1);
+    QStringList lines;
+    ASSERT_TRUE(ReadTextFileLines(OpenedPages()[0].toLocalFile(), lines));
+    QTextDocument shown;
+    shown.setHtml(lines.join(u'\n'));
+    const QString text = shown.toPlainText().simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("The first time, it asks whether words are to be inserted into LibreOffice Writer")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Microsoft Word"))) << text.toStdString();
 }

@@ -50,7 +50,7 @@ TEST(OpenOffice3App, NoOfficeMeansSilenceOrConnectionFailed)
     ASSERT_EQ(boxes.Script().Shown().size(), 1);
     EXPECT_EQ(boxes.Script().Shown().first().Caption, QStringLiteral("Connection Failed"));
     EXPECT_EQ(boxes.Script().Shown().first().Text,
-              QStringLiteral("Brushwell could not connect to OpenOffice.org.\rPlease ensure that OpenOffice.org is "
+              QStringLiteral("Brushwell could not connect to LibreOffice Writer.\rPlease ensure that LibreOffice Writer is "
                              "installed correctly on your computer"));
     // Nothing connected: the buffer stays for nobody, and nothing is put.
     target.Builder.AppendRun(QStringLiteral("x"), TBWFont(), false, {});
