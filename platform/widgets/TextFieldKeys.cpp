@@ -17,12 +17,14 @@ constexpr QKeySequence::StandardKey LineEnds[] = {
 };
 
 constexpr QKeySequence::StandardKey Editing[] = {
-    QKeySequence::SelectAll,          QKeySequence::MoveToPreviousChar,  QKeySequence::MoveToNextChar,
-    QKeySequence::SelectPreviousChar, QKeySequence::SelectNextChar,      QKeySequence::MoveToPreviousWord,
-    QKeySequence::MoveToNextWord,     QKeySequence::SelectPreviousWord,  QKeySequence::SelectNextWord,
-    QKeySequence::Delete,             QKeySequence::DeleteStartOfWord,   QKeySequence::DeleteEndOfWord,
-    QKeySequence::DeleteEndOfLine,    QKeySequence::DeleteCompleteLine,  QKeySequence::Undo,
-    QKeySequence::Redo,               QKeySequence::Cut,                 QKeySequence::Copy,
+    QKeySequence::SelectAll,          QKeySequence::MoveToPreviousWord, QKeySequence::MoveToNextWord,
+    QKeySequence::SelectPreviousWord, QKeySequence::SelectNextWord,     QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,    QKeySequence::Undo,               QKeySequence::Redo,
+};
+
+constexpr QKeySequence::StandardKey Clipboard[] = {
+    QKeySequence::Cut,
+    QKeySequence::Copy,
     QKeySequence::Paste,
 };
 
@@ -32,6 +34,18 @@ bool IsLineEndKey(const QKeyEvent& key)
     if (key.key() != Qt::Key_Home && key.key() != Qt::Key_End)
         return false;
     for (QKeySequence::StandardKey standard : LineEnds)
+        if (key.matches(standard))
+            return true;
+    return false;
+}
+
+// Ctrl+X, Ctrl+C and Ctrl+V; not their older forms with Insert and Delete
+// (Ctrl+Ins is Add New Word in the main window).
+bool IsClipboardLetterKey(const QKeyEvent& key)
+{
+    if (key.key() < Qt::Key_A || key.key() > Qt::Key_Z)
+        return false;
+    for (QKeySequence::StandardKey standard : Clipboard)
         if (key.matches(standard))
             return true;
     return false;
@@ -49,9 +63,7 @@ bool IsTextField(const QObject* object)
 
 bool IsTextFieldEditingKey(const QKeyEvent& key)
 {
-    if (key.key() == Qt::Key_Backspace && !(key.modifiers() & ~Qt::ShiftModifier))
-        return true;
-    if (IsLineEndKey(key))
+    if (IsLineEndKey(key) || IsClipboardLetterKey(key))
         return true;
     for (QKeySequence::StandardKey standard : Editing)
         if (key.matches(standard))

@@ -1,12 +1,15 @@
 #pragma once
 // The editing keys of a one-line text field, as the platform binds them:
-// moving and selecting by character, word and line, deleting a character
-// or a word, undo and redo, cut, copy, paste and select all. While a text
-// field has the focus these keys edit its text, before any command of its
-// window with the same key (Ctrl+A is a command of the main window, Ctrl+Del
-// deletes a dictionary entry). The exception are the keys some desktops
-// bind besides Home and End (Ctrl+E for End on X11): where a command of the
-// window has such a key, the command wins, since Home and End do the same.
+// select all, the start and end of the line, moving, selecting and deleting
+// word by word, undo and redo, cut, copy and paste. While a text field has
+// the focus these keys edit its text, before any command of its window
+// with the same key (Ctrl+A is a command of the main window, Ctrl+Del
+// deletes a dictionary entry). The exception are the keys a desktop binds
+// besides them (Ctrl+E for End on X11, Ctrl+Ins for Copy): where a command
+// of the window has such a key, the command wins, as the field has the
+// same edit on its first key. Single characters (the arrows, Delete) are
+// left to the window's commands too: in the search box Left and Right move
+// the mark among a result's definitions.
 #include <QObject>
 
 class QKeyEvent;

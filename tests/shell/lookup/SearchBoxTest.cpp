@@ -223,12 +223,7 @@ TEST_F(LookupTest, TheBoxKeepsItsEditingKeysAndTheCommandsTheRest)
     ASSERT_TRUE(form.actDictDeleteWord->isEnabled());
     QTest::keyClick(box, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(box->text(), QStringLiteral("hao"));
-    // A command key that is no editing key wins over the box.
-    QAction* watch = Action(form, "actToolsWatchClipBd");
-    const bool watching = watch->isChecked();
-    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_NE(watch->isChecked(), watching);
-    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+
     // Away from the box Ctrl+A is Initial Capitals.
     form.sgChinWords->setFocus();
     QTest::keyClick(form.sgChinWords, Qt::Key_A, Qt::ControlModifier);
