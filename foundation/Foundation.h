@@ -16,6 +16,7 @@
 #include "foundation/Global.h"
 #include "foundation/desktop/MainFormServices.h"
 #include "foundation/desktop/OptionsDialogService.h"
+#include "foundation/settings/HotKeyRule.h"
 #include "foundation/settings/Options.h"
 #include "foundation/fonts/ParagraphTypes.h"
 #include "foundation/datafiles/TableLoader.h"

@@ -628,7 +628,6 @@ private:
     void SelectIndexRows(QListView* list, const QList<int>& rows);
     void IndexSelectionChanged(QListView* list);
     void BeforeManualIndexSelection();
-    bool SearchBoxShortcutOverride(QKeyEvent* key);
     void MoveInList(QAbstractItemView* view, QKeyEvent* key, bool& handled);
     void SearchTextCut();
     void SearchTextCopy();

@@ -291,7 +291,7 @@ void TfrmDictSettings::btnRemoveCPClick()
         const QString question =
             _("The selected %1 will be removed. The %2 for associated definitions will also be removed.")
                 .arg(name, name);
-        if (ShowMessageBox(this, question, _("Remove?"), mbOkCancel | mbIconQuestion) != idOk)
+        if (ShowMessageBox(this, question, _("Remove?"), mbOkCancel | mbIconQuestion | mbDefButton2) != idOk)
             return;
         // The definitions keep no label: they count under id 0 from now on.
         ReplaceLabel(id, 0, 0);
@@ -337,7 +337,7 @@ void TfrmDictSettings::btnClearFlagClick()
     if (flag < 1 || flag > 2)
         return;
     if (ShowMessageBox(this, _("The selected flag will be cleared."), _("Clear Flag?"),
-                       mbOkCancel | mbIconQuestion) != idOk)
+                       mbOkCancel | mbIconQuestion | mbDefButton2) != idOk)
         return;
     Dict().ClearUserFlag(flag, 0);
     MoveUseCounts(kindUserFlag, flag, -1, 0);

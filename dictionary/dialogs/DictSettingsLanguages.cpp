@@ -142,7 +142,7 @@ void TfrmDictSettings::btnRemoveLangClick()
     if (count > 0) {
         const QString question =
             _("The selected language and all %1 definitions will be deleted.\n\nAre you sure?").arg(FormatCount(count));
-        if (ShowMessageBox(this, question, _("Delete?"), mbOkCancel | mbIconQuestion) != idOk)
+        if (ShowMessageBox(this, question, _("Delete?"), mbOkCancel | mbIconQuestion | mbDefButton2) != idOk)
             return;
         Dict().DeleteLanguageDefinitions(number);
         for (auto& kind : UseCounts)

@@ -106,7 +106,7 @@ bool TfrmDictionary::SaveEntry()
         const QString text = _("The dictionary already contains this Chinese word.") + u'\r'
                              + _("The existing word will be deleted if you proceed.") + u'\r'
                              + _("Do you wish to proceed?");
-        if (ShowMessageBox(this, text, _("Duplicate Word Exists"), mbYesNoCancel | mbIconQuestion | mbTopmost)
+        if (ShowMessageBox(this, text, _("Duplicate Word Exists"), mbYesNoCancel | mbIconQuestion | mbTopmost | mbDefButton3)
             != idYes)
             return false;
         dict->DeleteEntry(other);

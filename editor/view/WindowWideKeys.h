@@ -4,7 +4,8 @@
 // key itself (ShortcutOverride); a line editor says yes to Shift+Left and
 // Shift+Right, and the shortcut never fires. This application filter
 // answers for the window's widgets: the keys of the given actions, while
-// they are enabled, go to the shortcut.
+// they are enabled, go to the shortcut; but for the editing keys of a
+// text field outside the grid (the ribbon's fields).
 //
 // Application filters run last installed first: the window installs this
 // one before its key preview, which must still see the key.

@@ -2,6 +2,7 @@
 #include <QKeySequence>
 
 #include "foundation/settings/Options.h"
+#include "foundation/settings/HotKeyRule.h"
 #include "foundation/settings/SettingsAccess.h"
 #include "platform/files/IniFile.h"
 
@@ -53,9 +54,10 @@ TShortCut TBWOptions::GetAppHotKey()
 {
     const QKeySequence sequence = QKeySequence::fromString(ReadSetting<skAppHotKey>(*m_ini), QKeySequence::PortableText);
     // A text that does not convert gives no hot key; an unknown key name
-    // converts to one chord of Qt::Key_unknown.
+    // converts to one chord of Qt::Key_unknown. A key typing needs (Enter,
+    // a letter) is no hot key either: grabbed, it would fail every program.
     const bool oneKnownChord = sequence.count() == 1 && sequence[0].key() != Qt::Key_unknown;
-    AppHotKey = oneKnownChord ? sequence[0].toCombined() : 0;
+    AppHotKey = oneKnownChord && IsUsableHotKey(sequence[0].toCombined()) ? sequence[0].toCombined() : 0;
     return AppHotKey;
 }
 

@@ -22,6 +22,13 @@ int MessageBoxEscapeResult(int flags)
     return buttons.size() == 1 ? buttons.first() : idCancel;
 }
 
+int MessageBoxDefaultResult(int flags)
+{
+    const QList<int> buttons = MessageBoxButtonResults(flags);
+    const int index = (flags & mbDefButton3) ? 2 : (flags & mbDefButton2) ? 1 : 0;
+    return index < buttons.size() ? buttons[index] : buttons.first();
+}
+
 QString MessageBoxDisplayText(const QString& text)
 {
     QString shown = text;

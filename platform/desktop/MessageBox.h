@@ -60,6 +60,10 @@ QList<int> MessageBoxButtonResults(int flags);
 // platform: Cancel where there is one, else the only button.
 int MessageBoxEscapeResult(int flags);
 
+// The result of the button Enter presses: the first, or the second or
+// third as mbDefButton2 or mbDefButton3 ask.
+int MessageBoxDefaultResult(int flags);
+
 // Message texts break lines with a lone CR (or CR LF); the box shows both
 // as line breaks. Only the text shown changes: handlers get the text as
 // given.

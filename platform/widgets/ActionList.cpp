@@ -30,8 +30,20 @@ void TActionList::Add(QAction* action, TExecute execute, TUpdate update, QWidget
             UpdateBeforeShowing(menu);
 }
 
+// While a message box or a modal dialog is open, the user answers it
+// first: a command of another window, however it was triggered (a key
+// the window manager sent to a window behind the box, a tray menu item),
+// could change what the question is about.
+bool TActionList::HeldByModal() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && (!m_owner || m_owner->window() != modal->window());
+}
+
 bool TActionList::Execute(QAction* action)
 {
+    if (HeldByModal())
+        return false;
     if (m_before)
         m_before(action);
     if (m_gate && !m_gate())

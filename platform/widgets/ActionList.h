@@ -3,7 +3,8 @@
 // callback that updates its state (enabled, checked, visible) and the reach
 // of its shortcut. The main window and the document editor each keep one.
 //
-// Every trigger passes through one dispatcher (Execute): first the owner's
+// Every trigger passes through one dispatcher (Execute): nothing runs while
+// a modal box or dialog other than the owner is open; then the owner's
 // step before a command (the editor ends an open cell edit there), then
 // the gate, which drops the action while a key belongs to the other window,
 // then the handler under the command guard, since Qt cannot carry an
@@ -47,7 +48,8 @@ public:
     // run the update callbacks before they show.
     void Add(QAction* action, TExecute execute, TUpdate update = {}, QWidget* shortcutScope = nullptr);
     // The dispatcher: runs the action's handler as a trigger would; false
-    // when the gate held it back (the action counts as handled).
+    // when a modal window or the gate held it back (the action counts as
+    // handled).
     bool Execute(QAction* action);
     // Runs every update callback.
     void UpdateActions();
@@ -63,6 +65,7 @@ protected:
 
 private:
     bool TakeAmbiguousShortcut(const QShortcutEvent& shortcut);
+    bool HeldByModal() const;
     struct TItem {
         QAction* Action;
         TExecute Execute;

@@ -61,11 +61,12 @@ int TQtMessageBoxHandler::Show(QWidget* owner, const QString& text, const QStrin
     const QList<int> results = MessageBoxButtonResults(flags);
     for (int result : results)
         box.addButton(ButtonFor(result));
-    const int defIndex = (flags & mbDefButton3) ? 2 : (flags & mbDefButton2) ? 1 : 0;
-    if (defIndex < results.size())
-        box.setDefaultButton(ButtonFor(results[defIndex]));
+    box.setDefaultButton(ButtonFor(MessageBoxDefaultResult(flags)));
     // Modality first: QMessageBox resets its window flags when it is set.
-    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // Every box holds the whole program, not only its owner: a command of
+    // another window given while the question is open could change what
+    // the answer is about.
+    box.setWindowModality(Qt::ApplicationModal);
     if (flags & mbTopmost)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     KeepTitleWhole(box);

@@ -7,6 +7,9 @@
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/InputDialog.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "platform/widgets/TextFieldKeys.h"
+
+#include <QApplication>
 
 void InstallPlatformUi()
 {
@@ -15,4 +18,10 @@ void InstallPlatformUi()
     SetDefaultInputBoxHandler(ShowInputDialog);
     SetDefaultFileDialogHandler(ShowQtFileDialog);
     SetHelpPageViewer(ShowHelpWindowPage);
+    // Owned by the application; installed once however often this runs.
+    static TTextFieldCommandKeys* textFieldKeys = nullptr;
+    if (!textFieldKeys && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        textFieldKeys = new TTextFieldCommandKeys(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(textFieldKeys);
+    }
 }

@@ -32,7 +32,7 @@ bool OfferSaveBeforeBackup(QWidget* owner)
 bool ConfirmRestore(QWidget* owner)
 {
     return ShowMessageBox(owner, QStringLiteral("The current Brushwell dictionary will be replaced by the backup copy."),
-                          QStringLiteral("Restore Dictionary"), mbOkCancel | mbIconWarning)
+                          QStringLiteral("Restore Dictionary"), mbOkCancel | mbIconWarning | mbDefButton2)
            == idOk;
 }
 

@@ -15,7 +15,7 @@ void TMainForm::DeleteSelectedEntry()
         return;
     const int entry = selected->Id;
     if (ShowMessageBox(this, _("The selected entry will be permanently deleted from the dictionary."),
-                       _("Delete Entry"), mbOkCancel)
+                       _("Delete Entry"), mbOkCancel | mbDefButton2)
         != idOk)
         return;
     dictionary->DeleteEntry(entry);

@@ -128,15 +128,17 @@ void TMainForm::ShowSearchButton(bool visible)
 bool TMainForm::edtSearchTextKeyDown(QKeyEvent* key)
 {
     const int code = key->key();
-    // Home and End, with or without Shift, move the text cursor; with
-    // Ctrl they move in the index list.
-    if (code == Qt::Key_Shift || code == Qt::Key_Control || IsTextFieldEditingKey(*key))
+    if (code == Qt::Key_Shift || code == Qt::Key_Control)
         return false;
     if ((code == Qt::Key_Return || code == Qt::Key_Enter) && !btnSearch->isHidden()) {
         edtSearchTextButtonClick(edtSearchText);
         return true;
     }
     PrevSearchLength = int(edtSearchText->text().size());
+    // Home and End, with or without Shift, move the text cursor; with
+    // Ctrl they move in the index list.
+    if (IsTextFieldEditingKey(*key))
+        return false;
     switch (code) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:

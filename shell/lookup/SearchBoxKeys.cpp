@@ -1,9 +1,7 @@
 #include "shell/lookup/SearchBoxKeys.h"
 
-#include <QAction>
 #include <QKeyEvent>
 
-#include "platform/widgets/TextFieldKeys.h"
 #include "shell/Main.h"
 
 TSearchBoxKeys::TSearchBoxKeys(TMainForm& form) : QObject(&form), m_form(form) {}
@@ -11,13 +9,6 @@ TSearchBoxKeys::TSearchBoxKeys(TMainForm& form) : QObject(&form), m_form(form) {
 bool TSearchBoxKeys::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        // Unaccepted, the override lets the shortcut map run the action.
-        if (m_form.SearchBoxShortcutOverride(static_cast<QKeyEvent*>(event))) {
-            event->ignore();
-            return true;
-        }
-        break;
     case QEvent::KeyPress:
         if (m_form.edtSearchTextKeyDown(static_cast<QKeyEvent*>(event)))
             return true;
@@ -38,16 +29,4 @@ bool TIndexListMouse::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
         m_form.BeforeManualIndexSelection();
     return QObject::eventFilter(watched, event);
-}
-
-bool TMainForm::SearchBoxShortcutOverride(QKeyEvent* key)
-{
-    if (IsTextFieldEditingKey(*key))
-        return false;
-    const QKeySequence pressed(key->keyCombination());
-    const QList<QAction*> actions = findChildren<QAction*>();
-    for (const QAction* action : actions)
-        if (action->isEnabled() && action->shortcuts().contains(pressed))
-            return true;
-    return false;
 }

@@ -1,5 +1,20 @@
 #include "shell/options/HotKeyEdit.h"
 
+#include <QKeyEvent>
+
+#include "foundation/settings/HotKeyRule.h"
+
+namespace {
+
+bool IsDialogKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+           && !IsUsableHotKey(event.keyCombination().toCombined());
+}
+
+}  // namespace
+
 THotKeyEdit::THotKeyEdit(QWidget* parent) : QKeySequenceEdit(parent) {}
 
 TShortCut THotKeyEdit::ShortCut() const
@@ -10,18 +25,29 @@ TShortCut THotKeyEdit::ShortCut() const
 
 void THotKeyEdit::SetShortCut(TShortCut shortCut)
 {
-    setKeySequence(shortCut ? QKeySequence(shortCut) : QKeySequence());
+    Show(IsUsableHotKey(shortCut) ? shortCut : 0);
 }
 
 void THotKeyEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Unaccepted, the key goes on to the dialog (reject, default button).
+    if (IsDialogKey(*event)) {
+        event->ignore();
+        return;
+    }
     QKeySequenceEdit::keyPressEvent(event);
     const QKeySequence recorded = keySequence();
     if (recorded.isEmpty())
         return;   // a modifier alone: the chord is not complete yet
+    const TShortCut chord = recorded[0].toCombined();
+    Show(IsUsableHotKey(chord) ? chord : m_kept);
+}
+
+void THotKeyEdit::Show(TShortCut shortCut)
+{
+    m_kept = shortCut;
     // Setting the sequence ends the recording; the clear first makes the
     // setting take effect although the editor holds that chord already.
-    const QKeySequence chord(recorded[0]);
     clear();
-    setKeySequence(chord);
+    setKeySequence(shortCut ? QKeySequence(shortCut) : QKeySequence());
 }

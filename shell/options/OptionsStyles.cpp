@@ -20,9 +20,10 @@ bool SameStyleName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool Confirmed(QWidget* owner, const QString& text, const QString& caption)
+// A question that deletes for good passes mbDefButton2: Enter cancels.
+bool Confirmed(QWidget* owner, const QString& text, const QString& caption, int defaultButton = 0)
 {
-    return ShowMessageBox(owner, text, caption, mbOkCancel | mbIconWarning) == idOk;
+    return ShowMessageBox(owner, text, caption, mbOkCancel | mbIconWarning | defaultButton) == idOk;
 }
 
 bool ConfirmOverwrite(QWidget* owner)
@@ -165,7 +166,7 @@ void TfrmOptions::pmiRenameStyleClick()
 void TfrmOptions::pmiDeleteStyleClick()
 {
     if (cboStyleNames->currentIndex() < 0
-        || !Confirmed(this, _("The selected style will be permanently deleted."), _("Delete Style")))
+        || !Confirmed(this, _("The selected style will be permanently deleted."), _("Delete Style"), mbDefButton2))
         return;
     TBWOptions* options = GetOptions();
     options->DeleteStyle(options->FindStyle(cboStyleNames->currentText()));
@@ -174,7 +175,7 @@ void TfrmOptions::pmiDeleteStyleClick()
 
 void TfrmOptions::pmiDeleteAllStylesClick()
 {
-    if (!Confirmed(this, _("All styles will be permanently deleted."), _("Delete All Styles")))
+    if (!Confirmed(this, _("All styles will be permanently deleted."), _("Delete All Styles"), mbDefButton2))
         return;
     TBWOptions* options = GetOptions();
     for (int n = options->GetStyleCount(); n >= 1; --n)

@@ -61,6 +61,7 @@ TEST_F(DictSettingsTest, ClearingAFlagAsksAndClearsItOnEveryDefinitionAtOnce)
     ASSERT_EQ(boxes.Script().Shown().size(), 1);
     EXPECT_EQ(boxes.Script().Shown()[0].Text, "The selected flag will be cleared.");
     EXPECT_EQ(boxes.Script().Shown()[0].Caption, "Clear Flag?");
+    EXPECT_EQ(MessageBoxDefaultResult(boxes.Script().Shown()[0].Flags), idCancel);
     EXPECT_EQ(grid->item(0, F::colFlagDefCount)->text(), "2");
 
     form->btnClearFlagClick();

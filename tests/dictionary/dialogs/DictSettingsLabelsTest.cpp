@@ -178,6 +178,7 @@ TEST_F(DictSettingsTest, RemovingAUsedLabelAsksAndClearsItFromTheDefinitionsAtOn
     EXPECT_EQ(boxes.Script().Shown()[0].Text, "The selected parts of speech will be removed. The parts of "
                                               "speech for associated definitions will also be removed.");
     EXPECT_EQ(boxes.Script().Shown()[0].Caption, "Remove?");
+    EXPECT_EQ(MessageBoxDefaultResult(boxes.Script().Shown()[0].Flags), idCancel);
     EXPECT_NE(RowOfId(grid, 1), -1);
     EXPECT_EQ(DefsWithPartOfSpeech(1, 2), QStringList({"Buch"}));
 

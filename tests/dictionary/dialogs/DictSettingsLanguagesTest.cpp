@@ -57,6 +57,7 @@ TEST_F(DictSettingsTest, RemovingALanguageAsksWhenItHasDefinitionsAndDeletesThem
     EXPECT_EQ(boxes.Script().Shown()[0].Text,
               "The selected language and all 2 definitions will be deleted.\n\nAre you sure?");
     EXPECT_EQ(boxes.Script().Shown()[0].Caption, "Delete?");
+    EXPECT_EQ(MessageBoxDefaultResult(boxes.Script().Shown()[0].Flags), idCancel);
     EXPECT_EQ(form->sgLanguages->rowCount(), 3);
     EXPECT_EQ(dict->GetDefinitionCount(2), 2);
     EXPECT_FALSE(form->btnApply->isEnabled());

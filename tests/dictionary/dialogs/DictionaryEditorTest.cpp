@@ -442,6 +442,7 @@ TEST_F(DictionaryEditor, AnsweringTheDuplicateQuestion)
         EXPECT_TRUE(form->EditEntry(0, 0, u"Middle Kingdom"_qs, u"Zhong1 guo2"_qs, u"中国"_qs, evMandarinSimplified));
         ASSERT_EQ(boxes.Script().Shown().size(), 1);
         EXPECT_EQ(boxes.Script().Shown()[0].Caption, u"Duplicate Word Exists"_qs);
+        EXPECT_EQ(MessageBoxDefaultResult(boxes.Script().Shown()[0].Flags), idCancel);
         EXPECT_EQ(boxes.Script().Shown()[0].Text,
                   u"The dictionary already contains this Chinese word.\rThe existing word will be deleted if you "
                   u"proceed.\rDo you wish to proceed?"_qs);

@@ -226,7 +226,8 @@ TEST_F(OptionsTest, OnDemandValuesAndRunValues)
 }
 
 // The hot key as settings files store it: one chord in Qt's portable text,
-// the modifiers in either order; anything else is no hot key.
+// the modifiers in either order; anything else, and a key typing needs, is
+// no hot key.
 TEST_F(OptionsTest, StoredHotKeysParseIntoOneChord)
 {
     const struct {
@@ -237,6 +238,15 @@ TEST_F(OptionsTest, StoredHotKeysParseIntoOneChord)
         {"Shift+Ctrl+X", QKeyCombination(Qt::ShiftModifier | Qt::ControlModifier, Qt::Key_X).toCombined()},
         {"Ctrl+X, Ctrl+C", 0},
         {"Ctrl+Nothing", 0},
+        // Keys typing needs are no hot keys; function keys are.
+        {"Return", 0},
+        {"Esc", 0},
+        {"A", 0},
+        {"Shift+Space", 0},
+        {"Ctrl", 0},
+        {"F12", QKeyCombination(Qt::Key_F12).toCombined()},
+        {"Meta+K", QKeyCombination(Qt::MetaModifier, Qt::Key_K).toCombined()},
+        {"Alt+Return", QKeyCombination(Qt::AltModifier, Qt::Key_Return).toCombined()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

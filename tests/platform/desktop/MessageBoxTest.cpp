@@ -24,7 +24,7 @@ struct TSeenBox {
 
 // Shows a box through the default handler and answers it with answer
 // (QMessageBox::NoButton closes it without a button, as Escape would).
-int ShowAndAnswer(int flags, QMessageBox::StandardButton answer, TSeenBox& seen)
+int ShowAndAnswer(int flags, QMessageBox::StandardButton answer, TSeenBox& seen, QWidget* owner = nullptr)
 {
     TMessageBoxHandler* previous = CurrentMessageBoxHandler();
     SetMessageBoxHandler(nullptr);
@@ -49,7 +49,7 @@ int ShowAndAnswer(int flags, QMessageBox::StandardButton answer, TSeenBox& seen)
             box->button(answer)->click();
     });
     poll.start();
-    const int result = PlatformMessageBox(nullptr, "text", "caption", flags);
+    const int result = PlatformMessageBox(owner, "text", "caption", flags);
     SetMessageBoxHandler(previous);
     return result;
 }
@@ -98,6 +98,30 @@ TEST(MessageBox, DefaultButtonTopmostAndModality)
     ShowAndAnswer(mbYesNoCancel | mbDefButton3, QMB::Cancel, seen);
     EXPECT_EQ(seen.Default, QMB::Cancel);
     EXPECT_FALSE(seen.StaysOnTop);
+
+    // A box over a window holds the other windows of the program too.
+    QWidget owner;
+    owner.show();
+    ShowAndAnswer(mbOkCancel | mbDefButton2, QMB::Cancel, seen, &owner);
+    EXPECT_EQ(seen.Default, QMB::Cancel);
+    EXPECT_EQ(seen.Modality, Qt::ApplicationModal);
+}
+
+TEST(MessageBox, TheDefaultResultIsTheButtonTheFlagsName)
+{
+    const struct {
+        int flags;
+        int result;
+    } cases[] = {
+        {mbOk, idOk},
+        {mbOkCancel, idOk},
+        {mbOkCancel | mbDefButton2, idCancel},
+        {mbYesNoCancel | mbDefButton3, idCancel},
+        {mbYesNo | mbDefButton2, idNo},
+        {mbYesNo | mbDefButton3, idYes},   // no third button: the first
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageBoxDefaultResult(c.flags), c.result) << c.flags;
 }
 
 } // namespace

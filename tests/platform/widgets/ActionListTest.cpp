@@ -2,9 +2,11 @@
 // callbacks and when they run, and the reach of each action's shortcut.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -72,6 +74,33 @@ TEST_F(ActionListTest, EveryTriggerPassesTheDispatcher)
     EXPECT_FALSE(m_list.Execute(bold));
     keyElsewhere = false;
     EXPECT_TRUE(m_list.Execute(bold));
+    EXPECT_EQ(m_log.last(), QStringLiteral("Bold"));
+}
+
+// While a modal dialog of another window is open, no trigger of the
+// window's actions runs (a tray menu item, a key the window manager sent
+// behind the dialog); the dialog's own actions do, and the window's again
+// once it is closed. Nothing runs before it either (the owner's step).
+TEST_F(ActionListTest, NothingRunsWhileAnotherWindowsDialogIsModal)
+{
+    m_list.SetBeforeExecute([this](QAction*) { m_log << QStringLiteral("before"); });
+    QAction* bold = Make("Bold", "Ctrl+B");
+    m_list.Add(bold, [this] { m_log << QStringLiteral("Bold"); });
+    QDialog dialog;
+    TActionList dialogList;
+    dialogList.SetOwner(&dialog);
+    auto* own = new QAction(QStringLiteral("Own"), &dialog);
+    dialogList.Add(own, [this] { m_log << QStringLiteral("Own"); });
+    ShowActive();
+    QTimer::singleShot(0, &dialog, [&] {
+        bold->trigger();
+        QTest::keyClick(m_box, Qt::Key_B, Qt::ControlModifier);
+        own->trigger();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(m_log, QStringList{u"Own"_qs});
+    bold->trigger();
     EXPECT_EQ(m_log.last(), QStringLiteral("Bold"));
 }
 

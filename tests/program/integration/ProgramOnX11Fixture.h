@@ -15,6 +15,7 @@
 #include "editor/DocViewForm.h"
 #include "editor/window/EditorServices.h"
 #include "tests/shell/results/ResultsFixture.h"
+#include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WaitFor.h"
 #include "tests/support/X11Connection.h"
 
@@ -81,6 +82,19 @@ private:
 
     xcb_connection_t* m_c;
     xcb_window_t m_window;
+};
+
+// The program's own message boxes, real windows, for the life of the
+// object.
+class TRealMessageBoxes {
+public:
+    TRealMessageBoxes() : m_previous(CurrentMessageBoxHandler()) { SetMessageBoxHandler(nullptr); }
+    ~TRealMessageBoxes() { SetMessageBoxHandler(m_previous); }
+    TRealMessageBoxes(const TRealMessageBoxes&) = delete;
+    TRealMessageBoxes& operator=(const TRealMessageBoxes&) = delete;
+
+private:
+    TMessageBoxHandler* m_previous;
 };
 
 class TProgramOnX11 : public ResultsTest {
@@ -163,6 +177,19 @@ protected:
         ShowEntry(form, EntryOf(simplified));
         form.UpdateActions();
         form.actDocInsSelected->trigger();
+    }
+
+    // The editor opened on a new document by the first insertion, framed.
+    static TfrmDocViewer* OpenEditorByInsertion(TMainForm& form)
+    {
+        {
+            TScopedMessageBoxScript newDocument({idYes});
+            Insert(form, u"中国"_qs);
+        }
+        if (!DocEditorExists())
+            return nullptr;
+        EXPECT_TRUE(Framed(*GetDocEditor()));
+        return GetDocEditor();
     }
 
     static void TriggerIn(QWidget& window, const char* action)

@@ -24,19 +24,6 @@
 
 namespace {
 
-// The program's own message boxes, real windows, for the life of the
-// object.
-class TRealMessageBoxes {
-public:
-    TRealMessageBoxes() : m_previous(CurrentMessageBoxHandler()) { SetMessageBoxHandler(nullptr); }
-    ~TRealMessageBoxes() { SetMessageBoxHandler(m_previous); }
-    TRealMessageBoxes(const TRealMessageBoxes&) = delete;
-    TRealMessageBoxes& operator=(const TRealMessageBoxes&) = delete;
-
-private:
-    TMessageBoxHandler* m_previous;
-};
-
 class StackingAndFocusWmOnX11 : public TProgramOnX11 {
 protected:
     // The welcome window opened with its keys in the main window.

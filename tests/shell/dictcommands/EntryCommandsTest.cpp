@@ -244,7 +244,8 @@ TEST_F(DictCommandsTest, DeleteAsksThenKeepsTheSelectionAtItsPlaceAndTheOnlyRowC
         EXPECT_EQ(boxes.Script().Shown()[0].Caption, u"Delete Entry"_qs);
         EXPECT_EQ(boxes.Script().Shown()[0].Text,
                   u"The selected entry will be permanently deleted from the dictionary."_qs);
-        EXPECT_EQ(boxes.Script().Shown()[0].Flags & 0xFF, mbOkCancel);
+        EXPECT_EQ(boxes.Script().Shown()[0].Flags & 0xF, mbOkCancel);
+        EXPECT_EQ(MessageBoxDefaultResult(boxes.Script().Shown()[0].Flags), idCancel);
         EXPECT_EQ(GetDictionary()->GetEntryCount(), count - (c.Answer == idOk ? 1 : 0)) << c.Name;
         EXPECT_EQ(RowWords(form), c.After) << c.Name;
         EXPECT_EQ(SelectedWord(form), c.SelectedAfter) << c.Name;

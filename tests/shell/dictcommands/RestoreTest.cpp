@@ -49,6 +49,7 @@ TEST_F(RestoreTest, ARestoreEndsTheProgramWithoutTheSaveQuestionAndTheNextStartL
     EXPECT_EQ(shown[0].Caption, u"Restore Dictionary"_qs);
     EXPECT_EQ(shown[0].Text, u"The current Brushwell dictionary will be replaced by the backup copy."_qs);
     EXPECT_EQ(shown[0].Flags & 0xFF, mbOkCancel | mbIconWarning);
+    EXPECT_EQ(MessageBoxDefaultResult(shown[0].Flags), idCancel);
     EXPECT_EQ(shown[1].Caption, u"Restore Completed"_qs);
     EXPECT_EQ(shown[1].Text, u"Backup copy restored successfully. Brushwell will now be closed.\r"
                              "Please reopen Brushwell to use the restored dictionary."_qs);

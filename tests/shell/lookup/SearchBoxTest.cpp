@@ -156,8 +156,9 @@ TEST_F(LookupTest, CtrlArrowsMoveTheIndexListAndArrowsTheResults)
 
 // With a word processor as the target Ctrl+A is Initial Capitals: in the
 // search box it selects the text, as the box's other editing keys edit it,
-// results or not; elsewhere in the window it runs the command. Other keys of
-// the window's commands win over the box.
+// results or not; elsewhere in the window it runs the command. So do the
+// box's other editing keys (Ctrl+Del, Ctrl+Shift+Z); other keys of the
+// window's commands win over the box.
 TEST_F(LookupTest, TheBoxKeepsItsEditingKeysAndTheCommandsTheRest)
 {
     SetTargetAppFactory([](int kind) { return std::make_unique<TRecordingTarget>(kind); });
@@ -210,11 +211,19 @@ TEST_F(LookupTest, TheBoxKeepsItsEditingKeysAndTheCommandsTheRest)
     QTest::keyClicks(box, QStringLiteral("lu"));
     EXPECT_EQ(box->text(), QStringLiteral("lu"));
 
-    // A command key that is no editing key wins over the box (Ctrl+Shift+Z
-    // is the box's Redo too).
+    // Ctrl+Shift+Z is the box's Redo, not Insert Chinese; Ctrl+Del deletes
+    // the next word, not the selected entry (whose question would fail the
+    // test).
     const bool inserting = insertChinese->isChecked();
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_NE(insertChinese->isChecked(), inserting);
+    EXPECT_EQ(insertChinese->isChecked(), inserting);
+    box->setText(QStringLiteral("ni hao"));
+    QTest::keyClick(box, Qt::Key_Home);
+    form.UpdateActions();
+    ASSERT_TRUE(form.actDictDeleteWord->isEnabled());
+    QTest::keyClick(box, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("hao"));
+
     // Away from the box Ctrl+A is Initial Capitals.
     form.sgChinWords->setFocus();
     QTest::keyClick(form.sgChinWords, Qt::Key_A, Qt::ControlModifier);

@@ -104,6 +104,81 @@ TEST_F(OptionsHotKeyTest, TheBoxTakesOneKeyCombination)
     EXPECT_TRUE(form->btnOK->isEnabled());
 }
 
+// A hot key takes its key from every program: the box takes only a key
+// with Ctrl, Alt or the Windows key, or a function key, and keeps what it
+// had on any other.
+TEST_F(OptionsHotKeyTest, TheBoxTakesOnlyKeysThatMayBeHotKeys)
+{
+    Open();
+    THotKeyEdit* box = form->edtAppHotKey;
+    const struct {
+        QKeyCombination pressed;
+        const char* shown;
+    } cases[] = {
+        {Qt::Key_A, "Ctrl+Alt+L"},
+        {Qt::Key_Space, "Ctrl+Alt+L"},
+        {Qt::ShiftModifier | Qt::Key_A, "Ctrl+Alt+L"},
+        {Qt::Key_Tab, "Ctrl+Alt+L"},
+        {Qt::Key_F9, "F9"},
+        {Qt::ShiftModifier | Qt::Key_F9, "Shift+F9"},
+        {Qt::MetaModifier | Qt::Key_K, "Meta+K"},
+        {Qt::AltModifier | Qt::Key_Space, "Alt+Space"},
+        {Qt::ControlModifier | Qt::Key_Return, "Ctrl+Return"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.pressed).toString().toStdString());
+        box->SetShortCut(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_L).toCombined());
+        box->setFocus();
+        QTest::keyClick(box, c.pressed.key(), c.pressed.keyboardModifiers());
+        EXPECT_EQ(QKeySequence(box->ShortCut()).toString(), QString::fromLatin1(c.shown));
+    }
+    // A stored key that may not be one shows as none.
+    box->SetShortCut(QKeyCombination(Qt::Key_Return).toCombined());
+    EXPECT_EQ(box->ShortCut(), 0);
+}
+
+// Escape in the box closes the dialog unsaved, Enter is OK with the key the
+// box holds; neither becomes the hot key.
+TEST_F(OptionsHotKeyTest, EscapeAndEnterInTheBoxCloseTheDialog)
+{
+    const struct {
+        Qt::Key key;
+        const char* stored;   // the hot key afterwards
+    } cases[] = {
+        {Qt::Key_Escape, "Ctrl+\\"},
+        {Qt::Key_Return, "Ctrl+Alt+J"},
+        {Qt::Key_Enter, "Ctrl+Alt+J"},
+    };
+    SeedSettings({"[System]", "AppHotKey=Ctrl+\\", "AppHotKeyActive=1"});
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        GetOptions()->SetAppHotKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Backslash).toCombined());
+        bool closed = false;
+        RunOptionsCommand([&](TfrmOptions* dialog) {
+            dialog->tbcOptions->setCurrentIndex(TfrmOptions::pgSystem);
+            THotKeyEdit* box = dialog->edtAppHotKey;
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+            QTest::keyClick(box, c.key);
+            closed = !dialog->isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(QKeySequence(GetOptions()->GetAppHotKey()).toString(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(m_hotKey->ShortCut, GetOptions()->GetAppHotKey());
+    }
+}
+
+// A settings file may hold a hot key the box would not take: it is not
+// grabbed at start.
+TEST_F(OptionsHotKeyTest, AStoredKeyThatMayNotBeAHotKeyIsNotTakenAtStart)
+{
+    SeedSettings({"[System]", "AppHotKey=Return", "AppHotKeyActive=1"});
+    Start();
+    EXPECT_EQ(m_hotKey->ShortCut, 0);
+    EXPECT_FALSE(m_hotKey->IsRegistered());
+}
+
 TEST_F(OptionsHotKeyTest, AKeyThatCannotBeTakenIsExplainedBesideTheBox)
 {
     Taken = true;

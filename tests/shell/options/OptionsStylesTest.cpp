@@ -202,6 +202,9 @@ TEST_F(OptionsDialogTest, DeletingStylesAsksFirstAndLeavesNoSelection)
                                boxes.Script().Shown()[2].Text + '|' + boxes.Script().Shown()[2].Caption};
     EXPECT_EQ(shown, QStringList({"The selected style will be permanently deleted.|Delete Style",
                                   "All styles will be permanently deleted.|Delete All Styles"}));
+    // Deleting for good: Enter cancels.
+    for (const auto& box : boxes.Script().Shown())
+        EXPECT_EQ(MessageBoxDefaultResult(box.Flags), idCancel) << box.Caption.toStdString();
 }
 
 TEST_F(OptionsDialogTest, TheStyleMenuOffersWhatTheSelectionAllows)

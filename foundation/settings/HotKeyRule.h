@@ -1,0 +1,9 @@
+#pragma once
+// Which key combinations may be the system-wide hot key. The hot key takes
+// its key away from every program on the display, so it must be one that
+// typing never needs: a combination with Ctrl, Alt or the Windows key, or
+// a function key. Enter, Escape, a letter or Space alone would stop working
+// everywhere else.
+#include "foundation/settings/Options.h"
+
+bool IsUsableHotKey(TShortCut shortCut);
