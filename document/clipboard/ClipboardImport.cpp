@@ -91,6 +91,7 @@ bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QSt
 {
     LastCopiedText = Text;
     Clipboard.Words.Clear();
+    Clipboard.FormatPending = false;
     Clipboard.StartsParagraph = StartsWithLineBreak(Text);
     TakeTargetSetup(Clipboard, Target);
     MatchScript(Clipboard, Text);
@@ -104,8 +105,7 @@ bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QSt
         return false;
     }
     Clipboard.RefreshAllWordFields();
-    if (AutoFormat)
-        Clipboard.AutoFormat(0);
+    Clipboard.FormatPending = AutoFormat;
 
     // A text of one paragraph pastes into the paragraph at the caret; one
     // after a line break is a paragraph of its own.
