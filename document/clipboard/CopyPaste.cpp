@@ -159,6 +159,12 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
         Words[after]->SetEndParagraph(true);
     if (joins)
         KeepJoinedParagraphStyle(*this, after, after + 1, after + 1 + count);
+    // The text's last word reads its yi/bu tone against the word after it
+    // now, before the paste's snapshot.
+    if (Imported && count > 0) {
+        Words[after + count]->SetYiBuPending(true);
+        AdjustYiBu(after + count, after + count + 1, false);
+    }
     LayoutDirty = true;
     Saved = false;
     if (Imported)

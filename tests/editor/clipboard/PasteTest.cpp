@@ -145,6 +145,30 @@ TEST_F(EditorPasteTest, EachPastedLineIsAParagraph)
     QGuiApplication::clipboard()->clear();
 }
 
+// Another program's text pasted with Ctrl+V where 一 changes its tone: the
+// paste's undo snapshot holds the readings the page shows, so the layout
+// after it leaves every word as recorded: the next snapshot writes only
+// what the next edit changes, and its Undo reads only that back.
+TEST_F(EditorPasteTest, APasteIsRecordedWithTheTonesThePageShows)
+{
+    AddSentence();
+    Doc().SetYiBuAdjustments(1);
+    OtherProgramCopies(u"我们一致。\n学生是我们一致\n中文"_s);
+    ShowActive();
+    Select(1, 1, 2);
+    PressCtrlVInPageView();
+    ASSERT_EQ(Snapshots(), 1);
+    QStringList tones;
+    for (const TBWWord* word : Doc().Words) {
+        if (word->GetMainText() == u"一致"_s)
+            tones.append(word->Data.MandarinReading);
+        EXPECT_FALSE(word->Unrecorded) << word->GetMainText().toStdString() << " changed after the snapshot";
+    }
+    EXPECT_EQ(tones, (QStringList{u"yi2 zhi4"_s, u"yi2 zhi4"_s}));
+    const QString recorded = Doc().RestorePoints.GetItem(0)->GetText();
+    EXPECT_EQ(recorded.count(u"yi2 zhi4"_s), 2) << "the snapshot holds other tones than the page";
+}
+
 TEST_F(EditorPasteTest, OurOwnTextBringsBackTheWordsAnotherProgramsTextIsImported)
 {
     AddSentence();
