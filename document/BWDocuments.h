@@ -378,8 +378,10 @@ public:
     int GetOutputLineCount() const;
 
     // ---- Auto-format and numbering ----
-    // Mode 0 detects 1 (title document) or 2 (chapter document).
-    void AutoFormat(int Mode);
+    // Mode 0 detects 1 (title document) or 2 (chapter document). With
+    // KeepFirstParagraph the first paragraph is classified but keeps its
+    // style and format: a paste joins it to a paragraph already there.
+    void AutoFormat(int Mode, bool KeepFirstParagraph = false);
     void MarkNumberedNoteParagraphs(int First, int Last, int StyleIndex);
     void AutoNumberParagraphs(bool ClearOld);
     void MarkParanotes();
@@ -668,6 +670,9 @@ public:
     // wherever they are pasted, as they would after a line break in the
     // middle of the text.
     bool StartsParagraph = false;
+    // Auto-format was asked for that text: it runs once the paste knows
+    // whether the text's first paragraph continues one of the target's.
+    bool FormatPending = false;
 };
 
 // The current document and the clipboard document, created on first use;

@@ -7,6 +7,9 @@
 // them (the command, RefreshViews, the undo snapshot) with the page view's
 // layout after them, Undo of a Delete, and the DOCX export with the memory
 // it takes (VmHWM after the export against the resident size before it).
+// Then, on a third document, the fortunes corpus pasted into a new
+// document as a user pastes it (BW_BENCH_FORTUNES names another text):
+// Delete, and Undo of a Delete, of a Merge and of the paste itself.
 // Counters: ms per step, µs per caret move, MiB.
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +24,7 @@
 #include "bench/editor/EditingBench.h"
 #include "bench/import/ImportBench.h"
 #include "editor/DocViewForm.h"
+#include "platform/desktop/Clipboard.h"
 
 namespace {
 
@@ -97,6 +101,32 @@ QString FileOf(int Which)
     return Which == 0 ? PageFile() : BookFile();
 }
 
+constexpr int Pasted = 2;
+
+// The fortunes corpus pasted with Paste into a new document with the
+// shipped data, once; the data stays, the paste's snapshot with it.
+void PasteFortunes(TfrmDocViewer& Editor)
+{
+    static TMemoryClipboard clipboard;
+    static QTemporaryDir dataUser;
+    const QString corpus =
+        bench::PathFromEnvironment("BW_BENCH_FORTUNES", bench::BuildFolder() + "/bench-corpus/fortunes.txt");
+    clipboard.Held = QString::fromUtf8(bench::ReadRequiredFile(corpus, "the fortunes corpus"));
+    SetClipboardBackend(&clipboard);
+    if (!bench::LoadShippedData(dataUser.path()))
+        std::exit(1);
+    Doc().SetSaved(true);
+    Editor.actFileNewExecute();
+    TBWDocument& doc = Doc();
+    bench::SetUpImportDocument(doc);
+    doc.ClearRestorePoints(false);
+    doc.AddRestorePoint();
+    const auto start = Clock::now();
+    Editor.actPasteAutoExecute();
+    std::fprintf(stderr, "%d words pasted in %.0f s\n", doc.Words.Count(), MillisecondsSince(start) / 1000);
+    editbench::Relayout();
+}
+
 // Opens the file in the editor; the edits of an earlier benchmark are
 // dropped, not saved.
 void Open(TfrmDocViewer& Editor, const QString& File)
@@ -110,6 +140,13 @@ void Open(TfrmDocViewer& Editor, const QString& File)
 TfrmDocViewer& EditorOn(int Which)
 {
     TfrmDocViewer& editor = *GetDocEditor();
+    static bool pasted = false;
+    if (Which == Pasted) {
+        if (!pasted)
+            PasteFortunes(editor);
+        pasted = true;
+        return editor;
+    }
     const QString file = FileOf(Which);
     if (Doc().FileName != file) {
         Open(editor, file);
@@ -153,6 +190,16 @@ void BM_CaretDown(benchmark::State& State, int Which)
     State.counters["max_us"] = 1000 * slowest;
 }
 
+// The history after an edit was put back: on the pasted document it stays
+// as the user's own Undo leaves it (the snapshots of the new document, the
+// paste and the edit undone), so that every round starts from the paste's
+// snapshot; the others keep only the current one.
+void KeepHistory(int Which)
+{
+    if (Which != Pasted)
+        Doc().ClearRestorePoints(true);
+}
+
 // A window command (its command, RefreshViews and undo snapshot) and the
 // page view's layout after it, each timed; Prepare and Restore untimed.
 void RunEdit(benchmark::State& State, int Which, const std::function<void(int)>& Prepare,
@@ -174,7 +221,7 @@ void RunEdit(benchmark::State& State, int Which, const std::function<void(int)>&
         layout += MillisecondsSince(start);
         State.PauseTiming();
         Restore(at, text);
-        Doc().ClearRestorePoints(true);
+        KeepHistory(Which);
         State.ResumeTiming();
     }
     const double n = double(qMax<qint64>(State.iterations(), 1));
@@ -182,11 +229,19 @@ void RunEdit(benchmark::State& State, int Which, const std::function<void(int)>&
     State.counters["layout_ms"] = layout / n;
 }
 
+// The word put back by hand, or on the pasted document by Undo.
 void BM_Delete(benchmark::State& State, int Which)
 {
     RunEdit(
         State, Which, [](int at) { editbench::Select(at, 0); }, &TfrmDocViewer::actDeleteWordsExecute,
-        [](int at, const QString& text) { editbench::InsertWordAt(at, text); });
+        [Which](int at, const QString& text) {
+            if (Which == Pasted) {
+                GetDocEditor()->actUndoExecute();
+                editbench::Relayout();
+            } else {
+                editbench::InsertWordAt(at, text);
+            }
+        });
 }
 
 void BM_Backspace(benchmark::State& State, int Which)
@@ -196,17 +251,17 @@ void BM_Backspace(benchmark::State& State, int Which)
         [](int, const QString&) {});
 }
 
-// Undo of one Delete: the document brought back from its restore point and
-// laid out again.
-void BM_Undo(benchmark::State& State, int Which)
+// Undo of one edit that Edit makes (untimed): the document brought back
+// from its restore point and laid out again; then Restore (untimed), by
+// default the history as it was.
+void RunUndo(benchmark::State& State, int Which, const std::function<void(TfrmDocViewer&)>& Edit,
+             const std::function<void(TfrmDocViewer&)>& Restore = {})
 {
     TfrmDocViewer& editor = EditorOn(Which);
-    const int at = editbench::MiddleWord(2);
     double undo = 0, layout = 0;
     for (auto _ : State) {
         State.PauseTiming();
-        editbench::Select(at, 0);
-        editor.actDeleteWordsExecute();
+        Edit(editor);
         editbench::Relayout();
         State.ResumeTiming();
         auto start = Clock::now();
@@ -216,12 +271,47 @@ void BM_Undo(benchmark::State& State, int Which)
         editbench::Relayout();
         layout += MillisecondsSince(start);
         State.PauseTiming();
-        Doc().ClearRestorePoints(true);
+        if (Restore)
+            Restore(editor);
+        else
+            KeepHistory(Which);
         State.ResumeTiming();
     }
     const double n = double(qMax<qint64>(State.iterations(), 1));
     State.counters["undo_ms"] = undo / n;
     State.counters["layout_ms"] = layout / n;
+}
+
+void BM_Undo(benchmark::State& State, int Which)
+{
+    RunUndo(State, Which, [](TfrmDocViewer& Editor) {
+        editbench::Select(editbench::MiddleWord(2), 0);
+        Editor.actDeleteWordsExecute();
+    });
+}
+
+// Merge of a word with the next one.
+void BM_UndoMerge(benchmark::State& State, int Which)
+{
+    RunUndo(State, Which, [](TfrmDocViewer& Editor) {
+        const int at = editbench::MiddleWord(2);
+        Doc().SelectWord(at, false);
+        Doc().SelectWord(at + 1, true);
+        Doc().CaretMode = 0;
+        Editor.actMergeWords->trigger();
+    });
+}
+
+// Undo of the paste itself: the document empty again; Redo brings the
+// words back for the next round.
+void BM_UndoPaste(benchmark::State& State, int Which)
+{
+    RunUndo(
+        State, Which, [](TfrmDocViewer&) {},
+        [](TfrmDocViewer& Editor) {
+            Editor.actRedoExecute();
+            editbench::Relayout();
+        });
 }
 
 // A field of /proc/self/status in MiB.
@@ -268,26 +358,42 @@ void BM_ExportDocx(benchmark::State& State, int Which)
 }
 
 // Each step on the benchmark document, then on the book, so that the two
-// figures stand side by side.
+// figures stand side by side; the pasted document's steps last, as its
+// paste keeps the shipped data loaded.
 void RegisterBenchmarks()
 {
     using TRun = void (*)(benchmark::State&, int);
     const struct {
         const char* Name;
         TRun Run;
-        int PageIterations, BookIterations;
+        int PageIterations, BookIterations, PastedIterations;   // 0: not on that document
     } steps[] = {
-        {"Open", BM_Open, 3, 1},         {"CaretDown", BM_CaretDown, 500, 500}, {"Delete", BM_Delete, 10, 5},
-        {"Backspace", BM_Backspace, 10, 5}, {"Undo", BM_Undo, 5, 3},          {"ExportDocx", BM_ExportDocx, 2, 1},
+        {"Open", BM_Open, 3, 1, 0},
+        {"CaretDown", BM_CaretDown, 500, 500, 0},
+        {"Delete", BM_Delete, 10, 5, 5},
+        {"Backspace", BM_Backspace, 10, 5, 0},
+        {"Undo", BM_Undo, 5, 3, 3},
+        {"UndoMerge", BM_UndoMerge, 0, 0, 3},   // a merge reads the shipped data
+        {"UndoPaste", BM_UndoPaste, 0, 0, 3},
+        {"ExportDocx", BM_ExportDocx, 2, 1, 0},
+    };
+    const char* const names[] = {"/page60k", "/book", "/pasted"};
+    const auto add = [&](const auto& Step, int Which) {
+        const int iterations =
+            Which == 0 ? Step.PageIterations : Which == 1 ? Step.BookIterations : Step.PastedIterations;
+        if (iterations == 0)
+            return;
+        const std::string name = std::string(Step.Name) + names[Which];
+        benchmark::RegisterBenchmark(name.c_str(), Step.Run, Which)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
     };
     for (const auto& step : steps) {
-        for (int which : {0, 1}) {
-            const std::string name = std::string(step.Name) + (which == 0 ? "/page60k" : "/book");
-            benchmark::RegisterBenchmark(name.c_str(), step.Run, which)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(which == 0 ? step.PageIterations : step.BookIterations);
-        }
+        add(step, 0);
+        add(step, 1);
     }
+    for (const auto& step : steps)
+        add(step, Pasted);
 }
 
 }  // namespace

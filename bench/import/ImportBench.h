@@ -31,18 +31,24 @@ inline qint64 CountCjk(const QString& Text)
 // Every field of a word, one line per word, for comparing two builds.
 using worddump::DescribeWord;
 
-// A new current document as the figures ask: simplified with traditional,
-// Pinyin with tone marks and Jyutping, English definitions.
+// The set-up the figures ask: simplified with traditional, Pinyin with
+// tone marks and Jyutping, English definitions.
+inline void SetUpImportDocument(TBWDocument& Doc)
+{
+    Doc.SetChineseMain(1);
+    Doc.SetChineseSub(2);
+    Doc.SetRomanization1(rsPinyinMarks);
+    Doc.SetRomanization2(rsJyutping);
+    Doc.DefLanguages = {};
+    Doc.AddDefLanguage(QStringLiteral("English"));
+}
+
+// A new current document with that set-up.
 inline TBWDocument& NewImportDocument()
 {
     FreeDocuments();
     TBWDocument& doc = *GetCurrentDocument();
-    doc.SetChineseMain(1);
-    doc.SetChineseSub(2);
-    doc.SetRomanization1(rsPinyinMarks);
-    doc.SetRomanization2(rsJyutping);
-    doc.DefLanguages = {};
-    doc.AddDefLanguage(QStringLiteral("English"));
+    SetUpImportDocument(doc);
     return doc;
 }
 

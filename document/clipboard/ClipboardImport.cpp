@@ -20,6 +20,8 @@ void TakeTargetSetup(TBWDocument& Clipboard, const TBWDocument& Target)
     Clipboard.SetChineseSub(Target.ChineseSub);
     Clipboard.Romanization1 = Target.Romanization1;
     Clipboard.SetRomanization2(Target.Romanization2);
+    // The words take the yi/bu tones the target gives them.
+    Clipboard.YiBuAdjustments = Target.YiBuAdjustments;
     Clipboard.DefLanguages = Target.DefLanguages;
     Clipboard.ParStyles = Target.ParStyles;
     Clipboard.ParOverrides = Target.ParOverrides;
@@ -91,6 +93,7 @@ bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QSt
 {
     LastCopiedText = Text;
     Clipboard.Words.Clear();
+    Clipboard.FormatPending = false;
     Clipboard.StartsParagraph = StartsWithLineBreak(Text);
     TakeTargetSetup(Clipboard, Target);
     MatchScript(Clipboard, Text);
@@ -104,8 +107,12 @@ bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QSt
         return false;
     }
     Clipboard.RefreshAllWordFields();
-    if (AutoFormat)
-        Clipboard.AutoFormat(0);
+    // The refresh gave the words the dictionary's readings again: their
+    // yi/bu tones are set here, so that the paste's undo snapshot holds the
+    // readings the page shows, not ones the next layout changes all over
+    // the text (which would make every later snapshot and undo rewrite it).
+    Clipboard.AdjustYiBu(0, -1, false);
+    Clipboard.FormatPending = AutoFormat;
 
     // A text of one paragraph pastes into the paragraph at the caret; one
     // after a line break is a paragraph of its own.

@@ -14,9 +14,9 @@ constexpr qsizetype LongClipboardText = 20000;
 // Target with the given paste option: the clipboard document takes
 // Target's scripts, schemes, definition languages, styles and overrides,
 // switches its script when the text is mostly of the other one (or else
-// replaces the one-script characters), and imports, annotates and, when
-// asked, auto-formats the text. A text that begins with a line break
-// starts a paragraph (StartsParagraph) and keeps its last paragraph end;
+// replaces the one-script characters), and imports and annotates the
+// text; auto-format, when asked, is left to the paste (FormatPending). A
+// text that begins with a line break starts a paragraph (StartsParagraph) and keeps its last paragraph end;
 // otherwise a text of one paragraph loses it, to continue the paragraph it
 // is pasted into. Sets LastCopiedText to Text. False when the user
 // cancelled the import of a long text: the clipboard document then holds

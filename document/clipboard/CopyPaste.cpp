@@ -50,6 +50,30 @@ void TakeClipboardOverrides(TBWDocument& Doc, int First, int Count, const QList<
     }
 }
 
+// Whether the first paragraph of an imported text joins the paragraph of
+// word After; the words of that paragraph then keep its style.
+bool JoinsParagraphBefore(const TBWDocument& Doc, const TBWClipboard& Clipboard, int After)
+{
+    return !Clipboard.StartsParagraph && After >= 0 && !Doc.Words[After]->Data.EndParagraph;
+}
+
+// Imported words First..Last-1 up to the first paragraph end among them
+// take the style and override of the paragraph they continue; an override
+// shared this way is copied for one of them when paragraphs are settled.
+void KeepJoinedParagraphStyle(TBWDocument& Doc, int After, int First, int Last)
+{
+    const TBWWord& held = *Doc.Words[After];
+    const int style = held.GetParStyleIndex();
+    const int override = held.Data.ParOverride;
+    for (int i = First; i < Last; ++i) {
+        TBWWord& word = *Doc.Words[i];
+        word.SetParStyleIndex(style);
+        word.SetParOverride(override);
+        if (word.Data.EndParagraph)
+            break;
+    }
+}
+
 } // namespace
 
 bool TBWDocument::CopyWords(int First, int Last)
@@ -108,12 +132,19 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
 {
     TBWClipboard& clipboard = *GetClipboardDocument();
     const int count = clipboard.Words.Count();
+    const int after = Index >= 0 && Index < Words.Count() ? Index - 1 : Words.Count() - 1;
+    const bool joins = Imported && JoinsParagraphBefore(*this, clipboard, after);
+    // Auto-format styles only the paragraphs the paste brings in; the
+    // records it makes come over with the others.
+    if (Imported && clipboard.FormatPending) {
+        clipboard.FormatPending = false;
+        clipboard.AutoFormat(0, joins);
+    }
     if (Imported) {
         ParStyles = clipboard.ParStyles;
         ParOverrides = clipboard.ParOverrides;
         MarkMeasureAll();
     }
-    const int after = Index >= 0 && Index < Words.Count() ? Index - 1 : Words.Count() - 1;
     // Imported words would be copied and then freed with the clipboard
     // emptied: they move instead, into the target's list, which becomes
     // their owner.
@@ -126,6 +157,14 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
     // The text's leading line break ends the paragraph before it.
     if (Imported && clipboard.StartsParagraph && after >= 0)
         Words[after]->SetEndParagraph(true);
+    if (joins)
+        KeepJoinedParagraphStyle(*this, after, after + 1, after + 1 + count);
+    // The text's last word reads its yi/bu tone against the word after it
+    // now, before the paste's snapshot.
+    if (Imported && count > 0) {
+        Words[after + count]->SetYiBuPending(true);
+        AdjustYiBu(after + count, after + count + 1, false);
+    }
     LayoutDirty = true;
     Saved = false;
     if (Imported)

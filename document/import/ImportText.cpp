@@ -45,16 +45,6 @@ void CollapseLineBreakRuns(QString& Text)
     DropChars(Text, [](QChar ch, QChar last) { return ch == CR && last == CR; });
 }
 
-// At least two line feeds or vertical tabs.
-bool HasTwoLineFeeds(const QString& Text)
-{
-    int count = 0;
-    for (QChar ch : Text)
-        if ((ch == u'\n' || ch == u'\v') && ++count == 2)
-            return true;
-    return false;
-}
-
 // The phrase repairs, in one pass: 必得好处 (好處) becomes 必 得 好处, and
 // 本书 (本書) is a word of its own, never the end of a title such as 日本书纪:
 // a blank after it makes it a division, except in that title. The HTML
@@ -175,14 +165,14 @@ namespace {
 QString CleanImportLines(const QString& Text)
 {
     QString text = Text;
-    if (!text.contains(CR) && HasTwoLineFeeds(text)) {
-        // Then no line feed is left for the pairs below.
-        for (QChar& ch : text)
-            if (ch == u'\n' || ch == u'\v')
-                ch = CR;
-    } else {
+    // Text from this system ends its lines with a line feed alone: each one
+    // ends a paragraph, as CR LF does in text that has carriage returns
+    // (where a lone line feed stays a line break). A vertical tab is always
+    // a line break inside its paragraph.
+    if (!text.contains(CR))
+        text.replace(u'\n', CR);
+    else
         text.replace(QStringLiteral("\r\n"), QString(CR));
-    }
     CollapseLineBlanks(text);
     if (IsDoubleSpacedText(text))
         CollapseLineBreakRuns(text);

@@ -172,7 +172,7 @@ void MarkFootnoteSources(TBWDocument& Doc)
 
 } // namespace
 
-void TBWDocument::AutoFormat(int Mode)
+void TBWDocument::AutoFormat(int Mode, bool KeepFirstParagraph)
 {
     QList<TParagraph> paragraphs = CollectParagraphs(*this);
     if (paragraphs.size() < MinAutoFormatParagraphs)
@@ -185,8 +185,8 @@ void TBWDocument::AutoFormat(int Mode)
     ClassifyParagraphs(*this, paragraphs);
 
     TFormatter formatter(*this);
-    for (const TParagraph& par : paragraphs)
-        formatter.Format(par);
+    for (qsizetype i = KeepFirstParagraph ? 1 : 0; i < paragraphs.size(); ++i)
+        formatter.Format(paragraphs[i]);
     NormalizeParagraphs();
     MarkFootnoteSources(*this);
 }

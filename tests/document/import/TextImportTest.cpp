@@ -97,6 +97,29 @@ TEST_F(TextImportTest, TextsBecomeTheirWords)
     ExpectWords(cases);
 }
 
+// Text from this system ends each line with a line feed alone: every one
+// ends a paragraph, as CR LF does, whatever the number of lines; a vertical
+// tab stays a line break, and so does a lone line feed in text that ends
+// its lines with CR LF.
+TEST_F(TextImportTest, EveryLineFeedEndsAParagraph)
+{
+    const TImportCase cases[] = {
+        {u"中文\n学生", wdIgnoreAuto, u"[中文]¶ [学生]¶"},
+        {u"中文\n学生\n", wdIgnoreAuto, u"[中文]¶ [学生]¶"},
+        {u"中文\n学生\n我们", wdIgnoreAuto, u"[中文]¶ [学生]¶ [我们]¶"},
+        {u"中文\r\n学生", wdIgnoreAuto, u"[中文]¶ [学生]¶"},
+        {u"中文\v学生\n我们", wdIgnoreAuto, u"[中文]↵ [学生]¶ [我们]¶"},
+        {u"中文\v学生\v我们", wdIgnoreAuto, u"[中文]↵ [学生]↵ [我们]¶"},
+        {u"中文\r\n学生\n我们", wdIgnoreAuto, u"[中文]¶ [学生]↵ [我们]¶"},
+        {u"中文\n\n学生", wdIgnoreAuto, u"[中文]¶ [学生]¶"},
+    };
+    ExpectWords(cases);
+    // The same a part at a time, as a long paste imports it.
+    Doc().Words.Clear();
+    ASSERT_TRUE(Doc().ImportText(u"中文\n学生"_s, wdIgnoreAuto, [](int) { return true; }));
+    EXPECT_EQ(Render(), u"[中文]¶ [学生]¶"_s);
+}
+
 // After Chinese text a blank between Chinese characters is a division of
 // the source; before any other letter or digit it parts the words, so that
 // no text changes when it is divided.
@@ -140,7 +163,7 @@ TEST_F(TextImportTest, WebAndEmailAddressesStayOneWord)
         {u"See www.iso.ch. Then", wdIgnoreAuto, u"[See] [www.iso.ch]. [Then]¶"},
         {u"中文abc.def@example.org。", wdIgnoreAuto, u"[中文] [abc.def@example.org]。¶"},
         {u"中文 abc@example.com 学生", wdKeepStrict, u"[中文] [abc@example.com] [学生]¶"},
-        {u"mail: abc@example.com\nhttps://a.cn", wdIgnoreAuto, u"[mail]: [abc@example.com]↵ [https://a.cn]¶"},
+        {u"mail: abc@example.com\nhttps://a.cn", wdIgnoreAuto, u"[mail]: [abc@example.com]¶ [https://a.cn]¶"},
         // No address: a dot between letters still ends its word.
         {u"abc@example www.", wdIgnoreAuto, u"[abc]@ [example] [www].¶"},
         {u"a.b", wdIgnoreAuto, u"[a.] [b]¶"},

@@ -27,7 +27,8 @@ protected:
         FillDictionary({{u"我们"_s, u"我們"_s, u"wo3 men5"_s, u"ngo5 mun4"_s, {Def(u"we"_s)}},
                         {u"是"_s, u"是"_s, u"shi4"_s, u"si6"_s, {Def(u"to be"_s)}},
                         {u"学生"_s, u"學生"_s, u"xue2 sheng5"_s, u"hok6 saang1"_s, {Def(u"student"_s)}},
-                        {u"中文"_s, u"中文"_s, u"zhong1 wen2"_s, u"zung1 man4"_s, {Def(u"Chinese"_s)}}});
+                        {u"中文"_s, u"中文"_s, u"zhong1 wen2"_s, u"zung1 man4"_s, {Def(u"Chinese"_s)}},
+                        {u"一致"_s, u"一致"_s, u"yi1 zhi4"_s, u"jat1 zi3"_s, {Def(u"unanimous"_s)}}});
         Editor();
         TBWDocument& doc = Doc();
         doc.SetChineseMain(1);

@@ -68,6 +68,44 @@ TEST_F(EditorPasteSpecialTest, TheChosenSourceIsPastedAtTheCaret)
     }
 }
 
+// A hard-wrapped text of six lines pasted with "Automatically apply
+// formatting" (the default) where the caret stands in or after a styled
+// paragraph: the text's first line continues that paragraph, which keeps
+// its style; the paragraphs the paste brings in are formatted.
+TEST_F(EditorPasteSpecialTest, AutoFormatLeavesTheParagraphItJoinsAlone)
+{
+    const QString text = u"我们是学生我们是学生中文学生中文\n学生是我们中文\n中文是学生\n我们是中文学生\n"
+                         u"是我们学生中文学生是我们中文\n学生中文"_s;
+    struct TCase {
+        int Word;          // the caret after it
+        int First, Last;   // its paragraph
+    } cases[] = {
+        {3, 3, 3},   // after the document's last word
+        {0, 0, 2},   // in the middle of the first paragraph
+    };
+    for (const TCase& c : cases) {
+        Doc().Words.Clear();
+        AddSentence();
+        const int indent = Doc().FindParStyle(u"Indent"_s);
+        ASSERT_GT(indent, 0);
+        Doc().ApplyParStyle(c.First, c.Last, indent, -1, false);
+        OtherProgramCopies(text);
+        Select(c.Word, c.Word, 2);
+        Doc().ClearRestorePoints(false);
+        PasteSpecial([](TfrmDocPaste*) {});
+        ASSERT_GT(Doc().Words.Count(), 12) << c.Word;
+        // The paragraph's old words, the pasted line that joined them and
+        // its end keep the style.
+        const int pastedEnd = Doc().GetParagraphEnd(c.Word + 1);
+        for (int i : {c.First, c.Word, c.Word + 1, pastedEnd})
+            EXPECT_EQ(Doc().Words[i]->GetParStyleIndex(), indent) << "word " << i << " caret after " << c.Word;
+        // The next pasted paragraph was formatted.
+        EXPECT_NE(Doc().Words[pastedEnd + 1]->GetParStyleIndex(), indent) << c.Word;
+        EXPECT_NE(Doc().Words[pastedEnd + 1]->GetParStyleIndex(), 0) << c.Word;
+        EXPECT_EQ(Snapshots(), 1);
+    }
+}
+
 TEST_F(EditorPasteSpecialTest, FormatOnlyGivesTheSelectionTheCopiedFormat)
 {
     OfferBoth();

@@ -2,6 +2,8 @@
 // paste menu's items, the hand-over between the internal words and text
 // from another program, format only, Clear clipboard, a paste of nothing,
 // New Document from Clipboard, and the long import that can be cancelled.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +28,21 @@ protected:
     }
 
     QList<int> Selection() { return {Doc().GetSelFirstWord(), Doc().GetSelLastWord()}; }
+
+    void ShowActive()
+    {
+        Editor().show();
+        Editor().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    }
+
+    // Paste as the user presses it, in the page view brought up to date.
+    void PressCtrlVInPageView()
+    {
+        Editor().RefreshViews(-1, false, false);
+        Editor().lstPreview->setFocus();
+        QTest::keyClick(Editor().lstPreview, Qt::Key_V, Qt::ControlModifier);
+    }
 };
 
 TEST_F(EditorPasteTest, PasteGoesWhereTheCaretStands)
@@ -84,19 +101,72 @@ TEST_F(EditorPasteTest, ALeadingLineBreakStartsANewParagraph)
         // In the middle of a paragraph.
         {0, 2, u"\n学生"_s, {u"我们¶"_s, u"学生¶"_s, u"是"_s, u"学生¶"_s, u"中文¶"_s}},
     };
-    Editor().show();
-    Editor().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    ShowActive();
     for (const TCase& c : cases) {
         Doc().Words.Clear();
         AddSentence();
         OtherProgramCopies(c.Text);
         Select(c.Word, c.Word, c.Mode);
-        Editor().RefreshViews(-1, false, false);
-        Editor().lstPreview->setFocus();
-        QTest::keyClick(Editor().lstPreview, Qt::Key_V, Qt::ControlModifier);
+        PressCtrlVInPageView();
         EXPECT_EQ(MainTexts(), c.Words) << c.Word << " mode " << int(c.Mode);
     }
+}
+
+// Lines another program put on the platform's clipboard, pasted with
+// Ctrl+V in the page view after the document's last word: each line that
+// ends with a line feed is a paragraph of its own, whether the text has two
+// lines or more; a vertical tab is a line break inside its paragraph.
+TEST_F(EditorPasteTest, EachPastedLineIsAParagraph)
+{
+    struct TCase {
+        QString Text;
+        QStringList Added;   // ↵ marks a line break
+    } cases[] = {
+        {u"中文\n我们是学生。"_s, {u"中文¶"_s, u"我们"_s, u"是"_s, u"学生¶"_s}},
+        {u"中文\n我们是学生。\n"_s, {u"中文¶"_s, u"我们"_s, u"是"_s, u"学生¶"_s}},
+        {u"中文\n学生\n我们"_s, {u"中文¶"_s, u"学生¶"_s, u"我们¶"_s}},
+        {u"中文\v学生\n我们"_s, {u"中文↵"_s, u"学生¶"_s, u"我们¶"_s}},
+        {u"中文\r\n学生\r\n"_s, {u"中文¶"_s, u"学生¶"_s}},
+    };
+    SetClipboardBackend(nullptr);
+    ShowActive();
+    for (const TCase& c : cases) {
+        Doc().Words.Clear();
+        AddSentence();
+        QGuiApplication::clipboard()->setText(c.Text);
+        Select(3, 3, 2);
+        PressCtrlVInPageView();
+        QStringList added;
+        for (const TBWWord* word : Doc().Words.Items().mid(4))
+            added.append(word->GetMainText() + (word->Data.EndParagraph ? u"¶"_s : QString()) +
+                         (word->Data.NewLine ? u"↵"_s : QString()));
+        EXPECT_EQ(added, c.Added) << c.Text.toStdString();
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// Another program's text pasted with Ctrl+V where 一 changes its tone: the
+// paste's undo snapshot holds the readings the page shows, so the layout
+// after it leaves every word as recorded: the next snapshot writes only
+// what the next edit changes, and its Undo reads only that back.
+TEST_F(EditorPasteTest, APasteIsRecordedWithTheTonesThePageShows)
+{
+    AddSentence();
+    Doc().SetYiBuAdjustments(1);
+    OtherProgramCopies(u"我们一致。\n学生是我们一致\n中文"_s);
+    ShowActive();
+    Select(1, 1, 2);
+    PressCtrlVInPageView();
+    ASSERT_EQ(Snapshots(), 1);
+    QStringList tones;
+    for (const TBWWord* word : Doc().Words) {
+        if (word->GetMainText() == u"一致"_s)
+            tones.append(word->Data.MandarinReading);
+        EXPECT_FALSE(word->Unrecorded) << word->GetMainText().toStdString() << " changed after the snapshot";
+    }
+    EXPECT_EQ(tones, (QStringList{u"yi2 zhi4"_s, u"yi2 zhi4"_s}));
+    const QString recorded = Doc().RestorePoints.GetItem(0)->GetText();
+    EXPECT_EQ(recorded.count(u"yi2 zhi4"_s), 2) << "the snapshot holds other tones than the page";
 }
 
 TEST_F(EditorPasteTest, OurOwnTextBringsBackTheWordsAnotherProgramsTextIsImported)
