@@ -17,6 +17,7 @@
 #include "foundation/desktop/MainFormServices.h"
 #include "foundation/desktop/OptionsDialogService.h"
 #include "foundation/settings/Options.h"
+#include "foundation/settings/ProgramVersion.h"
 #include "foundation/fonts/ParagraphTypes.h"
 #include "foundation/datafiles/TableLoader.h"
 #include "foundation/datafiles/TableWriter.h"
