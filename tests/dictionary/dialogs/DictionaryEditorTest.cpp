@@ -1,6 +1,7 @@
 // The Dictionary Editor on the small character tables and a small
 // dictionary, filled without being shown; the modal runs close themselves
 // from a timer and message boxes are scripted.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include "platform/desktop/HelpTopics.h"
 #include "tests/dictionary/chardata/CharDataTables.h"
 #include "tests/support/DictionaryFixture.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
 
@@ -553,4 +556,38 @@ TEST_F(DictionaryEditor, PasteGoesIntoTheTypedBoxARightClickChose)
     rightClick(form->edtChinSimp);
     form->pmRomEditPopup();
     EXPECT_FALSE(form->pmiPaste->isEnabled());
+}
+
+// Every menu title and item, button and labelled box has a letter of its
+// own in the window.
+TEST_F(DictionaryEditor, EveryMenuItemButtonAndLabelHasAMnemonicOfItsOwn)
+{
+    NewEntry(u"中国"_qs);
+    form->mmiViewAllFields->trigger();
+    QStringList faults = DialogMnemonicFaults(form, QStringLiteral("Dictionary Editor"));
+    for (const QAction* title : form->mmDictEdit->actions())
+        faults += MenuMnemonicFaults(title->menu(), title->text());
+    faults += MenuMnemonicFaults(form->pmRomEdit, QStringLiteral("reading popup"));
+    faults += MenuMnemonicFaults(form->Grid->pmDefGrid, QStringLiteral("definition popup"));
+    EXPECT_EQ(faults, QStringList());
+}
+
+// Alt+F goes to the frequency box; Alt+V opens the View menu, where A
+// hides the other header fields again.
+TEST_F(DictionaryEditor, AltAndALetterReachBoxesAndMenus)
+{
+    NewEntry(u"中国"_qs);
+    form->mmiViewAllFields->trigger();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->edtFrequency);
+    QTest::keyClick(form, Qt::Key_V, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), u"&View"_qs);
+    QTest::keyClick(menu, Qt::Key_A);
+    EXPECT_FALSE(form->mmiViewAllFields->isChecked());
+    form->hide();
 }
