@@ -18,6 +18,7 @@
 #include "foundation/desktop/OptionsDialogService.h"
 #include "foundation/settings/HotKeyRule.h"
 #include "foundation/settings/Options.h"
+#include "foundation/settings/ProgramVersion.h"
 #include "foundation/fonts/ParagraphTypes.h"
 #include "foundation/datafiles/TableLoader.h"
 #include "foundation/datafiles/TableWriter.h"

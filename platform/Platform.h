@@ -18,6 +18,7 @@
 #include "platform/files/IniFile.h"
 #include "platform/values/IntegerText.h"
 #include "platform/text/LocaleCollator.h"
+#include "platform/text/Mnemonics.h"
 #include "platform/tables/MemIndex.h"
 #include "platform/tables/MemTable.h"
 #include "platform/desktop/MessageBox.h"

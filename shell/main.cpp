@@ -27,6 +27,7 @@
 #include "platform/memory/FreedMemory.h"
 #include "shell/Main.h"
 #include "shell/startup/FirstPaint.h"
+#include "shell/startup/InformationOptions.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/startup/SingleObjects.h"
 #include "shell/system/SingleInstance.h"
@@ -34,6 +35,9 @@
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer before anything starts, without a display.
+    if (PrintInformationOption(argc, argv))
+        return 0;
     QElapsedTimer started;
     started.start();
     KeepFreedMemoryForReuse();

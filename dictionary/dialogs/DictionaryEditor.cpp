@@ -123,11 +123,11 @@ void TfrmDictionary::CreateMenus()
     mmDictEdit = new QMenuBar(this);
     layout()->setMenuBar(mmDictEdit);
 
-    QMenu* view = mmDictEdit->addMenu(_("View"));
-    mmiViewMandSimp = view->addAction(_("Mandarin (Simplified)"));
-    mmiViewMandTrad = view->addAction(_("Mandarin (Traditional)"));
-    mmiViewCantonese = view->addAction(_("Cantonese"));
-    mmiViewAllFields = view->addAction(_("Show All Header Fields"));
+    QMenu* view = mmDictEdit->addMenu(_("&View"));
+    mmiViewMandSimp = view->addAction(_("&Mandarin (Simplified)"));
+    mmiViewMandTrad = view->addAction(_("Mandarin (&Traditional)"));
+    mmiViewCantonese = view->addAction(_("&Cantonese"));
+    mmiViewAllFields = view->addAction(_("Show &All Header Fields"));
     mmiViewAllFields->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     mmiViewAllFields->setShortcutContext(Qt::WindowShortcut);
     const QList<QAction*> views{mmiViewMandSimp, mmiViewMandTrad, mmiViewCantonese};
@@ -137,18 +137,18 @@ void TfrmDictionary::CreateMenus()
     }
     mmiViewAllFields->setCheckable(true);
     connect(mmiViewAllFields, &QAction::triggered, this, &TfrmDictionary::mmiViewAllFieldsClick);
-    mmiViewDefColumns = Grid->CreateColumnMenu(_("Definition Info Columns"), this);
+    mmiViewDefColumns = Grid->CreateColumnMenu(_("&Definition Info Columns"), this);
     view->addMenu(mmiViewDefColumns);
 
-    QMenu* preferences = mmDictEdit->addMenu(_("Preferences"));
-    QMenu* mandarin = preferences->addMenu(_("Mandarin"));
-    mmiPrefMand[0] = mandarin->addAction(_("Pinyin With Accents"));
-    mmiPrefMand[1] = mandarin->addAction(_("Pinyin With Tone Numbers"));
-    QMenu* cantonese = preferences->addMenu(_("Cantonese"));
-    mmiPrefCant[0] = cantonese->addAction(_("Yale With Accents"));
-    mmiPrefCant[1] = cantonese->addAction(_("Yale With Tone Numbers"));
-    mmiPrefCant[2] = cantonese->addAction(_("Sidney Lau"));
-    mmiPrefCant[3] = cantonese->addAction(_("JyutPing (LSHK)"));
+    QMenu* preferences = mmDictEdit->addMenu(_("&Preferences"));
+    QMenu* mandarin = preferences->addMenu(_("&Mandarin"));
+    mmiPrefMand[0] = mandarin->addAction(_("Pinyin With &Accents"));
+    mmiPrefMand[1] = mandarin->addAction(_("Pinyin With &Tone Numbers"));
+    QMenu* cantonese = preferences->addMenu(_("&Cantonese"));
+    mmiPrefCant[0] = cantonese->addAction(_("Yale With &Accents"));
+    mmiPrefCant[1] = cantonese->addAction(_("Yale With &Tone Numbers"));
+    mmiPrefCant[2] = cantonese->addAction(_("&Sidney Lau"));
+    mmiPrefCant[3] = cantonese->addAction(_("&JyutPing (LSHK)"));
     for (int i = 0; i < 2; ++i) {
         mmiPrefMand[i]->setCheckable(true);
         connect(mmiPrefMand[i], &QAction::triggered, this, [this, s = MandarinSchemes[i]] { SchemeClick(s); });
@@ -158,19 +158,19 @@ void TfrmDictionary::CreateMenus()
         connect(mmiPrefCant[i], &QAction::triggered, this, [this, s = CantoneseSchemes[i]] { SchemeClick(s); });
     }
 
-    QMenu* segmentation = mmDictEdit->addMenu(_("Segmentation"));
-    const char* segNames[] = {"Never", "Rare", "Normal", "Often", "Very Often", "Always"};
+    QMenu* segmentation = mmDictEdit->addMenu(_("&Segmentation"));
+    const char* segNames[] = {"&Never", "&Rare", "N&ormal", "O&ften", "&Very Often", "Al&ways"};
     for (int i = 0; i < 6; ++i) {
         mmiSeg[i] = segmentation->addAction(_(segNames[i]));
         mmiSeg[i]->setCheckable(true);
     }
     segmentation->addSeparator();
-    mmiSegCanSuffix = segmentation->addAction(_("Can have verbal suffix"));
+    mmiSegCanSuffix = segmentation->addAction(_("&Can have verbal suffix"));
     mmiSegCanSuffix->setCheckable(true);
     connect(segmentation, &QMenu::triggered, this, &TfrmDictionary::SegmentationClick);
 
-    QMenu* help = mmDictEdit->addMenu(_("Help"));
-    mmiHelp = help->addAction(_("Show Help"));
+    QMenu* help = mmDictEdit->addMenu(_("&Help"));
+    mmiHelp = help->addAction(_("Show &Help"));
     connect(mmiHelp, &QAction::triggered, this,
             [this] { OpenHelpTopic(QStringLiteral("Editing_an_Entry"), this); });
 }
@@ -178,13 +178,13 @@ void TfrmDictionary::CreateMenus()
 void TfrmDictionary::CreatePopupMenus()
 {
     pmRomEdit = new QMenu(this);
-    pmiPaste = pmRomEdit->addAction(_("Paste"));
-    pmiInitCap = pmRomEdit->addAction(_("Initial Capital"));
+    pmiPaste = pmRomEdit->addAction(_("&Paste"));
+    pmiInitCap = pmRomEdit->addAction(_("&Initial Capital"));
     pmiInitCap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     pmiInitCap->setCheckable(true);
-    pmiInsertHyphen = pmRomEdit->addAction(_("Insert Hyphen"));
+    pmiInsertHyphen = pmRomEdit->addAction(_("Insert &Hyphen"));
     pmiInsertHyphen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    pmiInsertSpace = pmRomEdit->addAction(_("Insert Space"));
+    pmiInsertSpace = pmRomEdit->addAction(_("Insert &Space"));
     pmiInsertSpace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     // The shortcuts work in the whole window, not only in the open menu.
     for (QAction* item : {pmiInitCap, pmiInsertHyphen, pmiInsertSpace}) {

@@ -214,11 +214,11 @@ void TEntryDefsGrid::CreateMenus()
     const struct {
         int Column;
         const char* Caption;
-    } columns[] = {{colPOS, "Part of Speech"}, {colCategory, "Category"}, {colLevel, "Level of Difficulty"},
-                   {colFlagsText, "Flags"},  {colFrequency, "Frequency"}, {colRank, "Rank"},
-                   {colNotes, "Notes"}};
-    mmiViewDefAll = new QAction(_("All"), this);
-    mmiViewDefNone = new QAction(_("None"), this);
+    } columns[] = {{colPOS, "&Part of Speech"}, {colCategory, "&Category"}, {colLevel, "&Level of Difficulty"},
+                   {colFlagsText, "&Flags"},  {colFrequency, "F&requency"}, {colRank, "Ran&k"},
+                   {colNotes, "No&tes"}};
+    mmiViewDefAll = new QAction(_("&All"), this);
+    mmiViewDefNone = new QAction(_("&None"), this);
     for (QAction* item : {mmiViewDefAll, mmiViewDefNone})
         item->setCheckable(true);
     connect(mmiViewDefAll, &QAction::triggered, this, &TEntryDefsGrid::mmiViewDefAllClick);
@@ -234,16 +234,16 @@ void TEntryDefsGrid::CreateMenus()
     }
 
     pmDefGrid = new QMenu(sgDefs);
-    pmiExtraColumns = CreateColumnMenu(_("Extra Columns"), sgDefs);
+    pmiExtraColumns = CreateColumnMenu(_("&Extra Columns"), sgDefs);
     pmDefGrid->addMenu(pmiExtraColumns);
     pmDefGrid->addSeparator();
-    pmiDefFlags = pmDefGrid->addMenu(_("Flags"));
-    pmiDefFlagAmended = pmiDefFlags->addAction(_("Amended by User"));
-    pmiDefFlagImported = pmiDefFlags->addAction(_("Imported"));
-    pmiDefFlagMandOnly = pmiDefFlags->addAction(_("Mandarin Only"));
-    pmiDefFlagCantOnly = pmiDefFlags->addAction(_("Cantonese Only"));
-    pmiUserFlag1 = pmDefGrid->addAction(_("User Flag 1"));
-    pmiUserFlag2 = pmDefGrid->addAction(_("User Flag 2"));
+    pmiDefFlags = pmDefGrid->addMenu(_("Fla&gs"));
+    pmiDefFlagAmended = pmiDefFlags->addAction(_("&Amended by User"));
+    pmiDefFlagImported = pmiDefFlags->addAction(_("&Imported"));
+    pmiDefFlagMandOnly = pmiDefFlags->addAction(_("&Mandarin Only"));
+    pmiDefFlagCantOnly = pmiDefFlags->addAction(_("&Cantonese Only"));
+    pmiUserFlag1 = pmDefGrid->addAction(_("User Flag &1"));
+    pmiUserFlag2 = pmDefGrid->addAction(_("User Flag &2"));
     for (QAction* item : {pmiDefFlagAmended, pmiDefFlagImported, pmiDefFlagMandOnly, pmiDefFlagCantOnly,
                           pmiUserFlag1, pmiUserFlag2})
         item->setCheckable(true);

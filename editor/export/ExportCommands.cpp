@@ -50,28 +50,28 @@ void TellMultiExportResult(QWidget* Owner, const TMultiPdfResult& Result, const 
 
 void TfrmDocViewer::SetUpExportMenus()
 {
-    actFileExportToPDF = NewAction(this, QStringLiteral("actFileExportToPDF"), "Export to PDF", nullptr);
-    actFileExportToHTML = NewAction(this, QStringLiteral("actFileExportToHTML"), "Export to HTML", nullptr);
-    actFileExportToDocx = NewAction(this, QStringLiteral("actFileExportToDocx"), "Export to Word Document", nullptr);
+    actFileExportToPDF = NewAction(this, QStringLiteral("actFileExportToPDF"), "Export to &PDF", nullptr);
+    actFileExportToHTML = NewAction(this, QStringLiteral("actFileExportToHTML"), "Export to &HTML", nullptr);
+    actFileExportToDocx = NewAction(this, QStringLiteral("actFileExportToDocx"), "Export to &Word Document", nullptr);
     actFileExportMultiToPDF =
-        NewAction(this, QStringLiteral("actFileExportMultiToPDF"), "Export Multiple Documents to PDF", nullptr);
-    actPrint = NewAction(this, QStringLiteral("actPrint"), "Print", "Ctrl+P");
+        NewAction(this, QStringLiteral("actFileExportMultiToPDF"), "Export &Multiple Documents to PDF", nullptr);
+    actPrint = NewAction(this, QStringLiteral("actPrint"), "&Print", "Ctrl+P");
     // A Qt menu runs no item that has a sub-menu: "Export to HTML" is an
     // item of its own.
-    QMenu* exportMenu = mnuPreview->addMenu(QStringLiteral("Export"));
+    QMenu* exportMenu = mnuPreview->addMenu(QStringLiteral("&Export"));
     exportMenu->setObjectName(QStringLiteral("mnuExport"));
     exportMenu->addActions({actFileExportToPDF, actFileExportToHTML, actFileExportToDocx});
     exportMenu->addSeparator();
     exportMenu->addAction(actFileExportMultiToPDF);
-    QMenu* printMenu = mnuPreview->addMenu(QStringLiteral("Print"));
+    QMenu* printMenu = mnuPreview->addMenu(QStringLiteral("&Print"));
     printMenu->setObjectName(QStringLiteral("mnuPrint"));
     printMenu->addAction(actPrint);
     // Neither has a command: the preview is shown disabled, the printer
     // set-up (the print dialog's own) not at all.
-    QAction* preview = printMenu->addAction(QStringLiteral("Print Preview"));
+    QAction* preview = printMenu->addAction(QStringLiteral("Print Pre&view"));
     preview->setObjectName(QStringLiteral("mmiPrintPreview"));
     preview->setEnabled(false);
-    QAction* setup = printMenu->addAction(QStringLiteral("Printer Setup"));
+    QAction* setup = printMenu->addAction(QStringLiteral("Printer &Setup"));
     setup->setObjectName(QStringLiteral("mmiPrinterSetup"));
     setup->setVisible(false);
 }

@@ -36,8 +36,11 @@ void TfrmDocViewer::RebuildRecentMenu()
     const QStringList files = RecentMenuFiles(RecentFiles);
     for (int i = 0; i < files.size(); ++i) {
         QString caption = files[i];
-        // A "&" in a path is text, not a mnemonic.
-        QAction* item = mnuRecentFiles->addAction(caption.replace(QLatin1Char('&'), QLatin1String("&&")));
+        // The item's number is its mnemonic (1 to 9, then 0 of 10); a "&"
+        // in a path is text.
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        QAction* item = mnuRecentFiles->addAction(number + QLatin1Char(' ')
+                                                  + caption.replace(QLatin1Char('&'), QLatin1String("&&")));
         item->setData(files[i]);
         connect(item, &QAction::triggered, this, [this, i] { mnuPreviewSubMenuItemClick(RecentMenuItem, i); });
     }

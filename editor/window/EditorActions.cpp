@@ -28,14 +28,14 @@ void TfrmDocViewer::SetUpMenus()
     mnuPreview->addAction(actFileOpen);
     // "Recent..." opens the sub-menu "Recent Files". The captions made here
     // are translated with the form's (FormCreate).
-    mnuRecentFiles = AddSubMenu(mnuPreview, "mnuRecentFiles", QStringLiteral("Recent..."));
+    mnuRecentFiles = AddSubMenu(mnuPreview, "mnuRecentFiles", QStringLiteral("&Recent..."));
     mnuRecentFiles->setToolTip(QStringLiteral("Recent Files"));
     mnuPreview->addAction(actFileSave);
     mnuPreview->addAction(actFileSaveAs);
     // Export and printing (editor/export/).
     SetUpExportMenus();
-    AddSubMenu(mnuPreview, "mnuImport", QStringLiteral("Import"))->addAction(m_ui->mmiEpubImport);
-    QMenu* options = AddSubMenu(mnuPreview, "mnuOptions", QStringLiteral("Options"));
+    AddSubMenu(mnuPreview, "mnuImport", QStringLiteral("&Import"))->addAction(m_ui->mmiEpubImport);
+    QMenu* options = AddSubMenu(mnuPreview, "mnuOptions", QStringLiteral("Op&tions"));
     options->addAction(m_ui->mmiSaveDefaults);
     options->addAction(m_ui->mmiResetDefaults);
     mnuPreview->addSeparator();

@@ -171,7 +171,7 @@ void TfrmDocViewer::SetUpRibbon()
     // The main window's button shows the program's picture.
     actSwitchToMain->setIcon(QIcon(QStringLiteral(":/editor/brushwell.svg")));
     actEditorHelp->setIcon(QIcon(QStringLiteral(":/editor/icons/help.svg")));
-    tbcMain->SetApplicationMenu(mnuPreview, QStringLiteral("File"));
+    tbcMain->SetApplicationMenu(mnuPreview, QStringLiteral("&File"));
     tbcMain->SetHelpAction(actEditorHelp);
     for (const TRibbonPageRow& page : RibbonPages)
         tbcMain->AddPage(QLatin1String(page.Name), QLatin1String(page.Caption));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/settings/DataFolders.h"
+#include "foundation/settings/ProgramVersion.h"
 #include "foundation/settings/SettingsAccess.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
@@ -338,7 +339,7 @@ QString TBWOptions::GetDefinitionFontName() const
 
 QString TBWOptions::GetVersionText() const
 {
-    return QStringLiteral("Version 1.42");
+    return QStringLiteral("Version ") + ProgramVersion();
 }
 
 QString TBWOptions::GetCopyrightText() const

@@ -14,7 +14,7 @@
 
 void TMainForm::RegisterClipboardActions()
 {
-    actToolsWatchClipBd = new QAction(_("Watch Clipboard"), this);
+    actToolsWatchClipBd = new QAction(_("&Watch Clipboard"), this);
     actToolsWatchClipBd->setObjectName(QStringLiteral("actToolsWatchClipBd"));
     actToolsWatchClipBd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     actToolsWatchClipBd->setToolTip(_("Automatically look up Chinese words copied to clipboard"));

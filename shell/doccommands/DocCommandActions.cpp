@@ -39,35 +39,35 @@ struct TDocAction {
 
 // In the order of the Document menu.
 const TDocAction DocActions[] = {
-    {&TMainForm::actDocWord, "actDocWord", "Microsoft Word", Qt::SHIFT | Qt::CTRL | Qt::Key_W,
+    {&TMainForm::actDocWord, "actDocWord", "Microsoft &Word", Qt::SHIFT | Qt::CTRL | Qt::Key_W,
      "Use Microsoft Word for editing", &TMainForm::SetDocMicrosoftWord, drTickedForWord},
     {&TMainForm::actDocOOo, "actDocOOo", nullptr, Qt::SHIFT | Qt::CTRL | Qt::Key_O, nullptr,
      &TMainForm::SetDocOpenOffice, drTickedForWriter},
-    {&TMainForm::actDocBWDoc, "actDocBWDoc", "Brushwell Document Editor", Qt::SHIFT | Qt::CTRL | Qt::Key_D, nullptr,
+    {&TMainForm::actDocBWDoc, "actDocBWDoc", "Brushwell &Document Editor", Qt::SHIFT | Qt::CTRL | Qt::Key_D, nullptr,
      &TMainForm::actDocBWDocExecute, drTickedForEditor},
-    {&TMainForm::actShowBWDocEditor, "actShowBWDocEditor", "Show Brushwell Document Editor", Qt::CTRL | Qt::Key_D,
+    {&TMainForm::actShowBWDocEditor, "actShowBWDocEditor", "Show &Brushwell Document Editor", Qt::CTRL | Qt::Key_D,
      nullptr, &TMainForm::actShowBWDocEditorExecute, drAlways},
-    {&TMainForm::actFileOpen, "actFileOpen", "Open ePub, HTML or Brushwell document", Qt::CTRL | Qt::Key_O, nullptr,
+    {&TMainForm::actFileOpen, "actFileOpen", "O&pen ePub, HTML or Brushwell document", Qt::CTRL | Qt::Key_O, nullptr,
      &TMainForm::actFileOpenExecute, drAlways},
-    {&TMainForm::actDocPrevious, "actDocPrevious", "Previous Word", Qt::ALT | Qt::Key_Left,
+    {&TMainForm::actDocPrevious, "actDocPrevious", "Pre&vious Word", Qt::ALT | Qt::Key_Left,
      "Go to previous word in document", &TMainForm::DocPrevious, drAlways},
-    {&TMainForm::actDocNext, "actDocNext", "Next Word", Qt::ALT | Qt::Key_Right, "Go to next word in document",
+    {&TMainForm::actDocNext, "actDocNext", "&Next Word", Qt::ALT | Qt::Key_Right, "Go to next word in document",
      &TMainForm::DocNext, drAlways},
-    {&TMainForm::actDocDelete, "actDocDelete", "Delete Word", Qt::ALT | Qt::Key_Delete, "Delete document selection",
+    {&TMainForm::actDocDelete, "actDocDelete", "Dele&te Word", Qt::ALT | Qt::Key_Delete, "Delete document selection",
      &TMainForm::DocDeleteSel, drNotOwnEditor},
-    {&TMainForm::actDocMerge, "actDocMerge", "Merge Words", Qt::ALT | Qt::Key_M, "Merge words in document",
+    {&TMainForm::actDocMerge, "actDocMerge", "&Merge Words", Qt::ALT | Qt::Key_M, "Merge words in document",
      &TMainForm::DocMergeFields, drNotOwnEditor},
-    {&TMainForm::actDocSplit, "actDocSplit", "Split Word", Qt::ALT | Qt::Key_S, "Split word in document",
+    {&TMainForm::actDocSplit, "actDocSplit", "&Split Word", Qt::ALT | Qt::Key_S, "Split word in document",
      &TMainForm::DocSplitFields, drNotOwnEditor},
-    {&TMainForm::actDocPickFormat, "actDocPickFormat", "Pick Up Formatting", Qt::ALT | Qt::Key_F,
+    {&TMainForm::actDocPickFormat, "actDocPickFormat", "Pic&k Up Formatting", Qt::ALT | Qt::Key_F,
      "Get formatting from document selection", &TMainForm::DocPickFormat, drWordOnly},
-    {&TMainForm::actDocAddRom, "actDocAddRom", "Add Pinyin", Qt::ALT | Qt::Key_2, "Add Pinyin to document selection",
+    {&TMainForm::actDocAddRom, "actDocAddRom", "&Add Pinyin", Qt::ALT | Qt::Key_2, "Add Pinyin to document selection",
      &TMainForm::DocAddRom, drWordOnlyPinyin},
-    {&TMainForm::actDocTo3Line, "actDocTo3Line", "Convert to 3-liner", Qt::ALT | Qt::Key_3,
+    {&TMainForm::actDocTo3Line, "actDocTo3Line", "&Convert to 3-liner", Qt::ALT | Qt::Key_3,
      "Add Pinyin and definitions to document selection", &TMainForm::DocAddRomPlusDefs, drWordOnly},
-    {&TMainForm::actDocSegment, "actDocSegment", "Segment Characters", Qt::ALT | Qt::Key_1, nullptr,
+    {&TMainForm::actDocSegment, "actDocSegment", "Se&gment Characters", Qt::ALT | Qt::Key_1, nullptr,
      &TMainForm::actDocSegmentExecute, drWordOnly},
-    {&TMainForm::actDocAdvancedConv, "actDocAdvancedConv", "Advanced Conversion...", QKeyCombination(), nullptr,
+    {&TMainForm::actDocAdvancedConv, "actDocAdvancedConv", "Advanced Conve&rsion...", QKeyCombination(), nullptr,
      &TMainForm::actDocAdvancedConvExecute, drWordOnly},
 };
 
@@ -76,7 +76,10 @@ QAction* MakeDocAction(TMainForm* form, const TDocAction& spec)
     QList<QKeySequence> keys;
     if (spec.Key.key() != Qt::Key_unknown)
         keys.append(QKeySequence(spec.Key));
-    QAction* action = MakeAction(form, spec.Name, spec.Caption ? _(spec.Caption) : OfficeWriterName(), keys);
+    // The word processor's own name, its first letter the mnemonic.
+    const QString caption =
+        spec.Caption ? _(spec.Caption) : QLatin1Char('&') + OfficeWriterName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action = MakeAction(form, spec.Name, caption, keys);
     if (spec.Hint) {
         action->setToolTip(_(spec.Hint));
         action->setStatusTip(_(spec.Hint));

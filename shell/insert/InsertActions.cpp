@@ -58,26 +58,26 @@ QStringList StyleMenuNames()
 void TMainForm::RegisterInsertActions()
 {
     using K = QKeySequence;
-    actDocInsSelected = MakeAction(this, "actDocInsSelected", _("Insert Selected Word"),
+    actDocInsSelected = MakeAction(this, "actDocInsSelected", _("Insert &Selected Word"),
                                    {K(Qt::Key_Return), K(Qt::Key_Enter)});
-    actDocInsAsSuffix = MakeAction(this, "actDocInsAsSuffix", _("Insert As Suffix"), {K(Qt::ALT | Qt::Key_Q)});
-    actDocInsCustom = MakeAction(this, "actDocInsCustom", _("Insert Customized..."), {K(Qt::ALT | Qt::Key_T)});
-    actDocInsChinOnly = MakeAction(this, "actDocInsChinOnly", _("Insert Chinese Only"), {K(Qt::ALT | Qt::Key_Z)});
-    actDocInsRomOnly = MakeAction(this, "actDocInsRomOnly", _("Insert Pinyin Only"),
+    actDocInsAsSuffix = MakeAction(this, "actDocInsAsSuffix", _("Insert &As Suffix"), {K(Qt::ALT | Qt::Key_Q)});
+    actDocInsCustom = MakeAction(this, "actDocInsCustom", _("Insert C&ustomized..."), {K(Qt::ALT | Qt::Key_T)});
+    actDocInsChinOnly = MakeAction(this, "actDocInsChinOnly", _("Insert &Chinese Only"), {K(Qt::ALT | Qt::Key_Z)});
+    actDocInsRomOnly = MakeAction(this, "actDocInsRomOnly", _("Insert Pinyin &Only"),
                                   {K(Qt::ALT | Qt::Key_P), K(Qt::ALT | Qt::Key_R)});
-    actDocInsChinPlusRom = MakeAction(this, "actDocInsChinPlusRom", _("Insert Chinese + Pinyin"),
+    actDocInsChinPlusRom = MakeAction(this, "actDocInsChinPlusRom", _("Insert Chi&nese + Pinyin"),
                                       {K(Qt::SHIFT | Qt::ALT | Qt::Key_Z)});
-    actDocInsNewPar = MakeAction(this, "actDocInsNewPar", _("Insert New Paragraph"),
+    actDocInsNewPar = MakeAction(this, "actDocInsNewPar", _("Insert New Pa&ragraph"),
                                  {K(Qt::ALT | Qt::Key_Return), K(Qt::ALT | Qt::Key_Enter)});
-    actDocInsChinFullStop = MakeAction(this, "actDocInsChinFullStop", _("Insert Chinese Full Stop"),
+    actDocInsChinFullStop = MakeAction(this, "actDocInsChinFullStop", _("Insert Chinese &Full Stop"),
                                        {K(Qt::ALT | Qt::Key_Period)});
-    actDocInsDunHao = MakeAction(this, "actDocInsDunHao", _("Insert \"Dunhao\""), {K(Qt::ALT | Qt::Key_Comma)});
-    actDocFmtNormal = MakeAction(this, "actDocFmtNormal", _("Normal"), {K(Qt::CTRL | Qt::Key_N)}, true);
-    actDocFmtBold = MakeAction(this, "actDocFmtBold", _("Bold"), {K(Qt::CTRL | Qt::Key_B)}, true);
-    actDocFmtItalic = MakeAction(this, "actDocFmtItalic", _("Italic"), {K(Qt::CTRL | Qt::Key_I)}, true);
-    actDocFmtInsertChin = MakeAction(this, "actDocFmtInsertChin", _("Insert Chinese"),
+    actDocInsDunHao = MakeAction(this, "actDocInsDunHao", _("Insert \"Dun&hao\""), {K(Qt::ALT | Qt::Key_Comma)});
+    actDocFmtNormal = MakeAction(this, "actDocFmtNormal", _("&Normal"), {K(Qt::CTRL | Qt::Key_N)}, true);
+    actDocFmtBold = MakeAction(this, "actDocFmtBold", _("&Bold"), {K(Qt::CTRL | Qt::Key_B)}, true);
+    actDocFmtItalic = MakeAction(this, "actDocFmtItalic", _("&Italic"), {K(Qt::CTRL | Qt::Key_I)}, true);
+    actDocFmtInsertChin = MakeAction(this, "actDocFmtInsertChin", _("Insert C&hinese"),
                                      {K(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)}, true);
-    actDocFmtInsertRom = MakeAction(this, "actDocFmtInsertRom", _("Insert Pinyin"),
+    actDocFmtInsertRom = MakeAction(this, "actDocFmtInsertRom", _("Insert &Pinyin"),
                                     {K(Qt::SHIFT | Qt::CTRL | Qt::Key_P), K(Qt::CTRL | Qt::Key_R)}, true);
 
     auto rowSelected = [this] { return SelectedResultRow() >= 0; };
@@ -148,9 +148,9 @@ void TMainForm::BuildInsertMenus()
     mmiDocInsert->setObjectName(QStringLiteral("mmiDocInsert"));
     pmInsertOptions = new QMenu(this);
     pmInsertOptions->setObjectName(QStringLiteral("pmInsertOptions"));
-    mmiInsertPunct = new QMenu(_("Insert Punctuation"), this);
+    mmiInsertPunct = new QMenu(_("Insert Punc&tuation"), this);
     mmiInsertPunct->setObjectName(QStringLiteral("mmiInsertPunct"));
-    pmiInsertPunct = new QMenu(_("Insert Punctuation"), this);
+    pmiInsertPunct = new QMenu(_("Insert Punc&tuation"), this);
     pmiInsertPunct->setObjectName(QStringLiteral("pmiInsertPunct"));
     const QList<QAction*> inserts = {actDocInsSelected, actDocInsAsSuffix, actDocInsCustom, nullptr,
                                      actDocInsChinOnly, actDocInsRomOnly,  actDocInsChinPlusRom, nullptr,
@@ -170,7 +170,7 @@ void TMainForm::BuildInsertMenus()
 
     mmiDocFormat = new QMenu(_("F&ormat"), this);
     mmiDocFormat->setObjectName(QStringLiteral("mmiDocFormat"));
-    mmiDocStyle = new QMenu(_("Style"), this);
+    mmiDocStyle = new QMenu(_("&Style"), this);
     mmiDocStyle->setObjectName(QStringLiteral("mmiDocStyle"));
     mmiDocFormat->addActions({actDocFmtNormal, actDocFmtBold, actDocFmtItalic});
     mmiDocFormat->addSeparator();

@@ -10,6 +10,7 @@
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
 #include "foundation/text/TextScan.h"
+#include "platform/text/Mnemonics.h"
 #include "platform/text/Translation.h"
 #include "platform/values/Rounding.h"
 #include "shell/Main.h"
@@ -56,7 +57,7 @@ bool TfrmOptions::ConfirmSaveFolderChange()
 {
     if (chkSaveShared->isChecked() == GetOptions()->GetSaveToShared())
         return true;
-    const QString text = QStringLiteral("\"%1\"").arg(chkSaveShared->text())
+    const QString text = QStringLiteral("\"%1\"").arg(WithoutMnemonic(chkSaveShared->text()))
                          + _(" setting will change the next time Brushwell is started");
     return ShowMessageBox(this, text, _("Save Folder Setting"), mbOkCancel | mbIconInformation) == idOk;
 }

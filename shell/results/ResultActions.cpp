@@ -156,7 +156,7 @@ void TMainForm::BuildResultPopup()
     actSearchChinEnding = NewAction(this, "actSearchChinEnding", "Search for words ending:");
     actSearchChinContaining = NewAction(this, "actSearchChinContaining", "Search for words containing:");
     actDocFmtInsertDef =
-        NewAction(this, "actDocFmtInsertDef", "Insert Definitions", Qt::ShiftModifier | Qt::ControlModifier | Qt::Key_E);
+        NewAction(this, "actDocFmtInsertDef", "Insert &Definitions", Qt::ShiftModifier | Qt::ControlModifier | Qt::Key_E);
     actDocFmtInsertDef->setCheckable(true);
 
     pmDictTable = new QMenu(this);

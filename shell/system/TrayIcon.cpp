@@ -34,7 +34,7 @@ private:
     std::unique_ptr<QSystemTrayIcon> m_icon;
 };
 
-TTrayIconFactory& Factory()
+TTrayIconFactory& TrayIconFactory()
 {
     static TTrayIconFactory factory;
     return factory;
@@ -44,12 +44,12 @@ TTrayIconFactory& Factory()
 
 std::unique_ptr<TTrayIcon> CreateTrayIcon()
 {
-    if (Factory())
-        return Factory()();
+    if (TrayIconFactory())
+        return TrayIconFactory()();
     return std::make_unique<TQtTrayIcon>();
 }
 
 void SetTrayIconFactory(TTrayIconFactory factory)
 {
-    Factory() = std::move(factory);
+    TrayIconFactory() = std::move(factory);
 }

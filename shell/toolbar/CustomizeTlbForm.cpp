@@ -9,6 +9,7 @@
 
 #include "foundation/ui/FormTranslation.h"
 #include "platform/desktop/HelpTopics.h"
+#include "platform/text/Mnemonics.h"
 #include "platform/text/Translation.h"
 #include "platform/widgets/SingleForm.h"
 #include "shell/Main.h"
@@ -173,7 +174,7 @@ QString TfrmCustomizeTlb::GetColCaption(int id) const
         return _("Divider");
     if (id == SeparatorId)
         return _("Separator");
-    return ButtonCaption(m_available.value(id)).remove(QLatin1Char('&'));
+    return WithoutMnemonic(ButtonCaption(m_available.value(id)));
 }
 
 int TfrmCustomizeTlb::RowId(const QListWidgetItem* item)

@@ -57,7 +57,7 @@ void TMainForm::SetUpToolbar()
 
 void TMainForm::RegisterToolbarActions()
 {
-    actToolbarCustomize = MakeAction(this, "actToolbarCustomize", _("Customize Toolbar..."), {});
+    actToolbarCustomize = MakeAction(this, "actToolbarCustomize", _("&Customize Toolbar..."), {});
     lstMainActions.Add(actToolbarCustomize, [this] { actToolbarCustomizeExecute(); }, AlwaysEnabled);
     ui->mmiWindow->addSeparator();
     ui->mmiWindow->addAction(actToolbarCustomize);

@@ -23,23 +23,23 @@ void SetHint(QAction* action, const QString& hint)
 
 void TMainForm::RegisterViewActions()
 {
-    actWindowFullView = MakeAction(this, "actWindowFullView", _("Full View"), {K(Qt::CTRL | Qt::ALT | Qt::Key_F)}, true);
+    actWindowFullView = MakeAction(this, "actWindowFullView", _("&Full View"), {K(Qt::CTRL | Qt::ALT | Qt::Key_F)}, true);
     SetHint(actWindowFullView, _("Switch to Full View"));
-    actWindowMiniView = MakeAction(this, "actWindowMiniView", _("Mini View"), {K(Qt::CTRL | Qt::ALT | Qt::Key_M)}, true);
+    actWindowMiniView = MakeAction(this, "actWindowMiniView", _("&Mini View"), {K(Qt::CTRL | Qt::ALT | Qt::Key_M)}, true);
     SetHint(actWindowMiniView, _("Switch to Mini View"));
     actWindowAlwaysOnTop =
-        MakeAction(this, "actWindowAlwaysOnTop", _("Always On Top"), {K(Qt::CTRL | Qt::ALT | Qt::Key_T)}, true);
+        MakeAction(this, "actWindowAlwaysOnTop", _("Always On &Top"), {K(Qt::CTRL | Qt::ALT | Qt::Key_T)}, true);
     SetHint(actWindowAlwaysOnTop, _("Keep Brushwell window in front of other windows"));
     actWindowTileBWTop =
-        MakeAction(this, "actWindowTileBWTop", _("Tile (Brushwell At Top)"), {K(Qt::CTRL | Qt::ALT | Qt::Key_Up)});
+        MakeAction(this, "actWindowTileBWTop", _("Tile (Brushwell At T&op)"), {K(Qt::CTRL | Qt::ALT | Qt::Key_Up)});
     actWindowTileBWLeft =
-        MakeAction(this, "actWindowTileBWLeft", _("Tile (Brushwell At Left)"), {K(Qt::CTRL | Qt::ALT | Qt::Key_Left)});
-    actWindowTileBWBottom = MakeAction(this, "actWindowTileBWBottom", _("Tile (Brushwell At Bottom)"),
+        MakeAction(this, "actWindowTileBWLeft", _("Tile (Brushwell At &Left)"), {K(Qt::CTRL | Qt::ALT | Qt::Key_Left)});
+    actWindowTileBWBottom = MakeAction(this, "actWindowTileBWBottom", _("Tile (Brushwell At &Bottom)"),
                                        {K(Qt::CTRL | Qt::ALT | Qt::Key_Down)});
-    actWindowTileBWRight = MakeAction(this, "actWindowTileBWRight", _("Tile (Brushwell At Right)"),
+    actWindowTileBWRight = MakeAction(this, "actWindowTileBWRight", _("Tile (Brushwell At &Right)"),
                                       {K(Qt::CTRL | Qt::ALT | Qt::Key_Right)});
     actWindowDefaultSize =
-        MakeAction(this, "actWindowDefaultSize", _("Restore Default Size"), {K(Qt::CTRL | Qt::ALT | Qt::Key_D)});
+        MakeAction(this, "actWindowDefaultSize", _("Restore &Default Size"), {K(Qt::CTRL | Qt::ALT | Qt::Key_D)});
 
     lstMainActions.Add(actWindowFullView, [this] { actWindowFullViewExecute(); }, [this](QAction* a) {
         a->setEnabled(IsMiniView);

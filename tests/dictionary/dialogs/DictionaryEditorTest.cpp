@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "platform/desktop/HelpTopics.h"
 #include "tests/dictionary/chardata/CharDataTables.h"
 #include "tests/support/DictionaryFixture.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WaitFor.h"
@@ -635,5 +637,39 @@ TEST_F(DictionaryEditor, TabReachesTheDefinitionButtonsBeforeOKAndCancel)
         const QStringList expected = c.Header + QStringList{u"sgDefs"_qs, u"btnDefAdd"_qs, u"btnOK"_qs, u"btnCancel"_qs};
         EXPECT_EQ(reached, expected);
     }
+    form->hide();
+}
+
+// Every menu title and item, button and labelled box has a letter of its
+// own in the window.
+TEST_F(DictionaryEditor, EveryMenuItemButtonAndLabelHasAMnemonicOfItsOwn)
+{
+    NewEntry(u"中国"_qs);
+    form->mmiViewAllFields->trigger();
+    QStringList faults = DialogMnemonicFaults(form, QStringLiteral("Dictionary Editor"));
+    for (const QAction* title : form->mmDictEdit->actions())
+        faults += MenuMnemonicFaults(title->menu(), title->text());
+    faults += MenuMnemonicFaults(form->pmRomEdit, QStringLiteral("reading popup"));
+    faults += MenuMnemonicFaults(form->Grid->pmDefGrid, QStringLiteral("definition popup"));
+    EXPECT_EQ(faults, QStringList());
+}
+
+// Alt+F goes to the frequency box; Alt+V opens the View menu, where A
+// hides the other header fields again.
+TEST_F(DictionaryEditor, AltAndALetterReachBoxesAndMenus)
+{
+    NewEntry(u"中国"_qs);
+    form->mmiViewAllFields->trigger();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->edtFrequency);
+    QTest::keyClick(form, Qt::Key_V, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), u"&View"_qs);
+    QTest::keyClick(menu, Qt::Key_A);
+    EXPECT_FALSE(form->mmiViewAllFields->isChecked());
     form->hide();
 }

@@ -36,10 +36,12 @@ TEST_F(RecentMenuTest, TheMenuShowsTheFirstTenFilesThatExist)
     expected.removeAt(1);
     Editor().RebuildRecentMenu();
     EXPECT_EQ(MenuFiles(), expected.mid(0, 10));
-    // Missing files stay in the list; a "&" shows as itself.
+    // Missing files stay in the list; a "&" shows as itself; the items'
+    // numbers are their mnemonics.
     EXPECT_EQ(Editor().RecentFiles.Count(), 14);
-    EXPECT_EQ(Editor().findChild<QMenu*>("mnuRecentFiles")->actions()[0]->text(),
-              QString(existing[0]).replace("&", "&&"));
+    const QList<QAction*> items = Editor().findChild<QMenu*>("mnuRecentFiles")->actions();
+    EXPECT_EQ(items[0]->text(), "&1 " + QString(existing[0]).replace("&", "&&"));
+    EXPECT_TRUE(items[9]->text().startsWith("1&0 "));
 }
 
 TEST_F(RecentMenuTest, AnItemOpensItsFile)

@@ -58,8 +58,8 @@ TEST_F(DocViewFormTest, TheWidgetsCarryTheFormsNames)
     QStringList items;
     for (const QAction* action : editor.findChild<QMenu*>("mnuPreview")->actions())
         items.append(action->text());
-    EXPECT_EQ(items, QStringList({"New", "Open...", "Recent...", "Save", "Save As...", "Export", "Print", "Import", "Options",
-                                  "", "Exit"}));
+    EXPECT_EQ(items, QStringList({"&New", "&Open...", "&Recent...", "&Save", "Save &As...", "&Export", "&Print",
+                                  "&Import", "Op&tions", "", "E&xit"}));
     const struct {
         const char* name;
         const char* keys;

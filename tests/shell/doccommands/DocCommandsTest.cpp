@@ -115,10 +115,10 @@ TEST_F(DocCommandsTest, TheDocumentMenu)
     EXPECT_TRUE(form.mmiDocInsert->actions().contains(form.actDocOOo));
     GetOptions()->SetRomanizationScheme(rsYaleMarks);
     form.UpdateActions();
-    EXPECT_EQ(form.actDocAddRom->text(), QStringLiteral("Add Romanization"));
+    EXPECT_EQ(form.actDocAddRom->text(), QStringLiteral("&Add Romanization"));
     GetOptions()->SetRomanizationScheme(rsPinyinMarks);
     form.UpdateActions();
-    EXPECT_EQ(form.actDocAddRom->text(), QStringLiteral("Add Pinyin"));
+    EXPECT_EQ(form.actDocAddRom->text(), QStringLiteral("&Add Pinyin"));
 }
 
 // From the keyboard: Alt+F is also the File menu's mnemonic, and the

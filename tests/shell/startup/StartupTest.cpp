@@ -56,7 +56,7 @@ TEST_F(ShellTest, TheMenuAndTheFirstQuestionNameTheInstalledOffice)
                       QStringLiteral("Application=3")});
         TScopedMessageBoxScript script({idCancel});
         TMainForm& form = Start();
-        EXPECT_EQ(form.actDocOOo->text(), c.Writer);
+        EXPECT_EQ(form.actDocOOo->text(), "&" + c.Writer);
         ASSERT_EQ(script.Script().Shown().size(), 1);
         EXPECT_EQ(script.Script().Shown()[0].Caption, QStringLiteral("Use %1?").arg(c.Writer));
         EXPECT_TRUE(script.Script().Shown()[0].Text.startsWith(

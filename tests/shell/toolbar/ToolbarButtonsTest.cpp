@@ -99,7 +99,7 @@ TEST_F(ToolbarTest, TheCustomizeCommandEndsTheWindowMenuAndThePopupOffersTheFull
     ASSERT_GE(items.size(), 2);
     EXPECT_EQ(items.last(), form.actToolbarCustomize);
     EXPECT_TRUE(items[items.size() - 2]->isSeparator());
-    EXPECT_EQ(form.actToolbarCustomize->text(), QStringLiteral("Customize Toolbar..."));
+    EXPECT_EQ(form.actToolbarCustomize->text(), QStringLiteral("&Customize Toolbar..."));
     EXPECT_TRUE(form.pmMainToolbar->actions().contains(form.actToolbarCustomize));
 
     for (bool mini : {false, true}) {
