@@ -495,6 +495,7 @@ public:
     // definition language.
     void SetMainDefinitionLanguage(int n);
     void SetPinRomCaption(QAction* action);
+    void SetPinRomHint(QAction* action);
     void UpdatePinRomCaptions();
     void UpdatePinRomToolBtnHints();
     void mmiLangDefIDClick();

@@ -1,6 +1,6 @@
 // Bringing a change of the language, script, scheme or main definition
 // language to the screen: the result rows, the index lists whose keys
-// changed, the index tabs, and the captions that name the romanization.
+// changed, the index tabs, and the captions and tips that name the romanization.
 #include <QAction>
 #include <QListView>
 #include <QMenu>
@@ -29,6 +29,20 @@ QString LanguageName(const QString& line)
     return line.left(line.indexOf(u'='));
 }
 
+// A text that names the reading names the romanization for a Cantonese
+// scheme and Pinyin for a Mandarin one.
+QString NameTheReading(QString text, const QString& pinyin, const QString& romanization)
+{
+    if (IsCantoneseScheme(GetOptions()->RomanizationScheme))
+        return text.replace(pinyin, romanization, Qt::CaseSensitive);
+    return text.replace(romanization, pinyin, Qt::CaseSensitive);
+}
+
+QString ReadingHint(const QString& hint)
+{
+    return NameTheReading(hint, QStringLiteral("Pinyin"), QStringLiteral("romanization"));
+}
+
 }  // namespace
 
 void TMainForm::UpdateDisplay()
@@ -48,6 +62,7 @@ void TMainForm::UpdateDisplay()
             GetDictionary()->InvalidateSortIndex(soCantonese);
         LastRomanizationScheme = scheme;
         UpdatePinRomCaptions();
+        UpdatePinRomToolBtnHints();
     }
     if (options->DefsMainLangID != LastDefinitionLanguage) {
         sgDefList->setEnabled(false);
@@ -88,14 +103,17 @@ void TMainForm::SetMainDefinitionLanguage(int n)
 
 void TMainForm::SetPinRomCaption(QAction* action)
 {
-    const QString pinyin = _("Pinyin");
-    const QString romanization = _("Romanization");
-    QString caption = action->text();
-    if (IsCantoneseScheme(GetOptions()->RomanizationScheme))
-        caption.replace(pinyin, romanization, Qt::CaseSensitive);
-    else
-        caption.replace(romanization, pinyin, Qt::CaseSensitive);
-    action->setText(caption);
+    action->setText(NameTheReading(action->text(), _("Pinyin"), _("Romanization")));
+}
+
+// A tip left empty shows the caption: it is set only where the wording
+// changes, so that it keeps following the caption.
+void TMainForm::SetPinRomHint(QAction* action)
+{
+    const QString tip = ReadingHint(action->toolTip());
+    if (tip != action->toolTip())
+        action->setToolTip(tip);
+    action->setStatusTip(ReadingHint(action->statusTip()));
 }
 
 // The commands whose captions name the reading ("Insert Pinyin") are
@@ -111,17 +129,15 @@ void TMainForm::UpdatePinRomCaptions()
 
 void TMainForm::UpdatePinRomToolBtnHints()
 {
-    const bool cantonese = IsCantoneseScheme(GetOptions()->RomanizationScheme);
     for (const char* name : {"btnInsertRom", "btnDocAddRom", "btnDocTo3Lines"}) {
         QToolButton* button = findChild<QToolButton*>(QString::fromLatin1(name));
         if (!button)
             continue;
-        QString hint = button->toolTip();
-        if (cantonese)
-            hint.replace(QStringLiteral("Pinyin"), QStringLiteral("romanization"), Qt::CaseSensitive);
-        else
-            hint.replace(QStringLiteral("romanization"), QStringLiteral("Pinyin"), Qt::CaseSensitive);
-        button->setToolTip(hint);
+        // A button takes its command's tip again at each change of the
+        // command (enabled, checked): the command's own tip is reworded.
+        if (QAction* action = button->defaultAction())
+            SetPinRomHint(action);
+        button->setToolTip(ReadingHint(button->toolTip()));
     }
 }
 

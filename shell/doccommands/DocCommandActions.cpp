@@ -24,7 +24,7 @@ enum TDocRule {
     drTickedForEditor,
     drNotOwnEditor,       // EnabledWhenNotBWDoc
     drWordOnly,           // exists in Microsoft Word only
-    drWordOnlyPinyin,     // the same, its caption's "Pinyin" following the scheme
+    drWordOnlyPinyin,     // the same, the "Pinyin" of its caption and hint following the scheme
 };
 
 struct TDocAction {
@@ -64,7 +64,7 @@ const TDocAction DocActions[] = {
     {&TMainForm::actDocAddRom, "actDocAddRom", "&Add Pinyin", Qt::ALT | Qt::Key_2, "Add Pinyin to document selection",
      &TMainForm::DocAddRom, drWordOnlyPinyin},
     {&TMainForm::actDocTo3Line, "actDocTo3Line", "&Convert to 3-liner", Qt::ALT | Qt::Key_3,
-     "Add Pinyin and definitions to document selection", &TMainForm::DocAddRomPlusDefs, drWordOnly},
+     "Add Pinyin and definitions to document selection", &TMainForm::DocAddRomPlusDefs, drWordOnlyPinyin},
     {&TMainForm::actDocSegment, "actDocSegment", "Se&gment Characters", Qt::ALT | Qt::Key_1, nullptr,
      &TMainForm::actDocSegmentExecute, drWordOnly},
     {&TMainForm::actDocAdvancedConv, "actDocAdvancedConv", "Advanced Conve&rsion...", QKeyCombination(), nullptr,
@@ -140,6 +140,7 @@ void TMainForm::RegisterDocCommandActions()
             return [this, hint](QAction* a) {
                 SetPinRomCaption(a);
                 EnabledForWord(a, hint);
+                SetPinRomHint(a);
             };
         case drAlways:
             break;

@@ -1,7 +1,10 @@
 // The Language menu and UpdateDisplay: which lists go stale, the Cantonese
 // order, the tab captions, the script ticks, the main definition language
 // and the captions that name the romanization.
+#include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 
 #include "shell/lookup/IndexPages.h"
@@ -232,4 +235,49 @@ TEST_F(LookupTest, TheToolbarNamesTheReadingFromTheStart)
     EXPECT_EQ(captions(), (QStringList{u"Insert Pinyin"_qs, u"Add Pinyin"_qs}));
     Action(form, "actLangCant")->trigger();
     EXPECT_EQ(captions(), (QStringList{u"Insert Romanization"_qs, u"Add Romanization"_qs}));
+}
+
+// The toolbar's tips name the reading as its captions do: in Cantonese
+// from the start, and after each switch of the language from the Language
+// menu, whatever the commands' updates do to them in between.
+TEST_F(LookupTest, TheToolbarTipsNameTheReading)
+{
+    SeedSettings(StyleSection(u"Current Style"_qs, u"Cantonese"_qs, 1, rsJyutping));
+    TMainForm& form = Start();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // The first line: a command Microsoft Word alone can run adds why it
+    // cannot here.
+    const auto tips = [&form] {
+        QStringList texts;
+        for (const char* name : {"btnInsertRom", "btnDocAddRom", "btnDocTo3Lines"})
+            texts << form.findChild<QToolButton*>(QString::fromLatin1(name))->toolTip().section(u'\n', 0, 0);
+        return texts;
+    };
+    const QStringList cantonese{u"Insert Romanization"_qs, u"Add romanization to document selection"_qs,
+                                u"Add romanization and definitions to document selection"_qs};
+    const QStringList mandarin{u"Insert Pinyin"_qs, u"Add Pinyin to document selection"_qs,
+                               u"Add Pinyin and definitions to document selection"_qs};
+    EXPECT_EQ(tips(), cantonese);
+    form.UpdateActions();
+    EXPECT_EQ(tips(), cantonese);
+    // Each switch by mouse, as a user chooses it in the Language menu.
+    auto* bar = form.findChild<QMenuBar*>();
+    auto* languageMenu = form.findChild<QMenu*>(QStringLiteral("mmiLanguage"));
+    ASSERT_TRUE(bar && languageMenu);
+    struct TCase {
+        const char* Item;
+        QStringList Tips;
+    };
+    for (const TCase& c : {TCase{"actLangMand", mandarin}, TCase{"actLangCant", cantonese}}) {
+        SCOPED_TRACE(c.Item);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(languageMenu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([languageMenu] { return languageMenu->isVisible(); }));
+        QTest::mouseClick(languageMenu, Qt::LeftButton, {},
+                          languageMenu->actionGeometry(Action(form, c.Item)).center());
+        ASSERT_TRUE(QTest::qWaitFor([languageMenu] { return !languageMenu->isVisible(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tips(), c.Tips);
+    }
 }
