@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleHints>
 #include <algorithm>
 
@@ -238,6 +240,33 @@ void TPageView::paintEvent(QPaintEvent* Event)
     const QRect bar = VisibleCaretBar();
     if (!bar.isNull())
         painter.fillRect(bar, Qt::black);
+    PaintFocusFrame(painter);
+}
+
+// The caret shows also while another control of the window has the focus,
+// so the view marks the focus with the style's frame round its edge (the
+// style draws it once the focus came by keyboard).
+void TPageView::PaintFocusFrame(QPainter& Painter)
+{
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect();
+    option.backgroundColor = m_ground;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &Painter, this);
+}
+
+void TPageView::focusInEvent(QFocusEvent* Event)
+{
+    QAbstractScrollArea::focusInEvent(Event);
+    viewport()->update();
+}
+
+void TPageView::focusOutEvent(QFocusEvent* Event)
+{
+    QAbstractScrollArea::focusOutEvent(Event);
+    viewport()->update();
 }
 
 void TPageView::PaintRows(QPainter& Painter, const QRect& Area)
