@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QStyleHints>
 #include <algorithm>
 
@@ -18,6 +16,7 @@ namespace {
 // A wheel notch scrolls three of these, an arrow of the scroll bar one.
 constexpr int ScrollStep = 20;
 constexpr int CaretBarWidth = 2;
+constexpr int FocusFrameWidth = 2;
 
 }  // namespace
 
@@ -244,17 +243,16 @@ void TPageView::paintEvent(QPaintEvent* Event)
 }
 
 // The caret shows also while another control of the window has the focus,
-// so the view marks the focus with the style's frame round its edge (the
-// style draws it once the focus came by keyboard).
+// so the view marks the focus with a frame round its edge in the
+// selection colour, once the focus moves by keyboard (as the style's own
+// focus marks do); the style's dotted frame is lost on the grey ground.
 void TPageView::PaintFocusFrame(QPainter& Painter)
 {
-    if (!hasFocus())
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = viewport()->rect();
-    option.backgroundColor = m_ground;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &Painter, this);
+    Painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
 }
 
 void TPageView::focusInEvent(QFocusEvent* Event)

@@ -68,7 +68,8 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
 }
 
 // Tab from the page view until the File button has the focus: the ribbon
-// with the button's focus mark.
+// with the button's focus mark; then on round to the page view: the window
+// with the view's focus frame.
 TEST_F(EditorRibbonScreenshotOnX11, TheFileButtonWithTheFocus)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
@@ -81,12 +82,17 @@ TEST_F(EditorRibbonScreenshotOnX11, TheFileButtonWithTheFocus)
     editor.activateWindow();
     Wait(300);
     editor.lstPreview->setFocus();
-    QToolButton* file = editor.tbcMain->ApplicationButton();
-    for (int i = 0; i < 200 && QApplication::focusWidget() && !file->hasFocus(); ++i) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &tab);
-    }
-    ASSERT_TRUE(file->hasFocus());
+    const auto tabTo = [](QWidget* stop) {
+        for (int i = 0; i < 200 && QApplication::focusWidget() && !stop->hasFocus(); ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        }
+        return stop->hasFocus();
+    };
+    ASSERT_TRUE(tabTo(editor.tbcMain->ApplicationButton()));
     Wait(200);
     SaveAndCheckScreenshot(editor.tbcMain, ScreenshotPath(u"editor-ribbon-file-button-focus.png"_s));
+    ASSERT_TRUE(tabTo(editor.lstPreview));
+    Wait(200);
+    SaveAndCheckScreenshot(&editor, ScreenshotPath(u"editor-page-view-focus.png"_s));
 }
