@@ -191,6 +191,10 @@ void TfrmDocViewer::SetUpDocGrid()
     grdDoc->setSelectionBehavior(QAbstractItemView::SelectItems);
     grdDoc->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    // Tab goes on to the window's next control, as everywhere else; the
+    // arrow keys move between cells. Tab from cell to cell kept the focus
+    // in the grid for good.
+    grdDoc->setTabKeyNavigation(false);
     grdDoc->setContextMenuPolicy(Qt::CustomContextMenu);
     grdDoc->setMouseTracking(true);
     grdDoc->setWordWrap(false);

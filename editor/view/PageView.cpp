@@ -16,6 +16,7 @@ namespace {
 // A wheel notch scrolls three of these, an arrow of the scroll bar one.
 constexpr int ScrollStep = 20;
 constexpr int CaretBarWidth = 2;
+constexpr int FocusFrameWidth = 2;
 
 }  // namespace
 
@@ -238,6 +239,32 @@ void TPageView::paintEvent(QPaintEvent* Event)
     const QRect bar = VisibleCaretBar();
     if (!bar.isNull())
         painter.fillRect(bar, Qt::black);
+    PaintFocusFrame(painter);
+}
+
+// The caret shows also while another control of the window has the focus,
+// so the view marks the focus with a frame round its edge in the
+// selection colour, once the focus moves by keyboard (as the style's own
+// focus marks do); the style's dotted frame is lost on the grey ground.
+void TPageView::PaintFocusFrame(QPainter& Painter)
+{
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    Painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+}
+
+void TPageView::focusInEvent(QFocusEvent* Event)
+{
+    QAbstractScrollArea::focusInEvent(Event);
+    viewport()->update();
+}
+
+void TPageView::focusOutEvent(QFocusEvent* Event)
+{
+    QAbstractScrollArea::focusOutEvent(Event);
+    viewport()->update();
 }
 
 void TPageView::PaintRows(QPainter& Painter, const QRect& Area)

@@ -124,6 +124,8 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     void UpdateScrollRanges();
@@ -132,6 +134,7 @@ private:
     void RestartBlink();
     void Blink();
     void PaintRows(QPainter& Painter, const QRect& Area);
+    void PaintFocusFrame(QPainter& Painter);
 
     // m_tops[i] is the top of row i; the last element, the height of all.
     QList<int> m_tops{0};

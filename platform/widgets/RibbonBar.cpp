@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -338,11 +339,15 @@ TRibbonBar::TRibbonBar(QWidget* parent) : QWidget(parent)
     m_applicationButton->setPopupMode(QToolButton::InstantPopup);
     m_applicationButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The file menu's button stands out from the tabs, as in every ribbon.
+    // Its own look draws no focus frame: a dotted border shows when Tab
+    // brings the focus to it (the transparent one keeps its size).
     m_applicationButton->setStyleSheet(QStringLiteral(
-        "QToolButton { background: palette(highlight); color: palette(highlighted-text); border: none;"
-        " padding: 3px 14px; }"
+        "QToolButton { background: palette(highlight); color: palette(highlighted-text);"
+        " border: 1px solid transparent; padding: 2px 13px; }"
+        "QToolButton:focus { border: 1px dotted palette(highlighted-text); }"
         "QToolButton::menu-indicator { image: none; width: 0px; }"));
     m_applicationButton->hide();
+    m_applicationButton->installEventFilter(this);
     tabRow->addWidget(m_applicationButton);
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("tabRibbonPages"));
@@ -467,6 +472,14 @@ QList<TRibbonGroup*> TRibbonBar::Groups() const
 
 bool TRibbonBar::eventFilter(QObject* watched, QEvent* event)
 {
+    // The button's mnemonic (Alt+F) opens the menu at once. A button plays
+    // a short press first and ignores its mnemonic while that runs, so a
+    // second Alt+F soon after the menu closed opened nothing.
+    if (watched == m_applicationButton && event->type() == QEvent::Shortcut
+        && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        m_applicationButton->showMenu();
+        return true;
+    }
     if (watched == m_pages && event->type() == QEvent::Resize)
         FoldGroups();
     return QWidget::eventFilter(watched, event);

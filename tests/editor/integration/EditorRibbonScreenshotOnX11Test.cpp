@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -64,4 +65,34 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
         menu->close();
     });
     paragraph->CompactButton()->showMenu();
+}
+
+// Tab from the page view until the File button has the focus: the ribbon
+// with the button's focus mark; then on round to the page view: the window
+// with the view's focus frame.
+TEST_F(EditorRibbonScreenshotOnX11, TheFileButtonWithTheFocus)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    TfrmDocViewer& editor = Editor();
+    AddPlainWords(1);
+    Doc().SelectWord(0, false);
+    editor.RefreshViews(-1, false, false);
+    editor.move(0, 0);
+    editor.show();
+    editor.activateWindow();
+    Wait(300);
+    editor.lstPreview->setFocus();
+    const auto tabTo = [](QWidget* stop) {
+        for (int i = 0; i < 200 && QApplication::focusWidget() && !stop->hasFocus(); ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        }
+        return stop->hasFocus();
+    };
+    ASSERT_TRUE(tabTo(editor.tbcMain->ApplicationButton()));
+    Wait(200);
+    SaveAndCheckScreenshot(editor.tbcMain, ScreenshotPath(u"editor-ribbon-file-button-focus.png"_s));
+    ASSERT_TRUE(tabTo(editor.lstPreview));
+    Wait(200);
+    SaveAndCheckScreenshot(&editor, ScreenshotPath(u"editor-page-view-focus.png"_s));
 }
