@@ -21,6 +21,7 @@
 
 #include "editor/DocViewForm.h"
 #include "editor/window/EditorServices.h"
+#include "platform/widgets/RibbonBar.h"
 #include "tests/shell/results/ResultsFixture.h"
 #include "tests/support/ScriptedFileDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -188,6 +189,12 @@ QList<QKeySequence> CommandKeys(QWidget& window, const QWidget& field)
     return keys;
 }
 
+// A widget's name, or its class where it has none (a cell editor).
+QString Name(const QWidget& widget)
+{
+    return widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className()) : widget.objectName();
+}
+
 // The text fields of a window the user can type into now: line edits,
 // spin boxes' and editable combo boxes' line edits.
 QList<QLineEdit*> Fields(QWidget& window)
@@ -199,10 +206,14 @@ QList<QLineEdit*> Fields(QWidget& window)
     return fields;
 }
 
-// A field that takes any text as a plain line edit does (a spin box's does
-// not: it is checked for the key reaching it, not for its edit).
-bool TakesAnyText(QLineEdit& field)
+// A field that takes any text as a plain line edit does and edits it as
+// one. A spin box's line edit is checked for the key reaching it, not for
+// its edit: the spin box edits in its own way (Ctrl+A selects the number
+// without its suffix).
+bool EditsAsPlainLineEdit(QLineEdit& field)
 {
+    if (qobject_cast<QAbstractSpinBox*>(field.parentWidget()))
+        return false;
     QLineEdit plain;
     PrepareField(plain);
     PrepareField(field);
@@ -246,8 +257,8 @@ protected:
             // An editable combo box takes the keys for its line edit.
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr) << field->objectName().toStdString() << " takes no focus";
-            const QString where = window.objectName() + u'/' + focus->objectName() + u'/' + field->objectName();
-            const bool anyText = TakesAnyText(*field);
+            const QString where = window.objectName() + u'/' + Name(*focus) + u'/' + Name(*field);
+            const bool anyText = EditsAsPlainLineEdit(*field);
             const QString original = field->text();
             Checked.append(where);
             for (const QKeySequence& key : CommandKeys(window, *field)) {
@@ -307,8 +318,9 @@ protected:
 }  // namespace
 
 // The main window with an entry shown (Delete Entry enabled), in its mini
-// and its full view, the editor open; then the editor with a cell of its
-// word grid in editing.
+// and its full view, the editor open; then the editor, each page of its
+// ribbon in turn (the paragraph's and the page's spin boxes), and with a
+// cell of its word grid in editing.
 TEST_F(TextFieldKeysTable, EditingKeysEditEveryFieldAndCommandKeysReachTheirCommands)
 {
     TMainForm& form = StartResults();
@@ -331,10 +343,19 @@ TEST_F(TextFieldKeysTable, EditingKeysEditEveryFieldAndCommandKeysReachTheirComm
     EXPECT_TRUE(mainKeys.contains(QKeySequence(QStringLiteral("Ctrl+Del")))) << "Delete Entry has no key now";
 
     Activate(*editor);
+    for (TRibbonBar* ribbon : editor->findChildren<TRibbonBar*>())
+        for (int page = 0; page < ribbon->PageCount(); ++page) {
+            ribbon->SetCurrentPage(page);
+            QApplication::processEvents();
+            CheckWindow(*editor);
+        }
     editor->grdDoc->setFocus();
     QTest::keyClick(editor->grdDoc, Qt::Key_F2);
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(cell && editor->grdDoc->isAncestorOf(cell)) << "F2 opened no cell editor";
     CheckWindow(*editor);
     std::printf("%d keys in the fields %s\n", Keys, qPrintable(Checked.join(u", ")));
     EXPECT_EQ(Checked.filter(QStringLiteral("/edtSearchText/")).size(), 2);
-    EXPECT_GT(Checked.size(), 2);
+    EXPECT_FALSE(Checked.filter(QStringLiteral("/spnIndentLeft/")).isEmpty());
+    EXPECT_FALSE(Checked.filter(u'/' + Name(*cell)).isEmpty());
 }
