@@ -319,7 +319,7 @@ protected:
 
 // The main window with an entry shown (Delete Entry enabled), in its mini
 // and its full view, the editor open; then the editor, each page of its
-// ribbon in turn (the paragraph's and the page's spin boxes), and with a
+// ribbon in turn (the paragraph's spin boxes), and with a
 // cell of its word grid in editing.
 TEST_F(TextFieldKeysTable, EditingKeysEditEveryFieldAndCommandKeysReachTheirCommands)
 {
