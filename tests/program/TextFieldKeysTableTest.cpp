@@ -319,7 +319,8 @@ protected:
 
 // The main window with an entry shown (Delete Entry enabled), in its mini
 // and its full view, the editor open; then the editor, each page of its
-// ribbon in turn (the paragraph's spin boxes), and with a
+// ribbon in turn (the paragraph's and the margins' spin
+// boxes), and with a
 // cell of its word grid in editing.
 TEST_F(TextFieldKeysTable, EditingKeysEditEveryFieldAndCommandKeysReachTheirCommands)
 {
@@ -342,6 +343,8 @@ TEST_F(TextFieldKeysTable, EditingKeysEditEveryFieldAndCommandKeysReachTheirComm
     const QList<QKeySequence> mainKeys = CommandKeys(form, *form.edtSearchText);
     EXPECT_TRUE(mainKeys.contains(QKeySequence(QStringLiteral("Ctrl+Del")))) << "Delete Entry has no key now";
 
+    // Wide enough that no ribbon group folds into a button.
+    editor->resize(1900, 900);
     Activate(*editor);
     for (TRibbonBar* ribbon : editor->findChildren<TRibbonBar*>())
         for (int page = 0; page < ribbon->PageCount(); ++page) {
@@ -356,6 +359,7 @@ TEST_F(TextFieldKeysTable, EditingKeysEditEveryFieldAndCommandKeysReachTheirComm
     CheckWindow(*editor);
     std::printf("%d keys in the fields %s\n", Keys, qPrintable(Checked.join(u", ")));
     EXPECT_EQ(Checked.filter(QStringLiteral("/edtSearchText/")).size(), 2);
-    EXPECT_FALSE(Checked.filter(QStringLiteral("/spnIndentLeft/")).isEmpty());
+    for (const char* spin : {"/spnIndentLeft/", "/spnMarginTop/"})
+        EXPECT_FALSE(Checked.filter(QString::fromLatin1(spin)).isEmpty()) << spin;
     EXPECT_FALSE(Checked.filter(u'/' + Name(*cell)).isEmpty());
 }
