@@ -105,6 +105,15 @@ TEST_F(DialogMnemonicsTest, ThePopupTheTrayMenuAndTheRibbonHaveTheirOwnLetters)
     for (int page = 0; page < ribbon->PageCount(); ++page)
         captions.append(ribbon->PageCaption(page));
     EXPECT_EQ(MnemonicFaults(QStringLiteral("ribbon"), captions), QStringList());
+
+    // Alt+L opens the "Layout" page.
+    TfrmDocViewer* editor = GetDocEditor();
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_EQ(ribbon->CurrentPage(), 0);
+    QTest::keyClick(editor, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return ribbon->CurrentPage() == 1; }, 2000));
 }
 
 struct KeyRow {
