@@ -122,7 +122,7 @@ TfrmBWDocLangs::TfrmBWDocLangs(QWidget* parent) : QDialog(parent), m_ui(std::mak
     // Clicks choose and toggle; no cell takes the focus.
     grdDocLangs->setFocusPolicy(Qt::NoFocus);
     grdDocLangs->setAlternatingRowColors(true);
-    auto* reset = new QPushButton(QStringLiteral("Reset All"), grdDocLangs->horizontalHeader());
+    auto* reset = new QPushButton(QStringLiteral("&Reset All"), grdDocLangs->horizontalHeader());
     reset->setObjectName(QStringLiteral("btnResetAll"));
     connect(reset, &QPushButton::clicked, this, &TfrmBWDocLangs::ResetAll);
     connect(grdDocLangs->horizontalHeader(), &QHeaderView::geometriesChanged, reset, [this, reset] {

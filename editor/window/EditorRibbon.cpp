@@ -24,9 +24,9 @@ struct TRibbonPageRow {
 
 // "Review" is never shown.
 constexpr TRibbonPageRow RibbonPages[] = {
-    {"tbpHome", "Home"},
-    {"tbpLayout", "Layout"},
-    {"tbpView", "View"},
+    {"tbpHome", "&Home"},
+    {"tbpLayout", "&Layout"},
+    {"tbpView", "&View"},
 };
 constexpr int HomePage = 0;
 constexpr int LayoutPage = 1;

@@ -86,7 +86,7 @@ void TColorSelectorButton::BuildPalette()
     auto* column = new QVBoxLayout(m_palette);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
-    m_automatic = AddTextButton(QStringLiteral("btnAutomatic"), QStringLiteral("Automatic"));
+    m_automatic = AddTextButton(QStringLiteral("btnAutomatic"), QStringLiteral("&Automatic"));
     m_automatic->setIcon(ColorSwatchIcon(AutomaticColor, PaletteSwatch));
     m_automatic->setCheckable(true);
     connect(m_automatic, &QPushButton::clicked, this, [this] { ChooseColor(AutomaticColor); });
@@ -107,7 +107,7 @@ void TColorSelectorButton::BuildPalette()
         m_swatches[i] = swatch;
     }
     column->addLayout(grid);
-    QPushButton* more = AddTextButton(QStringLiteral("btnMoreColors"), QStringLiteral("More Colors..."));
+    QPushButton* more = AddTextButton(QStringLiteral("btnMoreColors"), QStringLiteral("&More Colors..."));
     connect(more, &QPushButton::clicked, this, &TColorSelectorButton::ChooseMoreColors);
     column->addWidget(more);
 }

@@ -60,12 +60,12 @@ void TMainForm::RegisterDictionaryCommands()
         action->setText(_(action->text()));
     addActions(formActions);
 
-    actPasteDefs = MakeAction(this, "actPasteDefs", _("Paste Definitions..."), {});
+    actPasteDefs = MakeAction(this, "actPasteDefs", _("&Paste Definitions..."), {});
     actPasteDefs->setIconText(_("Paste Definitions"));
-    actDictRankUp = MakeAction(this, "actDictRankUp", _("Move Up"), {});
-    actDictRankTop = MakeAction(this, "actDictRankTop", _("Move To Top"), {});
-    actDictRankDown = MakeAction(this, "actDictRankDown", _("Move Down"), {});
-    actDictRankBottom = MakeAction(this, "actDictRankBottom", _("Move To Bottom"), {});
+    actDictRankUp = MakeAction(this, "actDictRankUp", _("Move &Up"), {});
+    actDictRankTop = MakeAction(this, "actDictRankTop", _("Move To &Top"), {});
+    actDictRankDown = MakeAction(this, "actDictRankDown", _("Move &Down"), {});
+    actDictRankBottom = MakeAction(this, "actDictRankBottom", _("Move To &Bottom"), {});
 
     const auto editUpdate = [this](QAction* a) { actDictEditWordUpdate(a); };
     lstMainActions.Add(actDictAddWord, [this] { AddDictEntry(); }, AlwaysEnabled);
@@ -93,7 +93,7 @@ void TMainForm::RegisterDictionaryCommands()
     pmDictTable->addSeparator();
     pmDictTable->addActions({actDictAddWord, actDictEditWord, actDictDeleteWord, actPasteDefs});
     pmDictTable->addSeparator();
-    pmiRank = pmDictTable->addMenu(_("Rank"));
+    pmiRank = pmDictTable->addMenu(_("Ran&k"));
     pmiRank->setObjectName(QStringLiteral("pmiRank"));
     pmiRank->addActions({actDictRankUp, actDictRankTop, actDictRankDown, actDictRankBottom});
     pmInsertDefs->addSeparator();

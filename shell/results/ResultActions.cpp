@@ -138,30 +138,30 @@ void TMainForm::BuildResultPopup()
     actSearchPrevDef = NewAction(this, "actSearchPrevDef", "Select Previous Definition", Qt::Key_Left);
     actSearchPrevDefX = NewAction(this, "actSearchPrevDefX", "Add Previous Definition", Qt::ShiftModifier | Qt::Key_Left);
     actDocFinalToneRising =
-        NewAction(this, "actDocFinalToneRising", "Amend Final Tone to Rising Tone", Qt::AltModifier | Qt::Key_Up);
+        NewAction(this, "actDocFinalToneRising", "Amend Final Tone to &Rising Tone", Qt::AltModifier | Qt::Key_Up);
     actDocFinalToneFalling =
-        NewAction(this, "actDocFinalToneFalling", "Amend Final Tone to Falling Tone", Qt::AltModifier | Qt::Key_Down);
+        NewAction(this, "actDocFinalToneFalling", "Amend Final Tone to &Falling Tone", Qt::AltModifier | Qt::Key_Down);
     actDocFinalToneRising->setCheckable(true);
     actDocFinalToneFalling->setCheckable(true);
     // Both copy the entry; Ctrl+C is given to one only, as Qt fires no
     // shortcut that two enabled actions share.
-    actCopyEntry = NewAction(this, "actCopyEntry", "Copy Entry to Clipboard", Qt::ControlModifier | Qt::Key_C);
+    actCopyEntry = NewAction(this, "actCopyEntry", "Copy &Entry to Clipboard", Qt::ControlModifier | Qt::Key_C);
     actCopy = NewAction(this, "actCopy", "Copy");
     actCopyEntryAppend =
-        NewAction(this, "actCopyEntryAppend", "Append Entry to Clipboard", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C);
-    actCopyChin = NewAction(this, "actCopyChin", "Copy Chinese");
-    actCopyRom = NewAction(this, "actCopyRom", "Copy Pinyin");
-    actCopyDefs = NewAction(this, "actCopyDefs", "Copy Definitions");
-    actSearchChinStarting = NewAction(this, "actSearchChinStarting", "Search for words starting:");
-    actSearchChinEnding = NewAction(this, "actSearchChinEnding", "Search for words ending:");
-    actSearchChinContaining = NewAction(this, "actSearchChinContaining", "Search for words containing:");
+        NewAction(this, "actCopyEntryAppend", "&Append Entry to Clipboard", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C);
+    actCopyChin = NewAction(this, "actCopyChin", "Copy C&hinese");
+    actCopyRom = NewAction(this, "actCopyRom", "Copy &Pinyin");
+    actCopyDefs = NewAction(this, "actCopyDefs", "Copy &Definitions");
+    actSearchChinStarting = NewAction(this, "actSearchChinStarting", "Search for words &starting:");
+    actSearchChinEnding = NewAction(this, "actSearchChinEnding", "Search for words &ending:");
+    actSearchChinContaining = NewAction(this, "actSearchChinContaining", "Search for words &containing:");
     actDocFmtInsertDef =
         NewAction(this, "actDocFmtInsertDef", "Insert &Definitions", Qt::ShiftModifier | Qt::ControlModifier | Qt::Key_E);
     actDocFmtInsertDef->setCheckable(true);
 
     pmDictTable = new QMenu(this);
     pmDictTable->setObjectName(QStringLiteral("pmDictTable"));
-    pmiCopy = pmDictTable->addMenu(_("Copy"));
+    pmiCopy = pmDictTable->addMenu(_("&Copy"));
     pmiCopy->setObjectName(QStringLiteral("pmiCopy"));
     pmiCopy->addActions({actCopyEntry, actCopyEntryAppend});
     pmiCopy->addSeparator();
@@ -175,12 +175,12 @@ void TMainForm::BuildResultPopup()
         actDocFinalToneFalling->setVisible(true);
     });
     pmDictTable->addSeparator();
-    pmiSearch = pmDictTable->addMenu(_("Search"));
+    pmiSearch = pmDictTable->addMenu(_("&Search"));
     pmiSearch->setObjectName(QStringLiteral("pmiSearch"));
     pmiSearch->addActions({actSearchChinStarting, actSearchChinEnding, actSearchChinContaining});
     connect(pmiSearch, &QMenu::aboutToShow, this, [this] { pmiSearchClick(); });
     pmDictTable->addSeparator();
-    pmiDefinitions = pmDictTable->addMenu(_("Definitions..."));
+    pmiDefinitions = pmDictTable->addMenu(_("Def&initions..."));
     pmiDefinitions->setObjectName(QStringLiteral("pmiDefinitions"));
 }
 
@@ -205,9 +205,9 @@ void TMainForm::pmDictTablePopup()
 void TMainForm::pmiSearchClick()
 {
     const QString headword = u' ' + HeadwordForSearch(SelectedResult());
-    actSearchChinStarting->setText(_("Search for words starting:") + headword);
-    actSearchChinEnding->setText(_("Search for words ending:") + headword);
-    actSearchChinContaining->setText(_("Search for words containing:") + headword);
+    actSearchChinStarting->setText(_("Search for words &starting:") + headword);
+    actSearchChinEnding->setText(_("Search for words &ending:") + headword);
+    actSearchChinContaining->setText(_("Search for words &containing:") + headword);
 }
 
 QString TMainForm::colDef1GetText(int row) const

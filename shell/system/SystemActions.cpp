@@ -20,7 +20,7 @@
 
 void TMainForm::RegisterSystemActions()
 {
-    actWindowShowBW = MakeAction(this, "actWindowShowBW", _("Show Brushwell"), {});
+    actWindowShowBW = MakeAction(this, "actWindowShowBW", _("&Show Brushwell"), {});
     lstMainActions.Add(actWindowShowBW, [this] { actWindowShowBWExecute(); }, AlwaysEnabled);
 
     pmSysTray = new QMenu(this);

@@ -105,7 +105,9 @@ inline QStringList DialogMnemonicFaults(const QWidget* dialog, const QString& wh
         }
     for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
         const QString caption = CaptionOf(widget);
-        if (caption.isEmpty() || widget->isHidden())
+        // A popup's controls (a colour picker's) take their keys in their
+        // own window.
+        if (caption.isEmpty() || widget->isHidden() || widget->window() != dialog)
             continue;
         if (const QWidget* page = TabPageOf(widget, dialog))
             pages[page].append(caption);

@@ -20,6 +20,7 @@
 #include "editor/grid/DocGridDelegate.h"
 #include "editor/import/EpubHTMLForm.h"
 #include "editor/view/PageViewSizes.h"
+#include "platform/text/Mnemonics.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/widgets/RibbonBar.h"
 
@@ -188,7 +189,7 @@ bool SetZoom(TfrmDocViewer& Editor, const QString& Zoom, QString& Error)
 bool ShowRibbonPage(TfrmDocViewer& Editor, const QString& Caption, QString& Error)
 {
     for (int page = 0; page < Editor.tbcMain->PageCount(); ++page) {
-        if (Editor.tbcMain->PageCaption(page) == Caption) {
+        if (WithoutMnemonic(Editor.tbcMain->PageCaption(page)) == Caption) {
             Editor.tbcMain->SetCurrentPage(page);
             return true;
         }

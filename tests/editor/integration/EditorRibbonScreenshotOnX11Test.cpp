@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "platform/text/Mnemonics.h"
 #include "platform/widgets/RibbonBar.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/ScreenshotCheck.h"
@@ -49,7 +50,7 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
             ribbon.SetCurrentPage(page);
             Wait(200);
             SaveAndCheckScreenshot(
-                &ribbon, ScreenshotPath(u"editor-ribbon-%1-%2.png"_s.arg(width).arg(ribbon.PageCaption(page).toLower())));
+                &ribbon, ScreenshotPath(u"editor-ribbon-%1-%2.png"_s.arg(width).arg(WithoutMnemonic(ribbon.PageCaption(page)).toLower())));
         }
     }
 

@@ -77,7 +77,7 @@ TEST_F(DocViewFormTest, TheRibbonHoldsTheMenuThePagesAndTheMainWindowsButton)
     QStringList pages;
     for (int i = 0; i < ribbon->PageCount(); ++i)
         pages.append(ribbon->PageCaption(i));
-    EXPECT_EQ(pages, QStringList({"Home", "Layout", "View"}));
+    EXPECT_EQ(pages, QStringList({"&Home", "&Layout", "&View"}));
     EXPECT_EQ(ribbon->CurrentPage(), 0);
     EXPECT_EQ(ribbon->ApplicationButton()->menu(), Editor().findChild<QMenu*>("mnuPreview"));
     auto* button = Editor().findChild<QToolButton*>("btnSwitchToMain");

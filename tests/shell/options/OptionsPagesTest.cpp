@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/text/Mnemonics.h"
 #include "targets/writer/OfficeName.h"
 #include "tests/shell/options/OptionsFixture.h"
 
@@ -68,7 +69,7 @@ TEST_F(OptionsDialogTest, OtherDefaultsSetTheirPageAndLeaveALockedSaveFolder)
 TEST_F(OptionsDialogTest, TheFontsGroupNamesTheOfficeAsTheDocumentMenuDoes)
 {
     Open();
-    const QString office = m_form->findChild<QAction*>(QStringLiteral("actDocOOo"))->text();
+    const QString office = WithoutMnemonic(m_form->findChild<QAction*>(QStringLiteral("actDocOOo"))->text());
     EXPECT_EQ(office, OfficeWriterName());
     Show(0, [&office](TfrmOptions* dialog) {
         const QString title = dialog->findChild<QGroupBox*>(QStringLiteral("grpFonts"))->title();

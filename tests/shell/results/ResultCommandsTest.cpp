@@ -255,9 +255,9 @@ TEST_F(ResultsTest, PopupRules)
     form.SelectResultRow(1);
     EXPECT_EQ(form.SelectedResult()->Chars, u"中国［中國］"_qs);
     form.pmiSearchClick();
-    EXPECT_EQ(form.actSearchChinStarting->text(), u"Search for words starting: 中国"_qs);
-    EXPECT_EQ(form.actSearchChinEnding->text(), u"Search for words ending: 中国"_qs);
-    EXPECT_EQ(form.actSearchChinContaining->text(), u"Search for words containing: 中国"_qs);
+    EXPECT_EQ(form.actSearchChinStarting->text(), u"Search for words &starting: 中国"_qs);
+    EXPECT_EQ(form.actSearchChinEnding->text(), u"Search for words &ending: 中国"_qs);
+    EXPECT_EQ(form.actSearchChinContaining->text(), u"Search for words &containing: 中国"_qs);
     form.UpdateActions();
     form.actSearchChinEnding->trigger();
     EXPECT_EQ(form.edtSearchText->text(), u"*中国"_qs);

@@ -1,0 +1,149 @@
+// The dictionary's, the editor's and the shared dialogs, the result list's
+// popup, the tray menu and the editor's ribbon by Alt+letter: every tab,
+// button, check box and labelled input carries a mnemonic of its own, and
+// the letters reach them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "dictionary/dialogs/CharInputForm.h"
+#include "dictionary/dialogs/ChinWordForm.h"
+#include "dictionary/dialogs/DictSettingsForm.h"
+#include "dictionary/dialogs/ExportForm.h"
+#include "dictionary/dialogs/ImportForm.h"
+#include "editor/DocViewForm.h"
+#include "editor/dialogs/BWDocLanguages.h"
+#include "editor/dialogs/DocLinkForm.h"
+#include "editor/dialogs/DocPageSetupForm.h"
+#include "editor/dialogs/DocParStyleForm.h"
+#include "editor/dialogs/DocPasteForm.h"
+#include "editor/dialogs/DocWordForm.h"
+#include "editor/dialogs/ToneColorsForm.h"
+#include "editor/import/EpubHTMLForm.h"
+#include "editor/window/EditorServices.h"
+#include "foundation/ui/ChooseFontForm.h"
+#include "platform/widgets/RibbonBar.h"
+#include "shell/insert/CustomizeFieldForm.h"
+#include "shell/toolbar/CustomizeTlbForm.h"
+#include "tests/shell/results/ResultsFixture.h"
+#include "tests/support/MnemonicCheck.h"
+#include "tests/support/WaitFor.h"
+
+namespace {
+
+using MakeDialog = std::function<QDialog*()>;
+
+struct DialogRow {
+    const char* Name;
+    MakeDialog Make;
+    // More captions than letters: the last ones share a letter, which
+    // Alt then moves through in turn.
+    bool Crowded = false;
+};
+
+template <typename TForm>
+MakeDialog Make()
+{
+    return [] { return new TForm(); };
+}
+
+const DialogRow Dialogs[] = {
+    {"Dictionary Settings", Make<TfrmDictSettings>()},
+    {"Import", Make<TfrmImport>()},
+    {"Export", Make<TfrmExport>()},
+    {"Character picker", Make<TfrmCharInput>()},
+    {"Character/Pinyin editor", Make<TfrmChinWord>()},
+    {"Font Details", Make<TfrmChooseFont>()},
+    {"Customize Toolbar", Make<TfrmCustomizeTlb>(), true},
+    {"Customize Field Details", Make<TfrmCustomizeField>()},
+    {"Paragraph Style", Make<TfrmDocParStyle>(), true},
+    {"Page Setup", Make<TfrmDocPageSetup>(), true},
+    {"Word Properties", Make<TfrmDocWord>(), true},
+    {"Paste Special", Make<TfrmDocPaste>()},
+    {"Links and Bookmarks", Make<TfrmDocLink>()},
+    {"Tone Colours", Make<TfrmToneColors>()},
+    {"Document Languages", Make<TfrmBWDocLangs>()},
+    {"ePub/HTML import", Make<TfrmEpubHTML>()},
+};
+
+class DialogMnemonicsTest : public ResultsTest {
+protected:
+    void TearDown() override
+    {
+        FreeDocEditor();
+        ResultsTest::TearDown();
+    }
+};
+
+// Every caption has a mnemonic; only a crowded dialog repeats a letter.
+TEST_F(DialogMnemonicsTest, EveryDialogHasItsOwnLetters)
+{
+    StartResults();
+    for (const DialogRow& row : Dialogs) {
+        std::unique_ptr<QDialog> dialog(row.Make());
+        QStringList faults = DialogMnemonicFaults(dialog.get(), QLatin1String(row.Name));
+        if (row.Crowded)
+            faults.removeIf([](const QString& fault) { return fault.contains(QLatin1String("\" repeats ")); });
+        EXPECT_EQ(faults, QStringList()) << row.Name;
+    }
+}
+
+TEST_F(DialogMnemonicsTest, ThePopupTheTrayMenuAndTheRibbonHaveTheirOwnLetters)
+{
+    TMainForm& form = StartResults();
+    EXPECT_EQ(MenuMnemonicFaults(form.pmDictTable, QStringLiteral("result popup")), QStringList());
+    EXPECT_EQ(MenuMnemonicFaults(form.pmSysTray, QStringLiteral("tray menu")), QStringList());
+    InstallDocEditorServices();
+    TRibbonBar* ribbon = GetDocEditor()->tbcMain;
+    QStringList captions{ribbon->findChild<QToolButton*>(QStringLiteral("btnApplicationMenu"))->text()};
+    for (int page = 0; page < ribbon->PageCount(); ++page)
+        captions.append(ribbon->PageCaption(page));
+    EXPECT_EQ(MnemonicFaults(QStringLiteral("ribbon"), captions), QStringList());
+
+    // Alt+L opens the "Layout" page.
+    TfrmDocViewer* editor = GetDocEditor();
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_EQ(ribbon->CurrentPage(), 0);
+    QTest::keyClick(editor, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return ribbon->CurrentPage() == 1; }, 2000));
+}
+
+struct KeyRow {
+    const char* Name;
+    MakeDialog Make;
+    Qt::Key Key;
+    const char* Reached;
+};
+
+// Alt and a label's letter move the focus to its input.
+TEST_F(DialogMnemonicsTest, AltAndTheLetterReachTheInput)
+{
+    StartResults();
+    const KeyRow rows[] = {
+        {"Font Details", Make<TfrmChooseFont>(), Qt::Key_S, "cboFontSize"},
+        {"Import", Make<TfrmImport>(), Qt::Key_L, "cboDefLanguage"},
+        {"Page Setup", Make<TfrmDocPageSetup>(), Qt::Key_B, "spnMarginBottom"},
+    };
+    for (const KeyRow& row : rows) {
+        std::unique_ptr<QDialog> dialog(row.Make());
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << row.Name;
+        QTest::keyClick(dialog.get(), row.Key, Qt::AltModifier);
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
+        EXPECT_TRUE(WaitFor([&] { return focused() == QLatin1String(row.Reached); }, 2000))
+            << row.Name << ": " << focused().toStdString();
+    }
+}
+
+}  // namespace
