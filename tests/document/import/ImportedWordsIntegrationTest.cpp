@@ -15,8 +15,8 @@ namespace {
 
 using ImportedWordsIntegrationTest = ShippedDataTest;
 
-constexpr const char* WordsDigest = "a762592265281218cc4cbbec9e0ba21c74292a90f989379f2c07b462aae6b2c5";
-constexpr const char* FileDigest = "0f37297cb908261192b5d6499a72216891c0c84651b6601069a92a88bc6b22cc";
+constexpr const char* WordsDigest = "6948327e6415eaff00fb1f0e3102b160ee98117ddcc81645f7efd73f092da922";
+constexpr const char* FileDigest = "805d5f8f264ab620aa47637bf2217eac8d8e3b1dc98bfa1b8a7f2d6fcf5f07cc";
 
 QString CorpusText()
 {
