@@ -546,7 +546,7 @@ public:
 
 private:
     void RestoreWholeForm(const QStringList& Lines);
-    void RestoreWordBlocks(const QList<QByteArray>& Target);
+    void RestoreWordBlocks(const TFormBlocks& Target);
     friend class TEditScope;
     TEditState m_edit;
     void BeginEdit();

@@ -49,7 +49,7 @@ bool TBWDocument::GotoRestorePoint(int Index)
     TFormCache& form = RestorePoints.Form();
     form.Update(*this);
     if (FormContext(point->Header()) == FormContext(form.Header()))
-        RestoreWordBlocks(point->Blocks().Flat());
+        RestoreWordBlocks(point->Blocks());
     else
         RestoreWholeForm(point->GetLines());
     // Going back, the selection the first edit undone started from; going
@@ -81,18 +81,21 @@ void TBWDocument::RestoreWholeForm(const QStringList& Lines)
 
 // The properties and styles are those of the snapshot: the blocks between
 // the first and the last that differ are read again in place of the
-// words they replace.
-void TBWDocument::RestoreWordBlocks(const QList<QByteArray>& Target)
+// words they replace. The form takes the snapshot's blocks, so that the
+// next snapshot or undo writes none of the words read again (an undo of a
+// redone paste of a book would otherwise write the whole book first).
+void TBWDocument::RestoreWordBlocks(const TFormBlocks& Target)
 {
-    const TFormCache& form = RestorePoints.Form();
+    TFormCache& form = RestorePoints.Form();
+    const QList<QByteArray> target = Target.Flat();
     const QList<QByteArray> current = form.Blocks().Flat();
     const QList<int>& counts = form.BlockWords();
     qsizetype same = 0;
-    while (same < Target.size() && same < current.size() && SameBlock(Target[same], current[same]))
+    while (same < target.size() && same < current.size() && SameBlock(target[same], current[same]))
         ++same;
     qsizetype sameEnd = 0;
-    while (sameEnd < Target.size() - same && sameEnd < current.size() - same &&
-           SameBlock(Target[Target.size() - 1 - sameEnd], current[current.size() - 1 - sameEnd]))
+    while (sameEnd < target.size() - same && sameEnd < current.size() - same &&
+           SameBlock(target[target.size() - 1 - sameEnd], current[current.size() - 1 - sameEnd]))
         ++sameEnd;
     int first = 0;
     for (qsizetype b = 0; b < same; ++b)
@@ -110,12 +113,13 @@ void TBWDocument::RestoreWordBlocks(const QList<QByteArray>& Target)
         LayoutDirty = true;
     }
     QStringList lines;
-    AppendBlockLines(lines, Target.mid(same, Target.size() - sameEnd - same));
+    AppendBlockLines(lines, target.mid(same, target.size() - sameEnd - same));
     InsertWordLines(std::span<const QString>(lines.constData(), size_t(lines.size())), first, false);
     for (int i = first; !links && i < first + lines.size(); ++i)
         links = TouchesLinks(*Words[i]);
     if (links)
         LinksDirty = true;
+    form.TakeRestored(*this, Target, same, sameEnd, first, int(lines.size()));
 }
 
 void TBWDocument::ClearRestorePoints(bool keepCurrent)

@@ -92,6 +92,24 @@ void TFormCache::Reset()
     *this = TFormCache();
 }
 
+void TFormCache::TakeRestored(TBWDocument& Doc, const TFormBlocks& Target, qsizetype Same, qsizetype SameEnd,
+                              int First, int Count)
+{
+    const QList<QByteArray> blocks = Target.Flat();
+    QList<int> counts = m_blockWords.first(Same);
+    counts.reserve(blocks.size());
+    for (qsizetype b = Same; b < blocks.size() - SameEnd; ++b)
+        counts.append(int(blocks[b].count('\n')));
+    counts.append(m_blockWords.last(SameEnd));
+    m_blockWords = std::move(counts);
+    // A copy of the snapshot's blocks shares its runs.
+    m_blocks = Target;
+    const QList<TBWWord*>& words = Doc.Words.Items();
+    for (int i = First; i < First + Count; ++i)
+        words[i]->ClearUnrecorded();
+    m_words = words;
+}
+
 // An override changed in place changes the line of every paragraph end
 // that uses it, though no word was touched.
 void TFormCache::MarkOverrideUsers(TBWDocument& Doc) const

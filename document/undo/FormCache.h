@@ -19,6 +19,12 @@ public:
     void Update(TBWDocument& Doc);
     // Forgets the form: the next update writes every line.
     void Reset();
+    // The document's words First..First+Count-1 were read again from the
+    // blocks of Target that lie between its first Same and its last
+    // SameEnd blocks, which are the form's own: the form becomes Target,
+    // and the words read are recorded, as reading them gave them.
+    void TakeRestored(TBWDocument& Doc, const TFormBlocks& Target, qsizetype Same, qsizetype SameEnd, int First,
+                      int Count);
 
     const QStringList& Header() const { return m_header; }
     const TFormBlocks& Blocks() const { return m_blocks; }

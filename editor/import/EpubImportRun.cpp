@@ -85,7 +85,8 @@ bool TfrmEpubHTML::ImportChapter(const QString& Html, int Base, int Span, int& A
     const int start = Document->Words.Count();
     const int mode = cboWordDivs->currentIndex();
     QStringList unknownTags;
-    const bool ok = Document->ImportHtml(Html, mode >= 1 && mode <= 4 ? TWordDivisionMode(mode) : wdAutomatic,
+    const TWordDivisionMode division = mode >= 1 && mode <= 4 ? TWordDivisionMode(mode) : TWordDivisionMode(wdAutomatic);
+    const bool ok = Document->ImportHtml(Html, division,
                                          chkAutoFormat->isChecked(), Base, Span,
                                          [this](int value) { UpdateProgress(value); }, chkAltText->isChecked(),
                                          unknownTags);

@@ -253,7 +253,7 @@ protected:
         Activate(window);
         for (QLineEdit* field : Fields(window)) {
             field->setFocus();
-            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+            (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
             // An editable combo box takes the keys for its line edit.
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr) << field->objectName().toStdString() << " takes no focus";

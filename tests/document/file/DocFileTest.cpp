@@ -266,7 +266,7 @@ TEST_F(DocFileTest, ValuesEndingInControlCharactersSaveAsTheyWereRead)
 {
     TBWDocument& doc = Doc();
     doc.SetTitle("\x01Title\t");
-    doc.SetAuthor("\x1fAuthor");
+    doc.SetAuthor("\x1f" "Author");
     doc.SetHeaderText(2, "\nPage {PageNum}\x02");
     doc.PageLayout.FooterFont[2].Name = "\x03Serif";
     doc.ParStyles[0].StyleName = "Body\x04";
