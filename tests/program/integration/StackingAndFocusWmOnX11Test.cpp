@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -62,6 +63,25 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write((u"<html><body>"_qs + u"<p>中国你好。</p>"_qs.repeated(paragraphs) + u"</body></html>"_qs).toUtf8());
         return page;
+    }
+
+    // The menus that the keys opened, by their object names, each closed
+    // once seen (a menu runs an event loop of its own).
+    static QStringList MenusOpenedBy(const QString& keys)
+    {
+        QStringList opened;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&opened] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opened.append(menu->objectName());
+                menu->close();
+            }
+        });
+        watch.start();
+        EXPECT_TRUE(PressKeys(keys));
+        WaitFor([&] { return !opened.isEmpty(); }, 2000);
+        return opened;
     }
 
     // The editor opened by the first insertion, framed and active.
@@ -284,6 +304,30 @@ TEST_F(StackingAndFocusWmOnX11, TheEditorStaysInFrontAfterImportsAndTheCancelExp
     ASSERT_TRUE(asked) << "no Cancel Export question came";
     EXPECT_TRUE(StackedAbove(front, main)) << "the main window came in front of the editor";
     EXPECT_TRUE(ActiveWithin(front)) << "the focus went to window " << ActiveWindow();
+}
+
+// The user inserts words from the main window, goes to the editor with
+// Ctrl+D and opens its File menu with Alt+F, the first time and again,
+// after the editor opened with the insertion and once it was open.
+TEST_F(StackingAndFocusWmOnX11, AfterAnInsertionCtrlDAndAltFOpenTheEditorsFileMenu)
+{
+    TMainForm& form = StartFramed();
+    const xcb_window_t main = XWindowOf(form);
+    ASSERT_TRUE(ActivateByWindowManager(main));
+    TfrmDocViewer* editor = OpenEditorByInsertion(form);
+    ASSERT_NE(editor, nullptr);
+    const xcb_window_t front = XWindowOf(*editor);
+    for (const QString& next : {QString(), u"你好"_qs}) {
+        SCOPED_TRACE(next.isEmpty() ? "the editor opened by the insertion" : "an insertion into the open editor");
+        ASSERT_TRUE(ActivateByWindowManager(main));
+        if (!next.isEmpty())
+            Insert(form, next);
+        ASSERT_TRUE(PressKeys(QStringLiteral("ctrl+d")));
+        ASSERT_TRUE(ActiveWithin(front)) << "Ctrl+D left the focus in window " << ActiveWindow();
+        EXPECT_EQ(MenusOpenedBy(QStringLiteral("alt+f")), QStringList({"mnuPreview"})) << "the first Alt+F";
+        EXPECT_EQ(MenusOpenedBy(QStringLiteral("alt+f")), QStringList({"mnuPreview"})) << "the second Alt+F";
+    }
+    SaveScreen(QStringLiteral("editor-after-ctrl-d.png"));
 }
 
 }  // namespace
