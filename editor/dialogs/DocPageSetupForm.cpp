@@ -80,7 +80,9 @@ void TfrmDocPageSetup::BuildLists()
     QStringList names;
     FillPageSizeNames(names);
     cboPaperSize->addItems(names.mid(0, LastPaperCode + 1));
-    for (const char* tab : {"First Page", "Second Page", "Odd Pages", "Even Pages"})
+    // The dialog has more captions than letters: the tabs share theirs
+    // with controls Alt reaches first, and not with OK, Cancel or Help.
+    for (const char* tab : {"F&irst Page", "&Second Page", "O&dd Pages", "E&ven Pages"})
         tsHFPages->addTab(_(tab));
     tsHFPages->setExpanding(false);
     QStringList codes;

@@ -102,7 +102,9 @@ void TfrmDocParStyle::BuildLists()
     }
     for (const TParWidth& width : ParWidths)
         Control<TBlankableSpin>(this, width.Control)->setRange(0, MaxBorderWidth);
-    for (const char* tab : {"Simplified Chinese", "Traditional Chinese", "Pinyin/Romanization", "Definitions"})
+    // The dialog has more captions than letters: the tabs share theirs
+    // with controls Alt reaches first, and not with OK, Cancel or Help.
+    for (const char* tab : {"Si&mplified Chinese", "Tra&ditional Chinese", "Pin&yin/Romanization", "De&finitions"})
         tsDefaultFonts->addTab(_(tab));
     tsDefaultFonts->setExpanding(false);
     for (QLineEdit* edit : edtDefaultFont)

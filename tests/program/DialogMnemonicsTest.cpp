@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -143,6 +144,40 @@ TEST_F(DialogMnemonicsTest, AltAndTheLetterReachTheInput)
         };
         EXPECT_TRUE(WaitFor([&] { return focused() == QLatin1String(row.Reached); }, 2000))
             << row.Name << ": " << focused().toStdString();
+    }
+}
+
+struct TabKeyRow {
+    const char* Name;
+    MakeDialog Make;
+    const char* TabBar;
+    Qt::Key Key;
+    int Tab;
+};
+
+// The tab bars that crowded dialogs make in code share their letters: Alt
+// and the letter, pressed again, reach the tab.
+TEST_F(DialogMnemonicsTest, AltAndTheLetterPressedAgainReachATabOfACrowdedDialog)
+{
+    StartResults();
+    const TabKeyRow rows[] = {
+        {"Paragraph Style", Make<TfrmDocParStyle>(), "tsDefaultFonts", Qt::Key_Y, 2},
+        {"Page Setup", Make<TfrmDocPageSetup>(), "tsHFPages", Qt::Key_D, 2},
+    };
+    for (const TabKeyRow& row : rows) {
+        std::unique_ptr<QDialog> dialog(row.Make());
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << row.Name;
+        auto* tabs = dialog->findChild<QTabBar*>(QLatin1String(row.TabBar));
+        ASSERT_NE(tabs, nullptr) << row.Name;
+        ASSERT_NE(tabs->currentIndex(), row.Tab) << row.Name;
+        for (int press = 0; press < 3 && tabs->currentIndex() != row.Tab; ++press) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get(), row.Key,
+                            Qt::AltModifier);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(tabs->currentIndex(), row.Tab) << row.Name;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
@@ -86,9 +87,10 @@ inline QString CaptionOf(const QWidget* widget)
 
 }  // namespace MnemonicCheckDetail
 
-// A dialog: its menu bar's and tab titles and the captions outside the tabs together with
-// those of each tab page in turn (the controls of a hidden page take no
-// key). Hidden controls (isHidden, not of a hidden page) are left out.
+// A dialog: its menu bar's and tab titles and the captions outside the
+// tabs together with those of each tab page in turn (the controls of a
+// hidden page take no key). Hidden controls (isHidden, not of a hidden
+// page) are left out.
 inline QStringList DialogMnemonicFaults(const QWidget* dialog, const QString& where)
 {
     using namespace MnemonicCheckDetail;
@@ -103,6 +105,15 @@ inline QStringList DialogMnemonicFaults(const QWidget* dialog, const QString& wh
             common.append(tabs->tabText(i));
             pages[tabs->widget(i)];
         }
+    // A tab bar of its own (not a tab widget's) switches what the controls
+    // below it show; its tabs take part with the controls around it.
+    for (const QTabBar* bar : dialog->findChildren<QTabBar*>()) {
+        if (bar->isHidden() || qobject_cast<const QTabWidget*>(bar->parentWidget()))
+            continue;
+        QStringList& captions = TabPageOf(bar, dialog) ? pages[TabPageOf(bar, dialog)] : common;
+        for (int i = 0; i < bar->count(); ++i)
+            captions.append(bar->tabText(i));
+    }
     for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
         const QString caption = CaptionOf(widget);
         // A popup's controls (a colour picker's) take their keys in their
