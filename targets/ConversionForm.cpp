@@ -185,8 +185,10 @@ void TfrmConvert::ConnectRules()
 void TfrmConvert::ActionChanged()
 {
     const int action = Action();
-    btnConvert->setText(action == caRefreshDefinitions ? _("Refresh") : action == caReformat ? _("Reformat")
-                                                                                              : _("Convert"));
+    // The target's boxes hide unless the action converts: their letters
+    // are free for the other captions then.
+    btnConvert->setText(action == caRefreshDefinitions ? _("Re&fresh") : action == caReformat ? _("Re&format")
+                                                                                               : _("Con&vert"));
     pnlTarget->setVisible(action == caConvert);
     UpdateDisplay();
 }

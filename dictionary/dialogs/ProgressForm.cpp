@@ -33,7 +33,7 @@ TfrmProgress::~TfrmProgress() = default;
 void TfrmProgress::FormCreate()
 {
     setWindowTitle(_("Progress..."));
-    btnCancel->setText(_("Cancel"));
+    btnCancel->setText(_("&Cancel"));
 }
 
 void TfrmProgress::SetProgress(int Value, bool ProcessMessages)

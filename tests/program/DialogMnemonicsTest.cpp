@@ -16,8 +16,10 @@
 #include "dictionary/dialogs/CharInputForm.h"
 #include "dictionary/dialogs/ChinWordForm.h"
 #include "dictionary/dialogs/DictSettingsForm.h"
+#include "dictionary/dialogs/DictSummaryForm.h"
 #include "dictionary/dialogs/ExportForm.h"
 #include "dictionary/dialogs/ImportForm.h"
+#include "dictionary/dialogs/ProgressForm.h"
 #include "editor/DocViewForm.h"
 #include "editor/dialogs/BWDocLanguages.h"
 #include "editor/dialogs/DocLinkForm.h"
@@ -32,13 +34,16 @@
 #include "platform/widgets/RibbonBar.h"
 #include "shell/insert/CustomizeFieldForm.h"
 #include "shell/toolbar/CustomizeTlbForm.h"
+#include "shell/windows/AboutForm.h"
+#include "shell/windows/WelcomeForm.h"
+#include "targets/ConversionForm.h"
 #include "tests/shell/results/ResultsFixture.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
 
-using MakeDialog = std::function<QDialog*()>;
+using MakeDialog = std::function<QWidget*()>;
 
 struct DialogRow {
     const char* Name;
@@ -71,6 +76,11 @@ const DialogRow Dialogs[] = {
     {"Tone Colours", Make<TfrmToneColors>()},
     {"Document Languages", Make<TfrmBWDocLangs>()},
     {"ePub/HTML import", Make<TfrmEpubHTML>()},
+    {"Document Conversion", Make<TfrmConvert>()},
+    {"Dictionary Summary", Make<TfrmDictSummary>()},
+    {"About", Make<TfrmAbout>()},
+    {"Welcome", Make<TfrmWelcome>()},
+    {"Progress", Make<TfrmProgress>()},
 };
 
 class DialogMnemonicsTest : public ResultsTest {
@@ -87,7 +97,7 @@ TEST_F(DialogMnemonicsTest, EveryDialogHasItsOwnLetters)
 {
     StartResults();
     for (const DialogRow& row : Dialogs) {
-        std::unique_ptr<QDialog> dialog(row.Make());
+        std::unique_ptr<QWidget> dialog(row.Make());
         QStringList faults = DialogMnemonicFaults(dialog.get(), QLatin1String(row.Name));
         if (row.Crowded)
             faults.removeIf([](const QString& fault) { return fault.contains(QLatin1String("\" repeats ")); });
@@ -134,7 +144,7 @@ TEST_F(DialogMnemonicsTest, AltAndTheLetterReachTheInput)
         {"Page Setup", Make<TfrmDocPageSetup>(), Qt::Key_B, "spnMarginBottom"},
     };
     for (const KeyRow& row : rows) {
-        std::unique_ptr<QDialog> dialog(row.Make());
+        std::unique_ptr<QWidget> dialog(row.Make());
         dialog->show();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << row.Name;
@@ -165,7 +175,7 @@ TEST_F(DialogMnemonicsTest, AltAndTheLetterPressedAgainReachATabOfACrowdedDialog
         {"Page Setup", Make<TfrmDocPageSetup>(), "tsHFPages", Qt::Key_D, 2},
     };
     for (const TabKeyRow& row : rows) {
-        std::unique_ptr<QDialog> dialog(row.Make());
+        std::unique_ptr<QWidget> dialog(row.Make());
         dialog->show();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << row.Name;

@@ -139,7 +139,7 @@ TEST_F(ConversionFormTest, ConvertRefreshAndReformat)
         form->chkSourceDef1->click();
         form->cboSourceDef1->setCurrentIndex(1);
         form->chkRefreshBlankDefs->setChecked(true);
-        EXPECT_EQ(form->btnConvert->text(), u"Refresh"_s);
+        EXPECT_EQ(form->btnConvert->text(), u"Re&fresh"_s);
         EXPECT_FALSE(form->pnlTarget->isVisibleTo(form));
         form->btnConvert->click();
     });
@@ -234,7 +234,7 @@ TEST_F(ConversionFormTest, QuickCommandsConvertWhateverActionWasLeft)
             EXPECT_TRUE(SameFormat(Target.Calls[0].Source, Format(1)));
             EXPECT_TRUE(SameFormat(Target.Calls[0].Target, c.Target));
             EXPECT_EQ(Target.Calls[0].RefreshMode, 0);
-            EXPECT_EQ(GetConvertForm()->btnConvert->text(), u"Convert"_s);
+            EXPECT_EQ(GetConvertForm()->btnConvert->text(), u"Con&vert"_s);
         }
     }
 }
