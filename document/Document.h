@@ -8,6 +8,7 @@
 #include "document/model/EditScope.h"
 #include "document/export/DocxProperties.h"
 #include "document/file/DocFileCheck.h"
+#include "document/file/DocFileName.h"
 #include "document/layout/LayoutRecords.h"
 #include "document/layout/LayoutUnits.h"
 #include "document/layout/WordMetrics.h"

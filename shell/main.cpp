@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/DictionaryUi.h"
@@ -35,9 +36,10 @@
 
 int main(int argc, char** argv)
 {
-    // --help and --version answer before anything starts, without a display.
-    if (PrintInformationOption(argc, argv))
-        return 0;
+    // --help, --version and an unknown option answer before anything
+    // starts, without a display.
+    if (const std::optional<int> status = AnswerInformationOptions(argc, argv))
+        return *status;
     QElapsedTimer started;
     started.start();
     KeepFreedMemoryForReuse();

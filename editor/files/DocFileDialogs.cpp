@@ -1,7 +1,5 @@
 #include "editor/files/DocFileDialogs.h"
 
-#include <QFileInfo>
-
 #include "platform/text/Translation.h"
 
 TFileDialogRequest DocOpenRequest(const QString& Folder)
@@ -28,10 +26,4 @@ TFileDialogRequest DocSaveRequest(const QString& Folder, const QString& Name)
     request.ConfirmOverwrite = true;
     request.Filter = _("Brushwell Document") + QStringLiteral(" (*.bwdoc)|*.bwdoc");
     return request;
-}
-
-bool IsDocumentFileName(const QString& FileName)
-{
-    // The import cannot read a document, whatever the case of its suffix.
-    return QFileInfo(FileName).suffix().compare(QLatin1String("bwdoc"), Qt::CaseInsensitive) == 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The editor's file dialogs and the rule that tells a document file from a
-// file to import.
+// The editor's file dialogs (and, from the document's files, the rule that
+// tells a document file from a file to import).
 #include <QString>
 
+#include "document/file/DocFileName.h"
 #include "platform/desktop/FileDialogs.h"
 
 // Open: documents, ePub books and HTML pages, starting in Folder.
@@ -10,6 +11,3 @@ TFileDialogRequest DocOpenRequest(const QString& Folder);
 // Save As: a .bwdoc in Folder, proposing Name (the document's file name
 // without its folder).
 TFileDialogRequest DocSaveRequest(const QString& Folder, const QString& Name);
-// Whether FileName is a Brushwell document (".bwdoc" in any letter case);
-// any other file goes to the ePub and HTML import.
-bool IsDocumentFileName(const QString& FileName);

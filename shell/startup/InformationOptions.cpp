@@ -1,7 +1,8 @@
 #include "shell/startup/InformationOptions.h"
 
+#include <array>
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include "foundation/settings/ProgramVersion.h"
 
@@ -27,22 +28,60 @@ constexpr const char* UsageText =
     "                            ~/.local/share/Brushwell when unset\n"
     "  BRUSHWELL_STARTUP_TIME=1  print how long the start took\n";
 
+// The options QGuiApplication and QApplication take themselves, each with
+// whether its value follows as the next argument; "--name" and "-name=value"
+// are theirs too.
+struct TQtOption {
+    std::string_view Name;
+    bool TakesValue;
+};
+constexpr std::array<TQtOption, 18> QtOptions = {{
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},  {"session", true},
+    {"display", true},     {"geometry", true},           {"name", true},          {"style", true},
+    {"stylesheet", true},  {"qmljsdebugger", false},     {"reverse", false},      {"widgetcount", false},
+    {"nograb", false},     {"dograb", false},
+}};
+
+// The Qt option argument names, or nothing; "--x" reads as "-x".
+const TQtOption* QtOptionOf(std::string_view argument)
+{
+    if (argument.size() < 2 || argument[0] != '-')
+        return nullptr;
+    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    const std::string_view name = argument.substr(0, argument.find('='));
+    for (const TQtOption& option : QtOptions)
+        if (option.Name == name)
+            return &option;
+    return nullptr;
+}
+
 }  // namespace
 
-bool PrintInformationOption(int argc, const char* const* argv)
+std::optional<int> AnswerInformationOptions(int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (std::strcmp(argument, "--") == 0)
-            return false;
-        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return std::nullopt;
+        if (argument == "--help" || argument == "-h") {
             std::fputs(UsageText, stdout);
-            return true;
+            return 0;
         }
-        if (std::strcmp(argument, "--version") == 0) {
+        if (argument == "--version") {
             std::printf("Brushwell %s\n", qPrintable(ProgramVersion()));
-            return true;
+            return 0;
         }
+        if (argument.size() < 2 || argument[0] != '-')
+            continue;   // a document, or "-" alone
+        if (const TQtOption* option = QtOptionOf(argument)) {
+            if (option->TakesValue && argument.find('=') == std::string_view::npos)
+                ++i;   // its value is no option of ours
+            continue;
+        }
+        std::fprintf(stderr, "brushwell: unknown option '%s'\n\n", argv[i]);
+        std::fputs(UsageText, stderr);
+        return 2;
     }
-    return false;
+    return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include "dictionary/DictionaryClass.h"
 #include "dictionary/dialogs/DictSettingsLists.h"
+#include "document/file/DocFileName.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/DataFolders.h"
@@ -165,8 +166,9 @@ void TMainForm::OpenCommandLineDocument(const QStringList& arguments)
 QString FirstDocumentArgument(const QStringList& arguments)
 {
     for (const QString& argument : arguments) {
-        const QFileInfo file(argument);
-        if (argument.endsWith(QStringLiteral(".bwdoc"), Qt::CaseSensitive) && file.isFile())
+        // Any case of the suffix: the desktop's file type matches it so, and
+        // hands such a file over.
+        if (IsDocumentFileName(argument) && QFileInfo(argument).isFile())
             return argument;
     }
     return {};

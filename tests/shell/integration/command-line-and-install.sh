@@ -1,6 +1,6 @@
 #!/bin/sh
-# The built program answers --help and --version without a display and
-# without starting; the install puts the .bwdoc file type in place and the
+# The built program answers --help and --version, and refuses an unknown
+# option, without a display and without starting; the install puts the .bwdoc file type in place and the
 # desktop file names it. Arguments: the build folder.
 set -u
 build="$1"
@@ -31,6 +31,21 @@ for option in --help -h; do
 done
 run_bare --version || fail "--version ended with $? ($(cat "$work/err"))"
 grep -qx 'Brushwell [0-9][0-9.]*' "$work/out" || fail "--version printed '$(cat "$work/out")'"
+# Qt's own options, with their values, pass on to the application object.
+for qt_options in "-platform offscreen" "--style fusion" "-style=fusion"; do
+  # shellcheck disable=SC2086
+  run_bare $qt_options --version || fail "$qt_options --version ended with $? ($(cat "$work/err"))"
+  grep -qx 'Brushwell [0-9][0-9.]*' "$work/out" || fail "$qt_options --version printed '$(cat "$work/out")'"
+done
+# An option the program does not know is refused, with the usage, before
+# anything starts.
+for option in --bogus -x --helpme; do
+  run_bare "$option"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$option ended with $status, not 2"
+  grep -q "unknown option '$option'" "$work/err" || fail "$option: no 'unknown option' ($(cat "$work/err"))"
+  grep -q '^Usage: brushwell ' "$work/err" || fail "$option printed no usage"
+done
 [ ! -e "$work/user/Brushwell.ini" ] || fail "an informing option started the program"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "the install failed"
@@ -45,4 +60,4 @@ grep -q ':application/x-brushwell-document:\*\.bwdoc' "$share/mime/globs2" || fa
 desktop="$share/applications/brushwell.desktop"
 desktop-file-validate "$desktop" || fail "the desktop file is not valid"
 grep -q '^MimeType=.*application/x-brushwell-document;' "$desktop" || fail "the desktop file names no .bwdoc type"
-echo "command-line-and-install: --help, --version without a display; .bwdoc type installed and named"
+echo "command-line-and-install: --help, --version, unknown options without a display; .bwdoc type installed and named"

@@ -191,8 +191,11 @@ TEST_F(ShellTest, TheCommandLineOpensTheFirstExistingBwdocFile)
         QString Expected;
     };
     const QList<TCase> cases = {
-        {{missing, capitals, doc, second}, doc},
-        {{capitals}, QString()},
+        {{missing, doc, capitals, second}, doc},
+        // The suffix in capitals is a document too, as the desktop's file
+        // type takes it.
+        {{missing, capitals, doc}, capitals},
+        {{QStringLiteral("notes.txt"), capitals}, capitals},
         {{QStringLiteral("--flag"), second}, second},
         {{}, QString()},
     };
@@ -202,7 +205,7 @@ TEST_F(ShellTest, TheCommandLineOpensTheFirstExistingBwdocFile)
     }
 
     Start({missing, capitals, doc, second});
-    EXPECT_EQ(m_editor.Calls, (QStringList{QStringLiteral("Show"), QStringLiteral("Load(%1,true)").arg(doc)}));
+    EXPECT_EQ(m_editor.Calls, (QStringList{QStringLiteral("Show"), QStringLiteral("Load(%1,true)").arg(capitals)}));
 }
 
 TEST_F(ShellTest, AnErrorInAStartUpStepEndsStartUpWithABoxAndCloseAsksNothing)

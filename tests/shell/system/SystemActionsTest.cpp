@@ -211,8 +211,10 @@ TEST_F(SystemTest, MinimizingPausesTheWatchAndRestoringFollowsItsCommand)
 TEST_F(SystemTest, ALaterStartBringsTheWindowUpAndOpensItsFirstDocument)
 {
     const QStringList files =
-        WriteRootFiles({QStringLiteral("notes.txt"), QStringLiteral("a.bwdoc"), QStringLiteral("b.bwdoc")});
+        WriteRootFiles({QStringLiteral("notes.txt"), QStringLiteral("Story.BWDOC"), QStringLiteral("b.bwdoc")});
     const QString& text = files[0];
+    // The desktop's file type matches the suffix in any case, and so hands
+    // such a document over.
     const QString& first = files[1];
     TMainForm& form = StartShown();
     TFakeSingleInstance instance;
