@@ -11,42 +11,13 @@
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/VariantChars.h"
 #include "shell/Main.h"
+#include "shell/lookup/OtherScriptHeadword.h"
 #include "shell/results/ResultListModel.h"
 #include "targets/AppInterface.h"
 
 namespace {
 
 enum { pgChar = 1 };
-
-// The entry's headword in the other script when Text is a headword of
-// order; empty when it is not.
-QString OtherHeadword(const QString& text, quint8 order, bool wantTraditional)
-{
-    TDictionary* dictionary = GetDictionary();
-    int position = 0;
-    if (!dictionary->FindHeadword(text, order, position))
-        return QString();
-    const int entry = dictionary->EntryAtSortPosition(position, order);
-    return wantTraditional ? dictionary->GetTraditional(entry) : dictionary->GetSimplified(entry);
-}
-
-// The headword in the displayed script of a text written in the other
-// one: looked up in the other script's order as it stands, else converted
-// to the displayed script.
-QString DisplayedHeadwordOf(QString text, bool traditionalShown)
-{
-    if (!traditionalShown)
-        NormalizeVariantChars(text);
-    QString headword = OtherHeadword(text, traditionalShown ? 1 : 2, traditionalShown);
-    if (!headword.isEmpty())
-        return headword;
-    QString converted;
-    if (traditionalShown)
-        SimplifiedToTraditional(text, converted);
-    else
-        TraditionalToSimplified(text, converted);
-    return OtherHeadword(converted, traditionalShown ? 2 : 1, traditionalShown);
-}
 
 // The scripts to try, in order: the one the text's own characters show,
 // else the displayed one first.

@@ -16,9 +16,11 @@
 #include "foundation/text/Wildcards.h"
 #include "shell/Main.h"
 #include "shell/lookup/IndexPages.h"
+#include "shell/lookup/OtherScriptHeadword.h"
 #include "shell/results/ResultListModel.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/lookup/RomSearchKey.h"
+#include "shell/lookup/SearchedText.h"
 #include "ui_TMainForm.h"
 
 namespace {
@@ -57,6 +59,7 @@ void TMainForm::RunSearch()
 {
     QString text = edtSearchText->text();
     FullWidthToAscii(text);
+    text = SearchedText(text);
     while (text.contains(QLatin1String("**")))
         text.replace(QLatin1String("**"), QLatin1String("*"));
     if (text == u"*")
@@ -134,8 +137,14 @@ void TMainForm::LocateChars(const QString& text)
     const int lo = qMin(LowerBound(count, [&](int row) { return CompareHeadwords(model.RowText(row), text) < 0; }),
                         qMax(count - 1, 0));
     QList<int> rows;
-    if (count > 0 && CompareHeadwords(model.RowText(lo), text) == 0)
+    if (count > 0 && CompareHeadwords(model.RowText(lo), text) == 0) {
         rows.append(lo);
+    } else if (const QString shown = DisplayedHeadwordOf(text, GetOptions()->CharacterSet == 2);
+               !shown.isEmpty() && shown != text) {
+        // Characters of the other script: their headword in the script shown.
+        LocateChars(shown);
+        return;
+    }
     SelectIndexRows(sgCharList, rows);
     ShowCharSelection();
     ScrollIndexRangeIntoView(lo, lo, sgCharList);

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "foundation/settings/Options.h"
+#include "foundation/romanization/RomanizationChars.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/widgets/TextFieldKeys.h"
@@ -22,6 +23,7 @@
 #include "shell/clipboard/ClipboardWatch.h"
 #include "shell/insert/InsertTexts.h"
 #include "shell/lookup/CharacterPicking.h"
+#include "shell/lookup/SearchedText.h"
 #include "targets/AppInterface.h"
 
 namespace {
@@ -43,7 +45,22 @@ bool IsWildcardModeText(const QString& text)
     return text.size() >= 2 && HasWildcardChar(text);
 }
 
+// Romanization as a user types or pastes it: letters, with tone digits or
+// with tone marks ("dōngtiān", as Copy Mandarin Pinyin gives it).
+bool IsRomanizedText(const QString& text)
+{
+    QString plain = text;
+    for (QChar& ch : plain)
+        StripToneMarkInPlace(&ch, false, false);
+    return IsLettersAndToneDigits(plain);
+}
+
 }  // namespace
+
+QString SearchedText(const QString& boxText)
+{
+    return boxText.trimmed();
+}
 
 void TMainForm::edtSearchTextChange(QObject* Sender)
 {
@@ -75,10 +92,11 @@ void TMainForm::edtSearchTextChange(QObject* Sender)
 
     if (Sender == edtSearchText) {
         const int page = pgcWordLists->currentIndex();
-        if (HasCjkIdeograph(text) && page != pgChar) {
+        const QString searched = SearchedText(text);
+        if (HasCjkIdeograph(searched) && page != pgChar) {
             SetActivePage(pgChar, true);
             edtSearchText->setText(text);
-        } else if (IsLettersAndToneDigits(text) && page == pgChar) {
+        } else if (IsRomanizedText(searched) && page == pgChar) {
             SetActivePage(pgRom, true);
             edtSearchText->setText(text);
             edtSearchText->setCursorPosition(int(text.size()));

@@ -328,3 +328,55 @@ TEST_F(LookupTest, HeadwordPatternSearchOfTheResultList)
     EXPECT_EQ(SelectedTexts(form.sgCharList), (QStringList{u"你好"_qs, u"拟好"_qs}));
     EXPECT_TRUE(SelectedTexts(form.sgRomList).isEmpty());
 }
+
+// What the box holds is looked up as the clipboard watch looks it up: the
+// blanks and line end a pasted word brings are ignored, Pinyin with tone
+// marks goes to the romanization index, and characters of the script not
+// shown find their headword in the script shown.
+TEST_F(LookupTest, PastedTextIsLookedUpAsTheClipboardWatchLooksItUp)
+{
+    TMainForm& form = StartLookup();
+    form.show();
+    form.activateWindow();
+    const auto paste = [&](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        form.edtSearchText->setFocus();
+        QTest::keyClick(form.edtSearchText, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form.edtSearchText, Qt::Key_V, Qt::ControlModifier);
+    };
+    for (const QString& pasted : {u"中国\n"_qs, u"中国\r\n"_qs, u" 中国 "_qs, u"\t中国"_qs, u"中国　"_qs}) {
+        SCOPED_TRACE(pasted.toStdString());
+        form.actSearchClearExecute(nullptr);
+        paste(pasted);
+        EXPECT_EQ(form.pgcWordLists->currentIndex(), pgChar);
+        EXPECT_EQ(SelectedTexts(form.sgCharList), QStringList{u"中国"_qs});
+        EXPECT_EQ(ResultHeadwords(form), QStringList{u"中国"_qs});
+    }
+
+    // After a look-up of characters, Pinyin as Copy Mandarin Pinyin gives it.
+    for (const QString& pasted : {u"nǐhǎo"_qs, u"nǐhǎo\n"_qs, u"ni3hao3"_qs}) {
+        SCOPED_TRACE(pasted.toStdString());
+        form.actSearchClearExecute(nullptr);
+        Commit(form.edtSearchText, u"中"_qs);
+        ASSERT_EQ(form.pgcWordLists->currentIndex(), pgChar);
+        paste(pasted);
+        EXPECT_EQ(form.pgcWordLists->currentIndex(), pgRom);
+        EXPECT_EQ(ResultHeadwords(form), QStringList{u"你好"_qs});
+    }
+
+    // Either script shown: the other script's characters find the entry.
+    struct TCase {
+        int CharacterSet;
+        QString Typed;
+        QString Shown;
+    };
+    for (const TCase& c : {TCase{2, u"中国"_qs, u"中國"_qs}, TCase{1, u"中國"_qs, u"中国"_qs}}) {
+        SCOPED_TRACE(c.CharacterSet);
+        Action(form, "actLangToggleCharset")->trigger();   // the other script shown
+        ASSERT_EQ(GetOptions()->CharacterSet, c.CharacterSet);
+        form.actSearchClearExecute(nullptr);
+        Commit(form.edtSearchText, c.Typed);
+        EXPECT_EQ(SelectedTexts(form.sgCharList), QStringList{c.Shown});
+        EXPECT_EQ(ResultHeadwords(form), QStringList{u"中国"_qs});
+    }
+}
