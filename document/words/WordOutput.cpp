@@ -48,8 +48,8 @@ QString TBWWord::GetPlainText(quint8 Kind) const
         break;
     default: body = GetMainText(); break;
     }
-    if (IsCapitalized() && !body.isEmpty())
-        body[0] = body[0].toUpper();
+    if (IsCapitalized())
+        body = CapitalizeWords(body, false);
 
     QString text(Data.TabsBefore > 0 ? Data.TabsBefore : 0, u'\t');
     if (Data.FootnoteSource)

@@ -1,6 +1,7 @@
 #include "foundation/text/TextConvert.h"
 
 #include "foundation/text/CharClasses.h"
+#include "foundation/text/WebAddresses.h"
 
 QChar FullWidthToAsciiChar(QChar ch)
 {
@@ -158,9 +159,36 @@ bool CollapseUtf8Sequences(QString& text, QChar replacement)
     return changed;
 }
 
+namespace {
+
+// Text with convert applied to every part outside the web and e-mail
+// addresses it holds: an address is written as it stands, whatever the
+// style or the sentence around it asks (its path and query may depend on
+// the case).
+template <typename TConvert>
+QString OutsideAddresses(const QString& text, TConvert convert)
+{
+    QString result = text;
+    bool wordStart = true;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (wordStart) {
+            if (const qsizetype length = WebAddressLength(QStringView(result).mid(i))) {
+                i += length - 1;
+                wordStart = false;
+                continue;
+            }
+        }
+        convert(result, i);
+        wordStart = result[i].isSpace() || result[i] == u'(' || result[i] == u'<';
+    }
+    return result;
+}
+
+} // namespace
+
 QString UpperCaseText(const QString& text)
 {
-    return text.toUpper();
+    return OutsideAddresses(text, [](QString& s, qsizetype i) { s[i] = s[i].toUpper(); });
 }
 
 QString LowerCaseText(const QString& text)
@@ -170,14 +198,11 @@ QString LowerCaseText(const QString& text)
 
 QString CapitalizeWords(const QString& text, bool allWords)
 {
-    QString result = text;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const bool wordStart = i == 0
-            || (allWords && (result[i - 1] == u' ' || result[i - 1] == u';' || result[i - 1] == u'/'));
+    return OutsideAddresses(text, [allWords](QString& s, qsizetype i) {
+        const bool wordStart = i == 0 || (allWords && (s[i - 1] == u' ' || s[i - 1] == u';' || s[i - 1] == u'/'));
         if (wordStart)
-            result[i] = result[i].toUpper();
-    }
-    return result;
+            s[i] = s[i].toUpper();
+    });
 }
 
 namespace {

@@ -173,3 +173,29 @@ TEST_F(OutputTextTest, Capitalisation)
     EXPECT_EQ(Chinese(), "ABC");
     EXPECT_EQ(Reading(), Cantonese("hon3", rsJyutping).toUpper());
 }
+
+// A web or e-mail address keeps its letters as written: in a heading whose
+// style capitalises every word, at a sentence's start and in upper case.
+TEST_F(OutputTextTest, AddressesKeepTheirCase)
+{
+    Output(1, 0, 0);
+    const QString addresses[] = {"https://example.com/a?b=1&c=2", "test.user@example.org", "www.example.com/Path/x"};
+    struct TCase {
+        quint8 caps;
+        bool autoCapital;
+        qint8 styleCaps;
+    } cases[] = {
+        {capInitials, false, 1},    // Heading 1 and 2: every word capitalised
+        {capAutomatic, true, 0},    // a sentence's start
+        {capUpper, false, 0},
+    };
+    for (const QString& address : addresses)
+        for (const TCase& c : cases) {
+            Word().SetSimplified(address);
+            Word().SetCapitalization(c.caps);
+            Word().SetAutoCapital(c.autoCapital);
+            Doc().ParStyles[0].DefaultCaps = c.styleCaps;
+            EXPECT_EQ(Chinese(), address) << int(c.caps) << c.autoCapital << int(c.styleCaps);
+            EXPECT_EQ(Word().GetPlainText(ptSimplified).trimmed(), address) << int(c.caps) << c.autoCapital << int(c.styleCaps);
+        }
+}

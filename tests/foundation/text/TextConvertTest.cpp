@@ -125,6 +125,25 @@ TEST(TextConvert, Casing)
     EXPECT_EQ(CapitalizeWords(QString(), true), QString());
 }
 
+TEST(TextConvert, CapitalsSkipWebAndEmailAddresses)
+{
+    struct TCase {
+        QString text;
+        QString words;   // CapitalizeWords(text, true)
+        QString upper;
+    } cases[] = {
+        {u"https://example.com/a?b=1&c=2"_s, u"https://example.com/a?b=1&c=2"_s, u"https://example.com/a?b=1&c=2"_s},
+        {u"test.user@example.org"_s, u"test.user@example.org"_s, u"test.user@example.org"_s},
+        {u"see www.example.com/a now"_s, u"See www.example.com/a Now"_s, u"SEE www.example.com/a NOW"_s},
+        {u"mail (a@b.cn) ok"_s, u"Mail (a@b.cn) Ok"_s, u"MAIL (a@b.cn) OK"_s},
+        {u"example.com/a"_s, u"Example.com/A"_s, u"EXAMPLE.COM/A"_s},   // no scheme, no www.: no address
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(CapitalizeWords(c.text, true), c.words) << c.text.toStdString();
+        EXPECT_EQ(UpperCaseText(c.text), c.upper) << c.text.toStdString();
+    }
+}
+
 TEST(TextConvert, SyncRomCapitalizationCopiesFromTheOnlyMarkedText)
 {
     struct TCase {
