@@ -61,6 +61,14 @@ QChar StripToneMark(QChar ch, bool lower, bool keepU, bool vAsU)
     return lower ? ch.toLower() : ch;
 }
 
+bool TakesPinyinApostrophe(const QString& Syllable)
+{
+    if (Syllable.isEmpty())
+        return false;
+    const QChar first = StripToneMark(Syllable.front(), true, false, false);
+    return first == u'a' || first == u'e' || first == u'o';
+}
+
 QChar RomCharToAnsi(QChar ch)
 {
     const char16_t u = ch.unicode();

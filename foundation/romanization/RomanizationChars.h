@@ -12,6 +12,9 @@ constexpr char16_t Ellipsis = 0x2026;
 QChar StripToneMark(QChar ch, bool lower, bool keepU, bool vAsU);
 // Leaves a null pointer and a #0 character alone.
 void StripToneMarkInPlace(QChar* ch, bool keepU, bool vAsU);
+// Whether Pinyin joins Syllable to the syllable before it with an
+// apostrophe: it begins with a, e or o (tone mark and case aside).
+bool TakesPinyinApostrophe(const QString& Syllable);
 
 QChar RomCharToAnsi(QChar ch);
 QChar AnsiCharToRom(QChar ch);

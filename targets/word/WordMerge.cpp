@@ -106,8 +106,7 @@ void AppendMergedReading(QString& merged, const QString& next, TRomanizationSche
         return;
     const QString reading = LowerCaseText(next);
     if (scheme == rsPinyinMarks) {
-        const QChar first = StripToneMark(reading.front(), true, false, false);
-        merged += (first == u'a' || first == u'e' || first == u'o') ? QChar(0x2019) : OptionalHyphen;
+        merged += TakesPinyinApostrophe(reading) ? QChar(0x2019) : OptionalHyphen;
     } else {
         merged += u'-';
     }

@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include "foundation/romanization/RomanizationChars.h"
 #include "targets/TargetPunctuation.h"
 
 namespace {
@@ -83,14 +84,20 @@ void JoinRubyWords(const QList<TRubyText>& Entries, TRomanizationScheme Scheme, 
     Reading.clear();
     if (Entries.isEmpty())
         return;
-    const QString separator = Scheme == rsPinyinMarks ? QString(PinyinWordJoin) : QStringLiteral("-");
     Chars = Entries.first().Base.trimmed();
     Reading = Entries.first().Ruby.trimmed();
     for (qsizetype i = 1; i < Entries.size(); ++i) {
         if (Entries[i].Ruby.isEmpty())
             continue;
+        const QString next = Entries[i].Ruby.trimmed();
         Chars += Entries[i].Base.trimmed();
-        Reading += separator + Entries[i].Ruby.trimmed();
+        if (Scheme != rsPinyinMarks)
+            Reading += u'-';
+        else if (TakesPinyinApostrophe(next))
+            Reading += PinyinWordJoin;
+        else if (Reading.contains(u' ') || next.contains(u' '))
+            Reading += u' ';   // readings that write their syllables apart
+        Reading += next;
     }
 }
 

@@ -41,14 +41,17 @@ bool MergeNeedsMoreWords(const TRubyCount& Count);
 // the words can be merged. Not translated, as Writer users have always
 // seen them.
 QString MergeRefusal(const TRubyCount& Count);
-// What joins the readings of merged words in Pinyin with tone marks: the
-// apostrophe, Pinyin's own mark between syllables, which Writer keeps and
-// reading parsers take as a syllable break (Writer drops the invisible
-// U+001F that joins them in Word, running the syllables together).
+// What joins the readings of merged words in Pinyin with tone marks before
+// a syllable that begins with a, e or o: the apostrophe, Pinyin's own mark
+// between syllables, which Writer keeps and reading parsers take as a
+// syllable break. Before other syllables the readings are written together,
+// as Pinyin writes a word (Writer drops the invisible U+001F that joins
+// them in Word; the reading parsers cut them apart again), or with a blank
+// where a reading writes its own syllables apart.
 constexpr QChar PinyinWordJoin = QChar(0x2019);
 // The merged characters and reading: the trimmed texts of every annotated
-// entry, the readings joined with PinyinWordJoin under Pinyin with tone
-// marks (scheme 1), else with "-", as they stand.
+// entry, the readings joined as above under Pinyin with tone marks
+// (scheme 1), else with "-", as they stand.
 void JoinRubyWords(const QList<TRubyText>& Entries, TRomanizationScheme Scheme, QString& Chars, QString& Reading);
 
 // Whether a split must refuse: fewer than two characters, a reading

@@ -123,8 +123,9 @@ TEST_F(WriterWordsTest, MergingJoinsTheReadingsOrRefuses)
     Select(m_document, 1);
     TScopedMessageBoxScript none;
     m_app->MergeAnnotatedWords(false);
-    // Under Pinyin with tone marks the readings are joined by an apostrophe.
-    EXPECT_EQ(Rubies(), QStringLiteral("你好世界|nǐ hǎo’shì jiè"));
+    // Under Pinyin with tone marks the readings keep their syllables apart
+    // as they are written; an apostrophe only before a, e or o.
+    EXPECT_EQ(Rubies(), QStringLiteral("你好世界|nǐ hǎo shì jiè"));
     EXPECT_EQ(DocumentText(m_document), QStringLiteral("你好世界"));
 
     // As a suffix, with the cursor after it, under another scheme: "-"
@@ -154,6 +155,18 @@ TEST_F(WriterWordsTest, AMergedWordSplitsBackIntoItsSyllables)
     EXPECT_EQ(Current(), QStringLiteral("方案|fāng’àn"));
     m_app->SplitAnnotatedWord();
     EXPECT_EQ(Rubies(), QStringLiteral("方|fāng 案|àn"));
+
+    // Readings written together stay together, with no apostrophe before
+    // x, and split back into their syllables.
+    ClearDocument();
+    Word(QStringLiteral("朋友"), QStringLiteral("péngyou"));
+    Word(QStringLiteral("谢谢"), QStringLiteral("xièxie"));
+    Select(m_document, 0);
+    m_app->MergeAnnotatedWords(false);
+    ASSERT_EQ(Rubies(), QStringLiteral("朋友谢谢|péngyouxièxie"));
+    Select(m_document, 1);
+    m_app->SplitAnnotatedWord();
+    EXPECT_EQ(Rubies(), QStringLiteral("朋|péng 友|you 谢|xiè 谢|xie"));
     EXPECT_TRUE(none.Script().Shown().isEmpty());
 }
 

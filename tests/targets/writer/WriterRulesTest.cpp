@@ -89,6 +89,21 @@ TEST(WriterRules, MergeCountsRefusesAndJoins)
     EXPECT_EQ(reading, QStringLiteral("Nǐ hǎo’ōu"));
     JoinRubyWords(words, 26, chars, reading);
     EXPECT_EQ(reading, QStringLiteral("Nǐ hǎo-ōu"));
+
+    // The apostrophe stands only before a syllable that begins with a, e or
+    // o; other syllables follow as the readings write them.
+    const struct {
+        const char16_t *First, *Second, *Joined;
+    } joins[] = {
+        {u"péngyou", u"xièxie", u"péngyouxièxie"},
+        {u"fāng", u"àn", u"fāng’àn"},
+        {u"xī", u"Ōu", u"xī’Ōu"},
+        {u"nǐ hǎo", u"shì jiè", u"nǐ hǎo shì jiè"},
+    };
+    for (const auto& join : joins) {
+        JoinRubyWords(Rubies({{u"甲", join.First}, {u"乙", join.Second}}), 1, chars, reading);
+        EXPECT_EQ(reading, QString::fromUtf16(join.Joined));
+    }
 }
 
 TEST(WriterRules, SplitRefusesWhatIsNoSelectedWord)
