@@ -8,6 +8,28 @@
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberChars.h"
 
+namespace {
+
+bool IsToneMapSeparator(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '-' || u == '_' || u == 0x001F || u == 0x2019;
+}
+
+// Whether the rendered reading has an erhua 'r' of its own at start: an
+// 'r' alone, or with its tone digit, up to a separator or the end.
+bool IsErhuaSegment(const QString& rendered, qsizetype start)
+{
+    if (start >= rendered.size() || rendered[start].toLower() != u'r')
+        return false;
+    qsizetype end = start + 1;
+    if (end < rendered.size() && rendered[end].isDigit())
+        ++end;
+    return end == rendered.size() || IsToneMapSeparator(rendered[end]);
+}
+
+}  // namespace
+
 bool TBWWord::HasLeadingMarks() const
 {
     return !Data.LeadingText.isEmpty() || Data.TabsBefore > 0;
@@ -168,14 +190,19 @@ QString TBWWord::GetRomToneMap(TRomanizationScheme Scheme, bool keepSeparators) 
     QString map;
     map.reserve(rendered.size());
     int syllable = 1;
-    for (QChar c : rendered) {
-        const char16_t u = c.unicode();
-        const bool separator = u == ' ' || u == '-' || u == '_' || u == 0x001F || u == 0x2019;
-        if (separator && syllable < digits.size())
+    bool erhua = false;
+    for (qsizetype i = 0; i < rendered.size(); ++i) {
+        const char16_t u = rendered[i].unicode();
+        const bool separator = IsToneMapSeparator(rendered[i]);
+        if (separator && syllable < digits.size()) {
             ++syllable;
+            erhua = mandarin && IsErhuaSegment(rendered, i + 1);
+        }
         if (u == 0x001F && !keepSeparators)
             continue;
-        map += separator ? QChar(u'0') : digits[syllable - 1];
+        // The erhua 'r' belongs to the syllable before it and takes its
+        // colour, whatever the scheme writes between them.
+        map += separator ? QChar(u'0') : digits[syllable - (erhua ? 2 : 1)];
     }
     return map;
 }

@@ -73,6 +73,29 @@ TEST_F(DocumentTest, ToneMapOfARenderedReading)
     EXPECT_EQ(word->GetRomToneMap(rsJyutping, true), "");
 }
 
+// The erhua 'r' takes the colour of the syllable it belongs to, in every
+// scheme: diǎnr, nǎr, wánr.
+TEST_F(DocumentTest, TheErhuaRTakesItsSyllablesTone)
+{
+    const struct {
+        const char* Reading;
+        TRomanizationScheme Scheme;
+        bool Separators;
+        const char* Map;
+    } cases[] = {
+        {"dian3 r5", rsPinyinMarks, false, "33333"},     // diǎnr
+        {"dian3 r5", rsPinyinMarks, true, "333303"},     // diǎn #31 r
+        {"dian3 r5", rsPinyinDigits, true, "3333033"},   // dian #31 r3
+        {"na3 r5", rsPinyinMarks, false, "333"},
+        {"wan2 r5", rsPinyinMarks, false, "2222"},
+        {"yi1 dian3 r5", rsPinyinMarks, false, "1133333"},
+    };
+    for (const auto& c : cases) {
+        TBWWord* word = AddWord(u"点儿"_qs, u"點兒"_qs, c.Reading, "dim2 ji4");
+        EXPECT_EQ(word->GetRomToneMap(c.Scheme, c.Separators), c.Map) << c.Reading << " " << int(c.Scheme);
+    }
+}
+
 TEST_F(DocumentTest, ToneDigitsFallBackToTheEntryAndItsSuffix)
 {
     FillDictionary({{u"走"_qs, u"走"_qs, "zou3", "zau2", {Def("walk")}},
