@@ -306,6 +306,13 @@ void TfrmChinWord::sgEditGridEdit(int Position, int PickedIndex, const QString& 
         if (!typed.isEmpty() && (typed.back() == u' ' || typed.back() == u'-' || typed.back() == u'_'))
             typed.chop(1);
         syllable.SyllableId = typed.isEmpty() ? 0 : SyllableIdFromText(typed, Scheme);
+        // A name's syllable typed with its capital ("Xiao3") is the syllable
+        // with an initial capital, as the popup's Initial Capital makes it.
+        if (syllable.SyllableId == 0 && typed.size() > 1 && typed[0].isUpper()) {
+            syllable.SyllableId = SyllableIdFromText(typed.toLower(), Scheme);
+            if (syllable.SyllableId != 0)
+                SetInitialCapital(Position, true);
+        }
         if (!typed.isEmpty() && syllable.SyllableId == 0)
             m_unknownTexts[Position] = typed;
     }
@@ -362,12 +369,16 @@ void TfrmChinWord::pmiInitCapClick()
     if (position < 0)
         return;
     const TParsedSyllables before = WorkReadings.Syllables;
-    TParsedSyllable& syllable = WorkReadings.Syllables[position];
-    syllable.Capital = syllable.Capital ? 0 : 1;
-    // A capitalised syllable starts a new word.
-    if (position > 0)
-        WorkReadings.Syllables[position - 1].Separator = syllable.Capital ? QChar(u'_') : QChar(u' ');
+    SetInitialCapital(position, !WorkReadings.Syllables[position].Capital);
     AfterSyllableChange(before);
+}
+
+void TfrmChinWord::SetInitialCapital(int Position, bool Capital)
+{
+    WorkReadings.Syllables[Position].Capital = Capital ? 1 : 0;
+    // A capitalised syllable starts a new word.
+    if (Position > 0)
+        WorkReadings.Syllables[Position - 1].Separator = Capital ? QChar(u'_') : QChar(u' ');
 }
 
 void TfrmChinWord::pmiSepDefaultClick()

@@ -97,6 +97,8 @@ private:
                   int RowHeight, int ItemHeight, int MaxLength);
     void FillSchemeBox();
     void SetCellText(int Position, const QString& Text, bool Unknown = false);
+    // The syllable's initial capital, and the word break before it.
+    void SetInitialCapital(int Position, bool Capital);
     // After a popup change: redraw and allow OK when something changed.
     void AfterSyllableChange(const TParsedSyllables& Before);
     TParsedSyllable* SelectedSyllable();

@@ -265,6 +265,29 @@ TEST_F(ChinWordForm, ReadingsEditedByChoiceAndByTyping)
     EXPECT_EQ(form->WorkReadings.Syllables[1].SyllableId, PinyinId("hao3"));
 }
 
+// A name's syllable typed with its capital is the syllable with an initial
+// capital, which starts a word, as the popup's Initial Capital makes it.
+TEST_F(ChinWordForm, ACapitalisedSyllableIsTakenWithItsCapital)
+{
+    OpenReadings();
+    const struct {
+        int Position;
+        QString Typed;
+        const char* Stored;
+    } cases[] = {{2, u"Xiao3"_qs, "xiao3"}, {0, u"Zhong1"_qs, "zhong1"}, {1, u"Hao3 "_qs, "hao3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        Edit(c.Position, -1, c.Typed);
+        const TParsedSyllable& syllable = form->WorkReadings.Syllables[size_t(c.Position)];
+        EXPECT_EQ(syllable.SyllableId, PinyinId(c.Stored));
+        EXPECT_EQ(syllable.Capital, 1);
+        EXPECT_TRUE(form->lblWarning->isHidden());
+        if (c.Position > 0)
+            EXPECT_EQ(form->WorkReadings.Syllables[size_t(c.Position - 1)].Separator, u'_');
+    }
+    EXPECT_EQ(form->hvPreview->text(), u"Zhong1_Hao3_Xiao3"_qs);
+}
+
 TEST_F(ChinWordForm, PopupCapitalsAndSeparators)
 {
     OpenReadings();
