@@ -405,15 +405,17 @@ bool TfrmEpubHTML::LoadHtmlFile()
     // text for the label.
     QString title;
     AppendHtmlText(HtmlTitle(HtmlText), title);
-    QString romanized;
-    if (HasCjkIdeograph(title)) {
-        RomanizeText(title, Document->ChineseMain, wdIgnoreAuto, romanized);
-        romanized = CapitalizeWords(romanized, false);
-    }
-    lblTitle->setText(MiniHtmlToRichText(TitleHtml(title, romanized, lblTitle->font().pointSize())));
     int chinese = 0, simplified = 0, traditional = 0, other = 0, spaces = 0;
     CountCharTypes(HtmlText, chinese, simplified, traditional, other, spaces, true);
     chkSimpChinese->setChecked(simplified >= traditional);
+    QString romanized;
+    if (HasCjkIdeograph(title)) {
+        // In the page's own script: a traditional page's 學 and 師 have no
+        // reading among the simplified characters.
+        RomanizeText(title, simplified >= traditional ? 1 : 2, wdIgnoreAuto, romanized);
+        romanized = CapitalizeWords(romanized, false);
+    }
+    lblTitle->setText(MiniHtmlToRichText(TitleHtml(title, romanized, lblTitle->font().pointSize())));
     const QString preview = HtmlPreviewText(HtmlText);
     const QString shown = HtmlPreviewPart(preview);
     lblHTMLPreview->setText(shown);

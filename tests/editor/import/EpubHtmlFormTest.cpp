@@ -569,6 +569,20 @@ TEST_F(EpubHtmlFormTest, AnHtmlTitlesReferencesAreDecodedOnce)
     EXPECT_FALSE(shown.contains(u"amp;"_s) || shown.contains(u"mdash"_s)) << shown.toStdString();
 }
 
+// A traditional page's title is romanized in its own script: no "?" where
+// the simplified characters would have no reading.
+TEST_F(EpubHtmlFormTest, ATraditionalPagesTitleIsRomanizedInItsScript)
+{
+    const QString path = WriteFile(u"trad.html"_s, u"<html><head><title>們 &amp; 後</title></head>"
+                                                   u"<body><p>們後銀。</p></body></html>"_s.toUtf8());
+    TfrmEpubHTML& form = Load(path);
+    const QString shown = QTextDocumentFragment::fromHtml(form.lblTitle->text()).toPlainText();
+    const QString romanized = shown.mid(shown.indexOf(u'('));
+    EXPECT_FALSE(form.chkSimpChinese->isChecked());
+    EXPECT_FALSE(romanized.contains(u'?')) << shown.toStdString();
+    EXPECT_TRUE(romanized.contains(u"Men"_s) && romanized.contains(u"hòu"_s)) << shown.toStdString();
+}
+
 // A long page's preview is its beginning, and the dialog says so; a short
 // page shows whole, without the note.
 TEST_F(EpubHtmlFormTest, ALongPageIsPreviewedInPart)
