@@ -146,7 +146,10 @@ TfrmBWDocLangs::~TfrmBWDocLangs() = default;
 void TfrmBWDocLangs::Fill(const TDocLangValues& Opening)
 {
     chkSaveSettingsForNewDocs->setChecked(GetOptions()->SaveLanguagesForNewDocs);
-    m_model.Fill(Opening, DictionaryLanguageNames());
+    // A language added comes in with the user's own scheme of it, as the
+    // Options chose it last.
+    const TBWOptions& options = *GetOptions();
+    m_model.Fill(Opening, DictionaryLanguageNames(), options.LastMandRomScheme, options.LastCantRomScheme);
     const QStringList dictionary = DictionaryLanguageNames();
     grdDocLangs->clearContents();
     grdDocLangs->setRowCount(m_model.RowCount());

@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr quint8 PinyinMarks = 1;
-constexpr quint8 YaleMarks = 21;
-
 // The first of Schemes that passes Test, else Fallback.
 quint8 SchemeOf(std::initializer_list<quint8> Schemes, bool (*Test)(TRomanizationScheme), quint8 Fallback)
 {
@@ -18,10 +15,13 @@ quint8 SchemeOf(std::initializer_list<quint8> Schemes, bool (*Test)(TRomanizatio
 
 }  // namespace
 
-void TDocLangsModel::Fill(const TDocLangValues& Opening, const QStringList& DictionaryLanguages)
+void TDocLangsModel::Fill(const TDocLangValues& Opening, const QStringList& DictionaryLanguages,
+                          quint8 UserMandarinScheme, quint8 UserCantoneseScheme)
 {
     m_opening = Opening;
     m_dictionary = DictionaryLanguages;
+    m_userMandarin = IsMandarinScheme(UserMandarinScheme) ? UserMandarinScheme : quint8(1);
+    m_userCantonese = IsCantoneseScheme(UserCantoneseScheme) ? UserCantoneseScheme : quint8(21);
     Reset();
 }
 
@@ -30,8 +30,8 @@ void TDocLangsModel::Reset()
     const TDocLangValues& v = m_opening;
     m_mainScript = v.MainScript;
     m_firstRomanization = v.Romanization1;
-    m_mandarinScheme = SchemeOf({v.Romanization1, v.Romanization2}, IsMandarinScheme, PinyinMarks);
-    m_cantoneseScheme = SchemeOf({v.Romanization1, v.Romanization2}, IsCantoneseScheme, YaleMarks);
+    m_mandarinScheme = SchemeOf({v.Romanization1, v.Romanization2}, IsMandarinScheme, m_userMandarin);
+    m_cantoneseScheme = SchemeOf({v.Romanization1, v.Romanization2}, IsCantoneseScheme, m_userCantonese);
     const auto state = [](bool present) { return present ? dlsPresent : dlsAbsent; };
     const bool mandarin = IsMandarinScheme(v.Romanization1) || IsMandarinScheme(v.Romanization2);
     const bool cantonese = IsCantoneseScheme(v.Romanization1) || IsCantoneseScheme(v.Romanization2);
@@ -124,10 +124,10 @@ bool TDocLangsModel::ChooseKey(int Index)
         m_mainScript = 2;
         break;
     case dlrMandarin:
-        m_firstRomanization = PinyinMarks;
+        m_firstRomanization = m_mandarinScheme;
         break;
     default:
-        m_firstRomanization = YaleMarks;
+        m_firstRomanization = m_cantoneseScheme;
         break;
     }
     return true;

@@ -35,8 +35,10 @@ public:
     };
 
     // Fills the rows from the document's values and the dictionary's
-    // language names (empty names skipped).
-    void Fill(const TDocLangValues& Opening, const QStringList& DictionaryLanguages);
+    // language names (empty names skipped). A romanization the document
+    // lacks comes in with the user's scheme of its language.
+    void Fill(const TDocLangValues& Opening, const QStringList& DictionaryLanguages,
+              quint8 UserMandarinScheme = 1, quint8 UserCantoneseScheme = 21);
     // "Reset All": filled again from the opening values.
     void Reset();
 
@@ -65,6 +67,8 @@ public:
 private:
     TDocLangValues m_opening;
     QStringList m_dictionary;
+    quint8 m_userMandarin = 1;
+    quint8 m_userCantonese = 21;
     QList<TRow> m_rows;
     quint8 m_mainScript = 1;
     quint8 m_firstRomanization = 0;

@@ -123,6 +123,37 @@ TEST(DocLangsModel, TheResultGivesScriptsSchemesAndLanguages)
     }
 }
 
+// A romanization the document lacks comes in with the user's scheme of its
+// language (Jyutping, Pinyin with tone digits), not a fixed one.
+TEST(DocLangsModel, AnAddedRomanizationTakesTheUsersScheme)
+{
+    const quint8 pinyinDigits = 2;
+    const quint8 jyutping = 26;
+    const struct {
+        const char* What;
+        TDocLangValues From;
+        int Added;
+        bool First;
+        quint8 Rom1, Rom2;
+    } cases[] = {
+        {"Cantonese added", Opening(1, 0, 1, 0), dlrCantonese, false, 1, jyutping},
+        {"Cantonese added and first", Opening(1, 0, 1, 0), dlrCantonese, true, jyutping, 1},
+        {"Mandarin added", Opening(1, 0, 21, 0), dlrMandarin, false, 21, pinyinDigits},
+        {"Mandarin added to none", Opening(1, 0, 0, 0), dlrMandarin, false, pinyinDigits, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TDocLangsModel m;
+        m.Fill(c.From, Dictionary, pinyinDigits, jyutping);
+        m.Toggle(c.Added);
+        if (c.First)
+            m.ChooseKey(c.Added);
+        const TDocLangValues r = m.Result();
+        EXPECT_EQ(r.Romanization1, c.Rom1);
+        EXPECT_EQ(r.Romanization2, c.Rom2);
+    }
+}
+
 TEST(DocLangsModel, LanguagesGoIntoFreeSlotsAndLeaveByName)
 {
     TDocLangsModel m;
