@@ -101,16 +101,50 @@ QWidget* TGridEditDelegate::createEditor(QWidget* parent, const QStyleOptionView
     return editor;
 }
 
-// Tab ends the edit and keeps the focus on the cell, rather than opening
-// the editor of the next cell.
+namespace {
+
+// The view whose cell editor is editor (the editor sits on its viewport).
+QAbstractItemView* ViewOfEditor(QWidget* editor)
+{
+    QWidget* viewport = editor->parentWidget();
+    return viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+}
+
+// The cell beside current in its row, step columns on, that shows and
+// takes an edit; invalid when there is none.
+QModelIndex EditableNeighbour(const QAbstractItemView& view, const QModelIndex& current, int step)
+{
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    if (!table || !current.isValid())
+        return {};
+    for (int column = current.column() + step; column >= 0 && column < current.model()->columnCount();
+         column += step) {
+        const QModelIndex cell = current.siblingAtColumn(column);
+        if (!table->isColumnHidden(column) && (cell.flags() & Qt::ItemIsEditable))
+            return cell;
+    }
+    return {};
+}
+
+}  // namespace
+
+// Tab ends the edit and moves to the editable cell beside it in the row
+// (Shift+Tab the one before), where typing edits that cell; it opens no
+// editor there, and at the row's last editable cell the cell keeps the
+// focus.
 bool TGridEditDelegate::eventFilter(QObject* editor, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* widget = qobject_cast<QWidget*>(editor);
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && widget) {
+            QAbstractItemView* view = ViewOfEditor(widget);
+            const QModelIndex current = view ? view->currentIndex() : QModelIndex();
             Q_EMIT commitData(widget);
             Q_EMIT closeEditor(widget, QAbstractItemDelegate::NoHint);
+            const QModelIndex next = view ? EditableNeighbour(*view, current, key == Qt::Key_Tab ? 1 : -1) : QModelIndex();
+            if (next.isValid())
+                view->setCurrentIndex(next);
             return true;
         }
     }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "dictionary/dialogs/GridCells.h"
 #include "tests/dictionary/dialogs/DictSettingsFixture.h"
@@ -314,7 +315,8 @@ TEST_F(DictSettingsTest, AbbreviationEditorsTakeFiveCharactersAndTabEndsTheEdit)
     EXPECT_EQ(grid->indexWidget(grid->model()->index(botany, F::colCatAbbreviation)), nullptr);
     EXPECT_TRUE(form->btnApply->isEnabled());
 
-    // Tab in the name editor opens no editor on the abbreviation beside it.
+    // Tab in the name editor moves to the abbreviation beside it, without
+    // opening its editor.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the closed editor
     grid->setCurrentCell(botany, F::colCatText);
     grid->editItem(grid->item(botany, F::colCatText));
@@ -327,6 +329,42 @@ TEST_F(DictSettingsTest, AbbreviationEditorsTakeFiveCharactersAndTabEndsTheEdit)
     EXPECT_EQ(grid->item(botany, F::colCatText)->text(), "plants");
     EXPECT_EQ(grid->indexWidget(grid->model()->index(botany, F::colCatText)), nullptr);
     EXPECT_EQ(grid->indexWidget(grid->model()->index(botany, F::colCatAbbreviation)), nullptr);
-    EXPECT_EQ(grid->currentColumn(), F::colCatText);
+    EXPECT_EQ(grid->currentColumn(), F::colCatAbbreviation);
     form->hide();
+}
+
+// A new row by keys alone: its name, Tab, its abbreviation; Shift+Tab goes
+// back to the name. The second text never replaces the first.
+TEST_F(DictSettingsTest, TabMovesFromANewNameToItsAbbreviation)
+{
+    for (const int page : {F::pgPartsOfSpeech, F::pgCategories}) {
+        Open(page);
+        form->show();
+        form->activateWindow();
+        QTableWidget* grid = page == F::pgPartsOfSpeech ? form->sgPartsOfSpeech : form->sgCategories;
+        QPushButton* add = page == F::pgPartsOfSpeech ? form->btnAddPOS : form->btnAddCat;
+        QTest::mouseClick(add, Qt::LeftButton);
+        const int row = grid->currentRow();
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << page;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("noun"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::keyClicks(grid, QStringLiteral("n."));
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Return);
+        const int textColumn = page == F::pgPartsOfSpeech ? int(F::colPOSText) : int(F::colCatText);
+        const int abbreviationColumn = page == F::pgPartsOfSpeech ? int(F::colPOSAbbreviation) : int(F::colCatAbbreviation);
+        EXPECT_EQ(grid->item(row, textColumn)->text(), "noun") << page;
+        EXPECT_EQ(grid->item(row, abbreviationColumn)->text(), "n.") << page;
+
+        // Shift+Tab from the abbreviation's editor: back on the name.
+        grid->editItem(grid->item(row, abbreviationColumn));
+        editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(grid->currentColumn(), textColumn) << page;
+        form->reject();
+    }
 }
