@@ -59,6 +59,42 @@ void CountReferencesFirst(const TDictionary& Dict, const QList<int>& Group, TDic
             ++Figures.ReferencesFirst;
 }
 
+// The rarer forms first, named while there are few; a long list would
+// bury the other figures.
+QString RarerFormsList(const QStringList& Named)
+{
+    constexpr int MostNamed = 20;
+    if (Named.isEmpty() || Named.size() > MostNamed)
+        return QString();
+    return QStringLiteral("    %1\n").arg(Named.join(QStringLiteral("\n    ")));
+}
+
+// Whether the first-ranked entry of each reading of the headword (references
+// left out) is of the commonest traditional form among that reading's.
+void CountFormOrder(const TDictionary& Dict, const QList<int>& Group, const TCharFrequencies& Frequencies,
+                    TDictionaryFigures& Figures)
+{
+    QHash<QString, QList<int>> byReading;
+    for (int e : Group)
+        if (!IsReferenceOnly(EnglishDefinitions(Dict, e)))
+            byReading[Dict.GetPinyin(e)].append(e);
+    const auto rarity = [&](int e) { return FormRarity(Dict.GetTraditional(e), Frequencies); };
+    const auto byRarity = [&](int a, int b) { return rarity(a) < rarity(b); };
+    const auto byRank = [&](int a, int b) { return Dict.GetRank(a) < Dict.GetRank(b); };
+    for (const QList<int>& siblings : std::as_const(byReading)) {
+        const int commonest = *std::min_element(siblings.cbegin(), siblings.cend(), byRarity);
+        const int rarest = *std::max_element(siblings.cbegin(), siblings.cend(), byRarity);
+        if (rarity(rarest) == rarity(commonest))
+            continue;
+        ++Figures.FormGroups;
+        const int first = *std::min_element(siblings.cbegin(), siblings.cend(), byRank);
+        if (rarity(first) != rarity(commonest))
+            Figures.RarerFormFirst.append(QStringLiteral("%1 %2: %3 before %4")
+                                              .arg(Dict.GetSimplified(first), Dict.GetPinyin(first),
+                                                   Dict.GetTraditional(first), Dict.GetTraditional(commonest)));
+    }
+}
+
 }  // namespace
 
 QStringList EnglishDefinitions(const TDictionary& Dict, int Entry)
@@ -70,7 +106,8 @@ QStringList EnglishDefinitions(const TDictionary& Dict, int Entry)
     return texts;
 }
 
-TDictionaryFigures CountDictionaryFigures(TDictionary& Dict, const TPinluCounts& Pinlu)
+TDictionaryFigures CountDictionaryFigures(TDictionary& Dict, const TPinluCounts& Pinlu,
+                                          const TCharFrequencies& Frequencies)
 {
     TDictionaryFigures f;
     QHash<QString, QList<int>> groups;
@@ -89,7 +126,9 @@ TDictionaryFigures CountDictionaryFigures(TDictionary& Dict, const TPinluCounts&
             continue;
         CountReadingOrder(Dict, group, Pinlu, f);
         CountReferencesFirst(Dict, group, f);
+        CountFormOrder(Dict, group, Frequencies, f);
     }
+    f.RarerFormFirst.sort();
     return f;
 }
 
@@ -100,11 +139,16 @@ QString FormatDictionaryFigures(const TDictionaryFigures& Figures)
                           "  reference-only entries ranked above a sibling with real definitions: %3 (0)\n"
                           "  definitions with raw CC-CEDICT references: %4 (0)\n"
                           "  entries without a definition: %5 (as few as the sources allow)\n"
-                          "  entries stored twice: %6 (0)\n")
+                          "  entries stored twice: %6 (0)\n"
+                          "  headwords and readings with a rarer traditional form first: %7 of %8 (10 or fewer)\n"
+                          "%9")
         .arg(Figures.LessUsedFirst)
         .arg(Figures.SeveralReadings)
         .arg(Figures.ReferencesFirst)
         .arg(Figures.RawReferences)
         .arg(Figures.WithoutDefinition)
-        .arg(Figures.Twins);
+        .arg(Figures.Twins)
+        .arg(Figures.RarerFormFirst.size())
+        .arg(Figures.FormGroups)
+        .arg(RarerFormsList(Figures.RarerFormFirst));
 }

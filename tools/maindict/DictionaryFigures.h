@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "tools/maindict/EntryRanks.h"
+#include "tools/maindict/FormFrequencies.h"
 
 class TDictionary;
 
@@ -18,10 +19,16 @@ struct TDictionaryFigures {
     int RawReferences = 0;       // definitions with CC-CEDICT's "T|S[pin1 yin1]" reference syntax
     int WithoutDefinition = 0;   // entries without any definition
     int Twins = 0;               // entries whose (simplified, traditional, Pinyin) another entry has too
+    // Entries of one headword and reading (references left out) whose
+    // traditional forms differ in how common they are, and those whose
+    // first-ranked entry is not of the commonest form ("后 hou4: 后 before 後").
+    int FormGroups = 0;
+    QStringList RarerFormFirst;
 };
 
 // The entry's English definitions (language 1), in their order.
 QStringList EnglishDefinitions(const TDictionary& Dict, int Entry);
 
-TDictionaryFigures CountDictionaryFigures(TDictionary& Dict, const TPinluCounts& Pinlu);
+TDictionaryFigures CountDictionaryFigures(TDictionary& Dict, const TPinluCounts& Pinlu,
+                                          const TCharFrequencies& Frequencies);
 QString FormatDictionaryFigures(const TDictionaryFigures& Figures);

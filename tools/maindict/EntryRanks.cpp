@@ -144,6 +144,39 @@ void PlaceAfterSiblings(const QList<TRankedEntry>& Entries, const QList<int>& Gr
     }
 }
 
+// Among the entries of one reading of the headword (references left out),
+// each rarer traditional form takes its count down to the least count of
+// the commonest form's entries; its place (how much rarer it is) puts it
+// after them on equal counts.
+void PlaceRarerForms(const QList<TRankedEntry>& Entries, const QList<int>& Group,
+                     const TCharFrequencies& Frequencies, QList<double>& Counts, QList<int>& FormPlaces,
+                     TRankReport& Report)
+{
+    QHash<QString, QList<int>> byReading;
+    for (int i : Group)
+        if (!IsReferenceOnly(Entries[i].Definitions))
+            byReading[Entries[i].Pinyin].append(i);
+    for (const QList<int>& siblings : std::as_const(byReading)) {
+        if (siblings.size() < 2)
+            continue;
+        QList<int> rarity;
+        for (int i : siblings)
+            rarity.append(FormRarity(Entries[i].Traditional, Frequencies));
+        const int commonest = *std::min_element(rarity.cbegin(), rarity.cend());
+        double least = -1;
+        for (int s = 0; s < siblings.size(); ++s)
+            if (rarity[s] == commonest)
+                least = least < 0 ? Counts[siblings[s]] : qMin(least, Counts[siblings[s]]);
+        for (int s = 0; s < siblings.size(); ++s) {
+            if (rarity[s] == commonest)
+                continue;
+            Counts[siblings[s]] = qMin(Counts[siblings[s]], least);
+            FormPlaces[siblings[s]] = rarity[s] - commonest;
+            ++Report.RarerForms;
+        }
+    }
+}
+
 }  // namespace
 
 TPinluCounts ReadPinluCounts(const QString& UnihanReadings)
@@ -160,10 +193,12 @@ bool IsReferenceOnly(const QStringList& Definitions)
     return std::all_of(Definitions.cbegin(), Definitions.cend(), IsReference);
 }
 
-QList<int> RankEntries(const QList<TRankedEntry>& Entries, const TPinluCounts& Pinlu, TRankReport& Report)
+QList<int> RankEntries(const QList<TRankedEntry>& Entries, const TPinluCounts& Pinlu,
+                       const TCharFrequencies& Frequencies, TRankReport& Report)
 {
     QList<double> counts(Entries.size());
     QList<int> places(Entries.size(), spCommon);
+    QList<int> formPlaces(Entries.size(), 0);
     QHash<QString, QList<int>> groups;
     int maxEntry = 0;
     for (int i = 0; i < Entries.size(); ++i) {
@@ -175,6 +210,8 @@ QList<int> RankEntries(const QList<TRankedEntry>& Entries, const TPinluCounts& P
         if (group.size() < 2)
             continue;
         SplitByReading(Entries, group, Pinlu, counts, Report);
+        // Before the siblings' places: their floors take the forms' counts.
+        PlaceRarerForms(Entries, group, Frequencies, counts, formPlaces, Report);
         PlaceAfterSiblings(Entries, group, counts, places, Report);
     }
     QList<int> order(Entries.size());
@@ -185,6 +222,8 @@ QList<int> RankEntries(const QList<TRankedEntry>& Entries, const TPinluCounts& P
             return counts[a] > counts[b];
         if (places[a] != places[b])
             return places[a] < places[b];
+        if (formPlaces[a] != formPlaces[b])
+            return formPlaces[a] < formPlaces[b];
         return Entries[a].Line < Entries[b].Line;
     });
     QList<int> ranks(maxEntry + 1, 0);

@@ -16,11 +16,18 @@
 //   capitalised reading (a proper noun) beside one in lower case, rank
 //   after every sibling that is neither: their count is taken down to the
 //   least count of those siblings, and on equal counts they come last.
+// - Among the entries of one headword and one reading (references left
+//   out) whose traditional forms differ, the commoner form (kFrequency,
+//   FormFrequencies.h) comes first: the rarer forms' count is taken down
+//   to the least count of the commonest form's entries, and on equal
+//   counts the rarer form comes after the commoner one.
 // - Ties keep CC-CEDICT's order.
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "tools/maindict/FormFrequencies.h"
 
 // kHanyuPinlu: for each character its readings in the stored Pinyin form
 // ("shang4", "ma5"), each with its count.
@@ -49,8 +56,10 @@ struct TRankReport {
     int SplitByReading = 0;   // entries whose count was split over the readings of their character
     int References = 0;       // reference-only entries placed after their siblings
     int ProperNouns = 0;      // capitalised readings placed after their siblings
+    int RarerForms = 0;       // entries of a rarer traditional form placed after the commoner one
 };
 
 // The rank (1 = most used) of each entry, indexed by entry number (item 0
 // unused, entries not in the list 0).
-QList<int> RankEntries(const QList<TRankedEntry>& Entries, const TPinluCounts& Pinlu, TRankReport& Report);
+QList<int> RankEntries(const QList<TRankedEntry>& Entries, const TPinluCounts& Pinlu,
+                       const TCharFrequencies& Frequencies, TRankReport& Report);

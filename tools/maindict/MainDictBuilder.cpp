@@ -134,13 +134,14 @@ void KeepRowsFiles(const QString& folder, const QString& prefix, QStringList& fi
 
 bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Report)
 {
-    QString cedict, cantonese, jieba, unihan, chars, exceptions;
+    QString cedict, cantonese, jieba, unihan, chars, exceptions, unihanLikeData;
     const bool read = ReadSource(Sources.CedictFile, cedict, Report.Errors)
         & ReadSource(Sources.CantoneseWords, cantonese, Report.Errors)
         & ReadSource(Sources.JiebaFile, jieba, Report.Errors)
         & ReadSource(Sources.UnihanReadings, unihan, Report.Errors)
         & ReadSource(Sources.CantoneseChars, chars, Report.Errors)
-        & ReadSource(Sources.CantoneseSenses, exceptions, Report.Errors);
+        & ReadSource(Sources.CantoneseSenses, exceptions, Report.Errors)
+        & ReadSource(Sources.UnihanDictionaryLikeData, unihanLikeData, Report.Errors);
     if (!read)
         return false;
     // CC-CEDICT as the import should read it: readable references, no
@@ -162,11 +163,13 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
 
     TDictionary* dict = GetDictionary();
     const TPinluCounts pinlu = ReadPinluCounts(unihan);
+    const TCharFrequencies frequencies = ReadCharFrequencies(unihanLikeData);
     const TCantoneseBySense senses(ReadCantoneseWordsText(cantonese), ReadCantoneseCharsText(chars),
                                    ReadCedictText(cedict), ReadCantoneseExceptionsText(exceptions));
     Report.Senses = senses.Counts();
     const QStringList rows =
-        BuildMergeRows(*dict, senses, ReadWordCounts(jieba), ReadCedictOrder(cedict), pinlu, Report.Merge);
+        BuildMergeRows(*dict, senses, ReadWordCounts(jieba), ReadCedictOrder(cedict), pinlu, frequencies,
+                       Report.Merge);
     if (!WriteTextFileLines(Sources.WorkFolder + MergeRowsFileName, rows, &error)) {
         Report.Errors.append(QStringLiteral("writing the merge rows: %1").arg(error));
         return false;
@@ -180,7 +183,7 @@ bool BuildMainDictionary(const TMainDictSources& Sources, TMainDictReport& Repor
     const bool saved = Report.Errors.isEmpty() && Save(Sources.SharedFolder, Report.Errors)
         && SaveLoadRepairs(Sources.SharedFolder, Report.Errors);
     if (saved)
-        Report.Figures = CountDictionaryFigures(*dict, pinlu);
+        Report.Figures = CountDictionaryFigures(*dict, pinlu, frequencies);
     return saved;
 }
 
@@ -215,12 +218,14 @@ QString FormatMainDictReport(const TMainDictReport& Report)
     }
     const TRankReport& ranks = Report.Merge.Ranks;
     text += QStringLiteral("ranks: %1 entries of single characters ranked by how often their reading is used, "
-                           "%2 reference-only entries and %3 proper-noun readings after their siblings; "
+                           "%2 reference-only entries and %3 proper-noun readings after their siblings, "
+                           "%5 entries of a rarer traditional form after the commoner one; "
                            "%4 definitions ranked by their entries\n")
                 .arg(ranks.SplitByReading)
                 .arg(ranks.References)
                 .arg(ranks.ProperNouns)
-                .arg(Report.RankedDefinitions);
+                .arg(Report.RankedDefinitions)
+                .arg(ranks.RarerForms);
     const TSenseCounts& senses = Report.Senses;
     text += QStringLiteral("Cantonese by sense: %1 headwords with several Mandarin readings, %2 entries; "
                            "%3 read otherwise than the headword: %4 by the words' votes, %5 by the tone "

@@ -21,6 +21,7 @@ struct TMainDictSources {
     QString UnihanReadings;   // Unihan_Readings.txt (kHanyuPinlu)
     QString CantoneseChars;   // cantonese-chars.txt of the data step
     QString CantoneseSenses;  // data/maindict/cantonese-senses.tsv
+    QString UnihanDictionaryLikeData;   // Unihan_DictionaryLikeData.txt (kFrequency)
 };
 
 // What one import run did.

@@ -102,7 +102,8 @@ QString CantoneseOfWord(const QStringList& Jyutping, const QString& Pinyin, int 
 }
 
 QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseBySense& Cantonese, const TWordCounts& Jieba,
-                           const TFileOrder& Order, const TPinluCounts& Pinlu, TMergeRowsReport& Report)
+                           const TFileOrder& Order, const TPinluCounts& Pinlu,
+                           const TCharFrequencies& Frequencies, TMergeRowsReport& Report)
 {
     const int count = Dict.GetEntryCount();
     QList<TRankedEntry> entries;
@@ -120,7 +121,7 @@ QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseBySense& Cantonese
         entry.Line = Order.value(entry.Traditional + u'\t' + entry.Simplified, std::numeric_limits<int>::max());
         entries.append(entry);
     }
-    const QList<int> ranks = RankEntries(entries, Pinlu, Report.Ranks);
+    const QList<int> ranks = RankEntries(entries, Pinlu, Frequencies, Report.Ranks);
     const TCharUses uses = CountCharUses(Jieba);
     Report.SegFrequencyCounts = QList<int>(5, 0);
     QStringList rows{QStringLiteral("Traditional\tSimplified\tMandarin_0\t+Cantonese_0\tRank\tFrequency\tSeg_Frequency")};

@@ -28,11 +28,12 @@ struct TMergeRowsReport {
 
 // The header "Traditional Simplified Mandarin_0 +Cantonese_0 Rank
 // Frequency Seg_Frequency" and one row per entry of Dict, ranked by
-// RankEntries over jieba's counts and kHanyuPinlu, with the Cantonese of
+// RankEntries over jieba's counts, kHanyuPinlu and kFrequency, with the Cantonese of
 // each entry's sense. The '+' makes the Cantonese update the entry its
 // other values find.
 QStringList BuildMergeRows(TDictionary& Dict, const TCantoneseBySense& Cantonese, const TWordCounts& Jieba,
-                           const TFileOrder& Order, const TPinluCounts& Pinlu, TMergeRowsReport& Report);
+                           const TFileOrder& Order, const TPinluCounts& Pinlu,
+                           const TCharFrequencies& Frequencies, TMergeRowsReport& Report);
 
 // The word's reading in numbered Yale from its Jyutping, with the Pinyin's
 // capitals and separators; empty when some syllable is not a Yale syllable

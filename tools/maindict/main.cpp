@@ -1,6 +1,7 @@
 // bw-maindict <shared data folder> <cedict_ts.u8> <cantonese-words.txt>
 //             <jieba dict.txt> <work folder> <Unihan_Readings.txt>
 //             <cantonese-chars.txt> <cantonese-senses.tsv>
+//             <Unihan_DictionaryLikeData.txt>
 //
 // Builds the shipped dictionary MainDict.bw1 into the shared data folder,
 // which must already hold the character data files, by importing
@@ -34,16 +35,16 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 8) {
+    if (args.size() != 9) {
         std::fputs("usage: bw-maindict <shared data folder> <cedict_ts.u8> <cantonese-words.txt>"
                    " <jieba dict.txt> <work folder> <Unihan_Readings.txt> <cantonese-chars.txt>"
-                   " <cantonese-senses.tsv>\n", stderr);
+                   " <cantonese-senses.tsv> <Unihan_DictionaryLikeData.txt>\n", stderr);
         return 2;
     }
     QElapsedTimer timer;
     timer.start();
     const TMainDictSources sources{FolderPath(args[0]), args[1], args[2], args[3], FolderPath(args[4]), args[5],
-                                   args[6], args[7]};
+                                   args[6], args[7], args[8]};
     TMainDictReport report;
     const bool built = BuildMainDictionary(sources, report);
     std::fputs(FormatMainDictReport(report).toUtf8().constData(), stdout);

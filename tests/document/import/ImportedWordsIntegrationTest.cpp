@@ -15,8 +15,8 @@ namespace {
 
 using ImportedWordsIntegrationTest = ShippedDataTest;
 
-constexpr const char* WordsDigest = "6948327e6415eaff00fb1f0e3102b160ee98117ddcc81645f7efd73f092da922";
-constexpr const char* FileDigest = "805d5f8f264ab620aa47637bf2217eac8d8e3b1dc98bfa1b8a7f2d6fcf5f07cc";
+constexpr const char* WordsDigest = "6a66b7df9d2fd50bbcbbc01632cda7080ccd03f064708e3641764d37779f3f5e";
+constexpr const char* FileDigest = "02c4d53bfd602e46cda3e961d8f5a432ac8451af66182f1bcb55c7aa780529b5";
 
 QString CorpusText()
 {

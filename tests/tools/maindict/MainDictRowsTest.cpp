@@ -100,7 +100,7 @@ TEST_F(MainDictRows, MergeRowsRankByCountThenFileOrder)
                                      {u"行人"_s, u"行人"_s, {u"xing2"_s, u"ren2"_s}},
                                      {u"銀行"_s, u"银行"_s, {u"yin2"_s, u"hang2"_s}}};
     const TCantoneseBySense senses(cantonese, {}, cedict, {});
-    const QStringList rows = BuildMergeRows(*dict, senses, jieba, order, TPinluCounts(), report);
+    const QStringList rows = BuildMergeRows(*dict, senses, jieba, order, TPinluCounts(), TCharFrequencies(), report);
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], u"Traditional\tSimplified\tMandarin_0\t+Cantonese_0\tRank\tFrequency\tSeg_Frequency"_s);
     EXPECT_EQ(rows[1], u"行\t行\txing2\thaang4\t4\t0\t2"_s);   // not counted: last, a rare single character
