@@ -306,13 +306,14 @@ void TfrmChinWord::sgEditGridEdit(int Position, int PickedIndex, const QString& 
         if (!typed.isEmpty() && (typed.back() == u' ' || typed.back() == u'-' || typed.back() == u'_'))
             typed.chop(1);
         syllable.SyllableId = typed.isEmpty() ? 0 : SyllableIdFromText(typed, Scheme);
-        // A name's syllable typed with its capital ("Xiao3") is the syllable
-        // with an initial capital, as the popup's Initial Capital makes it.
-        if (syllable.SyllableId == 0 && typed.size() > 1 && typed[0].isUpper()) {
+        if (syllable.SyllableId == 0 && !typed.isEmpty())
             syllable.SyllableId = SyllableIdFromText(typed.toLower(), Scheme);
-            if (syllable.SyllableId != 0)
-                SetInitialCapital(Position, true);
-        }
+        // A syllable typed with its capital ("Xiao3", a name's) has an
+        // initial capital, as the popup's Initial Capital gives it; typed
+        // in lower case, none (capitals throughout say nothing of it).
+        const bool capital = !typed.isEmpty() && typed[0].isUpper();
+        if (syllable.SyllableId != 0 && typed != typed.toUpper() && bool(syllable.Capital) != capital)
+            SetInitialCapital(Position, capital);
         if (!typed.isEmpty() && syllable.SyllableId == 0)
             m_unknownTexts[Position] = typed;
     }

@@ -285,7 +285,10 @@ TEST_F(ChinWordForm, ACapitalisedSyllableIsTakenWithItsCapital)
         if (c.Position > 0)
             EXPECT_EQ(form->WorkReadings.Syllables[size_t(c.Position - 1)].Separator, u'_');
     }
-    EXPECT_EQ(form->hvPreview->text(), u"Zhong1_Hao3_Xiao3"_qs);
+    EXPECT_EQ(form->hvPreview->text(), u"Zhong1 Hao3 Xiao3"_qs);
+    // Typed in lower case, the syllable is written so again.
+    Edit(1, -1, u"hao3"_qs);
+    EXPECT_EQ(form->WorkReadings.Syllables[1].Capital, 0);
 }
 
 TEST_F(ChinWordForm, PopupCapitalsAndSeparators)

@@ -333,8 +333,9 @@ TEST_F(DictSettingsTest, AbbreviationEditorsTakeFiveCharactersAndTabEndsTheEdit)
     form->hide();
 }
 
-// A new row by keys alone: its name, Tab, its abbreviation; Shift+Tab goes
-// back to the name. The second text never replaces the first.
+// A new row by keys alone: its name, Tab, its abbreviation ("noun", Tab,
+// "n." as a user types it); Shift+Tab goes back to the name. The second
+// text never replaces the first.
 TEST_F(DictSettingsTest, TabMovesFromANewNameToItsAbbreviation)
 {
     for (const int page : {F::pgPartsOfSpeech, F::pgCategories}) {
@@ -348,20 +349,25 @@ TEST_F(DictSettingsTest, TabMovesFromANewNameToItsAbbreviation)
         auto* editor = grid->viewport()->findChild<QLineEdit*>();
         ASSERT_NE(editor, nullptr) << page;
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, QStringLiteral("noun"));
+        QTest::keyClicks(editor, QStringLiteral("quasi"));
         QTest::keyClick(editor, Qt::Key_Tab);
-        QTest::keyClicks(grid, QStringLiteral("n."));
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QTest::keyClick(focused, Qt::Key_Return);
         const int textColumn = page == F::pgPartsOfSpeech ? int(F::colPOSText) : int(F::colCatText);
         const int abbreviationColumn = page == F::pgPartsOfSpeech ? int(F::colPOSAbbreviation) : int(F::colCatAbbreviation);
-        EXPECT_EQ(grid->item(row, textColumn)->text(), "noun") << page;
-        EXPECT_EQ(grid->item(row, abbreviationColumn)->text(), "n.") << page;
+        EXPECT_EQ(grid->currentColumn(), abbreviationColumn) << page;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the closed editor
+        // Typing on the cell opens its editor with the text typed.
+        QTest::keyClicks(grid, QStringLiteral("q"));
+        auto* abbreviationEditor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        ASSERT_NE(abbreviationEditor, nullptr) << page;
+        QTest::keyClicks(abbreviationEditor, QStringLiteral("."));
+        QTest::keyClick(abbreviationEditor, Qt::Key_Return);
+        QCoreApplication::processEvents();   // Enter commits the edit queued
+        EXPECT_EQ(grid->item(row, textColumn)->text(), "quasi") << page;
+        EXPECT_EQ(grid->item(row, abbreviationColumn)->text(), "q.") << page;
 
         // Shift+Tab from the abbreviation's editor: back on the name.
         grid->editItem(grid->item(row, abbreviationColumn));
-        editor = grid->viewport()->findChild<QLineEdit*>();
+        editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, abbreviationColumn)));
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(grid->currentColumn(), textColumn) << page;
