@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/widgets/TypedTextCombo.h"
+
 namespace {
 
 // List items of one fixed height.
@@ -29,6 +31,7 @@ QWidget* TComboCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     box->setEditable(true);
     // Typed text stays typed text: it never becomes a list item.
     box->setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedTextOnLeave(box);
     box->setFont(EditorFont);
     box->setItemDelegate(new TFixedHeightItemDelegate(ItemHeight, box));
     if (MaxLength > 0)

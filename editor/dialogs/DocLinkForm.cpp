@@ -10,6 +10,7 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
 #include "platform/widgets/SingleForm.h"
+#include "platform/widgets/TypedTextCombo.h"
 #include "ui_TfrmDocLink.h"
 
 namespace {
@@ -49,6 +50,8 @@ TfrmDocLink::TfrmDocLink(QWidget* parent) : QDialog(parent), m_ui(std::make_uniq
                        m_ui->lblLinkRectStart, m_ui->lblLinkRectEnd});
     for (QComboBox* combo : {cbxBookmarkName, cbxTargetBookmark}) {
         combo->lineEdit()->setMaxLength(MaxBookmarkLength);
+        // A name typed in another letter case stays as typed.
+        KeepTypedTextOnLeave(combo);
         connect(combo, &QComboBox::editTextChanged, this, &TfrmDocLink::UserChanged);
     }
     for (QComboBox* list : {cbxLinkRectStart, cbxLinkRectEnd})

@@ -21,6 +21,7 @@
 #include "platform/desktop/HelpTopics.h"
 #include "platform/text/Translation.h"
 #include "platform/widgets/SingleForm.h"
+#include "platform/widgets/TypedTextCombo.h"
 #include "ui_TfrmDocPageSetup.h"
 
 namespace {
@@ -91,6 +92,8 @@ void TfrmDocPageSetup::BuildLists()
         for (QComboBox* box : *parts) {
             box->addItems(codes);
             box->setCurrentIndex(-1);
+            // Only a code chosen from the list goes in.
+            KeepTypedTextOnLeave(box);
             box->setMinimumWidth(240);
         }
 }

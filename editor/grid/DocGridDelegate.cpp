@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "editor/grid/DocGridModel.h"
+#include "platform/widgets/TypedTextCombo.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ QWidget* TDocGridDelegate::createEditor(QWidget* Parent, const QStyleOptionViewI
         auto* combo = new QComboBox(Parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        KeepTypedTextOnLeave(combo);
         combo->addItems(items);
         // A choice from the list ends the edit at once.
         auto* self = const_cast<TDocGridDelegate*>(this);

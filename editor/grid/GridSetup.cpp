@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -45,6 +46,8 @@ struct TGridActionRow {
     THandler Execute;
     // nullptr: the state is set when the menu opens.
     THandler Update = nullptr;
+    // A key of the grid (only while it has the focus), or none.
+    const char* GridKeys = nullptr;
 };
 
 constexpr TGridActionRow GridActions[] = {
@@ -53,7 +56,9 @@ constexpr TGridActionRow GridActions[] = {
      [](F& f, QAction*) { f.actGridAutoArrangeExecute(); }},
     {"pmiEditCopyAll", "Copy All", nullptr, false, 0, [](F& f, QAction*) { f.pmiEditCopyAllClick(); }},
     {"pmiEditCopyColumn", "Copy Column(s)", nullptr, false, 0, [](F& f, QAction*) { f.pmiEditCopyColumnClick(); }},
-    {"pmiEditCopy", "Copy", nullptr, false, 0, [](F& f, QAction*) { f.pmiEditCopyClick(); }},
+    // Ctrl+C in the grid copies its selected cells; the table's own copy
+    // took the current cell alone, past the program's clipboard.
+    {"pmiEditCopy", "Copy", nullptr, false, 0, [](F& f, QAction*) { f.pmiEditCopyClick(); }, nullptr, "Ctrl+C"},
     {"pmiEditPaste", "Paste", nullptr, false, 0, [](F& f, QAction*) { f.pmiEditPasteClick(); }},
     {"pmiEditBlank", "Blank", nullptr, false, 0, [](F& f, QAction*) { f.pmiEditBlankClick(); }},
     {"pmiDocGridClearFilters", "Clear Column Filter", nullptr, false, 0,
@@ -104,7 +109,10 @@ QAction* MakeGridAction(F& Form, const TGridActionRow& Row)
     TActionList::TUpdate updateRule;
     if (update)
         updateRule = [&Form, update](QAction* a) { update(Form, a); };
-    Form.aclDocGrid.Add(action, [&Form, action, execute] { execute(Form, action); }, updateRule);
+    if (Row.GridKeys)
+        action->setShortcut(QKeySequence(QLatin1String(Row.GridKeys)));
+    Form.aclDocGrid.Add(action, [&Form, action, execute] { execute(Form, action); }, updateRule,
+                        Row.GridKeys ? Form.grdDoc : nullptr);
     return action;
 }
 

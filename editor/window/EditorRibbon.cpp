@@ -4,6 +4,7 @@
 // action list's update callbacks keep the buttons' states. The captions
 // are translated with the form's (FormCreate).
 #include <QAction>
+#include <QComboBox>
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
@@ -198,9 +199,15 @@ void TfrmDocViewer::SetUpRibbon()
                                              : group->AddSplitButton(action, menu, row.Size);
         button->setObjectName(QLatin1String(row.Name));
     }
-    for (const TRibbonWidgetRow& row : RibbonWidgets)
-        groups.value(QLatin1String(row.Group))
-            ->AddWidget(findChild<QWidget*>(QLatin1String(row.Widget)), QLatin1String(row.Label));
+    for (const TRibbonWidgetRow& row : RibbonWidgets) {
+        auto* widget = findChild<QWidget*>(QLatin1String(row.Widget));
+        groups.value(QLatin1String(row.Group))->AddWidget(widget, QLatin1String(row.Label));
+        // A choice in a list hands the keyboard back to the page, as word
+        // processors do: kept by the list, an arrow key meant for the page
+        // chose the next item and changed the format unseen.
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            connect(list, &QComboBox::activated, this, [this] { lstPreview->setFocus(Qt::OtherFocusReason); });
+    }
     // The bookmark list is not to be used from a collapsed ribbon, nor
     // from a compact group; neither is the style list.
     connect(tbcMain, &TRibbonBar::ExpandedChanged, cbxGotoBookmark, &QWidget::setEnabled);

@@ -25,6 +25,7 @@
 #include "platform/widgets/BlankableSpin.h"
 #include "platform/widgets/SingleForm.h"
 #include "platform/widgets/TriStateCheckBox.h"
+#include "platform/widgets/TypedTextCombo.h"
 #include "ui_TfrmChooseFont.h"
 
 namespace {
@@ -96,6 +97,8 @@ void TfrmChooseFont::FormCreate()
 
 void TfrmChooseFont::ConnectHandlers()
 {
+    for (QComboBox* box : {cboFontName, cboFontSize})
+        KeepTypedTextOnLeave(box);
     connect(cboFontName, &QComboBox::editTextChanged, this, &TfrmChooseFont::cboFontNameChange);
     connect(cboFontSize, &QComboBox::editTextChanged, this, &TfrmChooseFont::cboFontSizeChange);
     connect(cboFontSize->lineEdit(), &QLineEdit::editingFinished, this, &TfrmChooseFont::cboFontSizeExit);

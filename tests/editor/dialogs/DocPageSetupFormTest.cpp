@@ -3,6 +3,7 @@
 // answered as a user would.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,7 +13,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
+#include "document/layout/PageTextParts.h"
 #include "editor/dialogs/DocPageSetupForm.h"
 #include "foundation/Global.h"
 #include "foundation/fonts/FontText.h"
@@ -240,4 +243,50 @@ TEST_F(DocPageSetupFormTest, OkWritesBackOnlyWhatTheUserChanged)
     });
     Editor().OpenPageForm();
     expectAsBefore("the left margin typed", 30.0f);
+}
+
+// Footer (Center) holds the page number, as a new document's does; the
+// user goes into the box and out again, by a click and Tab or by Alt+F
+// and the next Alt+F. The box keeps its text, and OK writes the footer as
+// it was: leaving the box is no choice from its list, which alone inserts
+// a field code.
+TEST_F(DocPageSetupFormTest, LeavingAFooterBoxKeepsItsText)
+{
+    using TWay = std::function<void(QComboBox*)>;
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const struct {
+        const char* Name;
+        TWay EnterAndLeave;
+    } ways[] = {
+        {"a click, then Tab",
+         [&](QComboBox* box) {
+             QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+             ASSERT_EQ(focused(), box);
+             QTest::keyClick(focused(), Qt::Key_Tab);
+         }},
+        {"Alt+F, then Alt+F again",
+         [&](QComboBox* box) {
+             // The dialog's captions with F lead from one to the next.
+             for (int press = 0; press < 6 && focused() != box; ++press)
+                 QTest::keyClick(focused(), Qt::Key_F, Qt::AltModifier);
+             ASSERT_EQ(focused(), box);
+             QTest::keyClick(focused(), Qt::Key_F, Qt::AltModifier);
+         }},
+    };
+    const QString footer = JoinPageTextParts(QString(), u"{PageNum}"_s, QString());
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Select(0, 0, 1);
+        Page().FooterText[pkOddPages] = footer;
+        AnswerNextDialog<TfrmDocPageSetup>([&](TfrmDocPageSetup* form) {
+            QComboBox* centre = form->cboFooterParts[1];
+            ASSERT_EQ(centre->currentText(), u"{PageNum}"_s);
+            way.EnterAndLeave(centre);
+            EXPECT_NE(focused(), centre);
+            EXPECT_EQ(centre->currentText(), u"{PageNum}"_s);
+            form->btnOK->click();
+        });
+        Editor().OpenPageForm();
+        EXPECT_EQ(Page().FooterText[pkOddPages], footer);
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -452,3 +453,57 @@ TEST_F(GridWindowTest, TheDropDownOffersTheDictionarysChoices)
 }
 
 }  // namespace
+
+// Ctrl+C in the grid, as the user copies rows 7-41: a click on row 7's
+// reading, Shift+Down down to row 41. The key copies the selected cells as
+// the cell menu's Copy does, one row or many; in an open cell editor it
+// copies the editor's text and leaves the cells alone.
+TEST_F(GridWindowTest, CtrlCCopiesTheSelectedCells)
+{
+    QList<QStringList> words;
+    for (int i = 0; i < 50; ++i)
+        words.append({QString(QChar(0x6C34 + i)), QStringLiteral("yi%1").arg(i % 4 + 1),
+                      QStringLiteral("word %1").arg(i)});
+    UseWords(words);
+    ShowActive();
+    const int rom = Editor().GridColRom1;
+    const struct {
+        const char* Name;
+        int LastRow;   // 0-based; the click is on row 6
+        QString Copied;
+    } cases[] = {
+        {"rows 7-41", 40, [] {
+             QString text;
+             for (int i = 6; i <= 40; ++i)
+                 text += QStringLiteral("yi%1\r").arg(i % 4 + 1);
+             return text;
+         }()},
+        {"one row", 6, u"yi3\r"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_clipboard.Held.clear();
+        Grid().setFocus();
+        SelectCells(0, rom, 0, rom);   // the click below selects anew
+        Grid().scrollTo(Model().index(6, rom));
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Grid().visualRect(Model().index(6, rom)).center());
+        for (int row = 6; row < c.LastRow; ++row)
+            QTest::keyClick(&Grid(), Qt::Key_Down, Qt::ShiftModifier);
+        ASSERT_EQ(GridSelection(), QStringLiteral("6..%1:%2..%2").arg(c.LastRow).arg(rom));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(m_clipboard.Held, c.Copied);
+        TriggerGrid("pmiEditCopy");   // the menu's Copy gives the same
+        EXPECT_EQ(m_clipboard.Held, c.Copied);
+    }
+
+    // In a cell editor the key is the editor's.
+    m_clipboard.Held = u"cells"_s;
+    Grid().edit(Model().index(6, rom));
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    cell->selectAll();
+    QTest::keyClick(cell, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"yi3"_s);
+    EXPECT_EQ(m_clipboard.Held, u"cells"_s);
+}
+
