@@ -663,13 +663,17 @@ private:
 };
 
 // The internal clipboard document: a document that also knows how the
-// text last imported into it began.
+// text last imported into it began and ended.
 class TBWClipboard : public TBWDocument {
 public:
     // That text began with a line break: its words start a paragraph
     // wherever they are pasted, as they would after a line break in the
     // middle of the text.
     bool StartsParagraph = false;
+    // That text ended with a line end (a whole line copied): its last
+    // paragraph ends wherever it is pasted, and the words after the caret
+    // begin the next one.
+    bool EndsParagraph = false;
     // Auto-format was asked for that text: it runs once the paste knows
     // whether the text's first paragraph continues one of the target's.
     bool FormatPending = false;

@@ -86,6 +86,17 @@ bool StartsWithLineBreak(const QString& Text)
     return !Text.isEmpty() && (Text[0] == u'\r' || Text[0] == u'\n' || Text[0] == u'\v');
 }
 
+// The import drops the line end that closes a text (a line copied whole),
+// blanks after it included; a vertical tab is a line break, no paragraph
+// end.
+bool EndsWithLineEnd(const QString& Text)
+{
+    qsizetype end = Text.size();
+    while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t'))
+        --end;
+    return end > 0 && (Text[end - 1] == u'\r' || Text[end - 1] == u'\n');
+}
+
 } // namespace
 
 bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,
@@ -95,6 +106,7 @@ bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QSt
     Clipboard.Words.Clear();
     Clipboard.FormatPending = false;
     Clipboard.StartsParagraph = StartsWithLineBreak(Text);
+    Clipboard.EndsParagraph = EndsWithLineEnd(Text);
     TakeTargetSetup(Clipboard, Target);
     MatchScript(Clipboard, Text);
     // The variant-character correction of the settings is part of
@@ -115,8 +127,9 @@ bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QSt
     Clipboard.FormatPending = AutoFormat;
 
     // A text of one paragraph pastes into the paragraph at the caret; one
-    // after a line break is a paragraph of its own.
-    if (Clipboard.StartsParagraph)
+    // after a line break, or closed by a line end, is a paragraph of its
+    // own.
+    if (Clipboard.StartsParagraph || Clipboard.EndsParagraph)
         return true;
     const int last = Clipboard.Words.Count() - 1;
     for (int i = 0; i < last; ++i)

@@ -16,9 +16,10 @@ constexpr qsizetype LongClipboardText = 20000;
 // switches its script when the text is mostly of the other one (or else
 // replaces the one-script characters), and imports and annotates the
 // text; auto-format, when asked, is left to the paste (FormatPending). A
-// text that begins with a line break starts a paragraph (StartsParagraph) and keeps its last paragraph end;
-// otherwise a text of one paragraph loses it, to continue the paragraph it
-// is pasted into. Sets LastCopiedText to Text. False when the user
+// text that begins with a line break starts a paragraph (StartsParagraph)
+// and keeps its last paragraph end, as does a text that ends with a line
+// end (EndsParagraph); otherwise a text of one paragraph loses it, to
+// continue the paragraph it is pasted into. Sets LastCopiedText to Text. False when the user
 // cancelled the import of a long text: the clipboard document then holds
 // no words and LastCopiedText is empty.
 bool ImportClipboardText(TBWClipboard& Clipboard, const TBWDocument& Target, QString Text, quint8 Option,

@@ -5,6 +5,7 @@
 #include "document/clipboard/ClipboardImport.h"
 #include "document/clipboard/LastCopiedText.h"
 #include "document/clipboard/PasteOptions.h"
+#include "document/editing/ParagraphEnd.h"
 #include "foundation/text/TextConvert.h"
 #include "platform/desktop/Clipboard.h"
 
@@ -159,6 +160,12 @@ int TBWDocument::InsertClipboardWords(int Index, bool Imported)
         Words[after]->SetEndParagraph(true);
     if (joins)
         KeepJoinedParagraphStyle(*this, after, after + 1, after + 1 + count);
+    // The document's last word always ends a paragraph: a text closed by a
+    // line end at the document's end leaves the empty paragraph after it
+    // that Enter leaves there, so that the next paste begins a paragraph
+    // instead of continuing this one.
+    if (Imported && clipboard.EndsParagraph && after + count == Words.Count() - 1)
+        InsertEmptyParagraphEnd(*this, Words.Count());
     // The text's last word reads its yi/bu tone against the word after it
     // now, before the paste's snapshot.
     if (Imported && count > 0) {

@@ -8,11 +8,12 @@
 
 namespace {
 
-// Selects the Added words that end at the document's last word.
-void SelectEnd(TBWDocument& Doc, int Added)
+// Selects the Added words from First on (a paste at the document's end
+// may leave an empty paragraph after them).
+void SelectPasted(TBWDocument& Doc, int First, int Added)
 {
-    Doc.SelLastWord = Doc.Words.Count() - 1;
-    Doc.SelFirstWord = std::max(0, Doc.SelLastWord - (Added - 1));
+    Doc.SelFirstWord = First;
+    Doc.SelLastWord = First + std::max(0, Added - 1);
 }
 
 } // namespace
@@ -20,13 +21,10 @@ void SelectEnd(TBWDocument& Doc, int Added)
 int TBWDocument::PastePreparedBefore(bool Imported)
 {
     const int first = GetSelFirstWord();
+    // Without a selection the words are appended.
+    const int at = first >= 0 ? first : Words.Count();
     const int added = InsertClipboardWords(first, Imported);
-    if (first >= 0) {
-        SelFirstWord = first;
-        SelLastWord = first + std::max(0, added - 1);
-    } else {
-        SelectEnd(*this, added);
-    }
+    SelectPasted(*this, at, added);
     LayoutDirty = true;
     return added;
 }
@@ -53,8 +51,13 @@ bool TBWDocument::PasteAfter(quint8 Option, bool AutoFormat)
             word->SetPageBreak(false);
             word->SetNewLine(false);
         }
-        SelectEnd(*this, InsertClipboardWords(-1, imported));
-        Words[Words.Count() - 1]->SetEndParagraph(false);
+        const int first = Words.Count();
+        const int added = InsertClipboardWords(-1, imported);
+        SelectPasted(*this, first, added);
+        // The pasted words run on in the last paragraph, unless a line end
+        // closed their text.
+        if (!imported || !GetClipboardDocument()->EndsParagraph)
+            Words[first + added - 1]->SetEndParagraph(false);
     } else {
         const int added = InsertClipboardWords(last + 1, imported);
         SelFirstWord = last + 1;

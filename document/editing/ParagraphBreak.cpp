@@ -1,16 +1,17 @@
 // Ending a paragraph at the caret.
+#include "document/editing/ParagraphEnd.h"
+
 #include "document/BWDocuments.h"
 #include "document/model/EditScope.h"
 
-namespace {
-
-// An empty word ending a paragraph, inserted at Index.
 void InsertEmptyParagraphEnd(TBWDocument& Doc, int Index)
 {
     auto* word = new TBWWord(&Doc.Words, nullptr);
     word->SetEndParagraph(true);
     Doc.Words.InsertWordsAfter(Index - 1, {word});
 }
+
+namespace {
 
 void SelectOnly(TBWDocument& Doc, int Index, quint8 Caret)
 {

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QUrl>
 #include <algorithm>
 #include <QStringDecoder>
 
 #include "dictionary/chardata/CharTypes.h"
+#include "document/import/EpubToc.h"
 #include "document/import/HtmlImport.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/TextConvert.h"
@@ -50,35 +50,15 @@ bool HasContentExtension(const QString& Href)
            || Href.endsWith(QLatin1String(".htm"));
 }
 
-// The archive path that a reference (a manifest item's href, a table of
-// contents entry's src) made in Folder names: without its fragment, its
-// percent escapes decoded, "." and ".." resolved.
-QString MemberPathOf(const QString& Folder, const QString& Reference)
-{
-    return QDir::cleanPath(Folder + QUrl::fromPercentEncoding(Reference.section(u'#', 0, 0).toUtf8()));
-}
-
 QDomElement LabelOf(const QDomElement& NavPoint)
 {
     return NavPoint.firstChildElement(QStringLiteral("navLabel")).firstChildElement(QStringLiteral("text"));
 }
 
-// Each table-of-contents entry of Points gives its label to the first file
-// still without a title that its content's src (read in TocFolder) names.
-void TitleFilesBySource(std::vector<std::unique_ptr<TBWEpubFileInfo>>& Files, const QString& BaseFolder,
-                        const QString& TocFolder, const QList<QDomElement>& Points)
+// The manifest item of an EPUB 3 navigation document.
+bool IsNavItem(const QDomElement& Item)
 {
-    for (const QDomElement& point : Points) {
-        const QString src = point.firstChildElement(QStringLiteral("content")).attribute(QStringLiteral("src"));
-        if (src.isEmpty())
-            continue;
-        const QString path = MemberPathOf(TocFolder, src);
-        const auto target = std::find_if(Files.begin(), Files.end(), [&](const auto& info) {
-            return info->Title.isEmpty() && !info->Href.isEmpty() && MemberPathOf(BaseFolder, info->Href) == path;
-        });
-        if (target != Files.end())
-            (*target)->Title = LabelOf(point).text();
-    }
+    return Item.attribute(QStringLiteral("properties")).split(u' ').contains(QLatin1String("nav"));
 }
 
 } // namespace
@@ -102,6 +82,7 @@ void TBWEpubReader::Reset()
     Script = esNotSet;
     BaseFolder.clear();
     MetaData = TBWEpubMetaData();
+    m_navPath.clear();
     m_error.clear();
     m_readError.clear();
 }
@@ -149,9 +130,26 @@ bool TBWEpubReader::ReadMemberText(const QString& Path, QString& Text)
     return !Text.isEmpty();
 }
 
+QString TBWEpubReader::MemberPath(const QString& Name) const
+{
+    return QDir::cleanPath(BaseFolder + Name);
+}
+
 void TBWEpubReader::ReadEpubMember(const QString& Name, QString& Text)
 {
-    ReadMemberText(BaseFolder + Name, Text);
+    ReadMemberText(MemberPath(Name), Text);
+}
+
+QString TBWEpubReader::ManifestHref(const QString& Href) const
+{
+    const QString decoded = EpubMemberPath(QString(), Href);
+    const QString written = QDir::cleanPath(Href);
+    if (decoded == written)
+        return decoded;
+    const auto isMember = [this](const QString& Name) {
+        return Zip.FindMember(MemberPath(Name), Qt::CaseSensitive) >= 0;
+    };
+    return !isMember(decoded) && isMember(written) ? written : decoded;
 }
 
 bool TBWEpubReader::CheckMimetype()
@@ -198,12 +196,16 @@ bool TBWEpubReader::ReadManifest(const QDomElement& Package)
     for (QDomElement e = manifest.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString href = e.attribute(QStringLiteral("href"));
         const QString id = e.attribute(QStringLiteral("id"));
-        if (e.tagName() != QLatin1String("item") || href.size() < MinHrefLength || !HasContentExtension(href))
+        if (e.tagName() != QLatin1String("item"))
+            continue;
+        if (IsNavItem(e) && m_navPath.isEmpty())
+            m_navPath = EpubMemberPath(BaseFolder, href);
+        if (href.size() < MinHrefLength || !HasContentExtension(href))
             continue;
         // The first spine entry of this id still without a file.
         for (auto& info : Files) {
             if (info->IdRef == id && info->Href.isEmpty()) {
-                info->Href = href;
+                info->Href = ManifestHref(href);
                 given = true;
                 break;
             }
@@ -236,6 +238,7 @@ bool TBWEpubReader::ParseEpub()
     BaseFolder.clear();
     Files.clear();
     MetaData = TBWEpubMetaData();
+    m_navPath.clear();
     m_error.clear();
     if (Zip.MemberNames().isEmpty())
         return Fail(QStringLiteral("The archive has no members."));
@@ -259,17 +262,27 @@ bool TBWEpubReader::ParseEpub()
 
 void TBWEpubReader::ReadTableOfContents()
 {
+    // Without a table of contents the sizes stay 0 and the titles empty. An
+    // EPUB 3 book may have its navigation document alone.
+    if (!ReadNcxTitles() && !ReadNavTitles())
+        return;
+    ReadSizes();
+    VoteScript();
+    RomanizeTitles();
+}
+
+bool TBWEpubReader::ReadNcxTitles()
+{
     QString text;
     QDomDocument dom;
-    // Without a table of contents the sizes stay 0 and the titles empty.
     if (!ReadMemberText(BaseFolder + TocName, text) || !LoadXml(text, dom))
-        return;
+        return false;
     // A top-level entry with a label names the spine entry of its id, else
     // the file its content points at (many books number the two apart). The
     // table of contents lies in the package's folder.
     const QString& tocFolder = BaseFolder;
     const QDomElement navMap = dom.documentElement().firstChildElement(QStringLiteral("navMap"));
-    QList<QDomElement> byFile;
+    QList<TEpubTocEntry> byFile;
     for (QDomElement point = navMap.firstChildElement(QStringLiteral("navPoint")); !point.isNull();
          point = point.nextSiblingElement(QStringLiteral("navPoint"))) {
         const QDomElement label = LabelOf(point);
@@ -278,15 +291,39 @@ void TBWEpubReader::ReadTableOfContents()
         const QString id = point.attribute(QStringLiteral("id"));
         const auto named =
             std::find_if(Files.begin(), Files.end(), [&id](const auto& info) { return info->IdRef == id; });
+        const QString src = point.firstChildElement(QStringLiteral("content")).attribute(QStringLiteral("src"));
         if (named != Files.end())
             (*named)->Title = label.text();
-        else
-            byFile.append(point);
+        else if (!src.isEmpty())
+            byFile.append({EpubMemberPath(tocFolder, src), label.text()});
     }
-    TitleFilesBySource(Files, BaseFolder, tocFolder, byFile);
-    ReadSizes();
-    VoteScript();
-    RomanizeTitles();
+    TitleFilesByPath(byFile);
+    return true;
+}
+
+bool TBWEpubReader::ReadNavTitles()
+{
+    QString text;
+    QList<TEpubTocEntry> entries;
+    // Its links are written relative to its own folder.
+    if (m_navPath.isEmpty() || !ReadMemberText(m_navPath, text)
+        || !ReadEpubNavEntries(text, EpubFolderOf(m_navPath), entries))
+        return false;
+    TitleFilesByPath(entries);
+    return true;
+}
+
+void TBWEpubReader::TitleFilesByPath(const QList<TEpubTocEntry>& Entries)
+{
+    // Each entry titles the first file still without a title that it
+    // points at.
+    for (const TEpubTocEntry& entry : Entries) {
+        const auto target = std::find_if(Files.begin(), Files.end(), [&](const auto& info) {
+            return info->Title.isEmpty() && !info->Href.isEmpty() && MemberPath(info->Href) == entry.Path;
+        });
+        if (target != Files.end())
+            (*target)->Title = entry.Label;
+    }
 }
 
 void TBWEpubReader::ReadSizes()
@@ -294,7 +331,7 @@ void TBWEpubReader::ReadSizes()
     for (auto& info : Files) {
         if (info->Href.isEmpty())
             continue;
-        const int index = Zip.FindMember(BaseFolder + info->Href, Qt::CaseSensitive);
+        const int index = Zip.FindMember(MemberPath(info->Href), Qt::CaseSensitive);
         if (index >= 0)
             info->Size = qMax<qint64>(Zip.MemberSize(index), 0);
     }

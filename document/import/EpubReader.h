@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/import/EpubToc.h"
 #include "platform/files/ZipArchive.h"
 
 class QDomElement;
@@ -22,7 +23,8 @@ public:
     bool Linear = true;       // false only for linear="no" (any case)
     QString Title;            // of the matching table-of-contents entry
     QString RomanizedTitle;   // of a Title holding Chinese
-    QString Href;             // relative to BaseFolder; empty without a usable manifest item
+    QString Href;             // the member's path relative to BaseFolder (percent escapes decoded,
+                              // "../" where it lies outside); empty without a usable manifest item
     qint64 Size = 0;          // uncompressed, from the archive; 0 when not read
 };
 
@@ -53,9 +55,9 @@ public:
     bool OpenEpub(const QString& FileName, bool PreferSimplified);
     // True when at least one spine entry received a member path.
     bool ParseEpub();
-    // The text of member BaseFolder + Name (UTF-8, or UTF-16 by its
-    // byte-order mark); empty when it is missing or refused, ReadError
-    // then saying why.
+    // The text of member BaseFolder + Name, "." and ".." resolved (UTF-8,
+    // or UTF-16 by its byte-order mark); empty when it is missing or
+    // refused, ReadError then saying why.
     void ReadEpubMember(const QString& Name, QString& Text);
     // Why the last member read gave no text: missing, too large, damaged;
     // empty when it was read (an empty member included).
@@ -80,6 +82,12 @@ public:
 
 private:
     bool ReadMemberAt(int Index);
+    // The archive path of Name, a path relative to BaseFolder.
+    QString MemberPath(const QString& Name) const;
+    // A manifest item's href as a path relative to BaseFolder: read as the
+    // URL it is (percent escapes decoded), unless only the name as written
+    // is a member.
+    QString ManifestHref(const QString& Href) const;
     bool ReadMemberText(const QString& Path, QString& Text);
     bool CheckMimetype();
     bool FindPackagePath(QString& Path);
@@ -87,6 +95,11 @@ private:
     bool ReadManifest(const QDomElement& Package);
     void ReadMetaData(const QDomElement& Package);
     void ReadTableOfContents();
+    // The titles of "toc.ncx", of the navigation document; false when the
+    // book has no readable one.
+    bool ReadNcxTitles();
+    bool ReadNavTitles();
+    void TitleFilesByPath(const QList<TEpubTocEntry>& Entries);
     void ReadSizes();
     void VoteScript();
     void RomanizeTitles();
@@ -94,6 +107,7 @@ private:
 
     QString m_error;
     QString m_readError;
+    QString m_navPath;   // the navigation document's member path; empty without one
 };
 
 // The process's one reader, created on first use.

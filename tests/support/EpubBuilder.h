@@ -1,24 +1,27 @@
 #pragma once
 // Small ePub books written from strings through the zip layer: "mimetype"
 // first and stored, the container, an OPF 2.0 package, a "toc.ncx" whose
-// navPoint ids are the spine idrefs (or ids of their own), and XHTML
-// chapters. Switches make the damaged and foreign books the reader must
+// navPoint ids are the spine idrefs (or ids of their own), an EPUB 3
+// navigation document when asked, and XHTML chapters. Switches make the damaged and foreign books the reader must
 // refuse.
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include "platform/files/ZipArchive.h"
 
 struct TEpubChapter {
     QString Id;
-    QString Href;            // relative to the package's folder
+    QString Href;            // relative to the package's folder, as a URL: the member is named by its
+                             // decoded form
     QString Title;           // its table-of-contents entry; empty: none
     QString Body;            // the XHTML body's inner markup
     bool Linear = true;
     QString LinearText;      // the "linear" attribute as written; empty: by Linear
     bool InManifest = true;  // false: the spine names an item the manifest lacks
     QString NavId;           // of its table-of-contents entry; empty: Id
+    bool NamedAsWritten = false;   // the member is named by Href as written (a "%" left unencoded)
 };
 
 class EpubBuilder {
@@ -34,6 +37,7 @@ public:
     bool WithPackage = true;
     bool WithToc = true;
     QString ExtraMetadata;           // more elements inside <metadata>
+    QString NavHref;                 // an EPUB 3 navigation document there; empty: none
     QList<TZipMember> ExtraMembers;  // written after the book's own
 
     // Adds a linear chapter "chN" (N from 1) with a title and a body.
@@ -67,6 +71,10 @@ public:
     QString Package() const
     {
         QString manifest = QStringLiteral("<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n");
+        if (!NavHref.isEmpty())
+            manifest += QStringLiteral("<item id=\"nav\" href=\"%1\" media-type=\"application/xhtml+xml\" "
+                                       "properties=\"nav\"/>\n")
+                            .arg(NavHref);
         QString spine;
         for (const TEpubChapter& c : Chapters) {
             if (c.InManifest)
@@ -108,6 +116,32 @@ public:
             .arg(Title, points);
     }
 
+    // The navigation document: landmarks that title nothing, then the
+    // table of contents with a top-level entry (and a nested one) per
+    // titled chapter, linked relative to the document's own folder.
+    QString Nav() const
+    {
+        const QString up = QStringLiteral("../").repeated(NavHref.count(u'/'));
+        QString items;
+        QString first;
+        for (const TEpubChapter& c : Chapters) {
+            if (c.Title.isEmpty())
+                continue;
+            const QString link = up + c.Href;
+            if (first.isEmpty())
+                first = link;
+            items += QStringLiteral("<li><a href=\"%1\">\n  %2\n</a><ol><li><a href=\"%1#part\">Nested</a></li></ol></li>\n")
+                         .arg(link, c.Title);
+        }
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+                              "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
+                              "<head><title>Contents</title></head>\n<body>\n"
+                              "<nav epub:type=\"landmarks\"><ol><li><a epub:type=\"bodymatter\" href=\"%1\">Start</a>"
+                              "</li></ol></nav>\n<nav epub:type=\"toc\" id=\"toc\"><h1>Contents</h1>\n<ol>\n%2</ol></nav>\n"
+                              "</body>\n</html>\n")
+            .arg(first, items);
+    }
+
     QList<TZipMember> Members() const
     {
         QList<TZipMember> members;
@@ -119,8 +153,12 @@ public:
             members.append({PackagePath(), Package().toUtf8()});
         if (WithToc)
             members.append({Folder + QStringLiteral("toc.ncx"), Toc().toUtf8()});
-        for (const TEpubChapter& c : Chapters)
-            members.append({Folder + c.Href, ChapterPage(c.Title, c.Body).toUtf8()});
+        if (!NavHref.isEmpty())
+            members.append({Folder + NavHref, Nav().toUtf8()});
+        for (const TEpubChapter& c : Chapters) {
+            const QString name = c.NamedAsWritten ? c.Href : QUrl::fromPercentEncoding(c.Href.toUtf8());
+            members.append({Folder + name, ChapterPage(c.Title, c.Body).toUtf8()});
+        }
         members += ExtraMembers;
         return members;
     }

@@ -216,6 +216,44 @@ TEST_F(ClipboardTest, AnImportedPasteSelectsAllItsWords)
     EXPECT_EQ(Doc().GetSelLastWord(), 3);
 }
 
+// Another program's text closed by a line end ends its paragraph wherever
+// it goes; at the document's end an empty paragraph follows it, which the
+// next paste goes before. Without the line end it runs on in the paragraph.
+TEST_F(ClipboardTest, AClosingLineEndEndsThePastedParagraph)
+{
+    struct TCase {
+        const char* Paste;   // "before", "after" or "over"
+        int Selected;        // -1: no selection
+        QString Text;
+        QString Words;
+        int NewFirst, NewLast;
+    };
+    const TCase cases[] = {
+        {"before", 0, u"中文\n"_s, u"[中文]¶ [w0] [w1] [w2]¶"_s, 0, 0},
+        {"before", 1, u"中文\r\n"_s, u"[w0] [中文]¶ [w1] [w2]¶"_s, 1, 1},
+        {"after", 2, u"中文\n"_s, u"[w0] [w1] [w2] [中文]¶ []¶"_s, 3, 3},
+        {"after", 2, u"中文\n\n"_s, u"[w0] [w1] [w2] [中文]¶ []¶"_s, 3, 3},
+        {"over", 2, u"中文\n "_s, u"[w0] [w1] [中文]¶ []¶"_s, 2, 2},
+        {"before", -1, u"中文\r\n"_s, u"[w0] [w1] [w2]¶ [中文]¶ []¶"_s, 3, 3},
+        {"before", 1, u"中文"_s, u"[w0] [中文] [w1] [w2]¶"_s, 1, 1},
+        {"after", 2, u"中文"_s, u"[w0] [w1] [w2] [中文]"_s, 3, 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Paste) + " " + std::to_string(c.Selected) + " " + c.Text.toStdString());
+        Doc().Words.Clear();
+        AddPlainWords(3, {2});
+        Doc().SelFirstWord = Doc().SelLastWord = c.Selected;
+        SetSystemText(c.Text);
+        const QByteArray paste(c.Paste);
+        ASSERT_TRUE(paste == "before"  ? Doc().PasteBefore(poAutomatic, false)
+                    : paste == "after" ? Doc().PasteAfter(poAutomatic, false)
+                                       : Doc().PasteOver(poAutomatic, false));
+        EXPECT_EQ(Render(Doc()), c.Words);
+        EXPECT_EQ(Doc().GetSelFirstWord(), c.NewFirst);
+        EXPECT_EQ(Doc().GetSelLastWord(), c.NewLast);
+    }
+}
+
 TEST_F(ClipboardTest, PasteOverKeepsTheParagraphEndStyleAndOverride)
 {
     AddPlainWords(2);

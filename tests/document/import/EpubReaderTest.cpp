@@ -101,8 +101,8 @@ TEST_F(EpubReaderTest, ReadsTheBooksFilesTitlesSizesAndMetadata)
     EXPECT_TRUE(text.contains(u"低头思故乡"_s));
     reader.ReadEpubMember(u"CH2.xhtml"_s, text);
     EXPECT_TRUE(text.isEmpty()) << "members are looked up by their exact path";
-    reader.ReadEpubMember(u"../OEBPS/ch2.xhtml"_s, text);
-    EXPECT_TRUE(text.isEmpty()) << "\"../\" is not resolved";
+    reader.ReadEpubMember(u"../OEBPS/./ch2.xhtml"_s, text);
+    EXPECT_TRUE(text.contains(u"低头思故乡"_s)) << "a path in the package's folder, \"..\" and \".\" resolved";
 }
 
 TEST_F(EpubReaderTest, APackageAtTheRootHasNoBaseFolder)
@@ -240,6 +240,75 @@ TEST_F(EpubReaderTest, AnEntryWhoseIdNamesNoSpineEntryTitlesTheFileItPointsAt)
     EXPECT_EQ(reader.GetFileInfo(2)->Title, u"By id"_s);
     EXPECT_TRUE(reader.GetFileInfo(3)->Title.isEmpty());
     EXPECT_TRUE(reader.GetFileInfo(4)->Title.isEmpty());
+}
+
+// Chapter files named with a blank and in Chinese, which the package and
+// the table of contents write percent-encoded, each reference read in the
+// folder of the file that holds it: toc.ncx, or in an EPUB 3 book without
+// it the navigation document (its links relative to its own folder, its
+// labels with HTML's named references), wherever it lies.
+TEST_F(EpubReaderTest, ReferencesAreReadAsUrlsInTheFolderOfTheirFile)
+{
+    const QStringList written = {u"text/part0000.html"_s, u"text/part%200002.html"_s,
+                                 u"text/%E7%AC%AC%E4%B8%80%E7%AB%A0.html"_s};
+    const QStringList names = {u"text/part0000.html"_s, u"text/part 0002.html"_s, u"text/第一章.html"_s};
+    const QStringList titles = {u"序言"_s, u"第二部分"_s, u"第一章 春天"_s};
+    struct TCase {
+        const char* Name;
+        QString Folder;       // of the package
+        QString Within;       // the chapters' folder within the package's
+        QString Nav;          // the navigation document's href; empty: toc.ncx
+    };
+    const TCase cases[] = {
+        {"toc.ncx beside the package in OEBPS", u"OEBPS/"_s, {}, {}},
+        {"nav.xhtml beside the package in OEBPS", u"OEBPS/"_s, {}, u"nav.xhtml"_s},
+        {"nav.xhtml in a folder of its own", u"OEBPS/"_s, {}, u"nav/toc.xhtml"_s},
+        {"nav.xhtml beside the chapters", u"OEBPS/"_s, {}, u"text/nav.xhtml"_s},
+        {"the package at the root, the book in OEBPS", {}, u"OEBPS/"_s, u"OEBPS/nav.xhtml"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EpubBuilder book;
+        book.Folder = c.Folder;
+        for (int i = 0; i < 3; ++i) {
+            book.Chapters.append({u"id%1"_s.arg(i), c.Within + written[i], titles[i], u"<p>第%1段。</p>"_s.arg(i)});
+            if (!c.Nav.isEmpty())
+                book.Chapters.last().Title.replace(u' ', u"&nbsp;"_s);
+            // Entries matched by the file they point at, not by an id.
+            book.Chapters.last().NavId = u"np%1"_s.arg(i);
+        }
+        book.NavHref = c.Nav;
+        book.WithToc = c.Nav.isEmpty();
+        TBWEpubReader& reader = Open(book);
+        ASSERT_EQ(reader.FileCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const TBWEpubFileInfo& info = *reader.GetFileInfo(i);
+            EXPECT_EQ(info.Href, c.Within + names[i]);
+            EXPECT_EQ(info.Title, c.Nav.isEmpty() ? titles[i] : QString(titles[i]).replace(u' ', QChar(0xA0)));
+            EXPECT_GT(info.Size, 0) << info.Href.toStdString();
+            QString text;
+            reader.ReadEpubMember(info.Href, text);
+            EXPECT_TRUE(text.contains(u"第%1段"_s.arg(i))) << reader.ReadError().toStdString();
+        }
+        EXPECT_FALSE(reader.GetFileInfo(2)->RomanizedTitle.isEmpty());
+    }
+}
+
+// A book that wrote a "%" into a file name without encoding it: the name as
+// written is the member, and is read as before.
+TEST_F(EpubReaderTest, ANameWrittenWithABarePercentSignIsReadAsWritten)
+{
+    EpubBuilder book;
+    book.Add(u"一"_s, u"<p>百分之百</p>"_s);
+    book.Chapters[0].Href = u"text/100%25.html"_s;
+    book.Chapters[0].NamedAsWritten = true;
+    TBWEpubReader& reader = Open(book);
+    ASSERT_EQ(reader.FileCount(), 1);
+    EXPECT_EQ(reader.GetFileInfo(0)->Href, u"text/100%25.html"_s);
+    EXPECT_EQ(reader.GetFileInfo(0)->Title, u"一"_s);
+    QString text;
+    reader.ReadEpubMember(reader.GetFileInfo(0)->Href, text);
+    EXPECT_TRUE(text.contains(u"百分之百"_s));
 }
 
 TEST_F(EpubReaderTest, WithoutTableOfContentsSizesStayZeroAndNothingIsVoted)

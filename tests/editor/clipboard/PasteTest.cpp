@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 #include "dictionary/dialogs/ProgressForm.h"
 #include "document/clipboard/ClipboardImport.h"
 #include "tests/editor/clipboard/ClipboardFixture.h"
@@ -34,6 +36,24 @@ protected:
         Editor().show();
         Editor().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+    }
+
+    // The text of each paragraph, its words' texts run together (the
+    // document's words after its last paragraph end as one more).
+    QStringList ParagraphTexts()
+    {
+        QStringList texts;
+        QString text;
+        bool open = false;
+        for (const TBWWord* word : Doc().Words) {
+            text += word->Data.LeadingText + word->GetMainText() + word->Data.TrailingText;
+            open = !word->Data.EndParagraph;
+            if (!open)
+                texts.append(std::exchange(text, QString()));
+        }
+        if (open)
+            texts.append(text);
+        return texts;
     }
 
     // Paste as the user presses it, in the page view brought up to date.
@@ -115,7 +135,8 @@ TEST_F(EditorPasteTest, ALeadingLineBreakStartsANewParagraph)
 // Lines another program put on the platform's clipboard, pasted with
 // Ctrl+V in the page view after the document's last word: each line that
 // ends with a line feed is a paragraph of its own, whether the text has two
-// lines or more; a vertical tab is a line break inside its paragraph.
+// lines or more (after a closing line end the caret's empty paragraph
+// follows); a vertical tab is a line break inside its paragraph.
 TEST_F(EditorPasteTest, EachPastedLineIsAParagraph)
 {
     struct TCase {
@@ -123,10 +144,10 @@ TEST_F(EditorPasteTest, EachPastedLineIsAParagraph)
         QStringList Added;   // ↵ marks a line break
     } cases[] = {
         {u"中文\n我们是学生。"_s, {u"中文¶"_s, u"我们"_s, u"是"_s, u"学生¶"_s}},
-        {u"中文\n我们是学生。\n"_s, {u"中文¶"_s, u"我们"_s, u"是"_s, u"学生¶"_s}},
+        {u"中文\n我们是学生。\n"_s, {u"中文¶"_s, u"我们"_s, u"是"_s, u"学生¶"_s, u"¶"_s}},
         {u"中文\n学生\n我们"_s, {u"中文¶"_s, u"学生¶"_s, u"我们¶"_s}},
         {u"中文\v学生\n我们"_s, {u"中文↵"_s, u"学生¶"_s, u"我们¶"_s}},
-        {u"中文\r\n学生\r\n"_s, {u"中文¶"_s, u"学生¶"_s}},
+        {u"中文\r\n学生\r\n"_s, {u"中文¶"_s, u"学生¶"_s, u"¶"_s}},
     };
     SetClipboardBackend(nullptr);
     ShowActive();
@@ -141,6 +162,58 @@ TEST_F(EditorPasteTest, EachPastedLineIsAParagraph)
             added.append(word->GetMainText() + (word->Data.EndParagraph ? u"¶"_s : QString()) +
                          (word->Data.NewLine ? u"↵"_s : QString()));
         EXPECT_EQ(added, c.Added) << c.Text.toStdString();
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// A line copied with its line end (a terminal's triple-click, an editor's
+// whole line), pasted with Ctrl+V in the page view into 今天天气很好。, and
+// once more after Right has put the caret behind it: the line end ends the
+// pasted paragraph at the start, in the middle and at the end of the
+// paragraph, and at the document's end the caret's empty paragraph keeps
+// the next paste apart; a line without its end joins the paragraph at the
+// caret. Each paragraph's text, "" for an empty one.
+TEST_F(EditorPasteTest, AClosingLineEndEndsThePastedParagraph)
+{
+    struct TCase {
+        QString Text;
+        int Word;
+        quint8 Mode;
+        QStringList Once, Twice;
+    };
+    const QString line = u"第一课"_s;
+    const QString sentence = u"今天天气很好。"_s;
+    QList<TCase> cases;
+    for (const QString& end : {u"\n"_s, u"\r\n"_s, u"\n\n"_s}) {
+        cases += {
+            {line + end, 0, 1, {line, sentence}, {line, line, sentence}},
+            {line + end, 1, 1, {u"今天第一课"_s, u"天气很好。"_s}, {u"今天第一课"_s, line, u"天气很好。"_s}},
+            {line + end, 2, 2, {sentence + line, QString()}, {sentence + line, line, QString()}},
+        };
+    }
+    cases += {
+        {line, 0, 1, {line + sentence}, {line + line + sentence}},
+        {line, 1, 1, {u"今天第一课天气很好。"_s}, {u"今天第一课第一课天气很好。"_s}},
+        {line, 2, 2, {sentence + line}, {sentence + line + line}},
+    };
+    SetClipboardBackend(nullptr);
+    ShowActive();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString() + " at word " + std::to_string(c.Word) + " mode " +
+                     std::to_string(c.Mode));
+        Doc().Words.Clear();
+        AddWord(u"今天"_s, u"今天"_s, u"jin1 tian1"_s, u"gam1 tin1"_s);
+        AddWord(u"天气"_s, u"天氣"_s, u"tian1 qi4"_s, u"tin1 hei3"_s);
+        TBWWord* last = AddWord(u"很好"_s, u"很好"_s, u"hen3 hao3"_s, u"han2 hou2"_s);
+        last->SetTrailingText(u"。"_s);
+        last->SetEndParagraph(true);
+        QGuiApplication::clipboard()->setText(c.Text);
+        Select(c.Word, c.Word, c.Mode);
+        PressCtrlVInPageView();
+        EXPECT_EQ(ParagraphTexts(), c.Once);
+        QTest::keyClick(Editor().lstPreview, Qt::Key_Right);
+        PressCtrlVInPageView();
+        EXPECT_EQ(ParagraphTexts(), c.Twice);
     }
     QGuiApplication::clipboard()->clear();
 }
@@ -326,7 +399,8 @@ TEST_F(EditorPasteTest, ALongImportRunToItsEndPastesEveryParagraph)
     const int paragraphs = int(LongText().count(u'\n'));
     Select(3, 3, 2);
     Run("actPasteAuto");
-    ASSERT_EQ(Doc().Words.Count(), 4 + 3 * paragraphs);
+    // The text's closing line end leaves an empty paragraph after it.
+    ASSERT_EQ(Doc().Words.Count(), 4 + 3 * paragraphs + 1);
     EXPECT_EQ(MainTexts().mid(4, 4), (QStringList{u"我们"_s, u"是"_s, u"学生¶"_s, u"我们"_s}));
     EXPECT_EQ(Snapshots(), 1);
 }

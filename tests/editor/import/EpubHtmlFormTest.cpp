@@ -212,6 +212,40 @@ TEST_F(EpubHtmlFormTest, ChaptersTakeTheTitlesOfTheEntriesThatPointAtThem)
     EXPECT_TRUE(titles[1].startsWith(u"第二章 登录"_s)) << titles[1].toStdString();
 }
 
+// A book whose package writes file names with a blank and in Chinese
+// percent-encoded, as the format asks: every chapter is listed under its
+// title and imported, with toc.ncx and, in an EPUB 3 book without it, with
+// the navigation document.
+TEST_F(EpubHtmlFormTest, ChaptersWithEncodedFileNamesAreListedAndImported)
+{
+    for (const QString& nav : {QString(), u"nav.xhtml"_s}) {
+        SCOPED_TRACE(nav.toStdString());
+        EpubBuilder book;
+        book.Chapters = {{u"id0"_s, u"text/part0000.html"_s, u"序言"_s, u"<p>床前明月光。</p>"_s},
+                         {u"id1"_s, u"text/part%200002.html"_s, u"第二部分"_s, u"<p>春眠不觉晓。</p>"_s},
+                         {u"id2"_s, u"text/%E7%AC%AC%E4%B8%80%E7%AB%A0.html"_s, u"第一章"_s, u"<p>学而时习之。</p>"_s}};
+        book.NavHref = nav;
+        book.WithToc = nav.isEmpty();
+        FreeDocuments();
+        TScopedMessageBoxScript boxes({idOk});
+        TfrmEpubHTML& form = Load(Write(book));
+        EXPECT_EQ(Tree(form), QStringList({u"group 1"_s, u"  text/part0000.html"_s, u"group 1"_s,
+                                           u"  text/part 0002.html"_s, u"group 1"_s, u"  text/第一章.html"_s}));
+        QString titles;
+        for (int i = 0; i < form.trvContents->topLevelItemCount(); ++i)
+            titles += QTextDocumentFragment::fromHtml(form.trvContents->topLevelItem(i)->text(0)).toPlainText();
+        EXPECT_TRUE(titles.contains(u"第二部分"_s) && titles.contains(u"第一章"_s)) << titles.toStdString();
+        form.SetAllChecks(true);
+        form.btnOKClick();
+        EXPECT_EQ(form.ResultMessage(), u"3 files successfully imported. (No errors)"_s);
+        QString text;
+        for (const TBWWord* word : Doc().Words)
+            text += word->GetMainText();
+        for (const QString& line : {u"床前明月光"_s, u"春眠不觉晓"_s, u"学而时习之"_s})
+            EXPECT_TRUE(text.contains(line)) << line.toStdString();
+    }
+}
+
 // An ampersand in a title stands between blanks in its romanization, also
 // where the Chinese writes it without them.
 TEST_F(EpubHtmlFormTest, AnAmpersandStandsApartInTheRomanizedTitles)
