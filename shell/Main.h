@@ -196,6 +196,8 @@ public:
     bool edtSearchTextKeyDown(QKeyEvent* key);
     void edtSearchTextKeyUp();
     void actSearchClearExecute(QObject* Sender);
+    // A search in view: text in the box or rows in the result list.
+    bool SearchShowing() const;
     void GetCharacter(QObject* Sender);
     // The model of an index list.
     TIndexListModel* IndexModel(QListView* list) const;
