@@ -69,6 +69,9 @@ public:
     // The time of the last accepted clipboard text, or of the last time
     // the monitor was switched on (ClipboardClockNow); 0 never.
     qint64 LastClipTime = 0;
+    // The text accepted then, or the program's own copy made while the
+    // watch was paused: the one text not looked up again right after.
+    QString LastClipText;
     // Whether the clipboard monitor is switched on.
     bool ClipMonitorEnabled = false;
     // Set while the window switches between the full and the mini view.
@@ -193,6 +196,8 @@ public:
     bool edtSearchTextKeyDown(QKeyEvent* key);
     void edtSearchTextKeyUp();
     void actSearchClearExecute(QObject* Sender);
+    // A search in view: text in the box or rows in the result list.
+    bool SearchShowing() const;
     void GetCharacter(QObject* Sender);
     // The model of an index list.
     TIndexListModel* IndexModel(QListView* list) const;

@@ -2,8 +2,6 @@
 
 #include <QKeyCombination>
 
-namespace {
-
 bool IsModifierKey(Qt::Key key)
 {
     switch (key) {
@@ -24,8 +22,6 @@ bool IsModifierKey(Qt::Key key)
         return false;
     }
 }
-
-}  // namespace
 
 bool IsUsableHotKey(TShortCut shortCut)
 {

@@ -53,6 +53,15 @@ QString ReadClipboardText()
     return text;
 }
 
+// Within a second of the last look-up, or of the watch's switching back on,
+// the same text again is no new copy: a second notice of the copy looked
+// up, or the program's own copy offered again (a clipboard manager takes it
+// over). Any other text is another program's copy, looked up at once.
+bool IsRepeatedClipboardText(const QString& text, qint64 now, qint64 lastTime, const QString& lastText)
+{
+    return lastTime != 0 && now - lastTime <= EchoWindowMs && QStringView(lastText).left(MaxClipboardChars) == text;
+}
+
 bool ClipboardOffersText()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -98,13 +107,12 @@ void TMainForm::ClipboardChange(QObject* Sender)
     if (!FirstActivationDone || !ClipboardOffersText())
         return;
     const qint64 now = ClipboardClockNow();
-    if (LastClipTime != 0 && now - LastClipTime <= EchoWindowMs)
-        return;
     QString text = ReadClipboardText();
-    if (text.isEmpty() || !HasCjkIdeograph(text))
+    if (text.isEmpty() || !HasCjkIdeograph(text) || IsRepeatedClipboardText(text, now, LastClipTime, LastClipText))
         return;
 
     LastClipTime = now;
+    LastClipText = text;
     TrimControlChars(text);
     // Letters and punctuation become blanks, and the blanks count: a word
     // with a full stop after it is cut into words, not looked up as one,

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 #include "foundation/settings/Options.h"
 #include "shell/Main.h"
@@ -15,6 +16,8 @@ namespace {
 int g_pauses = 0;
 // Another program's copy came while a box or dialog was open.
 bool g_missedCopy = false;
+// The text of the program's own copy made during the pauses, if any.
+QString g_ownCopy;
 
 // Looks up the missed copy once the events of the closing dialog are
 // through, if the watch is still on then.
@@ -63,16 +66,22 @@ void SetClipboardMonitoring(bool on)
     MainForm->ClipWatchSuspended = !on;
     if (MainForm->ClipMonitorEnabled == on)
         return;
-    if (on)
+    if (on) {
+        // The own copy may come back once more from outside (a clipboard
+        // manager taking it over): it is not looked up then.
         MainForm->LastClipTime = ClipboardClockNow();
+        MainForm->LastClipText = std::exchange(g_ownCopy, QString());
+    }
     MainForm->ClipMonitorEnabled = on;
 }
 
 TClipboardWatchPause::TClipboardWatchPause()
 {
     // Only copies made during this stretch of pauses count.
-    if (g_pauses++ == 0)
+    if (g_pauses++ == 0) {
         g_missedCopy = false;
+        g_ownCopy.clear();
+    }
     SetClipboardMonitoring(false);
 }
 
@@ -96,6 +105,11 @@ void NoteClipboardChangeWhilePaused()
 {
     // The program's own copies are made by its commands (not under a modal
     // window) or are owned by it.
-    if (g_pauses > 0 && QGuiApplication::modalWindow() && !QGuiApplication::clipboard()->ownsClipboard())
+    if (g_pauses == 0)
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (QGuiApplication::modalWindow() && !clipboard->ownsClipboard())
         g_missedCopy = true;
+    else
+        g_ownCopy = clipboard->text();
 }

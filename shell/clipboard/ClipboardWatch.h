@@ -6,7 +6,8 @@
 class QWidget;
 
 // Switches the watch on or off: ClipWatchSuspended becomes !on; switching
-// the monitor on records the time in LastClipTime. No main window: nothing.
+// the monitor on records the time in LastClipTime and the program's own
+// copy made while it was paused in LastClipText. No main window: nothing.
 void SetClipboardMonitoring(bool on);
 
 // Switches the watch off for its lifetime. When the last pause alive ends,
@@ -28,5 +29,6 @@ void PauseClipboardWatchWhileBlocked(QWidget* window);
 
 // Called for a clipboard change the paused watch let pass: a copy another
 // program made while a box or dialog was open is looked up once the watch
-// resumes. The program's own writes are never remembered.
+// resumes. The program's own writes are never looked up: their text is
+// kept so that it is not taken for a new copy when it comes back.
 void NoteClipboardChangeWhilePaused();

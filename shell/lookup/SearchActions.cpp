@@ -42,9 +42,7 @@ void TMainForm::RegisterLookupActions()
         edtSearchTextChange(this);
     });
     lstMainActions.Add(ui->actSearchClear, [this] { actSearchClearExecute(ui->actSearchClear); },
-                       [this](QAction* a) {
-                           a->setEnabled(!edtSearchText->text().isEmpty() || ResultCount() > 0);
-                       });
+                       [this](QAction* a) { a->setEnabled(SearchShowing()); });
 
     // Shortcuts of actions that no menu of the window holds.
     addActions({ui->actSearchNextTab, ui->actSearchShowLists, ui->actToolsCharInput, ui->actSearchClear,

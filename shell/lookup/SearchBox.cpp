@@ -265,6 +265,11 @@ void TMainForm::actSearchClearExecute(QObject* Sender)
     SearchChanging = false;
 }
 
+bool TMainForm::SearchShowing() const
+{
+    return !edtSearchText->text().isEmpty() || ResultCount() > 0;
+}
+
 void TMainForm::SearchTextCut()
 {
     TClipboardWatchPause pause;

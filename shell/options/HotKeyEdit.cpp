@@ -28,6 +28,19 @@ void THotKeyEdit::SetShortCut(TShortCut shortCut)
     Show(IsUsableHotKey(shortCut) ? shortCut : 0);
 }
 
+bool THotKeyEdit::event(QEvent* event)
+{
+    // The editor claims every key before the shortcuts see it. Left
+    // unclaimed, an Alt+key goes to the mnemonic that the dialog shows for
+    // it and, when there is none, comes back here as a key press.
+    if (event->type() == QEvent::ShortcutOverride
+        && (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        event->ignore();
+        return true;
+    }
+    return QKeySequenceEdit::event(event);
+}
+
 void THotKeyEdit::keyPressEvent(QKeyEvent* event)
 {
     // Unaccepted, the key goes on to the dialog (reject, default button).
@@ -35,10 +48,16 @@ void THotKeyEdit::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    // A modifier alone leaves the box as it is (the editor would empty it):
+    // the chord that follows is recorded, or goes to a mnemonic.
+    if (IsModifierKey(Qt::Key(event->key()))) {
+        event->accept();
+        return;
+    }
     QKeySequenceEdit::keyPressEvent(event);
     const QKeySequence recorded = keySequence();
     if (recorded.isEmpty())
-        return;   // a modifier alone: the chord is not complete yet
+        return;
     const TShortCut chord = recorded[0].toCombined();
     Show(IsUsableHotKey(chord) ? chord : m_kept);
 }

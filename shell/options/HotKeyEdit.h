@@ -5,7 +5,9 @@
 // non-modifier key ends the recording with that chord, replacing the
 // previous one. Only a combination that may be a hot key is taken
 // (IsUsableHotKey); any other leaves the box as it was, and Escape and
-// Enter pass on to the dialog, which closes as from any other field.
+// Enter pass on to the dialog, which closes as from any other field. An
+// Alt+key that the dialog shows as a mnemonic (a tab's, a button's, a
+// label's) reaches its control as from any other field.
 #include <QKeySequenceEdit>
 
 #include "foundation/settings/Options.h"
@@ -21,6 +23,7 @@ public:
     void SetShortCut(TShortCut shortCut);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 // Switching between the full and the mini view, and the full view's stored
 // geometry. The mini view's geometry and its folding are in MiniView.cpp.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
@@ -131,7 +132,9 @@ void TMainForm::EnterMiniView()
 {
     ReleaseWelcomeForm();
     hide();
-    ui->pnlBottom->hide();
+    // A search in view stays in view: the strip comes unfolded.
+    MiniViewExpanded = SearchShowing();
+    ui->pnlBottom->setHidden(!MiniViewExpanded);
     menuBar()->hide();
     ui->stbMain->hide();
     ui->pnlMoveBW->show();
@@ -149,6 +152,17 @@ void TMainForm::TakeFocusAfterSwitch()
 {
     activateWindow();
     ui->edtSearchText->setFocus();
+    // The window manager may give the focus back before Qt has taken it
+    // away for the hiding: Qt's window then keeps the focus throughout,
+    // and its widgets, deactivated by the hiding, would never hear of
+    // their window's activation, with no widget focused. They hear of it
+    // here.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(this);
+        QT_WARNING_POP
+    }
 }
 
 void TMainForm::EnterFullView()

@@ -11,16 +11,15 @@
 #include "targets/writer/WriterRules.h"
 #include "ui_TMainForm.h"
 
+// The search, its results and the box's focus go along to the other view.
 void TMainForm::actWindowFullViewExecute()
 {
-    actSearchClearExecute(this);
     SetMiniView(false);
 }
 
 void TMainForm::actWindowMiniViewExecute()
 {
     SetMiniView(true);
-    actSearchClearExecute(this);
 }
 
 void TMainForm::AlwaysOnTopClick()

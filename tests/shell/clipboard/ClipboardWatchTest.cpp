@@ -30,6 +30,9 @@ protected:
             {u"行人"_qs, u"行人"_qs, QStringLiteral("xing2 ren2"), QStringLiteral("hang4 jan4"),
              {Def("pedestrian")}},
             {u"中"_qs, u"中"_qs, QStringLiteral("zhong1"), QStringLiteral("jung1"), {Def("middle")}},
+            {u"电话"_qs, u"電話"_qs, QStringLiteral("dian4 hua4"), QStringLiteral("din6 waa2"), {Def("telephone")}},
+            {u"图书馆"_qs, u"圖書館"_qs, QStringLiteral("tu2 shu1 guan3"), QStringLiteral("tou4 syu1 gun2"),
+             {Def("library")}},
         });
         QString error;
         ASSERT_TRUE(WriteCharDataFixture(m_shared, SampleCharDataSources(), error)) << error.toStdString();
@@ -156,7 +159,7 @@ TEST_F(ClipboardWatchTest, ALongTextIsCutToItsFirstHundredCharacters)
     EXPECT_EQ(form.ResultCount(), 50);
 }
 
-TEST_F(ClipboardWatchTest, CopiesAreIgnoredWithinASecondBeforeTheFirstActivationAndWithoutChinese)
+TEST_F(ClipboardWatchTest, CopiesAreIgnoredBeforeTheFirstActivationAndWithoutChinese)
 {
     TMainForm& form = StartLookup();
     Action(form, "actToolsWatchClipBd")->trigger();
@@ -164,12 +167,8 @@ TEST_F(ClipboardWatchTest, CopiesAreIgnoredWithinASecondBeforeTheFirstActivation
     EXPECT_EQ(form.ResultCount(), 0) << "before the first activation";
 
     form.FirstFormActivate();
-    CopyLater(u"银行"_qs);
-    ASSERT_EQ(Rows(form), QStringList{u"银行"_qs});
-    CopyLater(u"我们"_qs, 1000);
-    EXPECT_EQ(Rows(form), QStringList{u"银行"_qs}) << "exactly one second later";
-    CopyLater(u"我们"_qs, 1);
-    EXPECT_EQ(Rows(form), QStringList{u"我们"_qs});
+    CopyLater(u"我们"_qs);
+    ASSERT_EQ(Rows(form), QStringList{u"我们"_qs});
 
     for (const QString& text : {u"hello world"_qs, u"ＡＢＣ，。"_qs, QString()}) {
         CopyLater(text);
@@ -186,6 +185,26 @@ TEST_F(ClipboardWatchTest, CopiesAreIgnoredWithinASecondBeforeTheFirstActivation
     CopyLater(u"猫狗鱼"_qs);   // three characters: each its own row
     EXPECT_EQ(form.ResultCount(), 3);
     EXPECT_EQ(Status(form), u"Clipboard text found"_qs);
+}
+
+// Copies made in quick succession are each looked up; only a second
+// notice of the same text within the second is not a new copy.
+TEST_F(ClipboardWatchTest, ACopyMadeWithinASecondOfTheLastLookUpIsLookedUp)
+{
+    TMainForm& form = StartWatching();
+    CopyLater(u"电话"_qs);
+    ASSERT_EQ(Rows(form), QStringList{u"电话"_qs});
+    CopyLater(u"图书馆"_qs, 600);
+    EXPECT_EQ(Rows(form), QStringList{u"图书馆"_qs});
+    EXPECT_EQ(Status(form), u"Clipboard text found"_qs);
+
+    form.actSearchClearExecute(nullptr);
+    CopyLater(u"图书馆"_qs, 300);
+    EXPECT_EQ(form.ResultCount(), 0) << "the same text again within the second";
+    CopyLater(u"图书馆"_qs, 700);
+    EXPECT_EQ(form.ResultCount(), 0) << "exactly one second after the look-up";
+    CopyLater(u"图书馆"_qs, 1);
+    EXPECT_EQ(Rows(form), QStringList{u"图书馆"_qs});
 }
 
 // The program's own copies and whatever happens while a dialog is open
@@ -223,10 +242,13 @@ TEST_F(ClipboardWatchTest, OwnCopiesAndOpenDialogsTriggerNothing)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"我们"_qs);
     EXPECT_NE(Status(form), u"Clipboard text found"_qs);
     EXPECT_FALSE(form.ClipWatchSuspended);
-    // Switching the watch back on stamps the time: an echo of our own
-    // write a moment later is swallowed as well.
-    QGuiApplication::clipboard()->setText(u"银行"_qs);
+    // The own copy offered again a moment after the watch is back on (a
+    // clipboard manager taking it over) is not looked up; another
+    // program's copy is, however soon.
+    QGuiApplication::clipboard()->setText(u"我们"_qs);
     EXPECT_NE(Status(form), u"Clipboard text found"_qs);
+    CopyLater(u"电话"_qs, 600);
+    EXPECT_EQ(Rows(form), QStringList{u"电话"_qs});
 }
 
 // Another program's copy made while a dialog is open is looked up once the

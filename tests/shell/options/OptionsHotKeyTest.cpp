@@ -4,6 +4,7 @@
 // that takes one key combination, and the note of a key that cannot be
 // taken.
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,8 @@
 #include "shell/options/HotKeyEdit.h"
 #include "tests/shell/options/OptionsFixture.h"
 #include "tests/shell/system/SystemFakes.h"
+#include "tests/support/MnemonicCheck.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -189,4 +192,91 @@ TEST_F(OptionsHotKeyTest, AKeyThatCannotBeTakenIsExplainedBesideTheBox)
         note = dialog->lblHotKeyNote->isHidden() ? QString() : dialog->lblHotKeyNote->text();
     });
     EXPECT_EQ(note, HotKeyTakenNote(QKeyCombination(Qt::ControlModifier, Qt::Key_Backslash).toCombined()));
+}
+
+// The Alt+keys that the dialog shows as mnemonics now: those of its tabs
+// and of the controls of the page shown.
+static QStringList ShownMnemonics(const TfrmOptions* dialog)
+{
+    QStringList keys;
+    for (int tab = 0; tab < dialog->tbcOptions->count(); ++tab)
+        if (dialog->tbcOptions->isTabVisible(tab))
+            keys.append(MnemonicKey(dialog->tbcOptions->tabText(tab)));
+    for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
+        const QString caption = MnemonicCheckDetail::CaptionOf(widget);
+        if (widget->isVisible() && !MnemonicKey(caption).isEmpty())
+            keys.append(MnemonicKey(caption));
+    }
+    keys.sort();
+    return keys;
+}
+
+// Alt and a letter the dialog shows as a mnemonic reach its control from
+// the hot-key box as from any other field, and the box keeps its key;
+// every other key is recorded as before.
+TEST_F(OptionsHotKeyTest, TheDialogsMnemonicsReachTheirControlsFromTheBox)
+{
+    ASSERT_TRUE(WriteTextFileLines(m_shared + QStringLiteral("help/Options_General.html"), {"<p>page</p>"}));
+    SeedSettings({"[System]", "AppHotKey=Ctrl+Alt+L", "AppHotKeyActive=0"});
+    Start();
+    using F = TfrmOptions;
+    using Reached = std::function<bool(TfrmOptions*)>;
+    const auto page = [](int index) -> Reached {
+        return [index](TfrmOptions* dialog) { return dialog->tbcOptions->currentIndex() == index; };
+    };
+    const auto closed = [](int result) -> Reached {
+        return [result](TfrmOptions* dialog) { return !dialog->isVisible() && dialog->result() == result; };
+    };
+    const struct {
+        Qt::Key key;
+        Reached reached;
+    } cases[] = {
+        {Qt::Key_G, page(F::pgFormat)},
+        {Qt::Key_N, page(F::pgConversion)},
+        {Qt::Key_S, page(F::pgSystem)},
+        {Qt::Key_R, page(F::pgRomanization)},
+        {Qt::Key_E, page(F::pgOther)},
+        {Qt::Key_K, [](TfrmOptions* dialog) { return dialog->edtAppHotKey->hasFocus(); }},
+        {Qt::Key_U, [](TfrmOptions* dialog) { return dialog->chkAppHotKeyActive->isChecked(); }},
+        {Qt::Key_H, [](TfrmOptions*) { return OpenedPages().size() == 1; }},
+        {Qt::Key_O, closed(QDialog::Accepted)},
+        {Qt::Key_C, closed(QDialog::Rejected)},
+    };
+    QStringList table;
+    for (const auto& c : cases)
+        table.append(QKeySequence(c.key).toString());
+    table.sort();
+
+    // The System page with the focus in the box: the table names every
+    // mnemonic shown, and Alt with any other key is recorded.
+    RunOptionsCommand([&](TfrmOptions* dialog) {
+        dialog->tbcOptions->setCurrentIndex(F::pgSystem);
+        THotKeyEdit* box = dialog->edtAppHotKey;
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_EQ(ShownMnemonics(dialog), table);
+        // Alt+D names the hidden Advanced tab.
+        for (const QKeyCombination pressed :
+             {Qt::AltModifier | Qt::Key_Z, Qt::AltModifier | Qt::Key_D, Qt::AltModifier | Qt::Key_F9,
+              Qt::AltModifier | Qt::ShiftModifier | Qt::Key_R, Qt::ControlModifier | Qt::AltModifier | Qt::Key_R}) {
+            QTest::keyClick(box, pressed.key(), pressed.keyboardModifiers());
+            EXPECT_EQ(box->ShortCut(), pressed.toCombined()) << QKeySequence(pressed).toString().toStdString();
+            EXPECT_EQ(dialog->tbcOptions->currentIndex(), F::pgSystem);
+        }
+    });
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(Qt::AltModifier | c.key).toString().toStdString());
+        OpenedPages().clear();
+        RunOptionsCommand([&](TfrmOptions* dialog) {
+            dialog->tbcOptions->setCurrentIndex(F::pgSystem);
+            THotKeyEdit* box = dialog->edtAppHotKey;
+            box->setFocus();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QTest::keyClick(box, c.key, Qt::AltModifier);
+            EXPECT_TRUE(WaitFor([&] { return c.reached(dialog); }, 2000));
+            EXPECT_EQ(QKeySequence(box->ShortCut()).toString(), "Ctrl+Alt+L");
+        });
+        EXPECT_EQ(QKeySequence(GetOptions()->GetAppHotKey()).toString(), "Ctrl+Alt+L");
+    }
 }

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "shell/views/FramePlace.h"
@@ -90,6 +91,36 @@ TEST_F(ViewTest, TheMiniViewIsAFramelessTopmostStripThatUnfoldsForASearch)
         EXPECT_FALSE(form.MiniViewExpanded) << raises;
         EXPECT_FALSE(Child<QWidget>(form, "pnlBottom")->isVisible()) << raises;
         EXPECT_EQ(form.height(), form.FoldedClientHeight()) << raises;
+    }
+}
+
+// A search goes along to the other view and back, switched by the keys in
+// the box: the box keeps its text and stays the window's focus, and the
+// results stay in view (the strip comes unfolded). The focus among
+// windows is the window manager's: ViewSwitchSearchWmOnX11.
+TEST_F(ViewTest, TheSearchGoesAlongToTheOtherViewAndBack)
+{
+    WriteDictionary({{u"学习"_qs, u"學習"_qs, QStringLiteral("xue2 xi2"), QStringLiteral("hok6 zaap6"), {Def("to study")}},
+                     {u"学"_qs, u"學"_qs, QStringLiteral("xue2"), QStringLiteral("hok6"), {Def("to learn")}}});
+    TMainForm& form = StartShown();
+    form.edtSearchText->setFocus();
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("xuexi"));
+    ASSERT_EQ(form.ResultCount(), 1);
+    const struct {
+        Qt::Key key;
+        bool mini;
+    } switches[] = {{Qt::Key_M, true}, {Qt::Key_F, false}, {Qt::Key_M, true}, {Qt::Key_F, false}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.mini ? "to the mini view" : "to the full view");
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.UpdateActions();
+        QTest::keyClick(form.edtSearchText, s.key, Qt::ControlModifier | Qt::AltModifier);
+        ASSERT_EQ(form.IsMiniView, s.mini);
+        EXPECT_EQ(form.edtSearchText->text(), QStringLiteral("xuexi"));
+        EXPECT_EQ(form.ResultCount(), 1);
+        EXPECT_TRUE(form.sgChinWords->isVisible());
+        EXPECT_EQ(form.focusWidget(), form.edtSearchText);
     }
 }
 
