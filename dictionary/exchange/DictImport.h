@@ -38,6 +38,11 @@ public:
     int RowCount = 0;          // rows to import (a header row not counted)
     quint8 Format = 0;         // ifOwnFormat or ifCedict (DictTextFormat.h)
     int ImportedCount = 0;     // rows stored by the last run
+    // Rows of the last run that added an entry or left the entry they were
+    // stored into other than it was: a row merged into an entry that holds
+    // all it says (its definitions already there) is stored but changes
+    // nothing.
+    int ChangedCount = 0;
 
     // Reads FileName (UTF-8, or UTF-16 after its byte-order mark; a
     // byte-order mark skipped, comments and lines shorter than two
