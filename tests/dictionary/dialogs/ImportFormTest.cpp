@@ -17,6 +17,7 @@
 #include "foundation/settings/Options.h"
 #include "platform/desktop/HelpTopics.h"
 #include "tests/dictionary/exchange/ImportFixture.h"
+#include "tests/dictionary/progress/CancelOnProgress.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
 
@@ -152,7 +153,7 @@ TEST_F(ImportForm, AnImportThatChangesNothingAsksNothing)
         ASSERT_EQ(Import({Zhong}), 1);   // imported before, and saved
         dict->Saved = true;
         ASSERT_TRUE(Load(QStringList(300, c.Row)));
-        std::optional<TCancelOnceTheBarMoves> cancel;
+        std::optional<TCancelOnProgress> cancel;
         if (c.Cancel)
             cancel.emplace();
         TScopedMessageBoxScript script({c.Answer});

@@ -2,39 +2,15 @@
 // An import run over rows written to a file, on the process's dictionary and the word tests'
 // character data.
 #include <QFile>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "dictionary/DictionaryClass.h"
-#include "dictionary/dialogs/ProgressForm.h"
 #include "dictionary/exchange/DictImport.h"
 #include "dictionary/store/DictionaryTypes.h"
 #include "foundation/Global.h"
 #include "tests/support/DictionaryFixture.h"
 #include "tests/dictionary/WordCharData.h"
-
-// Presses Cancel in the progress window once its bar has moved (the first
-// change of the percentage lets it through), while the object lives.
-class TCancelOnceTheBarMoves {
-public:
-    TCancelOnceTheBarMoves()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            TfrmProgress* form = GetProgressForm();
-            if (form->prbProgress->value() >= 1) {
-                form->btnCancel->click();
-                m_timer.stop();
-            }
-        });
-        m_timer.start(0);
-    }
-
-private:
-    QTimer m_timer;
-};
 
 class TImportTest : public TWordCharDataTest {
 protected:

@@ -4,14 +4,10 @@
 // and a rejected header.
 #include <gtest/gtest.h>
 
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTimer>
-
-#include "dictionary/dialogs/ProgressForm.h"
 #include "dictionary/exchange/DictImport.h"
 #include "foundation/settings/Options.h"
 #include "tests/dictionary/exchange/ImportFixture.h"
+#include "tests/dictionary/progress/CancelOnProgress.h"
 #include "tests/support/QtPrinters.h"
 
 using namespace Qt::StringLiterals;
@@ -277,7 +273,7 @@ TEST_F(ImportRun, CancelPartWayKeepsTheStoredRows)
     // Cancel is pressed once the bar has moved: the first change of the
     // percentage (row 3 of 300) lets it through.
     {
-        const TCancelOnceTheBarMoves cancel;
+        const TCancelOnProgress cancel;
         EXPECT_EQ(Import(rows), 2);
     }
     EXPECT_EQ(import.CountTagged(ImportRowAdded) + import.CountTagged(ImportRowMerged), 2);
