@@ -58,7 +58,8 @@ public:
     // entries alone; UserFlag 1 or 2 and Category (not 0) are set on every
     // imported definition. Shows the progress window and stops when
     // ProgressCancelled is set. Nothing changes when an own-format file's
-    // header is rejected.
+    // header is rejected; a run whose rows changed no entry (ChangedCount
+    // 0) leaves the dictionary's Saved flag as it was.
     int ImportRows(int Language, quint8 Mode, bool ImportNew, bool IgnoreDefinitions, int UserFlag,
                    quint8 Category, bool Preprocess);
 
