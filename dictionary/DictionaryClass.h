@@ -139,6 +139,10 @@ public:
     const char* GetRankPtr(int Entry) const;        // little-endian int32
     const char* GetFrequencyPtr(int Entry) const;   // little-endian int32
     int GetEntryRecordSize(int Entry) const;
+    // The entry's headword record and its definition records as stored,
+    // from the marker on (empty for an invalid entry): two views of equal
+    // bytes hold the same entry.
+    QByteArrayView GetEntryRecordView(int Entry) const;
     int CountEntryDefinitions(int Entry) const;
     // The entry's definition records in stored order (all languages).
     TExistingDefRecArray ListEntryDefinitions(int Entry) const;

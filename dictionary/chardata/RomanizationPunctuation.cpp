@@ -18,6 +18,15 @@ bool IsBreak(QChar ch)
     return ch == u' ' || ch == u'-' || ch == u'_';
 }
 
+// A digit of the headword ("5 0 2 gaau1" of 502膠) or the '?' of a
+// character without a reading stands for a character, not a spelled
+// letter: the spaces beside it stay, or a reading the completion derived
+// with it would change at every import.
+bool IsCharacterPlaceholder(QChar ch)
+{
+    return ch == u'?' || (ch >= u'0' && ch <= u'9');
+}
+
 // A space between a single letter and a longer token becomes a hyphen;
 // between two single letters, or two longer tokens, it stays.
 void HyphenateSingleLetters(QString& text)
@@ -31,7 +40,9 @@ void HyphenateSingleLetters(QString& text)
         if (ch == u' ') {
             const bool singleBefore = i - previous == 2;
             const bool singleAfter = !IsBreak(text[i]) && (i + 1 == n || IsBreak(text[i + 1]));
-            if (singleBefore != singleAfter)
+            const bool placeholder = (singleBefore && IsCharacterPlaceholder(text[i - 2]))
+                                     || (singleAfter && IsCharacterPlaceholder(text[i]));
+            if (singleBefore != singleAfter && !placeholder)
                 text[i - 1] = u'-';
         }
         previous = i;

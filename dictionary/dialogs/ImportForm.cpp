@@ -231,15 +231,17 @@ void TfrmImport::Report(bool Cancelled)
     const QString processed = _("%1 rows processed").arg(Import.ImportedCount) + RefusedRowsText(Import);
     const QString saveQuestion = _("Do you wish to save the dictionary?");
     int answer = idNo;
-    // A run that stored no row changed nothing: there is nothing to save.
-    const bool nothingStored = Import.ImportedCount == 0;
-    if (!Cancelled && nothingStored) {
+    // A run whose rows changed no entry (none stored, or each merged into
+    // an entry that held all it said) leaves nothing to save, whether the
+    // dictionary was saved before it or not.
+    const bool nothingChanged = Import.ChangedCount == 0;
+    if (!Cancelled && nothingChanged) {
         ShowMessageBox(this, _("Import completed.") + u'\n' + processed, _("Import"), mbOk | mbIconWarning);
     } else if (!Cancelled) {
         answer = ShowMessageBox(this, _("Import completed successfully.") + u'\n' + processed + QStringLiteral("\n\n")
                                           + saveQuestion,
                                 _("Save?"), mbYesNoCancel | mbIconQuestion);
-    } else if (dict->Saved || nothingStored) {
+    } else if (nothingChanged) {
         hide();
         ShowMessageBox(this, _("Import cancelled."), _("Import cancelled."), mbOk | mbIconInformation);
     } else {
@@ -261,7 +263,7 @@ void TfrmImport::btnImportClick()
     }
     Import.ImportedCount = RunImport();
     const bool cancelled = ProgressCancelled;
-    if (Import.ImportedCount > 0)
+    if (Import.ChangedCount > 0)
         GetDictionary()->Saved = false;
     Report(cancelled);
     Import.Rows.Clear();

@@ -69,11 +69,14 @@ void RemovePlusMarks(TChinWordData& word)
 // the flags from what it took over or derived.
 constexpr quint8 NeedsCheckFlags = wfSimpNeedsCheck | wfTradNeedsCheck | wfMandNeedsCheck | wfCantNeedsCheck;
 
+// A reading the completion derived is tidied as the file's own readings
+// were: the entry's export then reads back to the same entry.
 bool Complete(TChinWordData& word, int entry, bool copySegmentation, bool keepSuffixMark)
 {
     const quint8 marked = word.WordFlags & NeedsCheckFlags;
     if (!CompleteWordData(word, entry, copySegmentation, keepSuffixMark))
         return false;
+    TidyImportReadings(word);
     word.WordFlags |= marked;
     return true;
 }
@@ -102,6 +105,7 @@ public:
     void Prepare();
     void ImportRow(int row);
     int Stored() const { return m_stored; }
+    int Changed() const { return m_changed; }
 
 private:
     int FindEntry(const TChinWordData& word, const QString& pinyin, const QString& cantonese);
@@ -122,6 +126,7 @@ private:
     int m_verbId = 0;
     qint32 m_nextDefinitionRank = ImportDefinitionRankStart;
     int m_stored = 0;
+    int m_changed = 0;
     QSet<QString> m_added;   // the texts the run's new entries were looked for by
 };
 
@@ -199,9 +204,12 @@ int TImportRun::FindMatch(TChinWordData& word, const TDefsDataArray& defs)
 void TImportRun::Store(int row, int entry, TChinWordData& word, TDefsDataArray& defs)
 {
     RemovePlusMarks(word);
-    m_dict.StoreWord(entry, word, m_language, true, m_mode, defs);
+    const QByteArray before = m_dict.GetEntryRecordView(entry).toByteArray();
+    const int stored = m_dict.StoreWord(entry, word, m_language, true, m_mode, defs);
     m_import.Rows.SetObjects(row, entry > 0 ? ImportRowMerged : ImportRowAdded);
     ++m_stored;
+    if (entry <= 0 || m_dict.GetEntryRecordView(stored) != before)
+        ++m_changed;
 }
 
 void TImportRun::ImportRow(int row)
@@ -263,6 +271,7 @@ void TDictImport::SortRows(bool Traditional, QChar Separator)
 int TDictImport::ImportRows(int Language, quint8 Mode, bool ImportNew, bool IgnoreDefinitions, int UserFlag,
                             quint8 Category, bool Preprocess)
 {
+    ChangedCount = 0;
     if (Rows.IsEmpty())
         return 0;
     TRunFormat format;
@@ -286,6 +295,7 @@ int TDictImport::ImportRows(int Language, quint8 Mode, bool ImportNew, bool Igno
         traditionalFirst = format.Columns.Codes[0] == dtfTraditional;
     }
     const TYiBuTonesOff yiBuTonesOff;
+    const bool savedBefore = GetDictionary()->Saved;
     TProgressScope progress(_("Preparing..."));
     const auto caption = [&progress](const QString& text) {
         if (progress.Form())
@@ -305,11 +315,13 @@ int TDictImport::ImportRows(int Language, quint8 Mode, bool ImportNew, bool Igno
     WriteRejectedRows(format.Header);
     caption(_("Finishing import..."));
     TDictionary* dict = GetDictionary();
-    const bool saved = dict->Saved;
+    // Rows stored without a change leave the dictionary as saved as it was.
+    const bool saved = run.Changed() == 0 ? savedBefore : dict->Saved;
     dict->CompactStore(true);
     dict->RebuildRecordIndex(dict->GetEntryCount(), 0);
     dict->RenumberEntryRanks(0);
     dict->RenumberDefinitionRanks(0);
     dict->Saved = saved;
+    ChangedCount = run.Changed();
     return run.Stored();
 }

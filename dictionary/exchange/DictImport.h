@@ -38,6 +38,11 @@ public:
     int RowCount = 0;          // rows to import (a header row not counted)
     quint8 Format = 0;         // ifOwnFormat or ifCedict (DictTextFormat.h)
     int ImportedCount = 0;     // rows stored by the last run
+    // Rows of the last run that added an entry or left the entry they were
+    // stored into other than it was: a row merged into an entry that holds
+    // all it says (its definitions already there) is stored but changes
+    // nothing.
+    int ChangedCount = 0;
 
     // Reads FileName (UTF-8, or UTF-16 after its byte-order mark; a
     // byte-order mark skipped, comments and lines shorter than two
@@ -53,7 +58,8 @@ public:
     // entries alone; UserFlag 1 or 2 and Category (not 0) are set on every
     // imported definition. Shows the progress window and stops when
     // ProgressCancelled is set. Nothing changes when an own-format file's
-    // header is rejected.
+    // header is rejected; a run whose rows changed no entry (ChangedCount
+    // 0) leaves the dictionary's Saved flag as it was.
     int ImportRows(int Language, quint8 Mode, bool ImportNew, bool IgnoreDefinitions, int UserFlag,
                    quint8 Category, bool Preprocess);
 

@@ -89,11 +89,13 @@ bool FitsBytes(const QString& trimmed, int maxBytes)
     return trimmed.size() * 3 <= maxBytes || trimmed.toUtf8().size() <= maxBytes;
 }
 
+// A text cut after a blank is trimmed again: a stored text never ends in
+// one, and the export of a cut text reads back as it was.
 void LimitText(QString& text, int maxBytes)
 {
     text = text.trimmed();
     if (!FitsBytes(text, maxBytes))
-        text = QString::fromUtf8(RecordLayout::CutUtf8(text.toUtf8(), maxBytes));
+        text = QString::fromUtf8(RecordLayout::CutUtf8(text.toUtf8(), maxBytes)).trimmed();
 }
 
 } // namespace
@@ -161,12 +163,17 @@ QString ResetYiBuTones(const QString& Pinyin, const QString& Chinese)
     return result;
 }
 
-void NormalizeImportWord(TChinWordData& Word)
+void TidyImportReadings(TChinWordData& Word)
 {
-    ReadErhua(Word);
     NormalizeRomanizationPunctuation(Word.Pinyin);
     NormalizeRomanizationPunctuation(Word.Cantonese);
     SyncRomCapitalization(Word.Pinyin, Word.Cantonese);
+}
+
+void NormalizeImportWord(TChinWordData& Word)
+{
+    ReadErhua(Word);
+    TidyImportReadings(Word);
     Word.Simplified.replace(QChar(0x3126), QChar(0x513F));
     ReplaceVariants(Word);
     NormalizeHeadword(Word.Simplified);
@@ -176,7 +183,7 @@ void NormalizeImportWord(TChinWordData& Word)
 
 void CleanImportDefinitions(TDefsDataArray& Defs, quint8 LanguageKind)
 {
-    // Notes CC-CEDICT writes as a last definition of their own.
+    // Notes written as a last definition of their own ('text/{notes}').
     if (Defs.size() >= 2 && Defs.last().Notes.size() > 1 && Defs.last().Text.trimmed().isEmpty()) {
         if (Defs[Defs.size() - 2].Notes.isEmpty())
             Defs[Defs.size() - 2].Notes = Defs.last().Notes;
@@ -186,7 +193,7 @@ void CleanImportDefinitions(TDefsDataArray& Defs, quint8 LanguageKind)
     kept.reserve(Defs.size());
     for (qsizetype i = 0; i < Defs.size(); ++i) {
         TDefsData def = Defs[i];
-        if (i > 0 && def.Text.isEmpty())
+        if (i > 0 && def.Text.trimmed().isEmpty())
             continue;
         CollapseDoubleSpaces(def.Text);
         if (LanguageKind == lkEnglish && !CleanEnglishDefinition(def.Text))

@@ -8,6 +8,11 @@
 #include "dictionary/store/DictionaryTypes.h"
 
 void NormalizeImportWord(TChinWordData& Word);
+// The readings' hyphens, dots and bars in their one form, and capitals and
+// word breaks copied from a reading that has them to one that has none;
+// the step of NormalizeImportWord that a reading derived afterwards (the
+// Cantonese the completion reads from the characters) takes too.
+void TidyImportReadings(TChinWordData& Word);
 // The import reads 裡 as 裏 throughout a row, before it sorts the rows:
 // lines that differ only there are one entry to it. True when Row changed.
 bool UnifyImportRowChars(QString& Row);
@@ -21,13 +26,14 @@ void ReplaceVariantChar(QChar Old, QChar New, QChar SimplifiedCondition, TChinWo
 // The dictionary keeps 一 and 不 in their own tones (yi1, bu4); the tone
 // changes before other syllables are applied when a reading is shown.
 QString ResetYiBuTones(const QString& Pinyin, const QString& Chinese);
-// Drops empty definitions (not the first) and, for English (LanguageKind
+// Drops empty and blank definitions (not the first) and, for English (LanguageKind
 // lkEnglish), cross references such as "see also ..." and "CL: ...";
 // moves trailing notes written as a definition of their own to the one
 // before; "Lit. x" becomes "(Lit.) x".
 void CleanImportDefinitions(TDefsDataArray& Defs, quint8 LanguageKind);
 // Trims each definition's text and notes and cuts them to what the store
-// keeps (200 and 1,000 bytes of UTF-8), at a character boundary.
+// keeps (200 and 1,000 bytes of UTF-8), at a character boundary; a cut text
+// is trimmed again.
 void LimitImportDefinitions(TDefsDataArray& Defs);
 // Whether LimitImportDefinitions leaves the definition whole: its trimmed
 // text and notes fit in what the store keeps. The Dictionary Editor

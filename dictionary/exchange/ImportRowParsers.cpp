@@ -7,6 +7,7 @@
 #include "dictionary/chardata/RomanizationConversion.h"
 #include "foundation/romanization/PinyinTextFiles.h"
 #include "foundation/romanization/RomanizationChars.h"
+#include "foundation/text/CharClasses.h"
 #include "foundation/text/NumberHelpers.h"
 
 namespace {
@@ -30,6 +31,16 @@ TDefsData NewDefinition(int language)
     return def;
 }
 
+// Blanks after a row's last character are no part of its last field: a
+// CEDICT line "/text/ " would otherwise end in an empty definition.
+QString WithoutClosingBlanks(const QString& line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && IsSpaceLike(line[end - 1]))
+        --end;
+    return line.left(end);
+}
+
 bool HasSurrogate(const QString& text)
 {
     for (QChar ch : text) {
@@ -39,10 +50,13 @@ bool HasSurrogate(const QString& text)
     return false;
 }
 
-// Cuts a trailing '?' off Value and notes it in the word's flags.
+// Cuts a trailing '?' off Value and notes it in the word's flags. A lone
+// '?' is a value, not a mark: the reading of a character without a known
+// one ("?" of 罓), which an empty value would read back as derived and
+// marked.
 void TakeCheckMark(QString& value, TChinWordData& word, quint8 flag)
 {
-    if (value.endsWith(u'?')) {
+    if (value.size() > 1 && value.endsWith(u'?')) {
         value.chop(1);
         word.WordFlags |= flag;
     }
@@ -233,13 +247,14 @@ bool ParseCedictRow(const QString& Line, TChinWordData& Word, TDefsDataArray& De
 {
     StartWord(Word);
     Defs.clear();
-    if (Line.size() < 5 || Line.startsWith(u'#'))
+    const QString line = WithoutClosingBlanks(Line);
+    if (line.size() < 5 || line.startsWith(u'#'))
         return false;
-    const qsizetype open = Line.indexOf(u'[', 4);
+    const qsizetype open = line.indexOf(u'[', 4);
     if (open < 0)
         return false;
     // The two forms stand on either side of the space before " [".
-    const QString headwords = Line.left(open - 1);
+    const QString headwords = line.left(open - 1);
     const qsizetype space = headwords.indexOf(u' ');
     if (space < 0)
         return false;
@@ -251,21 +266,22 @@ bool ParseCedictRow(const QString& Line, TChinWordData& Word, TDefsDataArray& De
         if (form->isEmpty() || form->size() > MaxHeadwordLength || HasSurrogate(*form))
             return false;
     }
-    const qsizetype close = Line.indexOf(u']', open + 2);
+    const qsizetype close = line.indexOf(u']', open + 2);
     if (close < 0)
         return false;
-    PinyinForImport(Line.mid(open + 1, close - open - 1), Word.Pinyin);
+    PinyinForImport(line.mid(open + 1, close - open - 1), Word.Pinyin);
 
-    QString definitions = Line.mid(close + 2);
+    QString definitions = line.mid(close + 2);
     const int count = SplitDefinitions(definitions.data(), int(definitions.size()));
     qsizetype pos = definitions.indexOf(QChar(0)) + 1;
     for (int i = 0; i < count; ++i) {
         qsizetype end = definitions.indexOf(QChar(0), pos);
         if (end < 0)
             end = definitions.size();
+        // Braces are text in CEDICT ("use {a restaurant} as the venue"):
+        // only the own format writes notes in them.
         TDefsData def = NewDefinition(Language);
         def.Text = definitions.mid(pos, end - pos);
-        SplitNotes(def.Text, def.Notes);
         Defs.append(def);
         pos = end + 1;
     }
@@ -277,7 +293,7 @@ bool ParseTabbedRow(const QString& Line, TChinWordData& Word, TDefsDataArray& De
 {
     StartWord(Word);
     Defs.clear();
-    const QStringList fields = Line.split(u'\t');
+    const QStringList fields = WithoutClosingBlanks(Line).split(u'\t');
     QString definitions;
     for (int i = 0; i < MaxDictTextColumns && i < fields.size(); ++i)
         ReadField(Columns.Codes[i], fields[i], Columns, Word, definitions);

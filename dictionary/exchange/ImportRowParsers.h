@@ -11,7 +11,8 @@
 #include "dictionary/exchange/DictTextFormat.h"
 #include "dictionary/store/DictionaryTypes.h"
 
-// CEDICT: 'TRAD SIMP [pin1 yin1] /first/second {notes}/'.
+// CEDICT: 'TRAD SIMP [pin1 yin1] /first/second/'; braces in a definition
+// are text. Blanks at the end of either kind of row are ignored.
 bool ParseCedictRow(const QString& Line, TChinWordData& Word, TDefsDataArray& Defs,
                     const TDictTextColumns& Columns, int Language);
 // Own format: the fields in the order of Columns. Part-of-speech and

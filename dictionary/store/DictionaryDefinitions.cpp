@@ -105,9 +105,11 @@ void TDictionary::SetDefinitionByte(int Def, int Field, quint8 Value)
     Saved = false;
 }
 
+// The mark of braces in the text goes with the text, whatever is set.
 void TDictionary::SetDefinitionFlags(int Def, quint8 Value)
 {
-    SetDefinitionByte(Def, DefFlags, Value);
+    const quint8 braces = GetDefinitionFlags(Def) & dfBracesInText;
+    SetDefinitionByte(Def, DefFlags, quint8((Value & ~dfBracesInText) | braces));
 }
 
 void TDictionary::SetDefinitionPartOfSpeech(int Def, quint8 Value)

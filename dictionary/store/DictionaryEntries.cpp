@@ -198,6 +198,12 @@ int TDictionary::GetEntryRecordSize(int Entry) const
     return off < 4 ? 0 : RecordEnd(off - 4, true) - (off - 4);
 }
 
+QByteArrayView TDictionary::GetEntryRecordView(int Entry) const
+{
+    const int off = EntryOffset(Entry);
+    return off < 4 ? QByteArrayView() : QByteArrayView(Store.constData() + off - 4, GetEntryRecordSize(Entry));
+}
+
 int TDictionary::CountEntryDefinitions(int Entry) const
 {
     return int(ListEntryDefinitions(Entry).size());

@@ -104,9 +104,10 @@ void TDictionary::MeasureDefinitionRecord(int Def, bool ConvertLegacyNotes)
     if (textScan <= 0)
         return;
     char* textEnd = static_cast<char*>(std::memchr(data + text, 0, size_t(textScan)));
-    // An old-style "text{notes}" becomes a text and notes pair.
+    // An old-style "text{notes}" becomes a text and notes pair; braces the
+    // text holds of its own stay.
     char* brace = nullptr;
-    if (ConvertLegacyNotes)
+    if (ConvertLegacyNotes && !(quint8(data[item.Offset + DefFlags]) & dfBracesInText))
         brace = static_cast<char*>(std::memchr(data + text, '{', size_t(textEnd ? textEnd - (data + text) : textScan)));
     if (brace) {
         *brace = 0;

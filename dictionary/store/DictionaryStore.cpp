@@ -26,6 +26,13 @@ QByteArray StoredDefText(const QString& text)
     return CutUtf8(text.toUtf8(), MaxDefTextBytes);
 }
 
+// The flags a definition record is written with: a brace in its text is
+// marked as the text's own.
+quint8 FlagsForText(quint8 flags, const QByteArray& text)
+{
+    return quint8((flags & ~dfBracesInText) | (text.contains('{') ? dfBracesInText : 0));
+}
+
 } // namespace
 
 // Room for Size zeroed bytes at Pos, the marker written; the record's first
@@ -84,7 +91,7 @@ int TDictionary::WriteDefinitionRecord(int Pos, const TDefsData& Def)
     qToLittleEndian<qint32>(Def.Frequency, rec + DefFrequency);
     rec[DefLanguage] = char(Def.Language);
     rec[DefLevel] = char(Def.Level);
-    rec[DefFlags] = char(Def.DefFlags);
+    rec[DefFlags] = char(FlagsForText(Def.DefFlags, text));
     rec[DefPartOfSpeech] = char(Def.PartOfSpeech);
     rec[DefCategory] = char(Def.Category);
     std::memcpy(rec + DefText, text.constData(), size_t(text.size()));
@@ -113,7 +120,7 @@ int TDictionary::CopyDefinitionRecord(int Pos, int Offset, const TDefsData* Upda
         if (Update->Level != 0)
             rec[DefLevel] = char(Update->Level);
         if (Update->DefFlags != 0)
-            rec[DefFlags] = char(Update->DefFlags);
+            rec[DefFlags] = char((Update->DefFlags & ~dfBracesInText) | (rec[DefFlags] & dfBracesInText));
         if (Update->Rank >= 1 && Update->Rank <= MaxUpdateRank)
             qToLittleEndian<qint32>(Update->Rank, rec + DefRank);
         if (Update->Frequency > 0)

@@ -32,13 +32,18 @@ enum : quint8 { sfNormal = 0x00, sfVeryOften = 0x10, sfOften = 0x20, sfRare = 0x
 // 0 none, 1..10 levels.
 using TDifficultyLevel = quint8;
 
-// Definition flags (definition byte 10); 0x10 and 0x20 are not used.
+// Definition flags (definition byte 10); 0x20 is not used.
 using TDefFlags = quint8;
 enum : quint8 {
     dfUserAmended = 0x01,
     dfImported = 0x02,
     dfMandOnly = 0x04,
     dfCantOnly = 0x08,
+    // The text holds braces of its own ("use {a restaurant} as the venue"),
+    // not the old-style "text{notes}" that a load turns into a text and
+    // notes. The store sets it from the text it writes; old files never
+    // have it.
+    dfBracesInText = 0x10,
     dfUserFlag1 = 0x40,
     dfUserFlag2 = 0x80,
 };

@@ -56,21 +56,16 @@ QString ImportedText(const QString& text)
     return defs.isEmpty() ? text : defs[0].Text.trimmed();
 }
 
-// The definition with its references readable, in its text and in its
-// notes; the definition itself when it holds none.
+// The definition with its references readable; the definition itself
+// when it holds none. Braces are text in CC-CEDICT, as the import reads
+// them.
 QString RewriteDefinition(const QString& definition, TReferenceCounts& counts)
 {
     if (!definition.contains(u'[') && !definition.contains(u'|'))
         return definition;
     const int before = counts.Total();
-    QString text = definition;
-    QString notes;
-    SplitNotes(text, notes);
-    text = RewriteCedictReferences(ImportedText(text), MaxImportDefinitionBytes, counts);
-    notes = RewriteCedictReferences(notes, MaxImportNotesBytes, counts);
-    if (counts.Total() == before)
-        return definition;
-    return notes.isEmpty() ? text : text + QStringLiteral(" {") + notes + u'}';
+    const QString text = RewriteCedictReferences(ImportedText(definition), MaxImportDefinitionBytes, counts);
+    return counts.Total() == before ? definition : text;
 }
 
 void RewriteReferences(TCedictLine& line, TCedictPreparation& report)

@@ -202,6 +202,12 @@ TEST(RomanizationPunctuation, NormalizesHyphensDotsAndBars)
         {QStringLiteral("a - ... b"), QStringLiteral("a_~_b")},
         {QStringLiteral("a | b"), QStringLiteral("a_|_b")},
         {QStringLiteral("x"), QStringLiteral("x")},
+        // Digits of the headword and the '?' of a character without a
+        // reading are no spelled letters: the spaces beside them stay.
+        {QStringLiteral("5 0 2 gaau1"), QStringLiteral("5 0 2 gaau1")},
+        {QStringLiteral("? yat6"), QStringLiteral("? yat6")},
+        {QStringLiteral("Jung1 gwok3_Jai3 jou6 2 0 2 5"), QStringLiteral("Jung1 gwok3_Jai3 jou6 2 0 2 5")},
+        {QStringLiteral("A 4 zhi3"), QStringLiteral("A 4 zhi3")},
     };
     for (const TCase& c : cases) {
         QString text = c.Text;

@@ -11,10 +11,13 @@
 #include <QTest>
 #include <QUrl>
 
+#include <optional>
+
 #include "dictionary/dialogs/ImportForm.h"
 #include "foundation/settings/Options.h"
 #include "platform/desktop/HelpTopics.h"
 #include "tests/dictionary/exchange/ImportFixture.h"
+#include "tests/dictionary/progress/CancelOnProgress.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
 
@@ -123,6 +126,43 @@ TEST_F(ImportForm, ImportReportsAndOffersToSave)
     EXPECT_EQ(script.Script().Shown()[0].Text,
               u"Import completed successfully.\n2 rows processed\n\nDo you wish to save the dictionary?"_s);
     EXPECT_EQ(script.Script().Shown()[0].Caption, u"Save?"_s);
+}
+
+TEST_F(ImportForm, AnImportThatChangesNothingAsksNothing)
+{
+    // Rows that merge into an entry they were imported into before, and
+    // rows that add a definition; the run cancelled with Cancel in the progress
+    // window once its bar has moved, or left to finish.
+    const struct {
+        QString Row;
+        bool Cancel;
+        QString Report;
+        int Answer;
+        bool Saved;
+    } cases[] = {
+        {Zhong, true, u"Import cancelled."_s, idOk, true},
+        {Zhong, false, u"Import completed.\n300 rows processed"_s, idOk, true},
+        {u"中 中 [zhong1] /centre/"_s, true, u"Import cancelled.\n2 rows processed\n\nDo you wish to save the dictionary?"_s,
+         idNo, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Report.toStdString());
+        FreeDictionary();
+        dict = GetDictionary();
+        dict->Languages = {u"English=1"_s};
+        ASSERT_EQ(Import({Zhong}), 1);   // imported before, and saved
+        dict->Saved = true;
+        ASSERT_TRUE(Load(QStringList(300, c.Row)));
+        std::optional<TCancelOnProgress> cancel;
+        if (c.Cancel)
+            cancel.emplace();
+        TScopedMessageBoxScript script({c.Answer});
+        ClickImport();
+        cancel.reset();
+        ASSERT_EQ(script.Script().Shown().size(), 1);
+        EXPECT_EQ(script.Script().Shown()[0].Text, c.Report);
+        EXPECT_EQ(dict->Saved, c.Saved);
+    }
 }
 
 TEST_F(ImportForm, TheReportCountsAndNamesTheRefusedRows)

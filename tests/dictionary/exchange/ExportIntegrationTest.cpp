@@ -24,6 +24,7 @@
 #include "foundation/settings/Options.h"
 #include "foundation/text/TextDecoding.h"
 #include "tests/dictionary/ScopedDataFolders.h"
+#include "tests/dictionary/ShippedDictionary.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessageBox.h"
 
@@ -43,21 +44,14 @@ const TDictTextColumns AllFields = [] {
 
 // The built character data (the import checks words against it) and the
 // shipped dictionary.
-class ShippedDictionaryExport : public RealCharData {
+class ShippedDictionaryExport : public TShippedDictionaryTest {
 protected:
     void SetUp() override
     {
-        RealCharData::SetUp();
+        TShippedDictionaryTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(QFileInfo::exists(SharedFolder + u"MainDict.bw1"_s))
-            << "No shipped dictionary in " << SharedFolder.toStdString()
-            << ". The data step builds it: run tools/make-data.sh after the build.";
-        GetOptions()->UserFolderAllowed = true;
-        FreeDictionary();
-        TScopedMessageBoxScript script;
-        dict = GetDictionary();
-        ASSERT_TRUE(dict->LoadDictionary()) << dict->FileErrorText().toStdString();
+        dict = LoadShipped();
         ASSERT_GT(dict->GetEntryCount(), 100000);
         for (const QString& line : dict->Languages) {
             if (line.startsWith(u"English="_s))
@@ -65,12 +59,6 @@ protected:
         }
         ASSERT_GT(language, 0) << dict->Languages.join(u", "_s).toStdString();
     }
-    void TearDown() override
-    {
-        FreeDictionary();
-        RealCharData::TearDown();
-    }
-
     TExportRequest Request(quint8 format) const
     {
         TExportRequest r;

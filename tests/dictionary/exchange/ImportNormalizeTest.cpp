@@ -92,6 +92,7 @@ TEST(ImportNormalize, CleanDefinitions)
         QStringList Expected;
     } cases[] = {
         {{u"a"_s, u""_s, u"b"_s}, lkEnglish, {u"a"_s, u"b"_s}},
+        {{u"a"_s, u" "_s, u"b"_s, u" \u00A0"_s}, lkOther, {u"a"_s, u"b"_s}},   // blank is empty
         {{u""_s, u"b"_s}, lkEnglish, {u""_s, u"b"_s}},   // the first one stays
         {{u"a  b   c"_s}, lkOther, {u"a b c"_s}},
         {{u"See also 你好"_s, u"hello"_s}, lkEnglish, {u"hello"_s}},
@@ -130,4 +131,12 @@ TEST(ImportNormalize, DefinitionsCutToTheStoreLimitsAtACharacterBoundary)
     EXPECT_EQ(defs[0].Text, QString(66, u'中'));   // 198 bytes
     EXPECT_EQ(defs[1].Text, QString(200, u'a'));
     EXPECT_EQ(defs[0].Notes, QString(333, u'字'));
+
+    // A text cut after a blank does not end in it: its export reads back
+    // to the same text.
+    defs = Defs({QString(199, u'a') + u" b"_s});
+    defs[0].Notes = QString(999, u'n') + u" n"_s;
+    LimitImportDefinitions(defs);
+    EXPECT_EQ(defs[0].Text, QString(199, u'a'));
+    EXPECT_EQ(defs[0].Notes, QString(999, u'n'));
 }

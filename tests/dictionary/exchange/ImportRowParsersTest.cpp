@@ -42,6 +42,16 @@ TEST(ImportRowParsers, CedictRows)
         {u"一二三四五六七八九十一 一二三四五六七八九十一 [x] /a/"_s, false, {}, {}, {}, {}},   // 11 characters
         {u"# 中國 中国 [Zhong1 guo2] /China/"_s, false, {}, {}, {}, {}},
         {u"𠀀 𠀀 [x1] /a/"_s, false, {}, {}, {}, {}},   // outside the BMP: no half characters, no row
+        // Blanks at the line's end are no definition.
+        {u"新詞丙 新词丙 [xin1 ci2 bing3] /new word C/ "_s, true, u"新詞丙"_s, u"新词丙"_s, u"xin1 ci2 bing3"_s,
+         {u"new word C"_s}},
+        {u"X X [x1] /a/b \u00A0 "_s, true, u"X"_s, u"X"_s, u"x1"_s, {u"a"_s, u"b"_s}},
+        // Braces are text: CC-CEDICT writes no notes.
+        {u"假座 假座 [jia3 zuo4] /to use as a venue (e.g. use {a restaurant} as the venue {for a farewell party})/"_s,
+         true, u"假座"_s, u"假座"_s, u"jia3 zuo4"_s,
+         {u"to use as a venue (e.g. use {a restaurant} as the venue {for a farewell party})"_s}},
+        {u"花括號 花括号 [hua1 kuo4 hao4] /braces/curly brackets { }/"_s, true, u"花括號"_s, u"花括号"_s,
+         u"hua1 kuo4 hao4"_s, {u"braces"_s, u"curly brackets { }"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Line.toStdString());
@@ -54,6 +64,8 @@ TEST(ImportRowParsers, CedictRows)
         EXPECT_EQ(word.Simplified, c.Simplified);
         EXPECT_EQ(word.Pinyin, c.Pinyin);
         EXPECT_EQ(DefinitionTexts(defs), c.Definitions);
+        for (const TDefsData& def : defs)
+            EXPECT_EQ(def.Notes, QString());
         EXPECT_EQ(word.Rank, -1);
         EXPECT_EQ(word.Frequency, -1);
         for (const TDefsData& def : defs)
@@ -61,18 +73,16 @@ TEST(ImportRowParsers, CedictRows)
     }
 }
 
-TEST(ImportRowParsers, CedictNotesAndCheckMarks)
+TEST(ImportRowParsers, CedictCheckMarks)
 {
     TChinWordData word;
     TDefsDataArray defs;
-    ASSERT_TRUE(ParseCedictRow(u"中國? 中国? [Zhong1 guo2] /China {PRC}/"_s, word, defs, TDictTextColumns(), 1));
+    ASSERT_TRUE(ParseCedictRow(u"中國? 中国? [Zhong1 guo2] /China/"_s, word, defs, TDictTextColumns(), 1));
     // The export's mark is read as the flag; the texts are whole.
     EXPECT_EQ(word.Traditional, u"中國"_s);
     EXPECT_EQ(word.Simplified, u"中国"_s);
     EXPECT_EQ(word.WordFlags, wfTradNeedsCheck | wfSimpNeedsCheck);
-    ASSERT_EQ(defs.size(), 1);
-    EXPECT_EQ(defs[0].Text, u"China"_s);
-    EXPECT_EQ(defs[0].Notes, u"PRC"_s);
+    EXPECT_EQ(DefinitionTexts(defs), QStringList{u"China"_s});
 }
 
 TEST(ImportRowParsers, SplitNotes)
@@ -161,6 +171,11 @@ TEST_F(TabbedRows, ValuesByColumn)
     EXPECT_EQ(word.Rank, 0);
     EXPECT_EQ(word.Frequency, 0);
     EXPECT_TRUE(defs.isEmpty());
+
+    // A lone '?' is the reading of a character without one, not a mark.
+    ASSERT_TRUE(ParseTabbedRow(u"罓\t罓\twang3\t?"_s, word, defs, columns, 1));
+    EXPECT_EQ(word.Cantonese, u"?"_s);
+    EXPECT_EQ(word.WordFlags, 0);
 
     // A short row ends the walk; no headword rejects it.
     ASSERT_TRUE(ParseTabbedRow(u"中國"_s, word, defs, columns, 1));

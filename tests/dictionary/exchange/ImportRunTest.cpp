@@ -4,14 +4,10 @@
 // and a rejected header.
 #include <gtest/gtest.h>
 
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTimer>
-
-#include "dictionary/dialogs/ProgressForm.h"
 #include "dictionary/exchange/DictImport.h"
 #include "foundation/settings/Options.h"
 #include "tests/dictionary/exchange/ImportFixture.h"
+#include "tests/dictionary/progress/CancelOnProgress.h"
 #include "tests/support/QtPrinters.h"
 
 using namespace Qt::StringLiterals;
@@ -66,6 +62,63 @@ TEST_F(ImportRun, MergeModes)
         ASSERT_EQ(dict->GetEntryCount(), 1);
         EXPECT_EQ(EntryDefinitions(1), c.Expected) << int(c.Mode);
         EXPECT_EQ(import.CountTagged(ImportRowMerged), 1);
+    }
+}
+
+TEST_F(ImportRun, BlanksAtTheLineEndAddNoDefinition)
+{
+    // "Add import definition after existing" over an entry that has one.
+    const QStringList cases[] = {
+        {u"中 中 [zhong1] /within/ "_s},
+        {u"中 中 [zhong1] /within/ / "_s},
+        {u"Simplified\tMandarin_0\tDefinitions"_s, u"中\tzhong1\twithin/ "_s},
+    };
+    for (const QStringList& rows : cases) {
+        SCOPED_TRACE(rows.last().toStdString());
+        FreeDictionary();
+        dict = GetDictionary();
+        dict->Languages = QStringList{u"English=1"_s};
+        AddWords(*dict, {{u"中"_s, u"中"_s, u"zhong1"_s, u"jung1"_s, {Def(u"centre"_s)}}});
+        EXPECT_EQ(Import(rows, 1), 1);
+        EXPECT_EQ(EntryDefinitions(1), (QStringList{u"centre"_s, u"within"_s}));
+        QString shown;
+        dict->GetDefinitions(1, 1, shown);
+        EXPECT_FALSE(shown.endsWith(u'/')) << shown.toStdString();
+    }
+}
+
+TEST_F(ImportRun, BracesAreNotesOnlyInTheOwnFormat)
+{
+    const struct {
+        QStringList Rows;
+        QString Text, Notes;
+    } cases[] = {
+        {{u"中 中 [zhong1] /to use as a venue (e.g. use {a restaurant} as the venue {for a farewell party})/"_s},
+         u"to use as a venue (e.g. use {a restaurant} as the venue {for a farewell party})"_s, {}},
+        {{u"中 中 [zhong1] /curly brackets { }/"_s}, u"curly brackets { }"_s, {}},
+        {{u"中 中 [zhong1] /use {a restaurant} as the venue {for a farewell party}/"_s},
+         u"use {a restaurant} as the venue {for a farewell party}"_s, {}},
+        {{u"Simplified\tMandarin_0\tDefinitions"_s,
+          u"中\tzhong1\tuse {a restaurant} as the venue< R=1 >{for a farewell party}"_s},
+         u"use {a restaurant} as the venue"_s, u"for a farewell party"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Rows.last().toStdString());
+        FreeDictionary();
+        dict = GetDictionary();
+        dict->Languages = QStringList{u"English=1"_s};
+        ASSERT_EQ(Import(c.Rows), 1);
+        // As stored, and as a saved dictionary loads it again: a brace of the
+        // text is no old-style note.
+        TDictionary loaded;
+        loaded.AssignStore(dict->StoreBytes().toByteArray());
+        loaded.RebuildRecordIndex(0, 0, true);
+        for (TDictionary* d : {dict, &loaded}) {
+            const TExistingDefRecArray defs = d->ListEntryDefinitions(1);
+            ASSERT_EQ(defs.size(), 1);
+            EXPECT_EQ(d->DefTextAt(defs[0].Offset), c.Text);
+            EXPECT_EQ(d->DefNotesAt(defs[0].Offset), c.Notes);
+        }
     }
 }
 
@@ -219,17 +272,10 @@ TEST_F(ImportRun, CancelPartWayKeepsTheStoredRows)
         rows.append(u"中 中 [zhong1] /sense %1/"_s.arg(i));
     // Cancel is pressed once the bar has moved: the first change of the
     // percentage (row 3 of 300) lets it through.
-    QTimer cancel;
-    QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
-        TfrmProgress* form = GetProgressForm();
-        if (form->prbProgress->value() >= 1) {
-            form->btnCancel->click();
-            cancel.stop();
-        }
-    });
-    cancel.start(0);
-    EXPECT_EQ(Import(rows), 2);
-    cancel.stop();
+    {
+        const TCancelOnProgress cancel;
+        EXPECT_EQ(Import(rows), 2);
+    }
     EXPECT_EQ(import.CountTagged(ImportRowAdded) + import.CountTagged(ImportRowMerged), 2);
     EXPECT_EQ(EntryDefinitions(1), (QStringList{u"sense 0"_s, u"sense 1"_s}));
     // The rows not reached are in neither file.

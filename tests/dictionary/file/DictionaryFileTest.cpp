@@ -10,6 +10,7 @@
 #include "dictionary/file/DictionaryFileCodec.h"
 #include "dictionary/file/DictionaryFileFormat.h"
 #include "dictionary/file/DictionaryPrefetch.h"
+#include "dictionary/store/RecordLayout.h"
 #include "dictionary/dialogs/ProgressForm.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MainFormServices.h"
@@ -180,6 +181,12 @@ TEST_F(DictionaryFileTest, ALoadTakingTheWorkDoneAheadEndsAsAPlainLoad)
         dict.StoreWord(-1, Word(QString(QChar(0x4E00 + 3 - rank / 10)), "yi1", rank), 1, false, 0,
                        {Def(rank == 10 ? "one{old note}" : "one")});
     dict.StoreWord(-1, Word(u"一"_qs, "yi2", 40), 1, false, 0, {Def("same")});
+    // An old program wrote the note into the text, without the mark of
+    // braces that are the text's own.
+    QByteArray store = dict.StoreBytes().toByteArray();
+    const qsizetype flags = store.indexOf("one{old note}") - RecordLayout::DefText + RecordLayout::DefFlags;
+    store[flags] = char(store[flags] & ~dfBracesInText);
+    dict.AssignStore(store);
     WriteStoreAsIs(dict, 4);
 
     for (const bool needsWork : {true, false}) {
