@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
