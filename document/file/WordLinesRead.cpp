@@ -151,5 +151,10 @@ void TBWDocument::InsertWordLines(std::span<const QString> Lines, int At, bool L
             for (const QString& code : SplitCodes(codes))
                 ApplyWordCode(index, code);
         afterSentence = word->EndsSentence();
+        // The line holds the tones of 一 and 不 as they were settled when it
+        // was written, a reading the user chose among them: a word read
+        // back (a file, an undo) is not checked again. An old file's
+        // readings are checked as they always were.
+        word->SetYiBuPending(Legacy);
     }
 }

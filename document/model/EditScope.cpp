@@ -37,6 +37,16 @@ void TBWDocument::EndEdit(bool RestorePoint, bool Announce, const TDocChange& Vi
     }
     if (--m_edit.Depth > 0)
         return;
+    // What the next layout settles in the stored fields (the paragraph ends
+    // and records, the tones of 一 and 不 the edit left to check) is settled
+    // before the restore point: the snapshot holds what the page shows, and
+    // words read back from it keep it. Settled after it, an undo went back
+    // to a state never shown (a chosen reading changed by the tone rules,
+    // a note's record lost with its paragraph end).
+    if (m_edit.RestorePoint) {
+        NormalizeParagraphs();
+        AdjustYiBu(0, -1, false);
+    }
     // The restore point comes first: the views refresh over the finished
     // edit, its undo step included.
     if (m_edit.RestorePoint)

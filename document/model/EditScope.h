@@ -1,6 +1,7 @@
 #pragma once
 // One edit of a document, from its start to its end, as an object on the
-// stack: the end of the outermost scope takes the restore point (with the
+// stack: the end of the outermost scope settles what the layout would
+// settle in the stored fields, takes the restore point (with the
 // selection) and announces the change once (DocumentChanges.h). Scopes
 // opened inside it (a command built of other commands, a model operation
 // that is an edit of its own) add what they ask to the outer one and

@@ -4,11 +4,14 @@
 // services recorded. Every test starts without a window or documents and
 // frees them afterwards; prompts are scripted by each test.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "editor/DocViewForm.h"
+#include "editor/view/PageView.h"
 #include "foundation/desktop/MainFormServices.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/support/ScriptedFileDialog.h"
@@ -65,6 +68,23 @@ protected:
         QAction* action = Editor().findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
+    }
+
+    // A left press in the middle of word Word on the page view, once the
+    // view has painted it.
+    void ClickWord(int Word)
+    {
+        Editor().RefreshViews(Word, false, false);
+        TPageView& view = *Editor().lstPreview;
+        view.viewport()->grab();
+        const TBWWordMetrics& m = Doc().Words[Word]->Metrics(msDrawing);
+        const QRect cell = view.PageCell(Doc().GetLineOfWord(Word, Editor().SimpleView));
+        const QPoint place(cell.left() + m.X + m.Width / 2, cell.center().y());
+        QMouseEvent press(QEvent::MouseButtonPress, place, view.viewport()->mapToGlobal(place), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &press);
+        ASSERT_EQ(Doc().GetSelFirstWord(), Word);
+        ASSERT_EQ(Doc().GetSelLastWord(), Word);
     }
 
     // A document file of n words "w0" .., words first..last selected; its

@@ -26,23 +26,6 @@ protected:
         Editor().tbcMain->SetCurrentPage(1);
     }
 
-    // A left press in the middle of word Word on the page view, once the
-    // view has painted it.
-    void ClickWord(int Word)
-    {
-        Editor().RefreshViews(Word, false, false);
-        TPageView& view = *Editor().lstPreview;
-        view.viewport()->grab();
-        const TBWWordMetrics& m = Doc().Words[Word]->Metrics(msDrawing);
-        const QRect cell = view.PageCell(Doc().GetLineOfWord(Word, Editor().SimpleView));
-        const QPoint place(cell.left() + m.X + m.Width / 2, cell.center().y());
-        QMouseEvent press(QEvent::MouseButtonPress, place, view.viewport()->mapToGlobal(place), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &press);
-        ASSERT_EQ(Doc().GetSelFirstWord(), Word);
-        ASSERT_EQ(Doc().GetSelLastWord(), Word);
-    }
-
     QAction* Footnote() { return Action("actIsFootnote"); }
 
     // Each paragraph's type as the page shows it (its first word's note

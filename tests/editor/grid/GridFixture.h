@@ -3,8 +3,10 @@
 // main script, Pinyin with tone digits, English in definition slot 1; a
 // clipboard of the test's own. Rows, cells and the selection read as the
 // grid shows them.
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 
 #include "dictionary/chardata/CharDataModule.h"
 #include "editor/grid/DocGridHeader.h"
@@ -60,6 +62,17 @@ protected:
     }
 
     void Refresh() { Editor().RefreshViews(-1, false, false); }
+
+    // The window shown and active, the grid 250 pixels high.
+    void ShowActive()
+    {
+        Editor().resize(900, 700);
+        Editor().show();
+        Editor().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
+        Editor().SetDocGridHeight(250);
+        QApplication::processEvents();
+    }
 
     QTableView& Grid() { return *Editor().grdDoc; }
     TDocGridHeader& Header() { return *Editor().grdDocHeader; }

@@ -32,16 +32,6 @@ protected:
                   {u"戊"_s, "wu4", "fifth"}});
     }
 
-    void ShowActive()
-    {
-        Editor().resize(900, 700);
-        Editor().show();
-        Editor().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor()));
-        Editor().SetDocGridHeight(250);
-        QApplication::processEvents();
-    }
-
     QMenu& Menu(const char* Name) { return *Editor().findChild<QMenu*>(QLatin1String(Name)); }
 };
 

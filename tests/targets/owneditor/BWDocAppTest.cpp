@@ -97,14 +97,15 @@ TEST_F(BWDocAppTest, InsertTextPlacesOnePunctuationCharacter)
         const char16_t* Text;
         const char16_t* Expected;
     };
+    // An insertion ends the document's last paragraph, as the page shows it.
     const TCase cases[] = {
-        {u"opening bracket after characters starts a new word", true, u"", u"（", u"|中国| （|| sel 1-1"},
-        {u"opening bracket after trailing text starts a new word", true, u"，", u"「", u"|中国|， 「|| sel 1-1"},
-        {u"closing punctuation into an empty document", false, u"", u"，", u"||， sel 0-0"},
-        {u"other punctuation into an empty word leads", false, u"", u"…", u"…|| sel 0-0"},
-        {u"opening bracket into an empty document", false, u"", u"《", u"《|| sel 0-0"},
-        {u"full stop after characters trails", true, u"", u"。", u"|中国|。 sel 0-0"},
-        {u"other punctuation after characters trails", true, u"", u"…", u"|中国|… sel 0-0"},
+        {u"opening bracket after characters starts a new word", true, u"", u"（", u"|中国| （||¶ sel 1-1"},
+        {u"opening bracket after trailing text starts a new word", true, u"，", u"「", u"|中国|， 「||¶ sel 1-1"},
+        {u"closing punctuation into an empty document", false, u"", u"，", u"||，¶ sel 0-0"},
+        {u"other punctuation into an empty word leads", false, u"", u"…", u"…||¶ sel 0-0"},
+        {u"opening bracket into an empty document", false, u"", u"《", u"《||¶ sel 0-0"},
+        {u"full stop after characters trails", true, u"", u"。", u"|中国|。¶ sel 0-0"},
+        {u"other punctuation after characters trails", true, u"", u"…", u"|中国|…¶ sel 0-0"},
         {u"two characters are ignored", true, u"", u"。。", u"|中国| sel 0-0"},
         {u"a letter is ignored", true, u"", u"a", u"|中国| sel 0-0"},
         {u"nothing is ignored", false, u"", u"", u" sel -1--1"},
@@ -135,7 +136,7 @@ TEST_F(BWDocAppTest, InsertTextAndBreakParagraphAreUndoneAndRedoneOneStepEach)
     const QString before = DumpWords();
     m_target->InsertText(u"，"_s, TBWFont());
     const QString afterComma = DumpWords();
-    EXPECT_EQ(afterComma, u"|中国|， |人|"_s);
+    EXPECT_EQ(afterComma, u"|中国|， |人|¶"_s);
     EXPECT_EQ(m_editor.Refreshes, QStringList{QStringLiteral("Refresh(-1,false,false)")});
     m_target->BreakParagraph();
     const QString afterBreak = DumpWords();
