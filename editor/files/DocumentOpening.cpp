@@ -60,7 +60,7 @@ bool TfrmDocViewer::ImportIntoNewDocument(const QString& FileName)
     TBWDocument* doc = GetCurrentDocument();
     // The import is one edit of the new document; its views refresh here,
     // before the caret's row is scrolled to. The document is replaced only
-    // once the dialog has read the file.
+    // when the user chose OK in the dialog: Cancel leaves it as it was.
     std::optional<TEditScope> edit;
     const bool imported = ImportEpubHtmlDialog(doc, FileName, false, [this, doc, &edit] {
         StartNewDocument();

@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <utility>
+
 #include "document/BWDocuments.h"
 #include "document/import/EpubImportRules.h"
 #include "document/import/EpubReader.h"
@@ -190,6 +192,12 @@ void TfrmEpubHTML::btnOKClick()
 {
     if (m_importing || SourceKind == skNothing)
         return;
+    // The document open in the editor is replaced only now that the user
+    // chose to import; the controls keep what the user set.
+    if (m_startDocument) {
+        std::exchange(m_startDocument, {})();
+        Document = m_target;
+    }
     ProgressCancelled = false;
     m_result.clear();
     m_unknownTags.clear();

@@ -4,6 +4,7 @@
 // (xdotool, the window manager activating the window clicked) run no
 // command and change nothing - not the document, the dictionary, the
 // options or the search box - in the full view and in the mini view.
+#include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
 
