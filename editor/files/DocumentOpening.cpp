@@ -37,10 +37,16 @@ void LayOutWholeDocument(TBWDocument& Doc)
 
 void TfrmDocViewer::actFileOpenExecute(QObject* Sender)
 {
-    const QStringList chosen = ShowFileDialog(this, DocOpenRequest(GetOptions()->LastBWDocFolder));
+    // Given in another window (the main window's Document menu), the
+    // command keeps that window in front with the focus when the dialog
+    // closes: its dialog is that window's, and only an opened file brings
+    // the editor forward.
+    const bool ownCommand = Sender == this;
+    QWidget* owner = !ownCommand && Sender && Sender->isWidgetType() ? static_cast<QWidget*>(Sender) : this;
+    const QStringList chosen = ShowFileDialog(owner, DocOpenRequest(GetOptions()->LastBWDocFolder));
     if (chosen.isEmpty() || !QFileInfo::exists(chosen.first()))
         return;
-    if (OpenDocumentFile(chosen.first()) && !Sender) {
+    if (OpenDocumentFile(chosen.first()) && !ownCommand) {
         show();
         raise();
         activateWindow();
