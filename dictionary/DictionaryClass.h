@@ -95,7 +95,11 @@ public:
     bool SaveDictionary(bool ShowProgress);
     bool BackupDictionaryToZip(const QString& ZipFileName);
     bool RestoreDictionaryFromZip(const QString& ZipFileName);
-    // Why the last of the four above failed, or what was wrong with the
+    // Reads the dictionary file in the archive and checks it whole, as a
+    // restore does, replacing nothing: so the user hears what is wrong
+    // with a file before being asked anything.
+    bool CheckBackupCopy(const QString& ZipFileName);
+    // Why the last of the five above failed, or what was wrong with the
     // file a load read; empty after a clean success.
     const QString& FileErrorText() const { return FileError; }
 

@@ -455,8 +455,11 @@ public:
     // only once the whole file is written. False when the document has no
     // words (after a message), when the export was cancelled and its pages
     // discarded (the old file stays), or, after a message, when the file
-    // could not be written.
-    bool ExportPdf(const QString& FileName, bool AskOnCancel, bool ShowProgress, TColor MonoColour);
+    // could not be written. PagesKept, when given, tells how many of the
+    // document's pages a file holds that the user stopped and kept; -1
+    // when the export ran to its end or wrote nothing.
+    bool ExportPdf(const QString& FileName, bool AskOnCancel, bool ShowProgress, TColor MonoColour,
+                   int* PagesKept = nullptr);
     // Lays the document out and adds its pages to Pdf, numbered from
     // PageOffset + 1; FileCount and FileIndex (from 1) describe a
     // multi-document export (0 and -1 for one document). False when

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QRect>
 
+class QWidget;
+
 class TDocEditorServices {
 public:
     virtual ~TDocEditorServices() = default;
@@ -41,9 +43,10 @@ public:
         Q_UNUSED(addToRecent);
         return false;
     }
-    // The editor's Open command, as its menu runs it: the user picks an
-    // ePub book, an HTML page or a document, and the editor shows it.
-    virtual void OpenDocumentCommand() {}
+    // The editor's Open command given in the window Owner: the user picks
+    // an ePub book, an HTML page or a document in a dialog over Owner,
+    // and the editor shows it once it opened.
+    virtual void OpenDocumentCommand(QWidget* Owner) { (void)Owner; }
     // The editor's caret commands: one step right, one step left (they
     // refresh the views and tell the main window).
     virtual void GotoNextWord() {}

@@ -210,7 +210,8 @@ public:
     bool QuerySaveDocument();
 
     // ---- Opening (editor/files/DocumentOpening.cpp) ----
-    // The Open command. Without a sender (the main window's own Open) the
+    // The Open command. Given elsewhere (the sender is not the editor: the
+    // main window's own Open, whose window then owns the dialog) the
     // editor shows once a file opened.
     void actFileOpenExecute(QObject* Sender = nullptr);
     // Opens a document file, or imports an ePub book or an HTML page into

@@ -273,6 +273,18 @@ bool TDictionary::BackupDictionaryToZip(const QString& ZipFileName)
     return false;
 }
 
+bool TDictionary::CheckBackupCopy(const QString& ZipFileName)
+{
+    FileError.clear();
+    try {
+        return Files.CheckBackupArchive(ZipFileName, FileError);
+    } catch (const std::exception& failure) {
+        // Memory ran out reading a hostile archive.
+        FileError = QString::fromLocal8Bit(failure.what());
+        return false;
+    }
+}
+
 bool TDictionary::RestoreDictionaryFromZip(const QString& ZipFileName)
 {
     FileError.clear();

@@ -275,6 +275,16 @@ bool TDictionaryFiles::ExtractDictionaryFile(const QString& ZipFileName, QByteAr
     return true;
 }
 
+bool TDictionaryFiles::CheckBackupArchive(const QString& ZipFileName, QString& Error) const
+{
+    if (!QFileInfo(ZipFileName).isFile()) {
+        Error = QStringLiteral("The archive does not exist");
+        return false;
+    }
+    QByteArray bytes;
+    return ExtractDictionaryFile(ZipFileName, bytes, Error);
+}
+
 bool TDictionaryFiles::RestoreFromZip(const TDictionaryFolders& Folders, const QString& ZipFileName,
                                       QString& Error)
 {

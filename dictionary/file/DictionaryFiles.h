@@ -73,6 +73,10 @@ public:
     // the write folder, keeping the replaced one as MainDict.bak. The file
     // must pass every check before anything is replaced.
     bool RestoreFromZip(const TDictionaryFolders& Folders, const QString& ZipFileName, QString& Error);
+    // Whether ZipFileName is an archive whose dictionary file passes every
+    // check, as RestoreFromZip asks before it replaces anything; false
+    // with the reason.
+    bool CheckBackupArchive(const QString& ZipFileName, QString& Error) const;
 
     bool IsDamaged(const QString& FileName) const { return m_damaged.contains(FileName); }
 

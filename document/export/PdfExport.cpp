@@ -116,9 +116,12 @@ bool TBWDocument::ExportPdfPages(TBWPdfDocument& Pdf, int PageOffset, bool AskOn
     return true;
 }
 
-bool TBWDocument::ExportPdf(const QString& FileName, bool AskOnCancel, bool ShowProgress, TColor MonoColour)
+bool TBWDocument::ExportPdf(const QString& FileName, bool AskOnCancel, bool ShowProgress, TColor MonoColour,
+                            int* PagesKept)
 {
     DualPassActive = false;
+    if (PagesKept)
+        *PagesKept = -1;
     if (Words.Count() == 0) {
         ShowMessageBox(nullptr, _("The document has no words, so there is nothing to export."), _("Brushwell"),
                        mbOk | mbIconInformation);
@@ -136,7 +139,7 @@ bool TBWDocument::ExportPdf(const QString& FileName, bool AskOnCancel, bool Show
     pdf.SetTitle(title);
     pdf.SetCreator(QString());
     pdf.SetAuthor(Author);
-    ExportPdfPages(pdf, 0, AskOnCancel, ShowProgress, 0, -1, MonoColour);
+    const bool whole = ExportPdfPages(pdf, 0, AskOnCancel, ShowProgress, 0, -1, MonoColour);
     scope.reset();
     // Cancelled and discarded, or cancelled before the first page: the
     // old file stays as it was. The cancel is read now; left set, it would
@@ -151,5 +154,9 @@ bool TBWDocument::ExportPdf(const QString& FileName, bool AskOnCancel, bool Show
                        _("Brushwell"), mbOk | mbIconError);
         return false;
     }
+    // Stopped and kept: each page of the document went in whole (twice
+    // with dual output), up to the one the user stopped at.
+    if (PagesKept && !whole)
+        *PagesKept = pdf.PageCount() / (DualPDFOutput ? 2 : 1);
     return true;
 }

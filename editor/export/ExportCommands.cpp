@@ -19,12 +19,13 @@
 namespace {
 
 // The export itself, with the document's mono colour; true on success.
-// Each export tells its own failures.
-bool RunExport(TBWDocument& Doc, int Kind, const QString& FileName)
+// Each export tells its own failures. PagesKept: see ExportPdf.
+bool RunExport(TBWDocument& Doc, int Kind, const QString& FileName, int& PagesKept)
 {
     const int lastWord = Doc.Words.Count() - 1;
+    PagesKept = -1;
     switch (Kind) {
-    case ekPdf: return Doc.ExportPdf(FileName, true, true, Doc.OutputMonoColor);
+    case ekPdf: return Doc.ExportPdf(FileName, true, true, Doc.OutputMonoColor, &PagesKept);
     case ekHtml: return Doc.ExportHtml(FileName, 0, Doc.OutputMonoColor, lastWord);
     default: return Doc.ExportDocx(FileName, Doc.OutputMonoColor, lastWord);
     }
@@ -100,12 +101,14 @@ void TfrmDocViewer::ExportCurrentDocument(int Kind)
     LastExportName = fileName;
     GetOptions()->SetLastExportFolder(QFileInfo(fileName).absolutePath());
     bool written = false;
+    int pagesKept = -1;
     {
         const TWindowDisabled disabled(this);
-        written = RunExport(*doc, Kind, fileName);
+        written = RunExport(*doc, Kind, fileName, pagesKept);
     }
+    // A file the user stopped and kept says so before it is offered.
     if (written)
-        OfferToOpenExport(this, fileName);
+        OfferToOpenExport(this, fileName, pagesKept >= 0 ? PartialPdfNote(pagesKept, doc->GetPageCount()) : QString());
     // The exports lay the document out at their own measures; the view
     // takes its own again.
     doc->SetLayoutDirty(true);

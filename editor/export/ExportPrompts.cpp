@@ -8,14 +8,28 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/text/Translation.h"
 
-void OfferToOpenExport(QWidget* Owner, const QString& FileName)
+void OfferToOpenExport(QWidget* Owner, const QString& FileName, const QString& Note)
 {
-    if (ShowMessageBox(Owner, _("Do you wish to open the exported document?"), _("Open Exported Document?"),
-                       mbYesNoCancel | mbIconQuestion) != idYes)
-        return;
+    const QString question = _("Do you wish to open the exported document?");
+    const QString caption = _("Open Exported Document?");
+    if (ShowMessageBox(Owner, Note.isEmpty() ? question : Note + QStringLiteral("\n\n") + question, caption,
+                       mbYesNoCancel | mbIconQuestion)
+        == idYes)
+        OpenWithDesktopProgram(Owner, FileName, caption);
+}
+
+void OpenWithDesktopProgram(QWidget* Owner, const QString& FileName, const QString& Caption)
+{
     if (!OpenDesktopUrl(QUrl::fromLocalFile(FileName)))
-        ShowMessageBox(Owner, _("No program could be started to open %1.").arg(FileName),
-                       _("Open Exported Document?"), mbOk | mbIconWarning);
+        ShowMessageBox(Owner, _("No program on this computer opens %1, or it could not be started.").arg(FileName),
+                       Caption, mbOk | mbIconWarning);
+}
+
+QString PartialPdfNote(int Kept, int Total)
+{
+    return _("The export was stopped: the file holds only the first %1 of the document's %2 pages.")
+        .arg(Kept)
+        .arg(Total);
 }
 
 bool RefuseEmptyDocument(QWidget* Owner, const QString& Caption)

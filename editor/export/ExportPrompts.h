@@ -23,8 +23,15 @@ private:
     QPointer<QWidget> m_window;
 };
 
-// "Do you wish to open the exported document?"; Yes opens FileName with
-// the desktop's program for it (a failure is told).
-void OfferToOpenExport(QWidget* Owner, const QString& FileName);
+// "Do you wish to open the exported document?", after Note when there is
+// one (what the file lacks); Yes opens FileName with the desktop's
+// program for it.
+void OfferToOpenExport(QWidget* Owner, const QString& FileName, const QString& Note = QString());
+// Opens FileName with the desktop's program for it; where none opens it,
+// or it could not be started, the user is told under Caption.
+void OpenWithDesktopProgram(QWidget* Owner, const QString& FileName, const QString& Caption);
+// What a PDF file the user stopped and kept lacks: the pages after Kept
+// of Total.
+QString PartialPdfNote(int Kept, int Total);
 // True, after telling the user, when the current document has no words.
 bool RefuseEmptyDocument(QWidget* Owner, const QString& Caption);

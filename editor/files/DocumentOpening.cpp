@@ -37,10 +37,16 @@ void LayOutWholeDocument(TBWDocument& Doc)
 
 void TfrmDocViewer::actFileOpenExecute(QObject* Sender)
 {
-    const QStringList chosen = ShowFileDialog(this, DocOpenRequest(GetOptions()->LastBWDocFolder));
+    // Given in another window (the main window's Document menu), the
+    // command keeps that window in front with the focus when the dialog
+    // closes: its dialog is that window's, and only an opened file brings
+    // the editor forward.
+    const bool ownCommand = Sender == this;
+    QWidget* owner = !ownCommand && Sender && Sender->isWidgetType() ? static_cast<QWidget*>(Sender) : this;
+    const QStringList chosen = ShowFileDialog(owner, DocOpenRequest(GetOptions()->LastBWDocFolder));
     if (chosen.isEmpty() || !QFileInfo::exists(chosen.first()))
         return;
-    if (OpenDocumentFile(chosen.first()) && !Sender) {
+    if (OpenDocumentFile(chosen.first()) && !ownCommand) {
         show();
         raise();
         activateWindow();
@@ -60,7 +66,7 @@ bool TfrmDocViewer::ImportIntoNewDocument(const QString& FileName)
     TBWDocument* doc = GetCurrentDocument();
     // The import is one edit of the new document; its views refresh here,
     // before the caret's row is scrolled to. The document is replaced only
-    // once the dialog has read the file.
+    // when the user chose OK in the dialog: Cancel leaves it as it was.
     std::optional<TEditScope> edit;
     const bool imported = ImportEpubHtmlDialog(doc, FileName, false, [this, doc, &edit] {
         StartNewDocument();

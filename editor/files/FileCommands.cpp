@@ -124,8 +124,9 @@ void TfrmDocViewer::actFileCloseExecute()
         break;
     }
     case idNo:
-        // New asks once more, since the document is still unsaved.
-        actFileNewExecute();
+        // The user has answered: the document goes without a second
+        // question.
+        StartNewDocument();
         break;
     default:
         break;

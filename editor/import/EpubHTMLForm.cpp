@@ -187,13 +187,12 @@ bool TfrmEpubHTML::Prepare(TBWDocument* Doc, const QString& FileName, bool Appen
     return chosen;
 }
 
-void TfrmEpubHTML::DocumentStarted()
+void TfrmEpubHTML::SetImportTarget(TBWDocument* Target, std::function<void()> Start)
 {
-    LoadOutputControls();
-    if (Document->ChineseMain == SourceChineseMain)
-        return;
-    PreferSimplified = Document->ChineseMain != 2;
-    LoadSource();
+    m_target = Target;
+    m_startDocument = std::move(Start);
+    if (!m_startDocument)
+        Document = Target;
 }
 
 void TfrmEpubHTML::LoadOutputControls()

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "platform/events/EventPacer.h"
@@ -46,10 +47,11 @@ public:
     // chosen (FileName missing and the file dialog cancelled) or the file
     // given cannot be read (the reason shown).
     bool Prepare(TBWDocument* Doc, const QString& FileName, bool Append);
-    // The document was set up afresh after Prepare: the output controls
-    // follow it, and the source is read again where the document's script
-    // differs from the one it was read for.
-    void DocumentStarted();
+    // Where OK imports to: Target, once Start (when given) has made it a
+    // new document. Until OK the dialog keeps the document Prepare got,
+    // which then stands for the new one, so that Cancel leaves Target as
+    // it was.
+    void SetImportTarget(TBWDocument* Target, std::function<void()> Start = {});
 
     // ---- Handlers ----
     void FormCreate();
@@ -160,6 +162,8 @@ private:
     bool m_importing = false;
     bool m_settingChecks = false;
     bool m_sized = false;
+    TBWDocument* m_target = nullptr;        // the document OK imports to
+    std::function<void()> m_startDocument;  // makes it a new document first
 };
 
 // The dialog, created on first use without an owner.

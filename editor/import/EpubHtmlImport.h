@@ -4,10 +4,10 @@
 // Doc (appended when Append). FileName empty or missing: the dialog asks
 // for the file first and does not show when none is chosen. A file given
 // that cannot be read is refused with the reason, without the dialog.
-// StartDocument, when given, runs once the file has been read and before
-// the dialog shows (a new document replaces the one open there); it does
-// not run when the dialog does not show. False at once without Doc; true
-// when the dialog closed with OK.
+// StartDocument, when given, runs when the user chooses OK, before the
+// import (a new document replaces the one open there); it does not run
+// when the dialog is cancelled or does not show. False at once without
+// Doc; true when the dialog closed with OK.
 #include <QString>
 
 #include <functional>

@@ -6,15 +6,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QUrl>
+
+#include <utility>
 
 #include "document/BWDocuments.h"
 #include "document/import/EpubImportRules.h"
 #include "document/import/EpubReader.h"
+#include "editor/export/ExportPrompts.h"
 #include "editor/import/EpubHTMLForm.h"
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
-#include "platform/desktop/DesktopOpener.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/desktop/MessageBox.h"
 #include "ui_TfrmEpubHTML.h"
@@ -190,6 +191,12 @@ void TfrmEpubHTML::btnOKClick()
 {
     if (m_importing || SourceKind == skNothing)
         return;
+    // The document open in the editor is replaced only now that the user
+    // chose to import; the controls keep what the user set.
+    if (m_startDocument) {
+        std::exchange(m_startDocument, {})();
+        Document = m_target;
+    }
     ProgressCancelled = false;
     m_result.clear();
     m_unknownTags.clear();
@@ -246,5 +253,5 @@ void TfrmEpubHTML::SaveToPdf()
     }
     m_result += QStringLiteral("\rDocument saved to PDF.\rDo you wish to open the saved PDF file?");
     if (ShowMessageBox(this, m_result, QStringLiteral("Open PDF?"), mbYesNoCancel | mbIconQuestion) == idYes)
-        OpenDesktopUrl(QUrl::fromLocalFile(chosen.first()));
+        OpenWithDesktopProgram(this, chosen.first(), QStringLiteral("Open PDF?"));
 }

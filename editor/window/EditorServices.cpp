@@ -45,7 +45,7 @@ public:
     {
         return GetDocEditor()->LoadDocumentFile(fileName, addToRecent);
     }
-    void OpenDocumentCommand() override { GetDocEditor()->actFileOpenExecute(nullptr); }
+    void OpenDocumentCommand(QWidget* Owner) override { GetDocEditor()->actFileOpenExecute(Owner); }
     // The editor's caret one step right or left, with its refresh and the
     // main window's look-up.
     void GotoNextWord() override

@@ -5,7 +5,8 @@
 #include <QUrl>
 #include <functional>
 
-// Asks the desktop to open url; false when it could not.
+// Asks the desktop to open url; false when it could not, or when no
+// program of the desktop opens the file it names.
 bool OpenDesktopUrl(const QUrl& url);
 
 using TDesktopOpener = std::function<bool(const QUrl&)>;

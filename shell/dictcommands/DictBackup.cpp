@@ -29,6 +29,16 @@ bool OfferSaveBeforeBackup(QWidget* owner)
     return answer == idYes || answer == idNo;
 }
 
+// The failure with its reason: the dictionary file on disk is untouched.
+void ShowRestoreFailure(QWidget* owner, const QString& reason)
+{
+    QString text =
+        QStringLiteral("Sorry, backup copy could not be restored. The existing dictionary has been retained.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason + (reason.endsWith(u'.') ? QString() : QStringLiteral("."));
+    ShowMessageBox(owner, text, QStringLiteral("Restore Failed"), mbOk | mbIconWarning);
+}
+
 bool ConfirmRestore(QWidget* owner)
 {
     return ShowMessageBox(owner, QStringLiteral("The current Brushwell dictionary will be replaced by the backup copy."),
@@ -63,16 +73,22 @@ void TMainForm::actRestoreDictExecute()
     TFileDialogRequest request = RestoreDialogRequest(GetOptions()->LastBackupFolder);
     OpenDialogShow(request);
     const QString file = ChosenFile(this, request);
+    if (file.isEmpty())
+        return;
+    // A file that is no backup copy is refused, with the reason, before
+    // any question.
+    TDictionary* dictionary = GetDictionary();
+    if (!dictionary->CheckBackupCopy(file)) {
+        ShowRestoreFailure(this, dictionary->FileErrorText());
+        return;
+    }
     // The program ends without its close steps: the document open in the
     // editor gets its save question now, and Cancel keeps everything.
-    if (file.isEmpty() || !ConfirmRestore(this) || !DocEditorServices().QuerySaveDocument())
+    if (!ConfirmRestore(this) || !DocEditorServices().QuerySaveDocument())
         return;
     GetOptions()->SetLastBackupFolder(FolderOfFile(file));
-    if (!GetDictionary()->RestoreDictionaryFromZip(file)) {
-        ShowMessageBox(this,
-                       QStringLiteral("Sorry, backup copy could not be restored. The existing dictionary has been "
-                                      "retained."),
-                       QStringLiteral("Restore Failed"), mbOk | mbIconWarning);
+    if (!dictionary->RestoreDictionaryFromZip(file)) {
+        ShowRestoreFailure(this, dictionary->FileErrorText());
         return;
     }
     ShowMessageBox(this,

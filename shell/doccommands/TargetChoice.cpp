@@ -46,7 +46,7 @@ void TMainForm::actShowBWDocEditorExecute()
 
 void TMainForm::actFileOpenExecute()
 {
-    DocEditorServices().OpenDocumentCommand();
+    DocEditorServices().OpenDocumentCommand(this);
 }
 
 // The document commands never ask the user to start an application or

@@ -25,7 +25,7 @@ public:
     TRecordingDocEditor(const TRecordingDocEditor&) = delete;
     TRecordingDocEditor& operator=(const TRecordingDocEditor&) = delete;
 
-    void OpenDocumentCommand() override { Calls.append(QStringLiteral("Open")); }
+    void OpenDocumentCommand(QWidget*) override { Calls.append(QStringLiteral("Open")); }
     bool DocEditorExists() override { return Exists; }
     void ShowDocEditor() override
     {
@@ -54,6 +54,11 @@ public:
         Calls.append(QStringLiteral("Close"));
         Exists = !AgreesToClose;
         return !Exists;
+    }
+    bool QuerySaveDocument() override
+    {
+        Calls.append(QStringLiteral("QuerySave"));
+        return true;
     }
     bool LoadDocumentFile(const QString& fileName, bool addToRecent) override
     {

@@ -7,8 +7,11 @@
 #include <QPrinter>
 #include <QThread>
 #include <QTimer>
+#include <QPushButton>
+#include <QTest>
 #include <QUrl>
 
+#include "dictionary/dialogs/ProgressForm.h"
 #include "editor/export/ExportNames.h"
 #include "editor/export/PrintDialog.h"
 #include "foundation/Global.h"
@@ -358,4 +361,84 @@ TEST_F(ExportCommandsTest, OpeningLayingOutAndExportingLeaveTheTonesAndTheSavedM
     open();
     EXPECT_EQ(readings(), stored);
     EXPECT_TRUE(Doc().Saved);
+}
+
+// A saved document of three pages, its PDF export stopped on page 2: kept,
+// the question that offers the file first says what it lacks; discarded,
+// nothing is asked. Either way the document stays as saved: New asks
+// nothing.
+TEST_F(ExportCommandsTest, AStoppedExportSaysWhatTheFileLacksAndChangesNothing)
+{
+    const QString path = Path(u"three.bwdoc"_s);
+    {
+        TBWDocument file;
+        for (int i = 0; i < 6; ++i) {
+            auto* word = new TBWWord(&file.Words, nullptr);
+            word->SetSimplified(u"中国"_s);
+            word->SetPageBreak(i == 1 || i == 3);
+            file.Words.Add(word);
+        }
+        ASSERT_TRUE(file.SaveToFile(path, false, false, true, true, true));
+    }
+    const struct {
+        const char* Name;
+        QList<int> Answers;   // to "discard the pages?", then to "open?"
+        int Boxes;
+    } cases[] = {
+        {"kept", {idNo, idNo}, 2},
+        {"discarded", {idYes}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            TScopedFileDialogScript dialogs({path});
+            TScopedMessageBoxScript boxes;
+            Trigger("actFileOpen");
+        }
+        ASSERT_TRUE(Doc().Saved);
+        Editor().UpdateActionStates();
+        // Cancel once the second page is under way; every round of events
+        // outlasts the pacing interval, so each page lets events run.
+        QTimer canceller;
+        canceller.setInterval(0);
+        QObject::connect(&canceller, &QTimer::timeout, [] {
+            if (!ProgressCancelled && GetProgressForm()->windowTitle().contains(u"Page 2/3"_s))
+                QTest::mouseClick(GetProgressForm()->btnCancel, Qt::LeftButton);
+            QThread::msleep(60);
+        });
+        canceller.start();
+        TScopedFileDialogScript dialogs({Path(u"stopped.pdf"_s)});
+        TScopedMessageBoxScript boxes(c.Answers);
+        Trigger("actFileExportToPDF");
+        canceller.stop();
+        const auto& shown = boxes.Script().Shown();
+        ASSERT_EQ(shown.size(), c.Boxes);
+        EXPECT_EQ(shown[0].Caption, u"Cancel Export"_s);
+        if (c.Boxes == 2) {
+            EXPECT_EQ(shown[1].Caption, u"Open Exported Document?"_s);
+            EXPECT_EQ(shown[1].Text, u"The export was stopped: the file holds only the first 1 of the document's 3 "
+                                     "pages.\n\nDo you wish to open the exported document?"_s);
+        }
+        EXPECT_TRUE(Doc().Saved);
+        TScopedMessageBoxScript none;   // New asks nothing of a saved document
+        Trigger("actFileNew");
+        EXPECT_TRUE(none.Script().Shown().isEmpty());
+        EXPECT_EQ(Doc().Words.Count(), 0);
+    }
+}
+
+// "Open the exported document?" Yes, and no program opens the file: the
+// user is told so.
+TEST_F(ExportCommandsTest, YesWithNoProgramForTheFileSaysSo)
+{
+    SetDesktopOpener([](const QUrl&) { return false; });
+    AddPagedWords(2, {});
+    TScopedFileDialogScript dialogs({Path(u"a.html"_s)});
+    TScopedMessageBoxScript boxes({idYes, idOk});
+    Trigger("actFileExportToHTML");
+    const auto& shown = boxes.Script().Shown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].Caption, u"Open Exported Document?"_s);
+    EXPECT_EQ(shown[1].Text, u"No program on this computer opens "_s + Path(u"a.html"_s) + u", or it could not be "
+                                                                                          "started."_s);
 }

@@ -57,14 +57,15 @@ TEST_F(DocumentOpeningTest, TheExtensionDecidesBetweenLoadAndImport)
         SCOPED_TRACE(c.name);
         const QString path = WriteDocument(c.name, 3);
         // A page goes to the import dialog, which is cancelled here: the
-        // new document stays empty, and the page never opened.
+        // page never opened, and the document before it stays.
         // Its script is counted over character data this fixture lacks.
         TScopedMessageBoxScript boxes(c.document ? QList<int>{} : QList<int>{idOk});
         if (!c.document)
             AnswerNextDialog<TfrmEpubHTML>([](TfrmEpubHTML* form) { form->btnCancelClick(); });
+        const QString before = Doc().FileName;
         EXPECT_EQ(Editor().OpenDocumentFile(path), c.document);
-        EXPECT_EQ(Doc().Words.Count(), c.document ? 3 : 0);
-        EXPECT_EQ(Doc().FileName, c.document ? path : QString());
+        EXPECT_EQ(Doc().Words.Count(), 3);
+        EXPECT_EQ(Doc().FileName, c.document ? path : before);
         EXPECT_EQ(Editor().RecentFiles.Strings(0) == path, c.document);
     }
 }

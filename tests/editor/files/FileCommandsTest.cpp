@@ -155,9 +155,8 @@ TEST_F(FileCommandsTest, CloseFollowsTheAnswer)
     };
     const QString target = m_files.filePath("closed.bwdoc");
     const Case cases[] = {
-        // No asks once more: New's own question, since nothing was saved.
-        {"no, then no", {idNo, idNo}, QString(), true, 2, "Save Document"},
-        {"no, then cancel", {idNo, idCancel}, QString(), false, 2, "Save Document"},
+        // No is the answer: the question comes once.
+        {"no", {idNo}, QString(), true, 1, "Save Document"},
         {"yes, saved", {idYes}, target, true, 1, "Save Document"},
         {"yes, save cancelled", {idYes, idOk}, QString(), false, 2, "File Save Error"},
         {"cancel", {idCancel}, QString(), false, 1, "Save Document"},

@@ -1,7 +1,12 @@
 // The editor's ways into the import: its Open command on an ePub book
 // makes a new document; the "ePub/HTML" menu item appends to the current
 // one as one undo step.
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 #include "dictionary/chardata/CharDataModule.h"
 #include "document/import/EpubReader.h"
@@ -75,6 +80,61 @@ TEST_F(EpubImportEditorTest, TheMenuItemAppendsAsOneUndoStep)
     EXPECT_EQ(Doc().Words.Count(), 3);
     Trigger("actRedo");
     EXPECT_EQ(Doc().Words.Count(), after);
+}
+
+// A saved document open, File > Open on a book, then Cancel in the import
+// dialog (its button, or Escape): the document, its name, its saved mark
+// and the window stay as they were, and the book joins no list. Until OK
+// the dialog shows the settings of the new document it would make, not
+// those of the open one.
+TEST_F(EpubImportEditorTest, CancelInTheImportDialogKeepsTheOpenDocument)
+{
+    const QString kept = WriteDocument(u"kept.bwdoc"_s, 4);
+    {
+        TScopedFileDialogScript files({kept});
+        TScopedMessageBoxScript boxes;
+        Trigger("actFileOpen");
+    }
+    ASSERT_EQ(Doc().FileName, kept);
+    Doc().SetChineseScripts(2, 1);   // traditional, unlike a new document
+    Doc().SetSaved(true);
+    const bool newSimplified = TBWDocument().ChineseMain != 2;
+    ASSERT_TRUE(newSimplified);
+    const struct {
+        const char* Name;
+        std::function<void(TfrmEpubHTML*)> Cancel;
+    } cases[] = {
+        {"the Cancel button", [](TfrmEpubHTML* form) { QTest::mouseClick(form->btnCancel, Qt::LeftButton); }},
+        {"Escape", [](TfrmEpubHTML* form) { QTest::keyClick(form, Qt::Key_Escape); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScopedFileDialogScript files({m_book});
+        TScopedMessageBoxScript boxes;
+        bool shown = false;
+        AnswerNextDialog<TfrmEpubHTML>([&](TfrmEpubHTML* form) {
+            shown = true;
+            EXPECT_EQ(form->chkOutputSimp->isChecked(), newSimplified);
+            c.Cancel(form);
+        });
+        Trigger("actFileOpen");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(WordTexts(), QStringList({"w0", "w1", "w2", "w3"}));
+        EXPECT_EQ(Doc().FileName, kept);
+        EXPECT_TRUE(Doc().Saved);
+        EXPECT_EQ(Doc().ChineseMain, 2);
+        EXPECT_EQ(Editor().windowTitle(), u"kept.bwdoc"_s);
+        EXPECT_EQ(StatusPanel(0), u"Document words: 4"_s);
+        EXPECT_FALSE(Editor().RecentFiles.Texts().join(u'|').contains(u"Poems.epub"_s));
+    }
+    // OK then imports into a new document.
+    TScopedFileDialogScript files({m_book});
+    TScopedMessageBoxScript boxes({idOk});
+    AnswerNextDialog<TfrmEpubHTML>(ImportAll);
+    Trigger("actFileOpen");
+    EXPECT_GT(Doc().Words.Count(), 10);
+    EXPECT_TRUE(Doc().FileName.isEmpty());
+    EXPECT_EQ(Doc().ChineseMain == 1, newSimplified);
 }
 
 } // namespace

@@ -143,11 +143,11 @@ TEST_F(DocViewFormTest, TheSeamsOpenCommandShowsTheWindowOnceAFileOpened)
     const QString path = WriteDocument("a.bwdoc", 2);
     {
         TScopedFileDialogScript dialogs({QString()});
-        DocEditorServices().OpenDocumentCommand();
+        DocEditorServices().OpenDocumentCommand(nullptr);
     }
     EXPECT_FALSE(Editor().isVisible());
     TScopedFileDialogScript dialogs({path});
-    DocEditorServices().OpenDocumentCommand();
+    DocEditorServices().OpenDocumentCommand(nullptr);
     EXPECT_TRUE(Editor().isVisible());
     EXPECT_EQ(Doc().FileName, path);
 }

@@ -330,4 +330,38 @@ TEST_F(StackingAndFocusWmOnX11, AfterAnInsertionCtrlDAndAltFOpenTheEditorsFileMe
     SaveScreen(QStringLiteral("editor-after-ctrl-d.png"));
 }
 
+// The editor open behind the main window, the user gives Document > Open
+// in the main window (Ctrl+O) and leaves the open dialog with Escape: the
+// main window stays in front with the focus; the editor comes forward
+// only with a file opened.
+TEST_F(StackingAndFocusWmOnX11, EscapeInTheMainWindowsOpenDialogLeavesTheFocusThere)
+{
+    TMainForm& form = StartFramed();
+    TfrmDocViewer* editor = OpenEditor(form);
+    ASSERT_NE(editor, nullptr);
+    const xcb_window_t main = XWindowOf(form);
+    const xcb_window_t behind = XWindowOf(*editor);
+    const TFileDialogHandler scripted = CurrentFileDialogHandler();
+    SetFileDialogHandler(ShowQtFileDialog);   // the real Open dialog
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(ActivateByWindowManager(main));
+        ASSERT_TRUE(StackedAbove(main, behind));
+        bool shown = false;
+        AnswerNextModal(QFileDialog::staticMetaObject, [&](QWidget* dialog) {
+            shown = Framed(*dialog) && ActiveWithin(XWindowOf(*dialog));
+            PressKeys(QStringLiteral("Escape"));
+        });
+        ASSERT_TRUE(PressKeys(QStringLiteral("ctrl+o")));
+        WaitFor([&] { return shown && !QApplication::activeModalWidget(); }, 5000);
+        DropDialogAnswers();
+        Settle();
+        ASSERT_TRUE(shown) << "no Open dialog came with the focus";
+        EXPECT_TRUE(ActiveWithin(main)) << "the focus went to window " << ActiveWindow() << ", the editor is "
+                                        << behind;
+        EXPECT_TRUE(StackedAbove(main, behind)) << "the editor came in front of the main window";
+    }
+    SetFileDialogHandler(scripted);
+}
+
 }  // namespace

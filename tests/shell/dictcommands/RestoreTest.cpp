@@ -73,30 +73,47 @@ TEST_F(RestoreTest, ACancelledOrFailedRestoreKeepsTheDictionary)
     const QString zip = BackUpThenChange();
     const QString foreign = m_archives.filePath("foreign.zip");
     ASSERT_TRUE(WriteZipArchive(foreign, {{u"notes.txt"_qs, "not a dictionary"}}, m_error));
+    const QString notZip = m_archives.filePath("notes.zip");
+    QFile text(notZip);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("These are my notes, not an archive.\n");
+    text.close();
+    const QString damaged = m_archives.filePath("damaged.zip");
+    QByteArray bytes = FileBytes(main);
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+    ASSERT_TRUE(WriteZipArchive(damaged, {{MainDictFileName, bytes}}, m_error));
     const QByteArray before = FileBytes(main);
+    // A file that is no backup copy is refused with the reason before any
+    // question: neither "will be replaced" nor the editor's save question.
     const struct {
         const char* Name;
         QString Archive;
         QList<int> Answers;
-        QString Told;
+        QString Reason;   // empty: cancelled at the question
     } cases[] = {
         {"cancelled", zip, {idCancel}, QString()},
-        {"no dictionary in it", foreign, {idOk, idOk}, u"Restore Failed"_qs},
+        {"not a zip archive", notZip, {idOk}, u"Not a zip archive."_qs},
+        {"no dictionary in it", foreign, {idOk}, u"The archive holds no dictionary file."_qs},
+        {"a damaged dictionary in it", damaged, {idOk}, u"The dictionary file in the archive is damaged."_qs},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_editor.Calls.clear();
         TScopedFileDialogScript dialogs({c.Archive});
         TScopedMessageBoxScript boxes(c.Answers);
         form.actRestoreDict->trigger();
         const auto& shown = boxes.Script().Shown();
-        ASSERT_EQ(shown.size(), c.Answers.size()) << c.Name;
-        if (!c.Told.isEmpty()) {
-            EXPECT_EQ(shown.last().Caption, c.Told);
+        ASSERT_EQ(shown.size(), c.Answers.size());
+        if (!c.Reason.isEmpty()) {
+            EXPECT_EQ(shown.last().Caption, u"Restore Failed"_qs);
             EXPECT_EQ(shown.last().Text,
-                      u"Sorry, backup copy could not be restored. The existing dictionary has been retained."_qs);
+                      u"Sorry, backup copy could not be restored. The existing dictionary has been retained.\n\n"_qs
+                          + c.Reason);
             EXPECT_EQ(shown.last().Flags & 0xFF, mbOk | mbIconWarning);
+            EXPECT_FALSE(m_editor.Calls.contains(u"QuerySave"_qs));
         }
-        EXPECT_EQ(FileBytes(main), before) << c.Name;
-        EXPECT_FALSE(QFile::exists(m_user + u"MainDict.bak"_qs)) << c.Name;
-        EXPECT_FALSE(GetDictionary()->Saved) << c.Name;
+        EXPECT_EQ(FileBytes(main), before);
+        EXPECT_FALSE(QFile::exists(m_user + u"MainDict.bak"_qs));
+        EXPECT_FALSE(GetDictionary()->Saved);
     }
 }
