@@ -159,6 +159,35 @@ void TRtfBuilder::EncodeRtfText(const QString& Text, bool EscapeAll, const TTone
     }
 }
 
+void TRtfBuilder::AppendRunProperties(const TBWFont& Font, QByteArray& Rtf)
+{
+    const int font = FontIndex(Font.Name);
+    const int colour = ColorIndex(Font.Color);
+    Rtf += "\\f";
+    AppendInt(Rtf, font);
+    if (Policy.WriterForms) {
+        Rtf += "\\dbch\\af";
+        AppendInt(Rtf, font);
+    }
+    Rtf += "\\fs";
+    AppendInt(Rtf, int(std::ceil(double(Font.Size) * 2.0)));
+    if (Font.Style & fsBold)
+        Rtf += "\\b";
+    else if (Policy.WriterForms)
+        Rtf += "\\b0";
+    if (Font.Style & fsItalic)
+        Rtf += "\\i";
+    else if (Policy.WriterForms)
+        Rtf += "\\i0";
+    const int raise = Policy.WordForms ? 0 : RaiseOf(Font);
+    if (raise != 0) {
+        Rtf += raise > 0 ? "\\up" : "\\dn";
+        AppendInt(Rtf, 2 * qAbs(raise));
+    }
+    Rtf += "\\cf";
+    AppendInt(Rtf, colour);
+}
+
 void TRtfBuilder::FormatRun(const QString& Text, const TBWFont& Font, bool PageFields, const TToneDigits& Tones,
                             QByteArray& Rtf)
 {
@@ -193,32 +222,9 @@ void TRtfBuilder::FormatRun(const QString& Text, const TBWFont& Font, bool PageF
         FormatToneNumbers(r, Font.ToneColor, Font.ToneNumsRaised, m_toned);
         r.swap(m_toned);
     }
-    const int font = FontIndex(Font.Name);
-    const int colour = ColorIndex(Font.Color);
     Rtf.reserve(r.size() + 40);
-    Rtf += "{\\f";
-    AppendInt(Rtf, font);
-    if (Policy.WriterForms) {
-        Rtf += "\\dbch\\af";
-        AppendInt(Rtf, font);
-    }
-    Rtf += "\\fs";
-    AppendInt(Rtf, int(std::ceil(double(Font.Size) * 2.0)));
-    if (Font.Style & fsBold)
-        Rtf += "\\b";
-    else if (Policy.WriterForms)
-        Rtf += "\\b0";
-    if (Font.Style & fsItalic)
-        Rtf += "\\i";
-    else if (Policy.WriterForms)
-        Rtf += "\\i0";
-    const int raise = Policy.WordForms ? 0 : RaiseOf(Font);
-    if (raise != 0) {
-        Rtf += raise > 0 ? "\\up" : "\\dn";
-        AppendInt(Rtf, 2 * qAbs(raise));
-    }
-    Rtf += "\\cf";
-    AppendInt(Rtf, colour);
+    Rtf += '{';
+    AppendRunProperties(Font, Rtf);
     Rtf += ' ';
     Rtf += r;
     Rtf += '}';

@@ -101,6 +101,9 @@ public:
     // With PageFields "{PageNum}" and "{PageCount}" become page fields.
     void FormatRun(const QString& Text, const TBWFont& Font, bool PageFields, const TToneDigits& Tones,
                    QByteArray& Rtf);
+    // The control words of a run in Font, without the group and the text:
+    // "\fN\fsN<attributes>\cfN".
+    void AppendRunProperties(const TBWFont& Font, QByteArray& Rtf);
     // Wraps each tone digit of an encoded reading (1..6 at the end or before
     // a space, "-" or ")") in Colour, raised when Superscript.
     void FormatToneNumbers(const QByteArray& Rtf, TColor Colour, bool Superscript, QByteArray& Result);

@@ -192,19 +192,30 @@ void TRtfBuilder::AppendPhoneticGuide(const QString& Chars, const QString& Readi
                                       const TBWFont& ReadingFont, const TToneDigits& CharsTones,
                                       const TToneDigits& ReadingTones)
 {
-    // The reading run first, so in a fresh buffer its font and colour take
+    // The reading's font and colour first, so in a fresh buffer they take
     // the lower numbers. The result stays empty: LibreOffice adds it after
-    // the ruby it makes of the field.
+    // the ruby it makes of the field. The instruction opens with the
+    // characters' formatting (outside Word's forms): LibreOffice gives the ruby
+    // base the formatting of the instruction, not that of the characters'
+    // own run, and would otherwise draw them in the paragraph's defaults.
     QByteArray& rtf = RtfBody;
     QByteArray face;
     EncodeRtfText(ReadingFont.Name, false, TToneDigits(), face);
-    rtf += "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:" + face + "\" \\\\* hps" +
+    FontIndex(ReadingFont.Name);
+    ColorIndex(ReadingFont.Color);
+    rtf += "{\\field{\\*\\fldinst ";
+    if (!Policy.WordForms) {
+        rtf += '{';
+        AppendRunProperties(CharsFont, rtf);
+        rtf += ' ';
+    }
+    rtf += "EQ \\\\* jc0 \\\\* \"Font:" + face + "\" \\\\* hps" +
            QByteArray::number(RoundHalfEven(double(ReadingFont.Size) * 2.0)) + " \\\\o\\\\ac(\\\\s\\\\up " +
            QByteArray::number(RoundHalfEven(double(CharsFont.Size) - 1.0 + RaiseOf(ReadingFont)));
     AppendFormattedRun(u'(' + Reading + u')', ReadingFont, ParenthesisedTones(ReadingTones));
     rtf += RtfListSeparator;
     AppendFormattedRun(Chars, CharsFont, CharsTones);
-    rtf += ")}{\\fldrslt }}";
+    rtf += Policy.WordForms ? ")}{\\fldrslt }}" : ")}}{\\fldrslt }}";
 }
 
 void TRtfBuilder::WriteWordInfoField(const TWordInfo& Info, const TBWDocFormat& Format, const TBWFont& CharsFont,

@@ -31,3 +31,5 @@
 #include "platform/events/EventPacer.h"
 #include "platform/pdf/PdfDocument.h"
 #include "platform/pdf/PdfTextMaps.h"
+#include "platform/pdf/PdfDrawnText.h"
+#include "platform/pdf/PdfCanvas.h"

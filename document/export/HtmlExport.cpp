@@ -14,6 +14,27 @@
 namespace {
 
 const QString Star = QStringLiteral("<sup>*</sup>");
+// Character references, not the named entities of the DTD: a reader of
+// the XHTML that loads no DTD (an XML parser, xmllint) knows no "&nbsp;".
+const QString HtmlNoBreakSpace = QStringLiteral("&#160;");
+const QString HtmlEnDash = QStringLiteral("&#8211;");
+
+// Text escaped for the page, without the control characters XML does not
+// allow (the syllable marks, character 31, of a reading among them).
+QString HtmlPageText(const QString& Text)
+{
+    QString text = Text.toHtmlEscaped();
+    text.removeIf([](QChar ch) { return ch.unicode() < 0x20 && ch != u'\t' && ch != u'\n' && ch != u'\r'; });
+    return text;
+}
+
+// The language of the page: Chinese in the script its characters are
+// shown in, or in the document's main script when none are shown.
+QString HtmlPageLanguage(const TBWDocument& Doc)
+{
+    const int script = Doc.OutputChars > 0 ? Doc.OutputChars : Doc.ChineseMain;
+    return script == 2 ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
+}
 
 // "color:#rrggbb;", or nothing for a colour that is not set.
 QString ColourDeclaration(TColor Colour)
@@ -56,9 +77,10 @@ void THtmlPageWriter::WriteHead(const QString& Title)
 {
     m_page += QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
                              "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\r"
-                             "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r<head>\r"
-                             "<meta http-equiv=\"Content-type\" content=\"text/html;charset=UTF-8\" />");
-    m_page += QStringLiteral("<title>") + Title.toHtmlEscaped() + QStringLiteral("</title>");
+                             "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"%1\" lang=\"%1\">\r<head>\r"
+                             "<meta http-equiv=\"Content-type\" content=\"text/html;charset=UTF-8\" />")
+                  .arg(HtmlPageLanguage(m_doc));
+    m_page += QStringLiteral("<title>") + HtmlPageText(Title) + QStringLiteral("</title>");
     m_page += QStringLiteral("<style type=\"text/css\">\r");
     WriteStyleRules();
     m_page += QStringLiteral("</style>\r</head>\r<body>");
@@ -131,10 +153,9 @@ void THtmlPageWriter::LineTexts(int Index, QString& First, QString& Second, QStr
 // dashes that do not join words to the next cell.
 QString THtmlPageWriter::CellText(const QString& Text) const
 {
-    QString cell = Text.toHtmlEscaped();
-    cell.remove(QChar(31));
-    cell.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    cell.replace(QLatin1Char('-'), QStringLiteral("&ndash;"));
+    QString cell = HtmlPageText(Text);
+    cell.replace(QLatin1Char(' '), HtmlNoBreakSpace);
+    cell.replace(QLatin1Char('-'), HtmlEnDash);
     return cell;
 }
 
@@ -160,13 +181,13 @@ void THtmlPageWriter::WriteWord(int Index, int Last)
         m_page += table ? QStringLiteral("<div class=\"n\">\r") : QStringLiteral("<p>");
     m_paragraphOpen = true;
     OpenAnchor(Index);
-    m_page += QStringLiteral("&nbsp;").repeated(qMax(0, word.Data.TabsBefore));
+    m_page += HtmlNoBreakSpace.repeated(qMax(0, word.Data.TabsBefore));
     if (m_spaceBefore)
         m_page += QLatin1Char(' ');
     QString first, second, third;
     LineTexts(Index, first, second, third);
-    const QString leading = word.GetLeadingOutput().toHtmlEscaped();
-    const QString trailing = word.GetTrailingOutput().toHtmlEscaped();
+    const QString leading = HtmlPageText(word.GetLeadingOutput());
+    const QString trailing = HtmlPageText(word.GetTrailingOutput());
     // An anchor also closes at a paragraph end, so that it never spans
     // two paragraphs (the page would not be well-formed).
     const bool lastOfRun = m_anchorRun >= 0 && (Index == Last || word.Data.EndParagraph ||
@@ -175,18 +196,18 @@ void THtmlPageWriter::WriteWord(int Index, int Last)
     if (lastOfRun)
         m_anchorRun = -1;
     if (!table) {
-        m_page += (word.Paranote ? Star : QString()) + leading + first.toHtmlEscaped() + trailing;
+        m_page += (word.Paranote ? Star : QString()) + leading + HtmlPageText(first) + trailing;
         if (word.Data.FootnoteSource)
             m_page += Star;
         if (word.Data.InvisibleStop)
-            m_page += QStringLiteral("&nbsp;&nbsp;");
+            m_page += HtmlNoBreakSpace + HtmlNoBreakSpace;
         m_page += close;
     } else {
-        const QString filler = m_lines == 3 ? QStringLiteral("<p class=\"d1\" >&nbsp;</p>") : QString();
-        const QString upper = second.isEmpty() ? QStringLiteral("&nbsp;") : CellText(second);
+        const QString filler = m_lines == 3 ? QStringLiteral("<p class=\"d1\" >") + HtmlNoBreakSpace + QStringLiteral("</p>") : QString();
+        const QString upper = second.isEmpty() ? HtmlNoBreakSpace : CellText(second);
         m_page += QStringLiteral("<table><tr>");
         if (!leading.isEmpty() || word.Paranote)
-            m_page += QStringLiteral("<td>") + filler + QStringLiteral("<p class=\"r1\" >&nbsp;</p><p class=\"c1\" >") +
+            m_page += QStringLiteral("<td>") + filler + QStringLiteral("<p class=\"r1\" >") + HtmlNoBreakSpace + QStringLiteral("</p><p class=\"c1\" >") +
                       (word.Paranote ? Star : QString()) + leading + QStringLiteral("</p></td>");
         if (m_lines == 3)
             m_page += QStringLiteral("<td><p class=\"d1\" >") + CellText(third) + QStringLiteral("</p><p class=\"r1\" >") +
@@ -195,9 +216,9 @@ void THtmlPageWriter::WriteWord(int Index, int Last)
             m_page += QStringLiteral("<td><p class=\"r1\" >") + upper + QStringLiteral("</p><p class=\"c1\" >") +
                       CellText(first) + QStringLiteral("</p></td>");
         if (!trailing.isEmpty() || word.Data.FootnoteSource || word.Data.InvisibleStop)
-            m_page += QStringLiteral("<td>") + filler + QStringLiteral("<p class=\"r1\" >&nbsp;</p><p class=\"c1\" >") +
+            m_page += QStringLiteral("<td>") + filler + QStringLiteral("<p class=\"r1\" >") + HtmlNoBreakSpace + QStringLiteral("</p><p class=\"c1\" >") +
                       trailing + (word.Data.FootnoteSource ? Star : QString()) +
-                      (word.Data.InvisibleStop ? QStringLiteral("&nbsp;&nbsp;") : QString()) +
+                      (word.Data.InvisibleStop ? HtmlNoBreakSpace + HtmlNoBreakSpace : QString()) +
                       QStringLiteral("</p></td>");
         m_page += QStringLiteral("</tr></table>") + close + QLatin1Char('\r');
     }

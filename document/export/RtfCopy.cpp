@@ -93,6 +93,11 @@ bool TBWDocument::CopyToClipboard(int First, int Last, int Kind)
     RtfBuilder.Policy = TRtfPolicy();
     RtfBuilder.Policy.ToneMaps = true;
     RtfBuilder.Policy.ToneColors = GetActiveToneColors();
+    // Runs name their face for Chinese text too and switch bold and italic
+    // off where they have none: LibreOffice applies a bare \f to Western
+    // text only, and a paste would otherwise take the Chinese face and the
+    // bold or italic of the text at the cursor.
+    RtfBuilder.Policy.WriterForms = true;
     RtfBuilder.ResetBuffer();
     RtfBuilder.RtfBody.reserve((Last - First + 1) * 224);
 

@@ -57,8 +57,10 @@ QString TBWWord::GetPlainText(quint8 Kind) const
     text += Data.LeadingText + body + Data.TrailingText;
     if (Data.InvisibleStop)
         text += QChar(0x00A0);
+    // A line feed ends a paragraph, as the texts of this system end their
+    // lines: an editor that saves a pasted text keeps what it was given.
     if (Data.EndParagraph)
-        text += QStringLiteral("\r\n");
+        text += u'\n';
     else if (HasLineBreak())
         text += QChar(0x000B);
     if (Kind == ptMandarin || Kind == ptCantonese) {

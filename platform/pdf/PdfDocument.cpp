@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "platform/canvas/QtCanvas.h"
 #include "platform/files/DurableFile.h"
+#include "platform/pdf/PdfCanvas.h"
 #include "platform/pdf/PdfNavigation.h"
 
 TBWPdfDocument::TBWPdfDocument()
@@ -44,7 +44,7 @@ TCanvas& TBWPdfDocument::AddPage(const QPageSize& Size, bool Landscape)
     // the layout set just before newPage.
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(m_writer.get());
-        m_canvas = std::make_unique<TQtCanvas>(m_painter.get());
+        m_canvas = std::make_unique<TPdfCanvas>(m_painter.get());
     } else {
         m_writer->newPage();
     }
@@ -81,6 +81,8 @@ bool TBWPdfDocument::SaveToFile(const QString& FileName, QString& Error)
         return false;
     }
     m_finished = true;
+    // The characters drawn let the text maps give back what was written.
+    const TPdfGlyphTexts glyphs = m_canvas->Drawn().Glyphs();
     m_canvas.reset();
     if (!m_painter->end()) {
         Error = QStringLiteral("the pages could not be written");
@@ -88,7 +90,7 @@ bool TBWPdfDocument::SaveToFile(const QString& FileName, QString& Error)
     }
     m_painter.reset();
     QByteArray output;
-    if (!AddPdfNavigation(m_buffer.data(), {m_pages, m_author, m_linkBorder}, output, Error))
+    if (!AddPdfNavigation(m_buffer.data(), {m_pages, m_author, m_linkBorder, glyphs}, output, Error))
         return false;
     return SaveWholeFile(FileName, output, Error);
 }

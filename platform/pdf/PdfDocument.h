@@ -18,6 +18,7 @@
 class QPainter;
 class QPdfWriter;
 class TCanvas;
+class TPdfCanvas;
 
 constexpr int PdfPixelsPerInch = 1152;
 
@@ -89,7 +90,7 @@ private:
     QBuffer m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<TCanvas> m_canvas;
+    std::unique_ptr<TPdfCanvas> m_canvas;
     QList<TPageRecord> m_pages;
     QSizeF m_pageSize;
     QString m_author;

@@ -166,7 +166,7 @@ bool AddPdfNavigation(const QByteArray& Pdf, const TPdfNavigation& Navigation, Q
             Error = QStringLiteral("the PDF has %1 pages, %2 were drawn").arg(pages.size()).arg(Navigation.Pages.size());
             return false;
         }
-        MendRadicalTextMaps(pdf);
+        MendRadicalTextMaps(pdf, Navigation.Glyphs);
         AddDestinations(pdf, pages, Navigation);
         AddOutlines(pdf, pages, Navigation);
         AddLinks(pdf, pages, Navigation);

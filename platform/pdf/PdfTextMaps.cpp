@@ -105,15 +105,17 @@ bool ReadEntries(const QByteArray& Map, QList<TMapEntry>& Entries, qsizetype& Fi
     return First >= 0;
 }
 
-QString MendedText(const QString& Text, bool& Changed)
+// The text of one entry mended by Mend, code point by code point.
+template <typename TMend>
+QString MendedText(const QString& Text, bool& Changed, const TMend& Mend)
 {
-    QList<uint> codes = Text.toUcs4();
-    for (uint& code : codes) {
-        const char32_t ideograph = EquivalentUnifiedIdeograph(code);
-        Changed |= ideograph != code;
-        code = ideograph;
+    QString text;
+    for (char32_t code : Text.toUcs4()) {
+        const char32_t mended = Mend(code);
+        Changed |= mended != code;
+        text += QString::fromUcs4(&mended, 1);
     }
-    return QString::fromUcs4(codes.constData(), codes.size());
+    return text;
 }
 
 // bfchar sections of at most 100 entries, as the CMap format asks.
@@ -128,6 +130,36 @@ QByteArray WriteEntries(const QList<TMapEntry>& Entries)
         out += "endbfchar\n";
     }
     return out;
+}
+
+// The map rewritten entry by entry through Mend; empty when no entry
+// changed or the map is not understood.
+template <typename TMend>
+QByteArray MendTextMap(const QByteArray& Map, const TMend& Mend)
+{
+    QList<TMapEntry> entries;
+    qsizetype first = -1, end = -1;
+    if (!ReadEntries(Map, entries, first, end))
+        return {};
+    bool changed = false;
+    for (TMapEntry& entry : entries)
+        entry.Text = MendedText(entry.Text, changed, Mend);
+    if (!changed)
+        return {};
+    return Map.left(first) + WriteEntries(entries) + Map.mid(end);
+}
+
+// The name a font dictionary gives its face, without the tag of a subset
+// ("ABCDEF+").
+QByteArray PdfFaceName(QPDFObjectHandle Font)
+{
+    QPDFObjectHandle base = Font.getKey("/BaseFont");
+    if (!base.isName())
+        return {};
+    QByteArray name = QByteArray::fromStdString(base.getName()).mid(1);
+    if (name.size() > 7 && name[6] == '+')
+        name = name.mid(7);
+    return name;
 }
 
 } // namespace
@@ -145,19 +177,18 @@ char32_t EquivalentUnifiedIdeograph(char32_t CodePoint)
 
 QByteArray MendRadicalsInTextMap(const QByteArray& Map)
 {
-    QList<TMapEntry> entries;
-    qsizetype first = -1, end = -1;
-    if (!ReadEntries(Map, entries, first, end))
-        return {};
-    bool changed = false;
-    for (TMapEntry& entry : entries)
-        entry.Text = MendedText(entry.Text, changed);
-    if (!changed)
-        return {};
-    return Map.left(first) + WriteEntries(entries) + Map.mid(end);
+    return MendTextMap(Map, [](char32_t code) { return EquivalentUnifiedIdeograph(code); });
 }
 
-void MendRadicalTextMaps(QPDF& Pdf)
+QByteArray MendTextMapFromDrawing(const QByteArray& Map, const TPdfGlyphTexts& Glyphs, const QByteArray& FontName)
+{
+    return MendTextMap(Map, [&](char32_t code) {
+        const char32_t drawn = DrawnCharacter(Glyphs, FontName, code);
+        return drawn ? drawn : EquivalentUnifiedIdeograph(code);
+    });
+}
+
+void MendRadicalTextMaps(QPDF& Pdf, const TPdfGlyphTexts& Glyphs)
 {
     for (QPDFObjectHandle& object : Pdf.getAllObjects()) {
         if (!object.isDictionary() || !object.hasKey("/ToUnicode"))
@@ -167,7 +198,8 @@ void MendRadicalTextMaps(QPDF& Pdf)
             continue;
         const std::shared_ptr<Buffer> data = map.getStreamData(qpdf_dl_generalized);
         const QByteArray mended =
-            MendRadicalsInTextMap(QByteArray(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize())));
+            MendTextMapFromDrawing(QByteArray(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize())),
+                                   Glyphs, PdfFaceName(object));
         if (!mended.isEmpty())
             map.replaceStreamData(mended.toStdString(), QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
     }

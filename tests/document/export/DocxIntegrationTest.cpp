@@ -10,6 +10,7 @@
 #include "tests/document/export/DocxExportFixture.h"
 #include "platform/values/Rounding.h"
 #include "tests/support/LibreOfficeRun.h"
+#include "tests/support/OdfStyles.h"
 
 namespace {
 
@@ -180,20 +181,6 @@ TEST_F(DocxIntegrationTest, LibreOfficeReadsTheCharacterStyles)
 }
 
 namespace {
-
-// The text properties of a named automatic or common style of a flat
-// OpenDocument file.
-QString StyleProperties(const QString& Document, const QString& Name)
-{
-    const QRegularExpression style(u"<style:style style:name=\""_s + QRegularExpression::escape(Name) +
-                                   u"\"[^>]*>\\s*<style:text-properties([^>]*)/>"_s);
-    return style.match(Document).captured(1);
-}
-
-QString Property(const QString& Properties, const QString& Name)
-{
-    return QRegularExpression(Name + u"=\"([^\"]*)\""_s).match(Properties).captured(1);
-}
 
 // A font size as the package holds it, in whole half points.
 QString Points(float Size)

@@ -41,11 +41,9 @@ protected:
         return page.mid(start, page.indexOf(u"\r</body>"_s) - start);
     }
 
-    // Parsed back whole; the two entities of the DTD are declared here as
-    // the DTD declares them, since the reader fetches no DTD.
-    static void ExpectWellFormed(QString page)
+    // Parsed back whole, as a reader that fetches no DTD parses it.
+    static void ExpectWellFormed(const QString& page)
     {
-        page.replace(u"&nbsp;"_s, u"&#160;"_s).replace(u"&ndash;"_s, u"&#8211;"_s);
         QXmlStreamReader reader(page);
         while (!reader.atEnd())
             reader.readNext();
@@ -66,7 +64,7 @@ TEST_F(HtmlExportTest, OneLinePerWordGivesParagraphsWithMarks)
     Doc().Words[3]->SetLeadingText(u"<"_s);
     Doc().Words[3]->SetTrailingText(u"&"_s);
     const QString body = Body();
-    EXPECT_EQ(body, u"<p>&nbsp;&nbsp;w0&nbsp;&nbsp; w1</p><p>w2<sup>*</sup><br /> &lt;w3&amp;</p>"_s) << body.toStdString();
+    EXPECT_EQ(body, u"<p>&#160;&#160;w0&#160;&#160; w1</p><p>w2<sup>*</sup><br /> &lt;w3&amp;</p>"_s) << body.toStdString();
     const QString page = Export();
     EXPECT_TRUE(page.startsWith(u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
                                 "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\r"_s));
@@ -82,14 +80,14 @@ TEST_F(HtmlExportTest, TwoAndThreeLinesGiveTables)
     ShowLines(1, rsPinyinDigits, -1);
     QString reading;
     Doc().GetWordOutputReading(0, reading);
-    reading.replace(u' ', u"&nbsp;"_s).replace(u'-', u"&ndash;"_s);
+    reading.replace(u' ', u"&#160;"_s).replace(u'-', u"&#8211;"_s);
     EXPECT_EQ(Body(), u"<div class=\"n\">\r<table><tr><td><p class=\"r1\" >"_s + reading +
-                          u"</p><p class=\"c1\" >你好</p></td><td><p class=\"r1\" >&nbsp;</p><p class=\"c1\" >。"
+                          u"</p><p class=\"c1\" >你好</p></td><td><p class=\"r1\" >&#160;</p><p class=\"c1\" >。"
                           "</p></td></tr></table>\r</div>"_s);
     ShowLines(1, rsPinyinDigits, 1);
-    EXPECT_EQ(Body(), u"<div class=\"n\">\r<table><tr><td><p class=\"d1\" >hello&ndash;there</p><p class=\"r1\" >"_s +
+    EXPECT_EQ(Body(), u"<div class=\"n\">\r<table><tr><td><p class=\"d1\" >hello&#8211;there</p><p class=\"r1\" >"_s +
                           reading +
-                          u"</p><p class=\"c1\" >你好</p></td><td><p class=\"d1\" >&nbsp;</p><p class=\"r1\" >&nbsp;"
+                          u"</p><p class=\"c1\" >你好</p></td><td><p class=\"d1\" >&#160;</p><p class=\"r1\" >&#160;"
                           "</p><p class=\"c1\" >。</p></td></tr></table>\r</div>"_s);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/files/ZipArchive.h"
 #include "tests/document/export/RtfCopyFixture.h"
 #include "tests/support/LibreOfficeRun.h"
+#include "tests/support/OdfStyles.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(RtfCopyIntegrationTest, AnnotatedWordsArriveAsRubyOrKeepTheTextAroundThem
     // the stacked form arrives through its result as the same ruby (its
     // definition left out), and the text around it stays.
     for (const TOdt& document : odt) {
-        EXPECT_TRUE(document.Content.contains(u"<text:ruby-base>你好</text:ruby-base>"_s))
+        EXPECT_TRUE(document.Content.contains(QRegularExpression(u"<text:ruby-base>(<text:span[^>]*>)?你好(</text:span>)?</text:ruby-base>"_s)))
             << document.Content.toStdString();
         EXPECT_TRUE(document.Content.contains(QRegularExpression(u"<text:ruby-text[^>]*>"_s +
                                                                  QRegularExpression::escape(reading) +
@@ -157,4 +158,65 @@ TEST_F(RtfCopyIntegrationTest, AWholeParagraphCopyBringsItsPageAndParagraphs)
     EXPECT_NEAR(LengthInPoints(content, u"fo:margin-left"_s), 18, 0.5);
     EXPECT_TRUE(content.contains(u"A{B}\\C"_s));
     EXPECT_TRUE(content.contains(u"svg:font-family=\"思源宋体\""_s));
+}
+
+namespace {
+
+// The family of the Asian face of text properties, through the font
+// declarations of content.xml.
+QString AsianFamily(const QString& content, const QString& properties)
+{
+    const QString face = Property(properties, u"style:font-name-asian"_s);
+    const QRegularExpression declaration(u"<style:font-face style:name=\""_s + QRegularExpression::escape(face) +
+                                         u"\" svg:font-family=\"(?:&apos;)?([^\"&]+)"_s);
+    return declaration.match(content).captured(1);
+}
+
+// The style of the span that holds Text, inside a ruby base when Base.
+QString SpanStyle(const QString& content, const QString& text, bool base)
+{
+    const QString span = u"<text:span text:style-name=\"([^\"]+)\">"_s + QRegularExpression::escape(text) +
+                         u" *</text:span>"_s;
+    const QRegularExpression re(base ? u"<text:ruby-base>"_s + span : span);
+    return re.match(content).captured(1);
+}
+
+} // namespace
+
+// Pasted into LibreOffice, the copy keeps what the page shows: the
+// characters under their readings in their own face, size and bold (a
+// heading's large, a paragraph's small), and the punctuation beside them in
+// the characters' face, upright.
+TEST_F(RtfCopyIntegrationTest, CharactersAndPunctuationKeepTheirFormatUnderTheReadings)
+{
+    AddWord(u"中文"_s, u"中文"_s, u"zhong1 wen2"_s)->SetEndParagraph(true);
+    Doc().Words[0]->SetParStyleIndex(Doc().FindParStyle(u"Heading 1"_s));
+    AddWord(u"你好"_s, u"你好"_s, u"ni3 hao3"_s)->SetTrailingText(u"，"_s);
+    AddWord(u"世界"_s, u"世界"_s, u"shi4 jie4"_s)->SetTrailingText(u"。"_s);
+    Doc().Words[2]->SetEndParagraph(true);
+    ShowLines(1, rsPinyinMarks);
+    GetOptions()->UseRubyFields = true;
+    Copy(0, 2, 0);
+    const QList<TOdt> odt = Convert({SaveCopy(u"headings"_s)});
+    ASSERT_EQ(odt.size(), 1);
+    const QString& content = odt[0].Content;
+
+    const struct {
+        int Word;
+        QString Text;
+        bool RubyBase;
+    } cases[] = {{0, u"中文"_s, true}, {1, u"你好"_s, true}, {2, u"世界"_s, true}, {1, u"，"_s, false}, {2, u"。"_s, false}};
+    for (const auto& c : cases) {
+        TBWFont font;
+        Doc().GetWordChineseFont(c.Word, true, font);
+        const QString style = SpanStyle(content, c.Text, c.RubyBase);
+        ASSERT_FALSE(style.isEmpty()) << c.Text.toStdString() << " has no format of its own in\n" << content.toStdString();
+        const QString properties = StyleProperties(content, style);
+        EXPECT_EQ(AsianFamily(content, properties), font.Name) << c.Text.toStdString() << ": " << properties.toStdString();
+        EXPECT_TRUE(properties.contains(u"style:font-size-asian=\"%1pt\""_s.arg(double(font.Size))))
+            << c.Text.toStdString() << " at " << font.Size << ": " << properties.toStdString();
+        EXPECT_EQ(properties.contains(u"style:font-weight-asian=\"bold\""_s), (font.Style & fsBold) != 0)
+            << c.Text.toStdString() << ": " << properties.toStdString();
+        EXPECT_FALSE(properties.contains(u"italic"_s)) << c.Text.toStdString() << ": " << properties.toStdString();
+    }
 }

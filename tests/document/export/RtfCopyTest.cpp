@@ -49,10 +49,10 @@ TEST_F(RtfCopyTest, KindsGiveTheirTextsAndSpaces)
         int Kind;
         QString Text;
     } cases[] = {
-        {1, u"你好世界。\r\n中文ABC\r\n"_s},
-        {2, u"你好世界。\r\n中文ABC\r\n"_s},
-        {3, u"你好 世界。\r\n中文 ABC\r\n"_s},
-        {5, u"ni3-hao3 shi4-jie4.\r\nzhong1-wen2 ABC\r\n"_s},
+        {1, u"你好世界。\n中文ABC\n"_s},
+        {2, u"你好世界。\n中文ABC\n"_s},
+        {3, u"你好 世界。\n中文 ABC\n"_s},
+        {5, u"ni3-hao3 shi4-jie4.\nzhong1-wen2 ABC\n"_s},
     };
     for (const TCase& c : cases) {
         const TRtfReadDocument read = Copy(0, 3, c.Kind);
@@ -72,10 +72,10 @@ TEST_F(RtfCopyTest, KindZeroOfOneCharacterLineIsThatScriptsCopy)
     TwoParagraphs();
     ShowLines(1, 0);
     Copy(0, 3, 0);
-    EXPECT_EQ(LastCopiedText, u"你好世界。\r\n中文ABC\r\n"_s);
+    EXPECT_EQ(LastCopiedText, u"你好世界。\n中文ABC\n"_s);
     Doc().SegmentChinOnlyText = true;
     Copy(0, 3, 0);
-    EXPECT_EQ(LastCopiedText, u"你好 世界。\r\n中文 ABC\r\n"_s);
+    EXPECT_EQ(LastCopiedText, u"你好 世界。\n中文 ABC\n"_s);
 }
 
 TEST_F(RtfCopyTest, KindZeroWritesAnnotatedWordsAsFields)
@@ -198,7 +198,7 @@ TEST_F(RtfCopyTest, TabsSpacesRaisesAndNotes)
     ShowLines(1, 0);
     Doc().Words[1]->SetTabsBefore(3);
     Copy(0, 2, 3);
-    EXPECT_EQ(LastCopiedText, u"你好\t\t\t世界。\r\n中文"_s);
+    EXPECT_EQ(LastCopiedText, u"你好\t\t\t世界。\n中文"_s);
     EXPECT_TRUE(Body().contains("}\\tab \\tab \\tab {")) << Body().constData();
     Doc().Words[1]->SetTabsBefore(0);
 

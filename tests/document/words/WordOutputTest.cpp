@@ -18,11 +18,11 @@ TEST_F(DocumentTest, PlainTextPerKind)
         quint8 kind;
         QString text;
     } cases[] = {
-        {ptSimplified, u"\t\t你好。\r\n"_qs},
-        {ptTraditional, u"\t\t你好。\r\n"_qs},
-        {ptMandarin, u"\t\tnǐhǎo.\r\n"_qs},
-        {ptCantonese, u"\t\tnei5-hou2.\r\n"_qs},
-        {0, u"\t\t你好。\r\n"_qs},
+        {ptSimplified, u"\t\t你好。\n"_qs},
+        {ptTraditional, u"\t\t你好。\n"_qs},
+        {ptMandarin, u"\t\tnǐhǎo.\n"_qs},
+        {ptCantonese, u"\t\tnei5-hou2.\n"_qs},
+        {0, u"\t\t你好。\n"_qs},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(word->GetPlainText(c.kind), c.text) << int(c.kind);

@@ -16,16 +16,16 @@ TEST_F(EditorClipboardTest, EachCopyCommandPutsItsTextOnTheClipboard)
     } cases[] = {
         // Characters and pinyin shown: the words as shown, a blank between
         // the words of a paragraph.
-        {"actCopyWords", u"我们 是 学生。\r\n中文\r\n"_s},
-        {"actCopyChin", u"我们 是 学生。\r\n中文\r\n"_s},
-        {"pmiCopySimp", u"我们是学生。\r\n中文\r\n"_s},
-        {"pmiCopyTrad", u"我們是學生。\r\n中文\r\n"_s},
+        {"actCopyWords", u"我们 是 学生。\n中文\n"_s},
+        {"actCopyChin", u"我们 是 学生。\n中文\n"_s},
+        {"pmiCopySimp", u"我们是学生。\n中文\n"_s},
+        {"pmiCopyTrad", u"我們是學生。\n中文\n"_s},
         // The segmented kinds: the main text, a blank between every two
         // words; their script goes into the RTF.
-        {"pmiCopySimpSeg", u"我们 是 学生。\r\n中文\r\n"_s},
-        {"pmiCopyTradSeg", u"我们 是 学生。\r\n中文\r\n"_s},
-        {"pmiCopyMandarin", u"wo3-men5 shi4 xue2-sheng5.\r\nzhong1-wen2\r\n"_s},
-        {"pmiCopyCantonese", u"ngo5-mun4 si6 hok6-saang1.\r\nzung1-man4\r\n"_s},
+        {"pmiCopySimpSeg", u"我们 是 学生。\n中文\n"_s},
+        {"pmiCopyTradSeg", u"我们 是 学生。\n中文\n"_s},
+        {"pmiCopyMandarin", u"wo3-men5 shi4 xue2-sheng5.\nzhong1-wen2\n"_s},
+        {"pmiCopyCantonese", u"ngo5-mun4 si6 hok6-saang1.\nzung1-man4\n"_s},
     };
     for (const TCase& c : cases) {
         Select(0, 3);
@@ -49,12 +49,12 @@ TEST_F(EditorClipboardTest, CopyFollowsTheLinesTheDocumentShows)
         QString Text;
     } cases[] = {
         // One character line without added spaces: that script alone.
-        {1, 0, false, u"我们是学生。\r\n中文\r\n"_s},
-        {2, 0, false, u"我們是學生。\r\n中文\r\n"_s},
-        {1, 0, true, u"我们 是 学生。\r\n中文\r\n"_s},
+        {1, 0, false, u"我们是学生。\n中文\n"_s},
+        {2, 0, false, u"我們是學生。\n中文\n"_s},
+        {1, 0, true, u"我们 是 学生。\n中文\n"_s},
         // One romanization line: that reading alone, in its language.
-        {0, rsPinyinDigits, false, u"wo3-men5 shi4 xue2-sheng5.\r\nzhong1-wen2\r\n"_s},
-        {0, rsJyutping, false, u"ngo5-mun4 si6 hok6-saang1.\r\nzung1-man4\r\n"_s},
+        {0, rsPinyinDigits, false, u"wo3-men5 shi4 xue2-sheng5.\nzhong1-wen2\n"_s},
+        {0, rsJyutping, false, u"ngo5-mun4 si6 hok6-saang1.\nzung1-man4\n"_s},
     };
     for (const TCase& c : cases) {
         Doc().OutputChars = c.Chars;
@@ -75,7 +75,7 @@ TEST_F(EditorClipboardTest, NoBlankAtBreaksTabsAndWordsThatWantNone)
     Doc().Words[2]->SetEndParagraph(false);  // 学生。 and 中文 in one paragraph
     Select(0, 3);
     Run("actCopyWords");
-    EXPECT_EQ(Board.Board.PlacedText, u"我们是\u000B学生。\t中文\r\n"_s);
+    EXPECT_EQ(Board.Board.PlacedText, u"我们是\u000B学生。\t中文\n"_s);
 }
 
 TEST_F(EditorClipboardTest, CopyAndCutNeedWholeWordsSelected)

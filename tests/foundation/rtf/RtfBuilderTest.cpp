@@ -307,9 +307,9 @@ struct TExampleWord {
 // The opening of the overstrike form, and its result for the example: the
 // phonetic guide of the characters (font 0) and the reading (font 1).
 const QByteArray Overstrike = "{\\field{\\*\\fldinst EQ \\\\d\\\\fo0()\\\\o(";
-const QByteArray GuideResult = "{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
+const QByteArray GuideResult = "{\\fldrslt {\\field{\\*\\fldinst {\\f0\\fs28\\cf0 EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
                                "\\\\o\\\\ac(\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)},{\\f0\\fs28\\cf0 "
-                               "\\u20320?\\u22909?})}{\\fldrslt }}}}";
+                               "\\u20320?\\u22909?})}}{\\fldrslt }}}}";
 
 } // namespace
 
@@ -330,8 +330,8 @@ TEST(RtfBuilder, AnnotationFieldForms)
                       "\\\\s\\\\up -16{\\f1\\fs16\\cf2 (hello)})}" + GuideResult,
          u"你好"_s},
         {"phonetic guide", true, true, false, true, false,
-         "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 \\\\o\\\\ac(\\\\s\\\\up 13"
-         "{\\f0\\fs20\\cf1 (ni3 hao3)},{\\f1\\fs28\\cf0 \\u20320?\\u22909?})}{\\fldrslt }}",
+         "{\\field{\\*\\fldinst {\\f1\\fs28\\cf0 EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 \\\\o\\\\ac(\\\\s\\\\up 13"
+         "{\\f0\\fs20\\cf1 (ni3 hao3)},{\\f1\\fs28\\cf0 \\u20320?\\u22909?})}}{\\fldrslt }}",
          u"你好"_s},
         {"ruby with a definition overstrikes", true, true, true, true, false,
          Overstrike + "{\\f0\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (ni3 hao3)},"
@@ -384,23 +384,23 @@ TEST(RtfBuilder, AnnotationFieldRaises)
     // field's: round(14 - 1 + 1); the overstrike's result is that guide
     // over the characters as they are.
     const QByteArray guide = "\\\\o\\\\ac(\\\\s\\\\up 14{\\f1\\fs20\\up2\\cf1 (ni3 hao3)},{\\f0\\fs28\\up4\\cf0 "
-                             "\\u20320?\\u22909?})}{\\fldrslt }}}}";
+                             "\\u20320?\\u22909?})}}{\\fldrslt }}}}";
     // Characters keep their raise; the field carries the others: 14-1+2+1
     // and then 10+16-1+3.
     EXPECT_EQ(word.Field(true, true, true, false, false),
               Overstrike + "{\\f0\\fs28\\up4\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 16{\\f1\\fs20\\cf1 (ni3 hao3)},"
-                           "\\\\s\\\\up 28{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 "
+                           "\\\\s\\\\up 28{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt {\\field{\\*\\fldinst {\\f0\\fs28\\up4\\cf0 EQ \\\\* jc0 "
                            "\\\\* \"Font:Arial\" \\\\* hps20 " +
                   guide);
     // Inverted: the characters' raise is negated, the lines go below.
     EXPECT_EQ(word.Field(true, true, true, false, true),
               Overstrike + "{\\f0\\fs28\\dn4\\cf0 \\u20320?\\u22909?},\\\\s\\\\up -12{\\f1\\fs20\\cf1 (ni3 hao3)},"
-                           "\\\\s\\\\up -22{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 "
+                           "\\\\s\\\\up -22{\\f1\\fs16\\cf2 (hello)})}{\\fldrslt {\\field{\\*\\fldinst {\\f0\\fs28\\up4\\cf0 EQ \\\\* jc0 "
                            "\\\\* \"Font:Arial\" \\\\* hps20 " +
                   guide);
     EXPECT_EQ(word.Field(true, true, false, true, false),
-              "{\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 \\\\o\\\\ac(\\\\s\\\\up 14"
-              "{\\f0\\fs20\\up2\\cf1 (ni3 hao3)},{\\f1\\fs28\\up4\\cf0 \\u20320?\\u22909?})}{\\fldrslt }}");
+              "{\\field{\\*\\fldinst {\\f1\\fs28\\up4\\cf0 EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 \\\\o\\\\ac(\\\\s\\\\up 14"
+              "{\\f0\\fs20\\up2\\cf1 (ni3 hao3)},{\\f1\\fs28\\up4\\cf0 \\u20320?\\u22909?})}}{\\fldrslt }}");
     // Unset raises count as none.
     word.Chars.VerticalOffset = VerticalOffsetUnset;
     word.Reading.VerticalOffset = VerticalOffsetUnset;
@@ -414,8 +414,8 @@ TEST(RtfBuilder, FieldTextsCannotBreakTheField)
     TExampleWord word;
     const QByteArray body = word.Field(true, true, false, false, false, u"A(B),C"_s, u"x) y, z"_s);
     EXPECT_EQ(body, Overstrike + "{\\f0\\fs28\\cf0 A[B]\\u8218?C},\\\\s\\\\up 13{\\f1\\fs20\\cf1 (x] y\\u8218? z)})}"
-                                 "{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
-                                 "\\\\o\\\\ac(\\\\s\\\\up 13{\\f1\\fs20\\cf1 (x] y\\u8218? z)},{\\f0\\fs28\\cf0 A[B]\\u8218?C})}"
+                                 "{\\fldrslt {\\field{\\*\\fldinst {\\f0\\fs28\\cf0 EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
+                                 "\\\\o\\\\ac(\\\\s\\\\up 13{\\f1\\fs20\\cf1 (x] y\\u8218? z)},{\\f0\\fs28\\cf0 A[B]\\u8218?C})}}"
                                  "{\\fldrslt }}}}");
     EXPECT_EQ(word.Plain, u"A(B),C"_s);   // the plain text as it was
 
@@ -448,8 +448,8 @@ TEST(RtfBuilder, ReadingTonesAreWidenedForTheParentheses)
                                  word.Definition, false, false, false, TToneDigits(), u"12"_s, TToneDigits());
     EXPECT_EQ(builder.RtfBody,
               Overstrike + "{\\f0\\fs28\\cf0 x},\\\\s\\\\up 13{\\f1\\fs20\\cf1 {\\cf1 (}{\\cf1 a}{\\cf2 b}{\\cf2 )}})}"
-                           "{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
-                           "\\\\o\\\\ac(\\\\s\\\\up 13{\\f1\\fs20\\cf1 {\\cf1 (}{\\cf1 a}{\\cf2 b}{\\cf2 )}},{\\f0\\fs28\\cf0 x})}"
+                           "{\\fldrslt {\\field{\\*\\fldinst {\\f0\\fs28\\cf0 EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
+                           "\\\\o\\\\ac(\\\\s\\\\up 13{\\f1\\fs20\\cf1 {\\cf1 (}{\\cf1 a}{\\cf2 b}{\\cf2 )}},{\\f0\\fs28\\cf0 x})}}"
                            "{\\fldrslt }}}}");
 }
 
@@ -542,8 +542,8 @@ TEST(RtfBuilder, InsertionsCommitTheBufferThroughTheTarget)
     EXPECT_EQ(target.AskedFor, QList<QChar>{QChar(0)});
     EXPECT_EQ(target.Committed.last(),
               "{\\f0\\fs28\\cf0  }" + Overstrike + "{\\f1\\fs28\\cf0 \\u20320?\\u22909?},\\\\s\\\\up 13"
-              "{\\f0\\fs20\\cf1 (ni3 hao3)})}{\\fldrslt {\\field{\\*\\fldinst EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
-              "\\\\o\\\\ac(\\\\s\\\\up 13{\\f0\\fs20\\cf1 (ni3 hao3)},{\\f1\\fs28\\cf0 \\u20320?\\u22909?})}{\\fldrslt }}}}");
+              "{\\f0\\fs20\\cf1 (ni3 hao3)})}{\\fldrslt {\\field{\\*\\fldinst {\\f1\\fs28\\cf0 EQ \\\\* jc0 \\\\* \"Font:Arial\" \\\\* hps20 "
+              "\\\\o\\\\ac(\\\\s\\\\up 13{\\f0\\fs20\\cf1 (ni3 hao3)},{\\f1\\fs28\\cf0 \\u20320?\\u22909?})}}{\\fldrslt }}}}");
     EXPECT_EQ(target.CommittedText.last(), u" 你好"_s);
     EXPECT_EQ(builder.FontTable, (QStringList{u"Arial"_s, u"SimSun"_s}));
 }

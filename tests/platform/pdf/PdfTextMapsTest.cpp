@@ -5,6 +5,8 @@
 #include "platform/pdf/PdfTextMaps.h"
 #include "tests/support/QtPrinters.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 TEST(PdfTextMapsTest, RadicalsAndStrokesGiveTheirUnifiedIdeograph)
 {
     const struct {
@@ -47,4 +49,34 @@ TEST(PdfTextMapsTest, AMapWithoutRadicalsIsLeftAlone)
 {
     EXPECT_TRUE(MendRadicalsInTextMap("1 beginbfchar\n<0001> <4E00>\nendbfchar\n").isEmpty());
     EXPECT_TRUE(MendRadicalsInTextMap("no map at all").isEmpty());
+}
+
+// A glyph that Noto CJK shares between ⼾ (KANGXI RADICAL DOOR) and an
+// ideograph gives back the ideograph drawn: 户 in the simplified cut, 戶 in
+// the traditional one (Unicode's table names 戶 for both); a radical the
+// document holds itself stays, and a face nothing was drawn in keeps the
+// table's answer.
+TEST(PdfTextMapsTest, AGlyphGivesBackTheCharacterDrawnWithIt)
+{
+    const QFont simplified(u"Noto Sans CJK SC"_s), traditional(u"Noto Sans CJK TC"_s);
+    const QByteArray simplifiedName = PdfFontName(QRawFont::fromFont(simplified));
+    const QByteArray traditionalName = PdfFontName(QRawFont::fromFont(traditional));
+    ASSERT_FALSE(simplifiedName.isEmpty());
+    ASSERT_NE(simplifiedName, traditionalName);
+    const QByteArray map = "1 beginbfchar\n<0001> <2F3E>\nendbfchar\n";
+    const struct {
+        const char16_t* Drawn;
+        QByteArray Font;
+        QByteArray Mended;   // empty: the map stays
+    } cases[] = {
+        {u"用户", simplifiedName, "1 beginbfchar\n<0001> <6237>\nendbfchar\n\n"},
+        {u"用戶", traditionalName, "1 beginbfchar\n<0001> <6236>\nendbfchar\n\n"},
+        {u"\u2F3E", simplifiedName, ""},
+        {u"用户", "NoSuchFont-Regular", "1 beginbfchar\n<0001> <6236>\nendbfchar\n\n"},
+    };
+    for (const auto& c : cases) {
+        TPdfDrawnText drawn;
+        drawn.Add(c.Font == traditionalName ? traditional : simplified, QString::fromUtf16(c.Drawn));
+        EXPECT_EQ(MendTextMapFromDrawing(map, drawn.Glyphs(), c.Font), c.Mended) << c.Font.constData();
+    }
 }
