@@ -25,6 +25,13 @@ protected:
         PdfExportTest::SetUp();
         SetPageGeometry(Doc().PageLayout, {.Width = 595, .Height = 842, .Top = 72, .Bottom = 72, .Left = 57,
                                            .Right = 57, .Header = 36, .Footer = 36});
+        // Definitions in 12 points, as wide as the user's: the two long
+        // ones are wider than the line.
+        for (TBWFont& font : Doc().DefaultFonts[dfDefinition])
+            font.Size = 12;
+        for (TBWParStyle& style : Doc().ParStyles)
+            for (TBWFont& font : style.DefFontDef)
+                font.Size = 12;
         Doc().DefLanguages[0] = u"English"_s;
         Doc().OutputChars = 1;
         Doc().OutputRom = rsPinyinMarks;
