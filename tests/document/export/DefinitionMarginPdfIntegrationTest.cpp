@@ -91,8 +91,8 @@ TEST_F(DefinitionMarginPdfTest, LongDefinitionsEndWithinTheMargin)
         for (const TBoxedWord& word : words) {
             // A hundredth of a point for the rounding of the numbers.
             EXPECT_LE(word.Right, Margin + 0.01) << word.Text.toStdString();
-            journey = journey || word.Text == u"Journey"_s;
-            particle = particle || word.Text == u"structural"_s;
+            journey = journey || word.Text.startsWith(u"Journey"_s);
+            particle = particle || word.Text.startsWith(u"structural"_s);
         }
         // The definitions are there, cut, not left out.
         EXPECT_TRUE(journey);
