@@ -3,6 +3,7 @@
 // on the screen that a fresh paint would not show (no caret bar where the
 // caret stood before).
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
