@@ -4,6 +4,7 @@
 
 #include "foundation/TextMeasure.h"
 #include "foundation/settings/Options.h"
+#include "foundation/text/DefinitionCut.h"
 #include "platform/values/Rounding.h"
 
 namespace {
@@ -27,22 +28,6 @@ QString ParenthesisedTones(const TToneDigits& tones)
     return tones.isEmpty() ? tones : tones.front() + tones + tones.back();
 }
 
-bool IsBelowOrSpace(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
-QString TrimmedControls(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && IsBelowOrSpace(text[first]))
-        ++first;
-    while (last > first && IsBelowOrSpace(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
-}
-
 // The field's raise of the next piece, in points.
 void AppendRaise(QByteArray& rtf, int pos)
 {
@@ -63,34 +48,10 @@ void TRtfBuilder::CleanDefinitionForField(QString& Definition)
 
 bool TRtfBuilder::TruncateDefinition(QString& Definition, const TBWFont& DefinitionFont, int Width)
 {
-    if (Definition.size() <= 5)
-        return false;
     const TBWOptions& options = *GetOptions();
-    int limit = Width * options.TruncationRatio / 100;
-    if (limit < options.TruncationThreshold)
-        limit = options.TruncationThreshold;
-    const int dots = MeasureTextWidth(QStringLiteral(".."), DefinitionFont);
-    // Cutting the last five characters or fewer saves too little.
-    if (MeasureTextWidth(Definition.left(Definition.size() - 5), DefinitionFont) < dots + limit)
-        return false;
-
-    QString s = Definition;
-    while (!s.isEmpty() && MeasureTextWidth(s, DefinitionFont) > limit)
-        s.chop(1);
-    for (qsizetype i = s.size() - 1; i >= 1; --i) {
-        if (s[i] == u';' || s[i] == u'/' || s[i] == u' ') {
-            s.truncate(i);
-            break;
-        }
-    }
-    while (!s.isEmpty() && QStringLiteral("[{;/ ").contains(s.back()))
-        s.chop(1);
-    if (Definition.size() - s.size() < 5)
-        return false;
-
-    const qsizetype open = s.count(u'[') - s.count(u']');
-    Definition = TrimmedControls(s) + QStringLiteral("..") + QString(qMax<qsizetype>(open, 0), u']');
-    return true;
+    const int limit = DefinitionCutLimit(Width, options.TruncationRatio, options.TruncationThreshold);
+    return CutDefinition(Definition, limit,
+                         [&](const QString& Text) { return MeasureTextWidth(Text, DefinitionFont); });
 }
 
 void TRtfBuilder::BuildAnnotationField(bool HasChars, bool HasReading, bool WithDefinition, const QString& Chars,

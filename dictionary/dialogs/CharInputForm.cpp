@@ -333,7 +333,7 @@ void FreeCharInputForm()
     CharInputFormInstance.Free();
 }
 
-bool PickCharacter(QChar& Ch, TCharacterSet CharSet, TRomanizationScheme Scheme)
+bool PickCharacter(QChar& Ch, TCharacterSet CharSet, TRomanizationScheme Scheme, TPickedReading* Reading)
 {
     Ch = u' ';
     TfrmCharInput* form = GetCharInputForm();
@@ -342,5 +342,11 @@ bool PickCharacter(QChar& Ch, TCharacterSet CharSet, TRomanizationScheme Scheme)
     if (form->exec() != QDialog::Accepted || form->Chosen <= u' ')
         return false;
     Ch = form->Chosen;
+    if (Reading) {
+        // Only the Romanization page picks under a syllable.
+        const bool bySyllable = form->tbcCharInput->currentIndex() == TfrmCharInput::pgRomanization;
+        Reading->SyllableId = bySyllable ? form->SelectedSyllableId() : 0;
+        Reading->Scheme = form->Scheme;
+    }
     return true;
 }

@@ -128,6 +128,15 @@ TfrmCharInput* GetCharInputForm();
 // Shutdown: destroys the form, if any.
 void FreeCharInputForm();
 
+// The reading a character was picked under: the syllable selected on the
+// Romanization page and the scheme of its list; 0 for a character picked
+// by its radical or stroke count.
+struct TPickedReading {
+    quint16 SyllableId = 0;
+    TRomanizationScheme Scheme = rsNone;
+};
+
 // Shows the picker for CharSet (1, 2 or 4) and Scheme. True after OK with
-// a character picked, Ch then holding it; otherwise false and Ch a space.
-bool PickCharacter(QChar& Ch, TCharacterSet CharSet, TRomanizationScheme Scheme);
+// a character picked, Ch then holding it and Reading, when given, the
+// reading it was picked under; otherwise false and Ch a space.
+bool PickCharacter(QChar& Ch, TCharacterSet CharSet, TRomanizationScheme Scheme, TPickedReading* Reading = nullptr);

@@ -96,6 +96,8 @@ void TfrmDictionary::FormCreate()
 
     connect(edtChinSimp, &QLineEdit::textChanged, this, &TfrmDictionary::edtChinSimpChange);
     connect(edtChinTrad, &QLineEdit::textChanged, this, &TfrmDictionary::edtChinTradChange);
+    connect(edtMand, &QLineEdit::textEdited, this, &TfrmDictionary::edtMandEdited);
+    connect(edtMand, &QLineEdit::editingFinished, this, &TfrmDictionary::edtMandExit);
     connect(btnEditSimp, &QPushButton::clicked, this, &TfrmDictionary::btnEditSimpClick);
     connect(btnEditTrad, &QPushButton::clicked, this, &TfrmDictionary::btnEditTradClick);
     connect(btnEditMand, &QPushButton::clicked, this, &TfrmDictionary::btnEditMandClick);

@@ -147,6 +147,11 @@ public Q_SLOTS:
     void btnEditCantClick();
     void MandarinEdited();
     void CantoneseEdited();
+    // Pinyin typed into the Mandarin box: once it holds a syllable for
+    // each character, the other boxes follow it; leaving the box shows
+    // the reading as the word has it.
+    void edtMandEdited();
+    void edtMandExit();
     void mmiViewClick(int View_);
     void mmiViewAllFieldsClick();
     void SchemeClick(TRomanizationScheme Scheme);

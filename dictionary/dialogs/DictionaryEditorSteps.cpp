@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "dictionary/chardata/RomanizationConversion.h"
+#include "dictionary/chardata/RomanizationParsing.h"
 #include "dictionary/dialogs/ChinWordForm.h"
 #include "dictionary/dialogs/CharInputForm.h"
 #include "dictionary/dialogs/DictionaryEditor.h"
@@ -59,11 +61,18 @@ void TfrmDictionary::edtChinTradDblClick()
 void TfrmDictionary::PickIntoTypedBox()
 {
     QChar ch;
+    TPickedReading reading;
     const TCharacterSet charSet = View == evMandarinSimplified ? 1 : 2;
-    if (!PickCharacter(ch, charSet, GetOptions()->RomanizationScheme))
+    if (!PickCharacter(ch, charSet, GetOptions()->RomanizationScheme, &reading))
         return;
     QLineEdit* box = TypedBox();
     box->insert(QString(ch));   // replaces the selection; the caret moves past it
+    // The character was looked for under a reading: that is its reading
+    // here, not the first one the character tables give it.
+    const TScopedFlag guard(IgnoreChanges);
+    Forms.ReadingChosen(box->cursorPosition() - 1, reading.SyllableId, IsCantoneseScheme(reading.Scheme));
+    ShowDerivedForms();
+    UpdateOkButton();
 }
 
 bool TfrmDictionary::EditDerivedCharacters()
@@ -120,6 +129,47 @@ void TfrmDictionary::CantoneseEdited()
     Forms.CantoneseEdited();
     ShowDerivedForms();
     UpdateOkButton();
+}
+
+namespace {
+
+// Pinyin as typed, with tone marks or digits (the box's own Pinyin
+// first), syllables apart or run together: its syllables, when they are
+// Count.
+bool TypedPinyinSyllables(const QString& Text, TRomanizationScheme Shown, int Count, TParsedSyllables& Syllables)
+{
+    const TRomanizationScheme other = Shown == rsPinyinDigits ? rsPinyinMarks : rsPinyinDigits;
+    for (TRomanizationScheme scheme : {Shown, other}) {
+        QString stored = Text;
+        if (ConvertRomanization(stored, scheme, rsNone) && ParseRomanization(stored, Syllables, rsPinyinDigits, Count))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TfrmDictionary::edtMandEdited()
+{
+    TParsedSyllables syllables{};
+    if (IgnoreChanges || Forms.CharCount == 0
+        || !TypedPinyinSyllables(edtMand->text(), MandarinScheme, Forms.CharCount, syllables))
+        return;
+    const TScopedFlag guard(IgnoreChanges);
+    Forms.MandCandidates.Syllables = syllables;
+    Forms.MandarinEdited();
+    // The other boxes follow; the one typed in keeps what is typed until
+    // the user leaves it.
+    DerivedBox()->setText(Forms.Chars(Forms.DerivedCandidates()));
+    edtCant->setText(Forms.Render(Forms.CantCandidates, CantoneseScheme));
+    edtCant->setCursorPosition(0);
+    UpdateOkButton();
+}
+
+void TfrmDictionary::edtMandExit()
+{
+    const TScopedFlag guard(IgnoreChanges);
+    edtMand->setText(Forms.Render(Forms.MandCandidates, MandarinScheme));
 }
 
 // ---- the reading menu ----------------------------------------------------------

@@ -184,6 +184,21 @@ void TEntryForms::CantoneseEdited()
     SimplifiedStep();
 }
 
+void TEntryForms::ReadingChosen(int Position, quint16 SyllableId, bool Cantonese)
+{
+    if (Position < 0 || Position >= CharCount || SyllableId == 0)
+        return;
+    if (!Cantonese) {
+        MandCandidates.Syllables[Position].SyllableId = SyllableId;
+        MandarinEdited();
+        return;
+    }
+    // Outside the Cantonese view the Cantonese follows the Mandarin: only
+    // this position takes the reading.
+    CantCandidates.Syllables[Position].SyllableId = SyllableId;
+    CantoneseEdited();
+}
+
 void TEntryForms::LoadEntry(const QString& Simplified, const QString& Traditional, const QString& Pinyin,
                             const QString& Cantonese)
 {

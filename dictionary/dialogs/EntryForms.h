@@ -56,6 +56,10 @@ struct TEntryForms {
     void DerivedFormSetByProgram();
     void MandarinEdited();
     void CantoneseEdited();
+    // A character put at Position under a reading of its language (the
+    // syllable it was picked under): that reading there, and what follows
+    // from it.
+    void ReadingChosen(int Position, quint16 SyllableId, bool Cantonese);
     // The entry's own texts over the derived ones, in the order of the
     // view; empty texts keep the derived values. The given reading of the
     // view's language guides what is derived from it, as if chosen in the

@@ -1,6 +1,7 @@
 // Laying out a document's words: the preparation of the words before the
 // layout measures them, and the measuring of a range of words.
 #include "document/BWDocuments.h"
+#include "document/layout/DefinitionFit.h"
 
 void TBWDocument::LayoutDocument(bool All, int Line, int MetricsSet, TCanvas* Canvas, float Scale,
                                  bool RefreshLinks, bool KeepNonChinesePlain)
@@ -22,6 +23,10 @@ void TBWDocument::LayoutDocument(bool All, int Line, int MetricsSet, TCanvas* Ca
             return;
         last = qBound(first, int(Lines[Line].LastWord), count - 1);
     }
+    // A definition is cut to the room on the page: where that changed, no
+    // measured definition holds.
+    if (layoutSet && Line < 0 && DefinitionRoomChanged(*this))
+        All = true;
     TCanvas& canvas = Canvas ? *Canvas : *GetMeasureCanvas();
     m_measuringSet = layoutSet ? msLayout : msDrawing;
     int firstMeasured = -1, lastMeasured = -1;

@@ -1,6 +1,7 @@
 // Measuring one word into a metric set: the extents of its lines and
 // punctuation, the gap after it, the raises, and its box.
 #include "document/BWDocuments.h"
+#include "document/layout/DefinitionFit.h"
 #include "document/layout/LayoutUnits.h"
 #include "platform/values/Rounding.h"
 
@@ -28,18 +29,13 @@ void TBWDocument::MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float 
     const bool noteMark = word.Data.FootnoteSource || word.Paranote;
     auto apply = [&](const TBWFont& font, float factor) { ApplyFontToCanvas(font, Canvas, ColorUnset, false, factor); };
 
-    // Definition line.
+    // The definition line is measured last: how much of it shows depends
+    // on the word's other lines.
     QString text;
-    bool defMeasured = false;
     bool romMeasured = false;
-    if (GetOutputDefLang() > 0) {
+    if (GetOutputDefLang() > 0)
         GetWordOutputDefinition(Index, text);
-        defMeasured = !text.isEmpty();
-        if (defMeasured) {
-            apply(fonts.Def, size);
-            MeasureText(text, false, Canvas, m.DefWidth, m.DefHeight);
-        }
-    }
+    const bool defMeasured = !text.isEmpty();
     // Romanization line.
     const bool fullRom = ShowFullRomWithChin && OutputChars > 0;
     if (OutputRom > 0) {
@@ -77,8 +73,8 @@ void TBWDocument::MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float 
     // Punctuation in the font now on the canvas: the character font, else
     // the romanization font, else the definition font, also when that line
     // had no text to measure.
-    if (OutputChars <= 0 && !romMeasured && !defMeasured)
-        apply(OutputRom > 0 ? fonts.Rom : fonts.Def, size);
+    if (OutputChars <= 0 && !romMeasured)
+        apply(OutputRom > 0 && !defMeasured ? fonts.Rom : fonts.Def, size);
     MeasureText(word.GetLeadingOutput(), true, Canvas, m.LeadWidth, m.LeadHeight);
     MeasureText(word.GetTrailingOutput(), true, Canvas, m.TrailWidth, m.TrailHeight);
 
@@ -107,6 +103,12 @@ void TBWDocument::MeasureWord(int Index, int MetricsSet, TCanvas& Canvas, float 
         const float ratio = fonts.Rom.Size / fonts.Chinese.Size;
         m.RomNoteWidth = RoundHalfEven(m.NoteWidth * ratio);
         m.RomNoteHeight = RoundHalfEven(m.NoteHeight * ratio);
+    }
+
+    if (defMeasured) {
+        apply(fonts.Def, size);
+        GetWordShownDefinition(*this, Index, m, Canvas, Scale, text);
+        MeasureText(text, false, Canvas, m.DefWidth, m.DefHeight);
     }
 
     // SpaceAfter: -1 keeps a word boundary without a gap where only the

@@ -1,6 +1,7 @@
 // Painting the words of a line: backgrounds, the caret bar, punctuation,
 // the character, romanization and definition lines in their fonts and tone
 // colours, note marks and formatting marks.
+#include "document/layout/DefinitionFit.h"
 #include "document/paint/LinePainter.h"
 #include "document/paint/PaintGeometry.h"
 #include "foundation/text/TextConvert.h"
@@ -121,6 +122,8 @@ void TLinePainter::DefLine(int i, double Axis, int Bottom, float Size, const QSt
     TBWFont defFont;
     d.GetWordDefFont(i, defFont);
     Font(defFont, i, Size, false, false);
+    // The part the measurement of this line kept.
+    GetWordShownDefinition(d, i, Met(i), c, scale, text);
     // The definition takes the colour of the word's first tone throughout.
     const QString map = DefMap.isEmpty() ? QString() : QString(text.size(), DefMap[0]);
     Run(R(Axis - Met(i).DefWidth / 2.0 * m), Bottom, text, map, false);

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/fonts/FontSubstitutes.h"
+
 namespace {
 
 TFontFamilySource& FamilySource()
@@ -63,6 +65,18 @@ const QStringList& FontFaceNames(quint8 charset)
     const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
     names.erase(std::unique(names.begin(), names.end(), same), names.end());
     return *FaceNameLists().insert(charset, names);
+}
+
+bool IsFontInstalled(const QString& FaceName)
+{
+    if (SubstituteFaceName(FaceName).compare(FaceName, Qt::CaseInsensitive) != 0)
+        return true;
+    // A face of one character set only (a Latin one) is not always listed
+    // under all of them.
+    for (quint8 charset : {CharsetAll, CharsetAnsi, CharsetSimplified, CharsetTraditional})
+        if (FontFaceNames(charset).contains(FaceName, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 namespace {

@@ -29,6 +29,11 @@ void SetFontFamilySource(TFontFamilySource source);
 // since the font database is slow to ask.
 const QStringList& FontFaceNames(quint8 charset);
 
+// Whether the system draws FaceName in a face of that name: a family of
+// the face lists (without regard to case), or a Windows face name that an
+// installed family stands in for.
+bool IsFontInstalled(const QString& FaceName);
+
 // The face name as ASCII for a word processor's font table: the name itself
 // when it is ASCII, else the English name of a known Chinese face (宋体 is
 // SimSun), else the name as RTF Unicode escapes (\uN?), never as bytes of a

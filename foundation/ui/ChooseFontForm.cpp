@@ -179,7 +179,11 @@ void TfrmChooseFont::FormShow()
         m_shown = true;
     }
     cboFontNameChange();
-    cboFontName->setFocus();
+    // The field the caller's click chose, its text selected as Tab would
+    // leave it, so that typing replaces it.
+    QComboBox* first = FirstField == fdFontSize ? cboFontSize : cboFontName;
+    first->setFocus();
+    first->lineEdit()->selectAll();
 }
 
 // Shown for a romanization font; working where the scheme writes tone
@@ -270,6 +274,20 @@ void TfrmChooseFont::RefuseFontSize()
     UpdateFontPreview();
 }
 
+bool TfrmChooseFont::NameBoxAccepted()
+{
+    // A name the font had already is left to it: the user did not choose
+    // it here, and a document may name a face of another computer.
+    const QString name = cboFontName->currentText();
+    if (name.isEmpty() || name == EditedFont().Name || IsFontInstalled(name))
+        return true;
+    ShowMessageBox(this, _("The font \"%1\" is not installed on this computer.").arg(name), _("Error"),
+                   mbOk | mbTopmost);
+    cboFontName->setFocus();
+    cboFontName->lineEdit()->selectAll();
+    return false;
+}
+
 void TfrmChooseFont::FormResize()
 {
     UpdateFontPreview();
@@ -289,7 +307,7 @@ void TfrmChooseFont::ColorComboDrawItem(QComboBox* Control, int Index, QPainter&
 
 void TfrmChooseFont::btnOKClick()
 {
-    if (!SizeBoxAccepted())
+    if (!SizeBoxAccepted() || !NameBoxAccepted())
         return;
     if (Font) {
         TBWFont& font = *Font;
@@ -341,7 +359,8 @@ void FreeChooseFontForm()
     ChooseFontFormInstance.Free();
 }
 
-bool EditFont(TBWFont& Font, const TBWFont& Initial, quint8 ScriptKind, TRomanizationScheme Scheme)
+bool EditFont(TBWFont& Font, const TBWFont& Initial, quint8 ScriptKind, TRomanizationScheme Scheme,
+              TFontDetailsField FirstField)
 {
     TfrmChooseFont* form = GetChooseFontForm();
     // Initial may be Font itself: copied before anything is written.
@@ -349,6 +368,7 @@ bool EditFont(TBWFont& Font, const TBWFont& Initial, quint8 ScriptKind, TRomaniz
     form->Font = &Font;
     form->ScriptKind = ScriptKind;
     form->Scheme = Scheme;
+    form->FirstField = FirstField;
     const bool accepted = form->exec() == QDialog::Accepted;
     form->Font = nullptr;
     return accepted;

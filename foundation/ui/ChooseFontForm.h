@@ -27,6 +27,10 @@ namespace Ui {
 class TfrmChooseFont;
 }
 
+// The control that has the focus when the dialog opens: a caller whose
+// grid shows the name and the size apart opens it on the one clicked.
+enum TFontDetailsField : quint8 { fdFontName, fdFontSize };
+
 class TfrmChooseFont : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +46,7 @@ public:
     TBWFont BaseFont;
     quint8 ScriptKind = 0;
     TRomanizationScheme Scheme = rsNone;
+    TFontDetailsField FirstField = fdFontName;
 
     // Rebuilds the preview label from the controls and the base font.
     void UpdateFontPreview();
@@ -114,6 +119,9 @@ private:
     // an unset size); else the message, and the stored size back in it.
     bool SizeBoxAccepted();
     void RefuseFontSize();
+    // Whether the name box holds a face OK can write: the font's own name,
+    // or a face the system has; else the message, and the box selected.
+    bool NameBoxAccepted();
 
     std::unique_ptr<Ui::TfrmChooseFont> m_ui;
     bool m_shown = false;
@@ -121,10 +129,11 @@ private:
 
 // Shows the dialog for Font. ScriptKind: 0 not a Chinese font, 1 simplified,
 // 2 traditional characters; Scheme: the romanization scheme of a
-// romanization font, else 0. True after OK, with Font written from the
-// controls (also when nothing changed); Cancel or closing the window leaves
-// Font alone and gives false.
-bool EditFont(TBWFont& Font, const TBWFont& Initial, quint8 ScriptKind, TRomanizationScheme Scheme);
+// romanization font, else 0; FirstField: the control the dialog opens on.
+// True after OK, with Font written from the controls (also when nothing
+// changed); Cancel or closing the window leaves Font alone and gives false.
+bool EditFont(TBWFont& Font, const TBWFont& Initial, quint8 ScriptKind, TRomanizationScheme Scheme,
+              TFontDetailsField FirstField = fdFontName);
 // The dialog, created on first use.
 TfrmChooseFont* GetChooseFontForm();
 // Shutdown: destroys the dialog, if any.

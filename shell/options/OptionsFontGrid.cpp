@@ -121,6 +121,8 @@ void TfrmOptions::pmiChangeFontClick()
 
 void TfrmOptions::EditFontAt(int Row, int Column)
 {
+    // A size cell edits the normal font's size: Font Details opens on it.
+    const TFontDetailsField field = Column == colSize ? fdFontSize : fdFontName;
     if (Column == colSize)
         Column = colNormal;
     if (Row < 0 || Row >= FontRows || Column < colNormal || Column > colItalic)
@@ -133,7 +135,7 @@ void TfrmOptions::EditFontAt(int Row, int Column)
     const TBWFont base = font;
     const quint8 scriptKind = Row == rowChinese ? (chkSimpChars->isChecked() ? 1 : 2) : 0;
     const TRomanizationScheme scheme = Row == rowRomanization && IsValidScheme(SelectedScheme()) ? SelectedScheme() : rsNone;
-    if (!EditFont(font, base, scriptKind, scheme))
+    if (!EditFont(font, base, scriptKind, scheme, field))
         return;
     if (chkAutoApplySizeAndColor->isChecked()) {
         if (variant != 0)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QLineEdit>
@@ -117,7 +118,7 @@ TEST_F(DictionaryEditor, EachViewOrdersItsRowsAndTypesOneForm)
         EXPECT_FALSE(form->pnlWordOther->isVisibleTo(form));
         EXPECT_EQ(form->edtChinSimp->isReadOnly(), c.View != evMandarinSimplified);
         EXPECT_EQ(form->edtChinTrad->isReadOnly(), c.View == evMandarinSimplified);
-        EXPECT_TRUE(form->edtMand->isReadOnly());
+        EXPECT_FALSE(form->edtMand->isReadOnly());   // Pinyin may be typed
         EXPECT_TRUE(form->edtCant->isReadOnly());
         // "Show All Header Fields" shows the other rows in the same order.
         form->mmiViewAllFields->trigger();

@@ -220,19 +220,19 @@ TEST_F(DocParStyleFormTest, DefaultFontsAreEditedAndCancelWritesNothing)
 {
     AnswerNextDialog<TfrmChooseFont>([](TfrmChooseFont* font) {
         EXPECT_EQ(font->ScriptKind, 2);
-        font->cboFontName->setEditText(u"Serif"_s);
+        font->cboFontName->setEditText(u"Times New Roman"_s);
         font->btnOK->click();
     });
     Open(0, 0, [](TfrmDocParStyle* form) {
         EXPECT_EQ(form->cboStyleName->currentIndex(), 0);
         form->tsDefaultFonts->setCurrentIndex(1);
         form->findChild<QToolButton*>(u"btnDefaultFontBold"_s)->click();
-        EXPECT_TRUE(form->edtDefaultFont[1]->text().startsWith(u"\"Serif\""_s));
+        EXPECT_TRUE(form->edtDefaultFont[1]->text().startsWith(u"\"Times New Roman\""_s));
         form->btnOK->click();
     });
-    EXPECT_EQ(Style(1).DefFontTrad[1].Name, u"Serif"_s);
-    EXPECT_NE(Style(3).DefFontTrad[1].Name, u"Serif"_s);
-    EXPECT_NE(Doc().ParStyles[0].DefFontTrad[1].Name, u"Serif"_s);
+    EXPECT_EQ(Style(1).DefFontTrad[1].Name, u"Times New Roman"_s);
+    EXPECT_NE(Style(3).DefFontTrad[1].Name, u"Times New Roman"_s);
+    EXPECT_NE(Doc().ParStyles[0].DefFontTrad[1].Name, u"Times New Roman"_s);
 
     // A font the paragraphs differ in starts from the first paragraph's
     // and, once chosen, goes to both.
@@ -240,17 +240,17 @@ TEST_F(DocParStyleFormTest, DefaultFontsAreEditedAndCancelWritesNothing)
     const float firstSize = Style(1).DefFontDef[1].Size;
     AnswerNextDialog<TfrmChooseFont>([firstSize](TfrmChooseFont* font) {
         EXPECT_EQ(font->Font->Size, firstSize);
-        font->cboFontName->setEditText(u"Mono"_s);
+        font->cboFontName->setEditText(u"Courier New"_s);
         font->btnOK->click();
     });
     Open(0, 3, [](TfrmDocParStyle* form) {
         form->tsDefaultFonts->setCurrentIndex(3);
         EXPECT_EQ(form->edtDefaultFont[1]->text(), u"(Multiple)"_s);
         form->findChild<QToolButton*>(u"btnDefaultFontBold"_s)->click();
-        EXPECT_TRUE(form->edtDefaultFont[1]->text().startsWith(u"\"Mono\""_s));
+        EXPECT_TRUE(form->edtDefaultFont[1]->text().startsWith(u"\"Courier New\""_s));
         form->btnOK->click();
     });
-    EXPECT_EQ(Style(3).DefFontDef[1].Name, u"Mono"_s);
+    EXPECT_EQ(Style(3).DefFontDef[1].Name, u"Courier New"_s);
     EXPECT_EQ(Style(3).DefFontDef[1].Size, firstSize);
 
     const TBWParStyle before = Style(3);

@@ -126,7 +126,7 @@ TEST_F(DocWordFormTest, TheDialogFromTheRibbonWritesItsControls)
     QList<QUrl> help;
     QString helpPage;
     AnswerNextDialog<TfrmChooseFont>([](TfrmChooseFont* font) {
-        font->cboFontName->setEditText(u"Serif"_s);
+        font->cboFontName->setEditText(u"Times New Roman"_s);
         font->cboFontSize->setEditText(u"13"_s);
         font->btnOK->click();
     });
@@ -142,7 +142,7 @@ TEST_F(DocWordFormTest, TheDialogFromTheRibbonWritesItsControls)
         EXPECT_EQ(form->chkOverrideFont[3]->checkState(), Qt::Unchecked);
         form->findChild<QToolButton*>(u"btnOverrideFontDef"_s)->click();
         EXPECT_EQ(form->chkOverrideFont[3]->checkState(), Qt::Checked);
-        EXPECT_TRUE(form->edtOverrideFont[3]->text().contains(u"Serif"_s));
+        EXPECT_TRUE(form->edtOverrideFont[3]->text().contains(u"Times New Roman"_s));
         help = OpenedHelpPages(u"Word_Formatting"_s, [form] { form->findChild<QPushButton*>(u"btnHelp"_s)->click(); },
                                helpPage);
         form->btnOK->click();
@@ -152,7 +152,7 @@ TEST_F(DocWordFormTest, TheDialogFromTheRibbonWritesItsControls)
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(W(i).Data.Bold) << i;
         EXPECT_FALSE(W(i).Data.Italic) << i;
-        EXPECT_EQ(W(i).Data.FontDef->Name, u"Serif"_s) << i;
+        EXPECT_EQ(W(i).Data.FontDef->Name, u"Times New Roman"_s) << i;
         EXPECT_TRUE(W(i).Data.FontDef->InUse) << i;
     }
     EXPECT_FALSE(W(3).Data.Bold);

@@ -170,11 +170,11 @@ TEST_F(ChooseFontForm, LoadsEveryAttributeAndOkWritesThemBackWithTheRaiseClamped
     EXPECT_EQ(form->cboFontSize->currentIndex(), form->cboFontSize->findText(QStringLiteral("12")));
 }
 
-TEST_F(ChooseFontForm, OkWritesTheUsersEditsAndAcceptsAnUninstalledFace)
+TEST_F(ChooseFontForm, OkWritesTheUsersEdits)
 {
     TBWFont font = SampleFont();
     const bool accepted = Edit(font, [this] {
-        form->cboFontName->setEditText(QStringLiteral("No Such Face"));
+        form->cboFontName->setEditText(QStringLiteral("Zeta Sans"));
         form->cboFontColor->setCurrentIndex(2);   // Blue
         Click(form->chkBold);
         Click(form->chkItalic);
@@ -186,13 +186,50 @@ TEST_F(ChooseFontForm, OkWritesTheUsersEditsAndAcceptsAnUninstalledFace)
     }, 0, rsPinyinDigits);
     EXPECT_TRUE(accepted);
     TBWFont expected = SampleFont();
-    expected.Name = QStringLiteral("No Such Face");
+    expected.Name = QStringLiteral("Zeta Sans");
     expected.Color = Blue;
     expected.Style = fsItalic;
     expected.VerticalOffset = -7;
     expected.ToneNumsRaised = true;
     expected.ToneColor = Gold;
     EXPECT_EQ(font, expected);
+}
+
+// A face the system does not have is refused with a message, and the
+// dialog stays open on the name; the faces it has, a Windows face another
+// family stands in for, and the font's own name (a face of another
+// computer the user did not choose here) are taken.
+TEST_F(ChooseFontForm, OkRefusesAFaceTheSystemDoesNotHave)
+{
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"NoSuchFontXYZ", false}, {"zeta sans", true}, {"Times New Roman", true}, {"Old Face", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TBWFont font = SampleFont();
+        font.Name = QStringLiteral("Old Face");
+        TScopedMessageBoxScript boxes({idOk});
+        bool stayed = false;
+        const bool accepted = Edit(font, [this, &c, &stayed] {
+            form->cboFontName->setEditText(QString::fromLatin1(c.typed));
+            ClickOK();
+            stayed = form->isVisible();
+            if (stayed)
+                EXPECT_EQ(form->focusWidget(), form->cboFontName);
+        });
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(stayed, !c.accepted);
+        // The name list completes a typed name in its own spelling.
+        EXPECT_EQ(font.Name.toLower(), c.accepted ? QString::fromLatin1(c.typed).toLower() : QStringLiteral("old face"));
+        const QStringList expectedBoxes =
+            c.accepted ? QStringList()
+                       : QStringList{QStringLiteral("The font \"NoSuchFontXYZ\" is not installed on this computer.")};
+        QStringList shown;
+        for (const auto& box : boxes.Script().Shown())
+            shown.append(box.Text);
+        EXPECT_EQ(shown, expectedBoxes);
+    }
 }
 
 TEST_F(ChooseFontForm, OkRoundsTheSizeToTheNearestHalfPointWithHalvesToEven)
