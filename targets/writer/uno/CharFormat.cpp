@@ -31,6 +31,15 @@ uno::Reference<container::XNameContainer> CharacterStyles(const TWriterUno& Uno)
 
 }  // namespace
 
+sal_Int32 OfficeColor(TColor Color)
+{
+    // The office reads 0x00RRGGBB, -1 for its automatic colour; the program
+    // keeps 0x00BBGGRR, with the colour table's "Automatic" as 1.
+    if (Color == AutomaticColor || Color == 1)
+        return -1;
+    return sal_Int32(((Color & 0xFF) << 16) | (Color & 0xFF00) | ((Color >> 16) & 0xFF));
+}
+
 void SetFontProperties(const uno::Reference<beans::XPropertySet>& Target, const TBWFont& Font)
 {
     if (!Font.Name.isEmpty())
@@ -63,7 +72,12 @@ void SetReadingFont(const TWriterUno& Uno, const uno::Reference<text::XTextCurso
     // then.
     const uno::Reference<container::XNameContainer> styles = CharacterStyles(Uno);
     const rtl::OUString rubies = rtl::OUString::createFromAscii(ReadingStyle);
-    SetFontProperties(uno::Reference<beans::XPropertySet>(styles->getByName(rubies), uno::UNO_QUERY_THROW), Font);
+    const uno::Reference<beans::XPropertySet> style(styles->getByName(rubies), uno::UNO_QUERY_THROW);
+    SetFontProperties(style, Font);
+    // The reading's colour as the Options chose it (red by default); the
+    // style's automatic colour would draw it black.
+    if (Font.Color != ColorUnset)
+        style->setPropertyValue(rtl::OUString::createFromAscii("CharColor"), uno::Any(OfficeColor(Font.Color)));
     range->setPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName"), uno::Any(rubies));
     // The import makes a style for each reading ("ListLabel N"), which
     // nothing uses now.

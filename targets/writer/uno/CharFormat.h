@@ -9,6 +9,10 @@
 
 struct TWriterUno;
 
+// A colour of the program (0x00BBGGRR, the automatic colour) as the office
+// takes it (0x00RRGGBB, -1 for automatic).
+sal_Int32 OfficeColor(TColor Color);
+
 // Face, size, bold and italic of Font, for Western and Asian text alike;
 // what the font leaves unset stays as it is.
 void SetFontProperties(const css::uno::Reference<css::beans::XPropertySet>& Target, const TBWFont& Font);
@@ -16,7 +20,8 @@ void SetFontProperties(const css::uno::Reference<css::beans::XPropertySet>& Targ
 // The character style all inserted readings are drawn through: Writer's
 // own style for readings, set to the font of the latest insertion.
 inline constexpr char ReadingStyle[] = "Rubies";
-// Draws the reading over the characters of Range in Font, through
+// Draws the reading over the characters of Range in Font (its colour too),
+// through
 // ReadingStyle, and removes the style Writer's import made for that
 // reading. A range without a reading is left alone.
 void SetReadingFont(const TWriterUno& Uno, const css::uno::Reference<css::text::XTextCursor>& Range,

@@ -206,8 +206,8 @@ TEST_F(WriterInsertTest, WhatArrivesLooksAsChosen)
     }
 }
 
-// The readings over inserted words are drawn in the face, size, bold and
-// italic of their font, whatever the text at the insertion point is in,
+// The readings over inserted words are drawn in the face, size, bold,
+// italic and colour of their font, whatever the text at the insertion point is in,
 // through one style that every insertion reuses and sets to its reading's
 // font (so each is read back just after its insertion): Writer's import of
 // a phonetic guide gives each reading a style of its own ("ListLabel N"),
@@ -227,9 +227,11 @@ TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
     TBWFont plain;
     plain.Name = QStringLiteral("DejaVu Sans");
     plain.Size = 10;
+    plain.Color = 0x0000FF;   // red, as the Options' reading row has it
     TBWFont strong = plain;
     strong.Size = 12;
     strong.Style = fsBold | fsItalic;
+    strong.Color = AutomaticColor;
     const TBWFont readings[] = {plain, plain, strong, plain, plain};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -252,6 +254,10 @@ TEST_F(WriterInsertTest, ReadingsTakeTheirFontAndLeaveNoStrayStyles)
                     << property;
         EXPECT_EQ(Described(style, ""), Described(font));
         EXPECT_EQ(Described(style, "Asian"), Described(font));
+        // The reading's colour too: red, or the office's automatic colour.
+        sal_Int32 color = 0;
+        style->getPropertyValue(rtl::OUString::createFromAscii("CharColor")) >>= color;
+        EXPECT_EQ(color, font.Color == AutomaticColor ? -1 : 0xFF0000);
     }
     ASSERT_EQ(DocumentText(document), QStringLiteral("abc 学生 学生 学生 学生 学生"));
     ASSERT_EQ(DocumentRubies(document).size(), 5);
