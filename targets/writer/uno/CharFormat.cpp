@@ -72,12 +72,12 @@ void SetReadingFont(const TWriterUno& Uno, const uno::Reference<text::XTextCurso
     // then.
     const uno::Reference<container::XNameContainer> styles = CharacterStyles(Uno);
     const rtl::OUString rubies = rtl::OUString::createFromAscii(ReadingStyle);
-    const uno::Reference<beans::XPropertySet> style(styles->getByName(rubies), uno::UNO_QUERY_THROW);
-    SetFontProperties(style, Font);
+    const uno::Reference<beans::XPropertySet> readingStyle(styles->getByName(rubies), uno::UNO_QUERY_THROW);
+    SetFontProperties(readingStyle, Font);
     // The reading's colour as the Options chose it (red by default); the
     // style's automatic colour would draw it black.
     if (Font.Color != ColorUnset)
-        style->setPropertyValue(rtl::OUString::createFromAscii("CharColor"), uno::Any(OfficeColor(Font.Color)));
+        readingStyle->setPropertyValue(rtl::OUString::createFromAscii("CharColor"), uno::Any(OfficeColor(Font.Color)));
     range->setPropertyValue(rtl::OUString::createFromAscii("RubyCharStyleName"), uno::Any(rubies));
     // The import makes a style for each reading ("ListLabel N"), which
     // nothing uses now.
