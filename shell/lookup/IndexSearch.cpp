@@ -139,7 +139,7 @@ void TMainForm::LocateChars(const QString& text)
     QList<int> rows;
     if (count > 0 && CompareHeadwords(model.RowText(lo), text) == 0) {
         rows.append(lo);
-    } else if (const QString shown = DisplayedHeadwordOf(text, GetOptions()->CharacterSet == 2);
+    } else if (const QString shown = ShownHeadwordOfOtherScript(text, GetOptions()->CharacterSet == 2);
                !shown.isEmpty() && shown != text) {
         // Characters of the other script: their headword in the script shown.
         LocateChars(shown);

@@ -20,6 +20,13 @@ QString OtherHeadword(const QString& text, quint8 order, bool wantTraditional)
 
 }  // namespace
 
+QString ShownHeadwordOfOtherScript(QString text, bool traditionalShown)
+{
+    if (!traditionalShown)
+        NormalizeVariantChars(text);
+    return OtherHeadword(text, traditionalShown ? 1 : 2, traditionalShown);
+}
+
 QString DisplayedHeadwordOf(QString text, bool traditionalShown)
 {
     if (!traditionalShown)

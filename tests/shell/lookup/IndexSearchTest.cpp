@@ -76,7 +76,9 @@ TEST_F(LookupTest, HeadwordSearchIsExactAndLeavesTheSearchFlag)
         QStringList Selected;
     };
     for (const TCase& c : {TCase{u"你", {u"你"_qs}}, TCase{u"你好", {u"你好"_qs}}, TCase{u"你们", {}},
-                           TCase{u"号", {u"号"_qs}}, TCase{u"號", {}}}) {
+                           TCase{u"号", {u"号"_qs}},
+                           // A headword of the other script finds its entry in the script shown.
+                           TCase{u"號", {u"号"_qs}}}) {
         form.IndexSelectionBySearch = false;
         form.edtSearchText->setText(QString::fromUtf16(c.Typed));
         EXPECT_EQ(SelectedTexts(form.sgCharList), c.Selected) << QString::fromUtf16(c.Typed).toStdString();
