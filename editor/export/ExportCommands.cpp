@@ -10,6 +10,7 @@
 #include "editor/DocViewForm.h"
 #include "editor/export/ExportNames.h"
 #include "editor/export/ExportPrompts.h"
+#include "editor/files/DocFileDialogs.h"
 #include "editor/window/WindowParts.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "foundation/settings/Options.h"
@@ -94,7 +95,8 @@ void TfrmDocViewer::ExportCurrentDocument(int Kind)
         return;
     TBWDocument* doc = GetCurrentDocument();
     const QString proposed = DefaultExportFileName(ExportNameSourceOf(*doc, LastExportName), ExportExtension(Kind));
-    const QStringList chosen = ShowFileDialog(this, ExportSaveRequest(Kind, GetOptions()->LastExportFolder, proposed));
+    const QString folder = DocDialogFolder(doc->FileName, GetOptions()->LastExportFolder);
+    const QStringList chosen = ShowFileDialog(this, ExportSaveRequest(Kind, folder, proposed));
     if (chosen.isEmpty())
         return;
     const QString fileName = chosen.first();

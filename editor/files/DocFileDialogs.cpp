@@ -1,5 +1,9 @@
 #include "editor/files/DocFileDialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "foundation/settings/DataFolders.h"
 #include "platform/text/Translation.h"
 
 TFileDialogRequest DocOpenRequest(const QString& Folder)
@@ -26,4 +30,16 @@ TFileDialogRequest DocSaveRequest(const QString& Folder, const QString& Name)
     request.ConfirmOverwrite = true;
     request.Filter = _("Brushwell Document") + QStringLiteral(" (*.bwdoc)|*.bwdoc");
     return request;
+}
+
+QString DocDialogFolder(const QString& DocFileName, const QString& LastFolder)
+{
+    if (!DocFileName.isEmpty())
+        return QFileInfo(DocFileName).absolutePath();
+    if (FolderExists(LastFolder))
+        return LastFolder;
+    // A desktop without a documents folder: the home folder, not the
+    // folder the program was started from.
+    const QString documents = GetSpecialFolder(sfDocuments);
+    return FolderExists(documents) ? documents : QDir::homePath();
 }

@@ -81,8 +81,8 @@ TDocSaveResult TfrmDocViewer::SaveDocument()
 TDocSaveResult TfrmDocViewer::SaveDocumentAs()
 {
     const QString current = GetCurrentDocument()->FileName;
-    const QStringList chosen =
-        ShowFileDialog(this, DocSaveRequest(GetOptions()->LastBWDocFolder, QFileInfo(current).fileName()));
+    const QStringList chosen = ShowFileDialog(
+        this, DocSaveRequest(DocDialogFolder(current, GetOptions()->LastBWDocFolder), QFileInfo(current).fileName()));
     if (chosen.isEmpty())
         return dsrCancelled;
     return WriteDocument(chosen.first());

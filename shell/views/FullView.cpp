@@ -14,6 +14,7 @@
 #include "foundation/settings/Options.h"
 #include "foundation/settings/SettingsAccess.h"
 #include "shell/Main.h"
+#include "shell/views/FirstViewSize.h"
 #include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
 #include "shell/windows/WelcomeForm.h"
@@ -37,6 +38,12 @@ QSize FirstWindowSize()
 }
 
 }  // namespace
+
+QSize FirstFullViewSize(const QWidget& Window)
+{
+    const QSize first = FirstWindowSize();
+    return {std::max(first.width(), Window.minimumSizeHint().width()), first.height()};
+}
 
 QRect VirtualDesktop()
 {
@@ -225,8 +232,8 @@ void TMainForm::RestoreFullViewGeometry()
     // the screen instead.
     if (!AppInitialized && options->GetMainFormWidth() == SettingDefault<skMainFormWidth>()
         && options->GetMainFormHeight() == SettingDefault<skMainFormHeight>()) {
-        const QSize first = FirstWindowSize();
-        width = std::max(first.width(), minimumSizeHint().width());
+        const QSize first = FirstFullViewSize(*this);
+        width = first.width();
         height = first.height();
     }
     resize(width, height);

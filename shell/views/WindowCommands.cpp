@@ -5,6 +5,7 @@
 #include "foundation/settings/Options.h"
 #include "platform/widgets/StaysOnTop.h"
 #include "shell/Main.h"
+#include "shell/views/FirstViewSize.h"
 #include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
 #include "targets/AppInterface.h"
@@ -94,12 +95,15 @@ void TMainForm::actWindowDefaultSizeExecute()
     } else {
         if (windowState() != Qt::WindowNoState)
             setWindowState(Qt::WindowNoState);
-        options->SetMainFormWidth(DefaultFullClientWidth);
-        options->SetMainFormHeight(DefaultFullClientHeight);
+        // The size a first start gives, not the settings' bare defaults,
+        // which fold the toolbar and cut the search box's prompt.
+        const QSize size = FirstFullViewSize(*this);
+        options->SetMainFormWidth(size.width());
+        options->SetMainFormHeight(size.height());
         options->SetMainFormTop(FramePosition(*this).y());
         options->SetMainFormLeft(FramePosition(*this).x());
         RestoreFullViewGeometry();
-        SetSearchPanelWidth(FullSearchPanelWidth);
+        SetSearchPanelWidth(SearchPanelWidth());
     }
     LineUpSearchPanel();
 }

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
@@ -339,15 +341,40 @@ TEST_F(ViewTest, TilingPlacesBothWindowsOnlyWhenTheTargetConnects)
                               .arg(t.left()).arg(t.top()).arg(t.width()).arg(t.height())});
 }
 
+// Ctrl+Alt+D gives the full view the size of the first start, fitted to
+// the screen, with nothing cut that the first start shows: the toolbar as
+// unfolded, the search box's prompt whole. (Also run on a 1920x1080
+// screen.)
 TEST_F(ViewTest, RestoreDefaultSizeInBothViews)
 {
     TMainForm& form = StartShown();
     TBWOptions* options = GetOptions();
-    form.move(70, 80);
-    form.resize(900, 600);
-    Action(form, "actWindowDefaultSize")->trigger();
-    EXPECT_EQ(form.size(), QSize(676, 369));
-    EXPECT_EQ(form.pos(), QPoint(70, 80));
+    const QToolButton* fold = form.tlbInsert->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(fold, nullptr);
+    const QSize first = form.size();
+    const int prompt = QFontMetrics(form.edtSearchText->font()).horizontalAdvance(form.edtSearchText->placeholderText());
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_GE(first.width(), std::min(900, screen.width() - 40));
+    EXPECT_GE(first.height(), std::min(560, screen.height() - 80));
+    // A narrow screen may fold the toolbar already at the first start; a
+    // large one folds nothing.
+    const bool folded = fold->isVisible();
+    if (screen.width() >= 1600)
+        EXPECT_FALSE(folded);
+    const int box = form.edtSearchText->width();
+    ASSERT_GE(box, prompt);
+    form.move(20, 30);
+    form.resize(500, 300);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.edtSearchText, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), first);
+    EXPECT_EQ(form.pos(), QPoint(20, 30));
+    EXPECT_EQ(fold->isVisible(), folded);
+    EXPECT_EQ(form.edtSearchText->width(), box);
+    EXPECT_LE(form.frameGeometry().right(), screen.right());
+    EXPECT_LE(form.frameGeometry().bottom(), screen.bottom());
 
     form.SetMiniView(true);
     form.resize(600, form.height());
