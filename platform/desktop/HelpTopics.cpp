@@ -11,9 +11,13 @@ namespace {
 
 QString g_helpFolder;
 
+// Long enough for a browser that refuses to start to have said so.
+constexpr int BrowserRefusalWaitMs = 1500;
+
+// A browser that cannot show the page lets the help window show it.
 bool OpenWithDesktop(const QUrl& page)
 {
-    return OpenDesktopUrl(page);
+    return OpenDesktopUrlWatched(page, BrowserRefusalWaitMs);
 }
 
 THelpPageOpener g_opener = OpenWithDesktop;

@@ -6,6 +6,7 @@
 #include "platform/widgets/FileDialog.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/InputDialog.h"
+#include "platform/widgets/MenuKeyShiftF10.h"
 #include "platform/widgets/MessageBoxDialog.h"
 #include "platform/widgets/TextFieldKeys.h"
 
@@ -23,5 +24,6 @@ void InstallPlatformUi()
     if (!textFieldKeys && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         textFieldKeys = new TTextFieldCommandKeys(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(textFieldKeys);
+        QCoreApplication::instance()->installEventFilter(new TShiftF10MenuKey(QCoreApplication::instance()));
     }
 }
