@@ -8,7 +8,7 @@
 
 #include "document/BWDocuments.h"
 #include "document/export/PdfPaper.h"
-#include "platform/canvas/QtCanvas.h"
+#include "platform/pdf/PdfCanvas.h"
 #include "platform/files/DurableFile.h"
 #include "platform/pdf/PdfTextMaps.h"
 #include "platform/text/Translation.h"
@@ -46,14 +46,15 @@ void PreparePrinter(const TBWDocument& Doc, QPrinter& Printer)
     Printer.setDocName(title);
 }
 
-bool PrintDocumentPages(TBWDocument& Doc, QPrinter& Printer, int First, int Last, QString& Error)
+bool PrintDocumentPages(TBWDocument& Doc, QPrinter& Printer, int First, int Last, QString& Error,
+                        TPdfGlyphTexts* Drawn)
 {
     QPainter painter;
     if (!painter.begin(&Printer)) {
         Error = _("The printer could not start the job.");
         return false;
     }
-    TQtCanvas canvas(&painter);
+    TPdfCanvas canvas(&painter);
     const int copies = Printer.supportsMultipleCopies() ? 1 : std::max(Printer.copyCount(), 1);
     bool firstPage = true;
     for (int copy = 0; copy < copies && !JobStopped(Printer); ++copy) {
@@ -67,6 +68,8 @@ bool PrintDocumentPages(TBWDocument& Doc, QPrinter& Printer, int First, int Last
         }
     }
     const bool failed = Printer.printerState() == QPrinter::Error;
+    if (Drawn)
+        *Drawn = canvas.Drawn().Glyphs();
     painter.end();
     if (failed || Printer.printerState() == QPrinter::Error) {
         Error = _("The printer reported an error.");
@@ -75,7 +78,7 @@ bool PrintDocumentPages(TBWDocument& Doc, QPrinter& Printer, int First, int Last
     return true;
 }
 
-bool MendPrintedPdf(const QString& FileName, QString& Error)
+bool MendPrintedPdf(const QString& FileName, const TPdfGlyphTexts& Drawn, QString& Error)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -89,7 +92,7 @@ bool MendPrintedPdf(const QString& FileName, QString& Error)
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("printed.pdf", printed.constData(), size_t(printed.size()));
-        MendRadicalTextMaps(pdf);
+        MendRadicalTextMaps(pdf, Drawn);
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
         writer.write();

@@ -4,6 +4,8 @@
 // make itself, and a printed PDF file mended for text extraction.
 #include <QString>
 
+#include "platform/pdf/PdfDrawnText.h"
+
 class QPrinter;
 class TBWDocument;
 
@@ -18,10 +20,12 @@ void PreparePrinter(const TBWDocument& Doc, QPrinter& Printer);
 // Draws pages First..Last of Doc (laid out and paginated) on Printer, the
 // range once per copy where the printer makes no copies itself; stops
 // when a new page fails or the job is aborted. False, with the reason in
-// Error, when the job could not start or failed.
-bool PrintDocumentPages(TBWDocument& Doc, QPrinter& Printer, int First, int Last, QString& Error);
+// Error, when the job could not start or failed. Drawn, when given, takes
+// the characters drawn, for a PDF file's text maps.
+bool PrintDocumentPages(TBWDocument& Doc, QPrinter& Printer, int First, int Last, QString& Error,
+                        TPdfGlyphTexts* Drawn = nullptr);
 
-// A PDF file the printer wrote, passed once through libqpdf so that the
-// text of CJK fonts extracts as unified ideographs; replaced whole. False,
+// A PDF file the printer wrote, passed once through libqpdf so that its
+// text gives back the characters drawn (Drawn); replaced whole. False,
 // with the reason in Error, when it could not be read or written.
-bool MendPrintedPdf(const QString& FileName, QString& Error);
+bool MendPrintedPdf(const QString& FileName, const TPdfGlyphTexts& Drawn, QString& Error);

@@ -30,13 +30,14 @@ bool PrintChosenPages(QWidget* Owner, TBWDocument& Doc, QPrinter& Printer)
         return false;
     }
     QString error;
-    if (!PrintDocumentPages(Doc, Printer, first, last, error)) {
+    TPdfGlyphTexts drawn;
+    if (!PrintDocumentPages(Doc, Printer, first, last, error, &drawn)) {
         ShowPrintFailure(Owner, error);
         return false;
     }
     // Printed into a PDF file: its text maps mended like an export's.
     if (Printer.outputFormat() == QPrinter::PdfFormat && !Printer.outputFileName().isEmpty() &&
-        !MendPrintedPdf(Printer.outputFileName(), error)) {
+        !MendPrintedPdf(Printer.outputFileName(), drawn, error)) {
         ShowPrintFailure(Owner, error);
         return false;
     }

@@ -1,6 +1,6 @@
 // Printing into a PDF file read by its consumers: qpdf checks the file,
 // pdfinfo gives the pages and their size, pdftotext finds each printed
-// page's header, footer and words, the CJK text as unified ideographs.
+// page's header, footer and words, each CJK character as the page drew it.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -23,12 +23,12 @@ protected:
         EditorTest::TearDown();
     }
 
-    // Five pages of one word each (人民 has a glyph Noto CJK shares with a
-    // radical), a header with the title and a footer with the page number.
+    // Five pages of one word each (人民 and 用户 have glyphs Noto CJK shares
+    // with a radical; Unicode's table of radicals would make 户 戶), a header with the title and a footer with the page number.
     void FivePages()
     {
         Editor();
-        static const char16_t* words[] = {u"中国", u"人民", u"一天", u"见面", u"学习"};
+        static const char16_t* words[] = {u"中国", u"人民", u"一天", u"见面", u"用户"};
         for (int i = 0; i < 5; ++i) {
             AddWord(QString::fromUtf16(words[i]));
             if (i < 4)
@@ -88,7 +88,7 @@ TEST_F(PrintIntegrationTest, ThePrintedFileHoldsTheChosenPagesReadably)
                                      u"poppler-utils"_s);
             EXPECT_TRUE(text.contains(u"Reader Book"_s)) << page << text.toStdString();
             EXPECT_TRUE(text.contains(u"Page %1"_s.arg(printed))) << page << text.toStdString();
-            static const char16_t* words[] = {u"中国", u"人民", u"一天", u"见面", u"学习"};
+            static const char16_t* words[] = {u"中国", u"人民", u"一天", u"见面", u"用户"};
             EXPECT_TRUE(text.contains(QString::fromUtf16(words[printed - 1]))) << page << text.toStdString();
         }
     }
