@@ -116,11 +116,10 @@ void TfrmDocViewer::actFileCloseExecute()
     }
     switch (AskSaveDocument(this)) {
     case idYes: {
-        const TDocSaveResult result = SaveDocument();
-        if (result == dsrSaved)
+        // A failed save has told why; a Save As the user cancelled tells
+        // nothing: either way the document stays.
+        if (SaveDocument() == dsrSaved)
             actFileNewExecute();
-        else if (result == dsrCancelled)
-            ShowSaveFailure(this, QString(), QString());
         break;
     }
     case idNo:

@@ -158,7 +158,8 @@ TEST_F(FileCommandsTest, CloseFollowsTheAnswer)
         // No is the answer: the question comes once.
         {"no", {idNo}, QString(), true, 1, "Save Document"},
         {"yes, saved", {idYes}, target, true, 1, "Save Document"},
-        {"yes, save cancelled", {idYes, idOk}, QString(), false, 2, "File Save Error"},
+        // The Save As dialog cancelled: no box says the save failed.
+        {"yes, save cancelled", {idYes}, QString(), false, 1, "Save Document"},
         {"cancel", {idCancel}, QString(), false, 1, "Save Document"},
     };
     for (const Case& c : cases) {
