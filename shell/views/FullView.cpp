@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "foundation/Global.h"
@@ -118,6 +119,10 @@ void TMainForm::SetMiniView(bool mini)
     else
         EnterFullView();
     IgnoreNextTabChange = true;
+    // Only a page change the switch itself makes is passed over: a flag
+    // left standing swallowed the user's next one (Chinese typed over a
+    // Pinyin search kept the Latin font and no search ran).
+    QTimer::singleShot(0, this, [this] { IgnoreNextTabChange = false; });
     ViewChanging = false;
 }
 

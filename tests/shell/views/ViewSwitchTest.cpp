@@ -124,6 +124,12 @@ TEST_F(ViewTest, TheSearchGoesAlongToTheOtherViewAndBack)
         EXPECT_TRUE(form.sgChinWords->isVisible());
         EXPECT_EQ(form.focusWidget(), form.edtSearchText);
     }
+    // Characters typed over the Pinyin search after the switches: the box
+    // takes the Chinese page's font and finds them, as before any switch.
+    form.edtSearchText->selectAll();
+    QTest::sendKeyEvent(QTest::Click, form.edtSearchText, Qt::Key_unknown, u"学习"_qs, Qt::NoModifier);
+    EXPECT_EQ(form.edtSearchText->font().pixelSize(), 21);
+    EXPECT_EQ(form.ResultCount(), 1);
 }
 
 TEST_F(ViewTest, EachViewComesBackWhereItWasLeft)
