@@ -68,8 +68,12 @@ void TFocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    if (focus->state & State_KeyboardFocusChange)
-        DrawFocusFrameLine(*painter, focus->rect, FocusFrameColor(*focus));
+    if (!(focus->state & State_KeyboardFocusChange))
+        return;
+    // A cell's frame keeps off its edge: along it, a line of the selection's
+    // white merged with the white cells beside.
+    const int inset = focus->state & State_Item ? 1 : 0;
+    DrawFocusFrameLine(*painter, focus->rect.adjusted(inset, inset, -inset, -inset), FocusFrameColor(*focus));
 }
 
 void TFocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -131,7 +135,7 @@ void PaintItemFocusFrame(QPainter& painter, const QStyleOptionViewItem& option, 
     QStyleOptionFocusRect frame;
     frame.QStyleOption::operator=(option);
     // A cell marks its focus whatever moved it there, as the views do.
-    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
     const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     frame.backgroundColor =
         under.isValid() ? under
