@@ -12,7 +12,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +24,7 @@
 #include "editor/grid/DocGridProxy.h"
 #include "editor/grid/GridCells.h"
 #include "editor/grid/GridPanel.h"
+#include "platform/widgets/FocusFrameStyle.h"
 
 namespace {
 
@@ -140,15 +140,15 @@ private:
     TFilter m_filter;
 };
 
-// The grid lines light grey.
-class TGridStyle : public QProxyStyle {
+// The grid lines light grey; the focus frame the program's.
+class TGridStyle : public TFocusFrameStyle {
 public:
     int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
                   QStyleHintReturn* Return) const override
     {
         if (Hint == SH_Table_GridLineColor)
             return int(QColor(Qt::lightGray).rgba());
-        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+        return TFocusFrameStyle::styleHint(Hint, Option, Widget, Return);
     }
 };
 

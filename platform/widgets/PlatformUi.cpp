@@ -4,6 +4,7 @@
 #include "platform/desktop/HelpTopics.h"
 #include "platform/desktop/InputBox.h"
 #include "platform/widgets/FileDialog.h"
+#include "platform/widgets/FocusFrameStyle.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/InputDialog.h"
 #include "platform/widgets/MenuKeyShiftF10.h"
@@ -19,6 +20,7 @@ void InstallPlatformUi()
     SetDefaultInputBoxHandler(ShowInputDialog);
     SetDefaultFileDialogHandler(ShowQtFileDialog);
     SetHelpPageViewer(ShowHelpWindowPage);
+    InstallFocusFrameStyle();
     // Owned by the application; installed once however often this runs.
     static TTextFieldCommandKeys* textFieldKeys = nullptr;
     if (!textFieldKeys && qobject_cast<QApplication*>(QCoreApplication::instance())) {

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,28 @@ QIcon OptionButtonIcon(const QColor& color)
     painter.drawLine(8, 4, 8, 8);
     painter.drawLine(4, 8, 8, 8);
     return QIcon(picture);
+}
+
+// The controls of layout that Tab stops at, in reading order: a grid's by
+// row, then column; a box's in its order; nested layouts in their place.
+void CollectRibbonTabStops(QLayout& layout, QList<QWidget*>& stops)
+{
+    QList<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* grid = qobject_cast<QGridLayout*>(&layout);
+    for (int i = 0; i < layout.count(); ++i) {
+        int row = 0, column = i, rowSpan = 0, columnSpan = 0;
+        if (grid)
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        items.append({{row, column}, layout.itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, item] : items) {
+        if (QLayout* inner = item->layout())
+            CollectRibbonTabStops(*inner, stops);
+        else if (QWidget* widget = item->widget(); widget && (widget->focusPolicy() & Qt::TabFocus))
+            stops.append(widget);
+    }
 }
 
 QFrame* GroupDivider(QWidget* parent)
@@ -185,6 +209,7 @@ void TRibbonGroup::SetCompact(bool compact)
         m_full->show();
     }
     Q_EMIT CompactChanged(compact);
+    Q_EMIT ItemsChanged();
 }
 
 void TRibbonGroup::SetCompactIcon(const QIcon& icon)
@@ -201,6 +226,19 @@ int TRibbonGroup::FullWidth() const
 int TRibbonGroup::CompactWidth() const
 {
     return m_compactButton->sizeHint().width();
+}
+
+QList<QWidget*> TRibbonGroup::TabStops() const
+{
+    QList<QWidget*> stops{m_compactButton};
+    // Folded, the full form lives in the compact button's drop-down, a
+    // window of its own.
+    if (m_compact)
+        return stops;
+    CollectRibbonTabStops(*m_items, stops);
+    if (m_optionButton)
+        stops.append(m_optionButton);
+    return stops;
 }
 
 void TRibbonGroup::CloseCompactMenu()
@@ -269,12 +307,14 @@ void TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
     const int row = NextSmallRow();
     if (label.isEmpty()) {
         m_smallColumn->addWidget(widget, row, 0, 1, 2);
+        Q_EMIT ItemsChanged();
         return;
     }
     auto* caption = new QLabel(label, m_full);
     caption->setBuddy(widget);
     m_smallColumn->addWidget(caption, row, 0);
     m_smallColumn->addWidget(widget, row, 1);
+    Q_EMIT ItemsChanged();
 }
 
 void TRibbonGroup::AddItem(QWidget* item, TRibbonButtonSize size)
@@ -302,6 +342,7 @@ void TRibbonGroup::AddItem(QWidget* item, TRibbonButtonSize size)
         m_iconRow->insertWidget(m_iconRow->count() - 1, item);
         break;
     }
+    Q_EMIT ItemsChanged();
 }
 
 int TRibbonGroup::NextSmallRow()
@@ -429,6 +470,8 @@ TRibbonGroup* TRibbonBar::AddGroup(int page, const QString& name, const QString&
     row->insertWidget(row->count() - 1, group);
     connect(group, &TRibbonGroup::OptionClicked, this, [this, group] { Q_EMIT GroupOptionClicked(group); });
     connect(group, &TRibbonGroup::DoubleClicked, this, [this, group] { Q_EMIT GroupDoubleClicked(group); });
+    connect(group, &TRibbonGroup::ItemsChanged, this, &TRibbonBar::OrderTabChain);
+    OrderTabChain();
     return group;
 }
 
@@ -520,6 +563,19 @@ void TRibbonBar::FoldPage(QWidget* page, int width)
     }
     for (qsizetype i = 0; i < groups.size(); ++i)
         groups[i]->SetCompact(fold[i]);
+}
+
+void TRibbonBar::OrderTabChain()
+{
+    QList<QWidget*> stops{m_applicationButton, m_tabs, m_helpButton};
+    for (int i = 0; i < m_pages->count(); ++i) {
+        const QLayout* row = m_pages->widget(i)->layout();
+        for (int item = 0; item < row->count(); ++item)
+            if (auto* group = qobject_cast<TRibbonGroup*>(row->itemAt(item)->widget()))
+                stops += group->TabStops();
+    }
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 void TRibbonBar::SetExpanded(bool expanded)

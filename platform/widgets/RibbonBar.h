@@ -67,10 +67,18 @@ public:
     int FullWidth() const;
     int CompactWidth() const;
 
+    // The controls Tab stops at, in the order of the screen: the compact
+    // button, or the columns of the full form from the left, each from the
+    // top (a row from the left), then the option button.
+    QList<QWidget*> TabStops() const;
+
 Q_SIGNALS:
     void OptionClicked();
     void DoubleClicked();
     void CompactChanged(bool compact);
+    // An item came in or the group folded or unfolded: the order of Tab
+    // follows the screen again.
+    void ItemsChanged();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -147,6 +155,11 @@ protected:
 
 private:
     void FoldPage(QWidget* page, int width);
+    // Tab goes through the ribbon in the order of the screen: the file
+    // menu's button, the tabs and the help button, then each page's groups
+    // from the left. Set from the layout whenever it changes, so that a new
+    // control falls into place.
+    void OrderTabChain();
 
     QToolButton* m_applicationButton;
     QTabBar* m_tabs;

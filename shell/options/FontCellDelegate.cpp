@@ -6,6 +6,7 @@
 #include <QTextOption>
 
 #include "platform/text/MiniHtml.h"
+#include "platform/widgets/FocusFrameStyle.h"
 
 namespace {
 
@@ -33,12 +34,14 @@ void TFontCellDelegate::LayOut(QTextDocument& layout, const QStyleOptionViewItem
 void TFontCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
-    painter->fillRect(option.rect, option.palette.base());
+    QColor cell = option.palette.color(QPalette::Base);
     if (option.state & QStyle::State_Selected) {
-        QColor tint = option.palette.color(QPalette::Highlight);
-        tint.setAlphaF(SelectionTint);
-        painter->fillRect(option.rect, tint);
+        const QColor tint = option.palette.color(QPalette::Highlight);
+        cell = QColor::fromRgbF(cell.redF() + (tint.redF() - cell.redF()) * SelectionTint,
+                                cell.greenF() + (tint.greenF() - cell.greenF()) * SelectionTint,
+                                cell.blueF() + (tint.blueF() - cell.blueF()) * SelectionTint);
     }
+    painter->fillRect(option.rect, cell);
     QTextDocument layout;
     LayOut(layout, option, index);
     painter->setClipRect(option.rect);
@@ -46,6 +49,7 @@ void TFontCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                        option.rect.top() + (option.rect.height() - layout.size().height()) / 2);
     layout.documentLayout()->draw(painter, QAbstractTextDocumentLayout::PaintContext());
     painter->restore();
+    PaintItemFocusFrame(*painter, option, cell);
 }
 
 QSize TFontCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "platform/text/MiniHtml.h"
+#include "platform/widgets/FocusFrameStyle.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void TResultRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         layout->documentLayout()->draw(painter, context);
     }
     painter->restore();
+    PaintItemFocusFrame(*painter, option);
 }
 
 QSize TResultRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -13,75 +13,14 @@
 #include <functional>
 #include <memory>
 
-#include "dictionary/dialogs/CharInputForm.h"
-#include "dictionary/dialogs/ChinWordForm.h"
-#include "dictionary/dialogs/DictSettingsForm.h"
-#include "dictionary/dialogs/DictSummaryForm.h"
-#include "dictionary/dialogs/ExportForm.h"
-#include "dictionary/dialogs/ImportForm.h"
-#include "dictionary/dialogs/ProgressForm.h"
-#include "editor/DocViewForm.h"
-#include "editor/dialogs/BWDocLanguages.h"
-#include "editor/dialogs/DocLinkForm.h"
-#include "editor/dialogs/DocPageSetupForm.h"
-#include "editor/dialogs/DocParStyleForm.h"
-#include "editor/dialogs/DocPasteForm.h"
-#include "editor/dialogs/DocWordForm.h"
-#include "editor/dialogs/ToneColorsForm.h"
-#include "editor/import/EpubHTMLForm.h"
 #include "editor/window/EditorServices.h"
-#include "foundation/ui/ChooseFontForm.h"
 #include "platform/widgets/RibbonBar.h"
-#include "shell/insert/CustomizeFieldForm.h"
-#include "shell/toolbar/CustomizeTlbForm.h"
-#include "shell/windows/AboutForm.h"
-#include "shell/windows/WelcomeForm.h"
-#include "targets/ConversionForm.h"
+#include "tests/program/ProgramDialogs.h"
 #include "tests/shell/results/ResultsFixture.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
-
-using MakeDialog = std::function<QWidget*()>;
-
-struct DialogRow {
-    const char* Name;
-    MakeDialog Make;
-    // More captions than letters: the last ones share a letter, which
-    // Alt then moves through in turn.
-    bool Crowded = false;
-};
-
-template <typename TForm>
-MakeDialog Make()
-{
-    return [] { return new TForm(); };
-}
-
-const DialogRow Dialogs[] = {
-    {"Dictionary Settings", Make<TfrmDictSettings>()},
-    {"Import", Make<TfrmImport>()},
-    {"Export", Make<TfrmExport>()},
-    {"Character picker", Make<TfrmCharInput>()},
-    {"Character/Pinyin editor", Make<TfrmChinWord>()},
-    {"Font Details", Make<TfrmChooseFont>()},
-    {"Customize Toolbar", Make<TfrmCustomizeTlb>(), true},
-    {"Customize Field Details", Make<TfrmCustomizeField>()},
-    {"Paragraph Style", Make<TfrmDocParStyle>(), true},
-    {"Page Setup", Make<TfrmDocPageSetup>(), true},
-    {"Word Properties", Make<TfrmDocWord>(), true},
-    {"Paste Special", Make<TfrmDocPaste>()},
-    {"Links and Bookmarks", Make<TfrmDocLink>()},
-    {"Tone Colours", Make<TfrmToneColors>()},
-    {"Document Languages", Make<TfrmBWDocLangs>()},
-    {"ePub/HTML import", Make<TfrmEpubHTML>()},
-    {"Document Conversion", Make<TfrmConvert>()},
-    {"Dictionary Summary", Make<TfrmDictSummary>()},
-    {"About", Make<TfrmAbout>()},
-    {"Welcome", Make<TfrmWelcome>()},
-    {"Progress", Make<TfrmProgress>()},
-};
 
 class DialogMnemonicsTest : public ResultsTest {
 protected:
@@ -96,7 +35,7 @@ protected:
 TEST_F(DialogMnemonicsTest, EveryDialogHasItsOwnLetters)
 {
     StartResults();
-    for (const DialogRow& row : Dialogs) {
+    for (const DialogRow& row : ProgramDialogs) {
         std::unique_ptr<QWidget> dialog(row.Make());
         QStringList faults = DialogMnemonicFaults(dialog.get(), QLatin1String(row.Name));
         if (row.Crowded)

@@ -1,6 +1,6 @@
 // The editor by keyboard alone: Alt+F opens the File menu and the letters
 // of its items run them, wherever the focus is; every stop of Tab shows
-// that it has the focus.
+// that it has the focus, the ribbon's buttons too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,10 +8,14 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
+#include "editor/dialogs/DocParStyleForm.h"
 #include "platform/widgets/RibbonBar.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/DialogAnswer.h"
+#include "tests/support/FocusMarkCheck.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/WaitFor.h"
 
@@ -118,39 +122,60 @@ TEST_F(EditorKeyboardTest, EveryFileMenuItemHasAMnemonicOfItsOwn)
     EXPECT_EQ(Editor().findChild<TRibbonBar*>("tbcMain")->ApplicationButton()->text(), "&File");
 }
 
-// The pixels of the focus widget as drawn now.
-QImage FocusImage(QWidget& widget)
-{
-    widget.repaint();
-    return widget.grab().toImage();
-}
-
-// Tab from the page view round the whole window: each stop it reaches draws
-// itself otherwise with the focus than without.
+// Tab from the page view round the whole window, with each page of the
+// ribbon shown in turn, its groups folded (the size of a first start) and
+// whole: each stop it reaches draws itself visibly otherwise with the focus
+// than without. The grid's focused cell was one to six levels of blue off,
+// the ribbon's buttons a pale tint.
 TEST_F(EditorKeyboardTest, EveryTabStopShowsThatItHasTheFocus)
 {
     // A caret that blinks would make a picture differ by itself.
     QApplication::setCursorFlashTime(0);
     ShowWordsWithFocusIn(QStringLiteral("lstPreview"));
-    // From the first Tab on, the window shows where the focus is.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QStringList unmarked;
-    QList<QWidget*> stops;
-    for (QWidget* stop = QApplication::focusWidget(); stop && !stops.contains(stop) && stops.size() < 200;
-         stop = QApplication::focusWidget()) {
-        stops.append(stop);
-        const QImage focused = FocusImage(*stop);
-        QTest::keyClick(stop, Qt::Key_Tab);
-        if (QApplication::focusWidget() == stop) {
-            unmarked.append(stop->objectName() + QStringLiteral(" keeps the focus"));
-            break;
+    for (const int width : {800, 1800}) {
+        Editor().resize(width, 600);
+        for (int page = 0; page < Editor().tbcMain->PageCount(); ++page) {
+            SCOPED_TRACE(QStringLiteral("width %1, page %2").arg(width).arg(page).toStdString());
+            Editor().tbcMain->SetCurrentPage(page);
+            Editor().lstPreview->setFocus(Qt::TabFocusReason);
+            // From the first Tab on, the window shows where the focus is.
+            QTest::keyClick(Editor().lstPreview, Qt::Key_Tab);
+            QList<QWidget*> stops;
+            EXPECT_EQ(UnmarkedTabStops(&Editor(), stops).join(QStringLiteral(", ")).toStdString(), "");
+            EXPECT_GT(stops.size(), 10);
         }
-        if (FocusImage(*stop) == focused)
-            unmarked.append(stop->objectName());
     }
     QApplication::setCursorFlashTime(1000);
-    EXPECT_GT(stops.size(), 10);
-    EXPECT_EQ(unmarked.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// Tab to the Paragraph group's option button, Space: Paragraph Style
+// opens; once it closes the focus is back on the button, and shows.
+TEST_F(EditorKeyboardTest, TheOptionButtonShowsTheFocusOnceItsDialogCloses)
+{
+    ShowWordsWithFocusIn(QStringLiteral("lstPreview"));
+    Editor().resize(1800, 600);
+    auto* group = Editor().tbcMain->findChild<TRibbonGroup*>(QStringLiteral("tlbParagraphFormat"));
+    ASSERT_NE(group, nullptr);
+    QToolButton* option = group->OptionButton();
+    QTest::keyClick(Editor().lstPreview, Qt::Key_Tab);
+    for (int press = 0; press < 60 && QApplication::focusWidget() != option; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), option);
+    bool opened = false;
+    AnswerNextDialog<TfrmDocParStyle>([&](TfrmDocParStyle* dialog) {
+        opened = true;
+        dialog->reject();
+    });
+    QTest::keyClick(option, Qt::Key_Space);
+    ASSERT_TRUE(WaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 3000));
+    // The window manager gives the window back its activation.
+    ShowActive();
+    EXPECT_EQ(QApplication::focusWidget(), option);
+    option->repaint();
+    const QImage focused = option->grab().toImage();
+    QTest::keyClick(option, Qt::Key_Tab);
+    option->repaint();
+    EXPECT_GE(SeenChangedPixels(focused, option->grab().toImage()), 15);
 }
 
 }  // namespace
