@@ -12,9 +12,9 @@
 #include "foundation/settings/Options.h"
 #include "foundation/text/CharClasses.h"
 #include "foundation/text/TextConvert.h"
-#include "platform/fonts/FontSubstitutes.h"
 #include "shell/Main.h"
 #include "shell/lookup/IdleIndexBuilds.h"
+#include "shell/lookup/IndexFonts.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/lookup/IndexPages.h"
 
@@ -260,9 +260,7 @@ void TMainForm::pgcWordListsChange()
     }
     IndexSelectionBySearch = false;
     const bool chinese = pgcWordLists->currentIndex() == pgChar;
-    QFont font(SubstituteFaceName(QString::fromLatin1(chinese ? "SimSun" : "Arial")));
-    font.setPixelSize(chinese ? 21 : 19);
-    edtSearchText->setFont(font);
+    edtSearchText->setFont(IndexTextFont(chinese));
     if (!edtSearchText->text().isEmpty())
         edtSearchTextButtonClick(this);
 }

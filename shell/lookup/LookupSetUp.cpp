@@ -12,22 +12,16 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
-#include "platform/fonts/FontSubstitutes.h"
 #include "shell/Main.h"
+#include "shell/lookup/IndexFonts.h"
 #include "shell/lookup/IndexListModel.h"
 #include "shell/lookup/SearchBoxKeys.h"
 
 #include "ui_TMainForm.h"
 
 namespace {
-
-QFont ListFont(const char* faceName, int pixels)
-{
-    QFont font(SubstituteFaceName(QString::fromLatin1(faceName)));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // The search button's glass.
 QIcon MagnifyingGlass()
@@ -67,14 +61,20 @@ void TMainForm::SetUpLookup()
     pgcWordLists->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     btnSearch->setIcon(MagnifyingGlass());
     btnSearch->hide();
-    edtSearchText->setFont(ListFont("SimSun", 21));
+    // The box is as tall as the taller of its two fonts needs, so that the
+    // panels above the lists keep their height when a search turns the
+    // page between the Chinese and a Latin list.
+    edtSearchText->setFont(IndexTextFont(false));
+    const int latinHeight = edtSearchText->sizeHint().height();
+    edtSearchText->setFont(IndexTextFont(true));
+    edtSearchText->setMinimumHeight(std::max(latinHeight, edtSearchText->sizeHint().height()));
 
     auto* mouse = new TIndexListMouse(*this);
     const struct {
         QListView* List;
         QFont Font;
-    } lists[] = {{sgRomList, ListFont("Arial", 19)}, {sgCharList, ListFont("SimSun", 21)},
-                 {sgDefList, ListFont("Arial", 19)}};
+    } lists[] = {{sgRomList, IndexTextFont(false)}, {sgCharList, IndexTextFont(true)},
+                 {sgDefList, IndexTextFont(false)}};
     for (const auto& item : lists) {
         QListView* list = item.List;
         list->setModel(new TIndexListModel(list));

@@ -15,6 +15,7 @@
 #include "foundation/settings/Options.h"
 #include "foundation/settings/SettingsAccess.h"
 #include "shell/Main.h"
+#include "shell/lookup/IndexFonts.h"
 #include "shell/views/FirstViewSize.h"
 #include "shell/views/FramePlace.h"
 #include "shell/views/ViewGeometry.h"
@@ -54,9 +55,13 @@ QRect VirtualDesktop()
 
 int TMainForm::SearchPromptWidth() const
 {
-    const QFontMetrics metrics(ui->edtSearchText->font());
-    const int prompt = metrics.horizontalAdvance(ui->edtSearchText->placeholderText()) + 24
-                       + ui->btnSearch->sizeHint().width();
+    // The box takes the font of the page it searches: the prompt gets the
+    // room of the wider, so that the panels keep their widths whichever
+    // page a search turned to.
+    const QString text = ui->edtSearchText->placeholderText();
+    const int widest = std::max(QFontMetrics(IndexTextFont(true)).horizontalAdvance(text),
+                                QFontMetrics(IndexTextFont(false)).horizontalAdvance(text));
+    const int prompt = widest + 24 + ui->btnSearch->sizeHint().width();
     return std::clamp(prompt, ui->pnlTopLeft->minimumWidth(), ui->pnlTopLeft->maximumWidth());
 }
 
