@@ -4,10 +4,12 @@
 // Dictionary Editor's definitions and each dialog's lists. The key leaves
 // the list for the next (or the previous) control and moves nothing in
 // it. In the result list Ctrl+Tab leaves the list as well: it neither
-// turns the word lists' page nor searches again.
+// turns the word lists' page nor searches again; in a word list it turns
+// to the next, the keyboard going along.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
@@ -123,6 +125,29 @@ TEST_F(ListTabKeys, TabAndShiftTabLeaveTheResultList)
         EXPECT_EQ(form.SelectedResultRow(), 0);
         EXPECT_EQ(form.pgcWordLists->currentIndex(), page);
         EXPECT_EQ(form.ResultCount(), results);
+        EXPECT_EQ(form.edtSearchText->text(), QStringLiteral("centre"));
+    }
+}
+
+// In a word list Ctrl+Tab is the window's Next Word List, the key of a
+// page of tabs: the next page shows, searched for the box's text, and the
+// keyboard is in its list.
+TEST_F(ListTabKeys, CtrlTabInAWordListGoesOnIntoTheNextList)
+{
+    TMainForm& form = StartResults();
+    Activate(form);
+    form.pgcWordLists->setCurrentIndex(pgDef);
+    form.edtSearchText->setFocus();
+    QTest::keyClicks(form.edtSearchText, QStringLiteral("centre"));
+    const QList<QListView*> lists{form.sgRomList, form.sgCharList, form.sgDefList};
+    for (const int page : {pgDef, pgRom, pgChar}) {
+        SCOPED_TRACE(page);
+        lists[page]->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(WaitFor([&] { return lists[page]->hasFocus(); }, 2000));
+        QTest::keyClick(lists[page], Qt::Key_Tab, Qt::ControlModifier);
+        const int next = (page + 1) % 3;
+        EXPECT_EQ(form.pgcWordLists->currentIndex(), next);
+        EXPECT_TRUE(lists[next]->hasFocus());
         EXPECT_EQ(form.edtSearchText->text(), QStringLiteral("centre"));
     }
 }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/widgets/ActionList.h"
