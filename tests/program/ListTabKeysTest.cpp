@@ -99,16 +99,24 @@ protected:
         return lists;
     }
 
+    // The main window active, "centre" typed into its search box on the
+    // definition page: two results.
+    TMainForm& TypeCentre()
+    {
+        TMainForm& form = StartResults();
+        Activate(form);
+        form.pgcWordLists->setCurrentIndex(pgDef);
+        form.edtSearchText->setFocus();
+        QTest::keyClicks(form.edtSearchText, QStringLiteral("centre"));
+        return form;
+    }
+
     std::unique_ptr<QWidget> m_dialog;
 };
 
 TEST_F(ListTabKeys, TabAndShiftTabLeaveTheResultList)
 {
-    TMainForm& form = StartResults();
-    Activate(form);
-    form.pgcWordLists->setCurrentIndex(pgDef);
-    form.edtSearchText->setFocus();
-    QTest::keyClicks(form.edtSearchText, QStringLiteral("centre"));
+    TMainForm& form = TypeCentre();
     ASSERT_TRUE(WaitFor([&form] { return form.ResultCount() >= 2; }, 2000));
     const int page = form.pgcWordLists->currentIndex();
     const int results = form.ResultCount();
@@ -134,11 +142,7 @@ TEST_F(ListTabKeys, TabAndShiftTabLeaveTheResultList)
 // keyboard is in its list.
 TEST_F(ListTabKeys, CtrlTabInAWordListGoesOnIntoTheNextList)
 {
-    TMainForm& form = StartResults();
-    Activate(form);
-    form.pgcWordLists->setCurrentIndex(pgDef);
-    form.edtSearchText->setFocus();
-    QTest::keyClicks(form.edtSearchText, QStringLiteral("centre"));
+    TMainForm& form = TypeCentre();
     const QList<QListView*> lists{form.sgRomList, form.sgCharList, form.sgDefList};
     for (const int page : {pgDef, pgRom, pgChar}) {
         SCOPED_TRACE(page);
