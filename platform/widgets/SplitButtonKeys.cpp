@@ -16,9 +16,8 @@ protected:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool altDown = key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier;
-        const bool f4 = key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier;
         auto* button = qobject_cast<QToolButton*>(watched);
-        if (!(altDown || f4) || !button || !button->menu())
+        if (!altDown || !button || !button->menu())
             return false;
         button->showMenu();
         return true;

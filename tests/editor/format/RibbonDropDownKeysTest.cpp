@@ -158,6 +158,31 @@ TEST_F(RibbonDropDownKeysTest, EveryDropDownOfControlsIsWorkedFromTheKeyboard)
     }
 }
 
+// Space and Enter press a split button's face; Alt+Down opens the menu
+// on its arrow, on every split button of the ribbon that is enabled.
+TEST_F(RibbonDropDownKeysTest, AltDownOpensEverySplitButtonsMenu)
+{
+    QStringList buttons;
+    for (QToolButton* button : Editor().tbcMain->findChildren<QToolButton*>()) {
+        if (button->popupMode() != QToolButton::MenuButtonPopup || !button->menu())
+            continue;
+        buttons.append(button->objectName());
+        SCOPED_TRACE(button->objectName().toStdString());
+        for (int page = 0; page < Editor().tbcMain->PageCount(); ++page)
+            if (Editor().tbcMain->Page(page)->isAncestorOf(button))
+                Select(0, 0, page);
+        if (!button->isEnabled())
+            continue;
+        QMenu* shown = nullptr;
+        WorkInDropDown(button, [&shown](QMenu& menu) { shown = &menu; }, Qt::AltModifier | Qt::Key_Down);
+        EXPECT_EQ(shown, button->menu());
+    }
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"btn1Line", "btn2Line", "btn3Line", "btnBorders", "btnCapitalization", "btnCopy",
+                                    "btnMergeWords", "btnOverrideColors", "btnPaste", "btnSplitWord",
+                                    "btnSwitchToMain", "selInsertPunct"}));
+}
+
 TEST_F(RibbonDropDownKeysTest, DigitsAndEnterInTheFoldedPageMarginsSetTheMargin)
 {
     Select(0, 0, 1);
