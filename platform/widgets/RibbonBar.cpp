@@ -307,7 +307,6 @@ QToolButton* TRibbonGroup::AddDropDownButton(QAction* action, QMenu* menu, TRibb
 void TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
 {
     widget->setParent(m_full);
-    KeepOptionButtonLast(widget);
     m_iconRow = nullptr;
     const int row = NextSmallRow();
     if (label.isEmpty()) {
@@ -322,15 +321,8 @@ void TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
     Q_EMIT ItemsChanged();
 }
 
-void TRibbonGroup::KeepOptionButtonLast(QWidget* item)
-{
-    if (m_optionButton)
-        setTabOrder(item, m_optionButton);
-}
-
 void TRibbonGroup::AddItem(QWidget* item, TRibbonButtonSize size)
 {
-    KeepOptionButtonLast(item);
     switch (size) {
     case rbsLarge:
         m_smallColumn = nullptr;

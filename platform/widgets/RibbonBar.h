@@ -89,9 +89,6 @@ private:
     // The next small row: its label goes into column 0, its item into
     // column 1; a new column of rows begins after three.
     int NextSmallRow();
-    // The option button sits under the group's items, in the corner of its
-    // caption: Tab comes to it after them.
-    void KeepOptionButtonLast(QWidget* item);
     // Closes the compact form's drop-down (a command chosen in it).
     void CloseCompactMenu();
 
