@@ -260,7 +260,9 @@ bool TfrmCharInput::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (auto* grid = qobject_cast<QTableWidget*>(watched);
                grid && CharGridOf(grid->viewport()) && GridIsEmpty(grid)) {
-        return true;   // nothing to move over
+        // Nothing to move over; Tab and Shift+Tab still go on to the next
+        // control, which an empty grid kept for good.
+        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
     }
     return QDialog::eventFilter(watched, event);
 }

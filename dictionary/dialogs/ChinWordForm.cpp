@@ -79,6 +79,9 @@ void TfrmChinWord::FormCreate()
     sgEditGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgEditGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // Tab goes on to the dialog's buttons; Left and Right move between
+    // the positions. From position to position, Tab kept the focus here.
+    sgEditGrid->setTabKeyNavigation(false);
     for (int col = 0; col < MaxWordChars; ++col) {
         sgEditGrid->setHorizontalHeaderItem(col, new QTableWidgetItem());   // col01..col10
     }

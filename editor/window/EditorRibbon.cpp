@@ -3,10 +3,12 @@
 // runs an action of the window (found by its object name), so that the
 // action list's update callbacks keep the buttons' states. The captions
 // are translated with the form's (FormCreate).
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QHash>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -199,14 +201,18 @@ void TfrmDocViewer::SetUpRibbon()
                                              : group->AddSplitButton(action, menu, row.Size);
         button->setObjectName(QLatin1String(row.Name));
     }
+    const auto backToPage = [this] { lstPreview->setFocus(Qt::OtherFocusReason); };
     for (const TRibbonWidgetRow& row : RibbonWidgets) {
         auto* widget = findChild<QWidget*>(QLatin1String(row.Widget));
         groups.value(QLatin1String(row.Group))->AddWidget(widget, QLatin1String(row.Label));
-        // A choice in a list hands the keyboard back to the page, as word
-        // processors do: kept by the list, an arrow key meant for the page
-        // chose the next item and changed the format unseen.
+        // A choice in a list, and Enter in a box, hand the keyboard back to
+        // the page, as word processors do: kept by the list or the box, an
+        // arrow key meant for the page chose the next item or stepped the
+        // value, and changed the format unseen.
         if (auto* list = qobject_cast<QComboBox*>(widget))
-            connect(list, &QComboBox::activated, this, [this] { lstPreview->setFocus(Qt::OtherFocusReason); });
+            connect(list, &QComboBox::activated, this, backToPage);
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(widget))
+            connect(box->findChild<QLineEdit*>(), &QLineEdit::returnPressed, this, backToPage);
     }
     // The bookmark list is not to be used from a collapsed ribbon, nor
     // from a compact group; neither is the style list.

@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QWidgetAction>
 
+#include "platform/widgets/ControlsMenu.h"
+#include "platform/widgets/SplitButtonKeys.h"
+
 namespace {
 
 // Punctuation is small in a text font: the palette shows it larger, so
@@ -23,7 +26,7 @@ QString CodePointText(QChar Char)
 
 }  // namespace
 
-TCharSelectorButton::TCharSelectorButton(QWidget* parent) : QToolButton(parent), m_popup(new QMenu(this))
+TCharSelectorButton::TCharSelectorButton(QWidget* parent) : QToolButton(parent), m_popup(new TControlsMenu(this))
 {
     setPopupMode(QToolButton::MenuButtonPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -42,6 +45,7 @@ TCharSelectorButton::TCharSelectorButton(QWidget* parent) : QToolButton(parent),
     holder->setDefaultWidget(m_grid);
     m_popup->addAction(holder);
     setMenu(m_popup);
+    OpenArrowMenuByKeys(this);
     connect(this, &QToolButton::clicked, this, [this] { Q_EMIT CharClicked(m_current); });
 }
 

@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/widgets/ControlsMenu.h"
+#include "platform/widgets/SplitButtonKeys.h"
+
 namespace {
 
 constexpr int kSmallRowsPerColumn = 3;
@@ -167,7 +170,7 @@ TRibbonGroup::TRibbonGroup(const QString& caption, bool optionButton, QWidget* p
     m_compactButton->setIconSize(QSize(kLargeIcon, kLargeIcon));
     m_compactButton->setPopupMode(QToolButton::InstantPopup);
     m_compactButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    m_compactMenu = new QMenu(m_compactButton);
+    m_compactMenu = new TControlsMenu(m_compactButton);
     m_compactMenu->setObjectName(QStringLiteral("pmGroupCompact"));
     m_compactButton->setMenu(m_compactMenu);
     m_fullInMenu = new QWidgetAction(m_compactMenu);
@@ -289,6 +292,7 @@ QToolButton* TRibbonGroup::AddSplitButton(QAction* action, QMenu* menu, TRibbonB
     QToolButton* button = MakeButton(action, size);
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
+    OpenArrowMenuByKeys(button);
     return button;
 }
 

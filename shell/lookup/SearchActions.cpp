@@ -1,6 +1,8 @@
 // The search commands of the main window in its action list.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -22,8 +24,14 @@ void TMainForm::RegisterLookupActions()
     byPage(ui->actSearchByRom, pgRom);
     byPage(ui->actSearchByChin, pgChar);
     byPage(ui->actSearchByDef, pgDef);
-    lstMainActions.Add(ui->actSearchNextTab,
-                       [this] { SetActivePage((pgcWordLists->currentIndex() + 1) % pgcWordLists->count(), true); });
+    lstMainActions.Add(ui->actSearchNextTab, [this] {
+        // From a word list the keyboard goes on into the next one, as from a
+        // page of any tabs: the hidden list's focus fell to no list at all.
+        const bool inList = pgcWordLists->isAncestorOf(QApplication::focusWidget());
+        SetActivePage((pgcWordLists->currentIndex() + 1) % pgcWordLists->count(), true);
+        if (auto* list = pgcWordLists->currentWidget()->findChild<QListView*>(); inList && list)
+            list->setFocus(Qt::TabFocusReason);
+    });
     lstMainActions.Add(ui->actSearchShowLists, [this] { ui->pnlBottomLeft->setVisible(ui->pnlBottomLeft->isHidden()); },
                        [this](QAction* a) { a->setChecked(!ui->pnlBottomLeft->isHidden()); });
     lstMainActions.Add(ui->actToolsCharInput, [this] { GetCharacter(ui->actToolsCharInput); },

@@ -1,6 +1,8 @@
 // The result list's widget: its model and delegate, fixed rows, the
-// selection colour, the mouse, and which row is selected.
+// selection colour, the mouse, the Tab keys, and which row is selected.
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
@@ -57,6 +59,34 @@ private:
     QString m_pressLink;
 };
 
+// Ctrl+Tab and Ctrl+Shift+Tab in the result list go on to the next (the
+// previous) control, as Tab and Shift+Tab do there and as the keys do in
+// any list of a desktop that gives Tab to its lists. The window's Ctrl+Tab,
+// the next word list, searches the box's text again in another index: from
+// the list, it turned the page out of sight and emptied the results.
+class TResultListTabKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();   // the key comes to the list, not to the window's command
+            return true;
+        }
+        QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & Qt::ShiftModifier);
+        QCoreApplication::sendEvent(watched, &plain);
+        return true;
+    }
+};
+
 }  // namespace
 
 void TMainForm::SetUpResultList()
@@ -72,6 +102,10 @@ void TMainForm::SetUpResultList()
     sgChinWords->setShowGrid(false);   // the delegate draws the silver line
     sgChinWords->setWordWrap(false);
     sgChinWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab and Shift+Tab go on to the window's other controls; the arrow
+    // keys move between the rows. Row by row, Tab never left the list.
+    sgChinWords->setTabKeyNavigation(false);
+    sgChinWords->installEventFilter(new TResultListTabKeys(sgChinWords));
     QHeaderView* rows = new TResultRowIndicator(sgChinWords);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(ResultRowHeight);

@@ -10,11 +10,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "dictionary/dialogs/DictionaryEditor.h"
-#include "editor/DocViewForm.h"
-#include "editor/window/EditorServices.h"
-#include "tests/shell/results/ResultsFixture.h"
-#include "tests/support/ScriptedMessageBox.h"
+#include "tests/program/ProgramWindowsFixture.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
@@ -54,40 +50,13 @@ void RightClickAtFocusPlace(QWidget& widget)
     QTest::mouseRelease(window, Qt::RightButton, {}, inWindow);
 }
 
-class ShiftF10Menus : public ResultsTest {
-protected:
-    void TearDown() override
-    {
-        FreeDictionaryEditor();
-        FreeDocEditor();
-        ResultsTest::TearDown();
-    }
-
-    static void Activate(QWidget& window)
-    {
-        window.show();
-        window.raise();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
-    }
-};
+using ShiftF10Menus = ProgramWindowsTest;
 
 TEST_F(ShiftF10Menus, ShiftF10OpensTheMenuTheRightButtonOpens)
 {
-    TMainForm& form = StartResults();
-    InstallDocEditorServices();
-    ShowEntry(form, EntryOf(u"中国"_qs));
     TfrmDocViewer* editor = nullptr;
-    {
-        TScopedMessageBoxScript newDocument({idYes});
-        form.UpdateActions();
-        form.actDocInsSelected->trigger();
-        ASSERT_TRUE(DocEditorExists());
-        editor = GetDocEditor();
-    }
-    editor->RefreshViews(0, false, false);
-    TfrmDictionary* dictionary = GetDictionaryEditor();
-    dictionary->OpenEntry(EntryOf(u"中国"_qs), 0, QString(), QString(), QString(), 0);
+    TfrmDictionary* dictionary = nullptr;
+    TMainForm& form = OpenWindows(editor, dictionary, u"中国"_qs);
 
     struct TCase {
         QWidget* Window;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -101,6 +102,40 @@ TEST_F(RibbonListFocusTest, AChoiceInARibbonListGivesTheKeyboardBackToThePage)
             // Back to the first style for the next round.
             Doc().ApplyParStyle(0, 5, 0, -1, true);
         }
+    }
+}
+
+// Enter in a box of the ribbon sets its value, and the page has the
+// keyboard again: Down moves in the page and steps no value.
+TEST_F(RibbonListFocusTest, EnterInARibbonBoxGivesTheKeyboardBackToThePage)
+{
+    const struct {
+        const char* Box;
+        std::function<float()> Value;
+    } rows[] = {
+        {"spnIndentLeft", [this] { return Style(0).IndentLeft; }},
+        {"spnIndentRight", [this] { return Style(0).IndentRight; }},
+        {"spnSpaceAbove", [this] { return Style(0).SpaceAbove; }},
+        {"spnSpaceBelow", [this] { return Style(0).SpaceBelow; }},
+        {"spnMarginTop", [this] { return Doc().PageLayout.MarginTop; }},
+        {"spnMarginBottom", [this] { return Doc().PageLayout.MarginBottom; }},
+        {"spnMarginLeft", [this] { return Doc().PageLayout.MarginLeft; }},
+        {"spnMarginRight", [this] { return Doc().PageLayout.MarginRight; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Box);
+        Select(0, 0, 1);
+        auto* box = Widget<TBlankableDoubleSpin>(QLatin1String(row.Box));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), u"12"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FLOAT_EQ(row.Value(), 12.0f);
+        EXPECT_EQ(QApplication::focusWidget(), Editor().lstPreview);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_FLOAT_EQ(row.Value(), 12.0f) << "Down stepped the box";
     }
 }
 

@@ -1,6 +1,7 @@
 // The editor window's ribbon on a real X server, for a person to look at:
 // each page at 800 (the default width), 1024 and 1600 pixels wide, and at
-// 800 the "Paragraph" group's compact drop-down opened. Saves PNGs in
+// 800 the "Paragraph" group's compact drop-down opened; the File button
+// and the "Page Margins" drop-down with the focus. Saves PNGs in
 // build/screenshots/ and checks each (tests/support/ScreenshotCheck.h).
 // Runs only under xvfb-run with the xcb platform (tests/CMakeLists.txt).
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/Mnemonics.h"
+#include "platform/widgets/BlankableSpin.h"
 #include "platform/widgets/RibbonBar.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/ScreenshotCheck.h"
@@ -30,7 +32,22 @@ void Wait(int Milliseconds)
 
 }  // namespace
 
-class EditorRibbonScreenshotOnX11 : public EditorTest {};
+class EditorRibbonScreenshotOnX11 : public EditorTest {
+protected:
+    // The editor over one selected word, shown at the screen's corner and active.
+    TfrmDocViewer& ShowActiveOverOneWord()
+    {
+        TfrmDocViewer& editor = Editor();
+        AddPlainWords(1);
+        Doc().SelectWord(0, false);
+        editor.RefreshViews(-1, false, false);
+        editor.move(0, 0);
+        editor.show();
+        editor.activateWindow();
+        Wait(300);
+        return editor;
+    }
+};
 
 TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphGroup)
 {
@@ -74,14 +91,7 @@ TEST_F(EditorRibbonScreenshotOnX11, EachPageAtThreeWidthsAndTheCompactParagraphG
 TEST_F(EditorRibbonScreenshotOnX11, TheFileButtonWithTheFocus)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
-    TfrmDocViewer& editor = Editor();
-    AddPlainWords(1);
-    Doc().SelectWord(0, false);
-    editor.RefreshViews(-1, false, false);
-    editor.move(0, 0);
-    editor.show();
-    editor.activateWindow();
-    Wait(300);
+    TfrmDocViewer& editor = ShowActiveOverOneWord();
     editor.lstPreview->setFocus();
     const auto tabTo = [](QWidget* stop) {
         for (int i = 0; i < 200 && QApplication::focusWidget() && !stop->hasFocus(); ++i) {
@@ -96,4 +106,35 @@ TEST_F(EditorRibbonScreenshotOnX11, TheFileButtonWithTheFocus)
     ASSERT_TRUE(tabTo(editor.lstPreview));
     Wait(200);
     SaveAndCheckScreenshot(&editor, ScreenshotPath(u"editor-page-view-focus.png"_s));
+}
+
+// The "Page Margins" group folded, its drop-down opened with Space on its
+// button: the focus in the Top box, its text selected for the digits.
+TEST_F(EditorRibbonScreenshotOnX11, ThePageMarginsDropDownWithTheFocusInItsFirstBox)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    TfrmDocViewer& editor = ShowActiveOverOneWord();
+    editor.resize(800, 600);
+    editor.tbcMain->SetCurrentPage(1);
+    auto* margins = editor.tbcMain->findChild<TRibbonGroup*>(QStringLiteral("tlbMargins"));
+    margins->SetCompact(true);
+    Wait(200);
+    QToolButton* button = margins->CompactButton();
+    button->setFocus(Qt::TabFocusReason);
+    QWidget* focusInMenu = nullptr;
+    QTimer::singleShot(300, [&focusInMenu] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        focusInMenu = menu->focusWidget();
+        SaveAndCheckScreenshot(menu, ScreenshotPath(u"editor-ribbon-800-page-margins-drop-down.png"_s));
+        menu->close();
+    });
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(button, &space);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(button, &release);
+    ASSERT_NE(focusInMenu, nullptr);
+    EXPECT_TRUE(editor.spnMarginTop->isAncestorOf(focusInMenu));
+    Wait(200);
+    EXPECT_TRUE(button->hasFocus());
 }
