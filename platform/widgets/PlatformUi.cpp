@@ -9,6 +9,7 @@
 #include "platform/widgets/InputDialog.h"
 #include "platform/widgets/MenuKeyShiftF10.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "platform/widgets/ScreenPlace.h"
 #include "platform/widgets/TextFieldKeys.h"
 
 #include <QApplication>
@@ -27,5 +28,6 @@ void InstallPlatformUi()
         textFieldKeys = new TTextFieldCommandKeys(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(textFieldKeys);
         QCoreApplication::instance()->installEventFilter(new TShiftF10MenuKey(QCoreApplication::instance()));
+        QCoreApplication::instance()->installEventFilter(new TDialogsOnScreen(QCoreApplication::instance()));
     }
 }
