@@ -11,6 +11,7 @@
 #include "platform/widgets/MessageBoxDialog.h"
 #include "platform/widgets/ScreenPlace.h"
 #include "platform/widgets/TextFieldKeys.h"
+#include "platform/widgets/WorkingWindow.h"
 
 #include <QApplication>
 
@@ -29,5 +30,6 @@ void InstallPlatformUi()
         QCoreApplication::instance()->installEventFilter(textFieldKeys);
         QCoreApplication::instance()->installEventFilter(new TShiftF10MenuKey(QCoreApplication::instance()));
         QCoreApplication::instance()->installEventFilter(new TDialogsOnScreen(QCoreApplication::instance()));
+        TrackWorkingWindow();
     }
 }
