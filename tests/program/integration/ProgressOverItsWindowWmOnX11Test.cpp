@@ -4,11 +4,11 @@
 // the screen with the progress over the editor is saved in
 // build/screenshots/progress-over-editor.png for a person to look at.
 #include <QClipboard>
-#include <QDir>
 #include <QEvent>
 #include <QTemporaryDir>
 
 #include "dictionary/dialogs/ProgressForm.h"
+#include "document/BWDocuments.h"
 #include "tests/program/integration/ProgramOnX11Fixture.h"
 #include "tests/support/ScriptedFileDialog.h"
 
@@ -71,6 +71,14 @@ TEST_F(ProgressOverItsWindowWmOnX11, TheEditorsProgressStandsOverTheEditor)
              const TScopedFileDialogScript file({folder + QStringLiteral("/exported.pdf")});
              const TScopedMessageBoxScript noOpening({idNo});
              TriggerIn(editor, "actFileExportToPDF");
+         }},
+        {"Export Multiple Documents to PDF",
+         [](TfrmDocViewer& editor, const QString& folder) {
+             const QString saved = folder + QStringLiteral("/saved.bwdoc");
+             ASSERT_TRUE(GetCurrentDocument()->SaveToFile(saved, false, false, true, true, true));
+             const TScopedFileDialogScript files({saved, folder + QStringLiteral("/joined.pdf")});
+             const TScopedMessageBoxScript boxes({idOk, idNo});   // go ahead; do not open it
+             TriggerIn(editor, "actFileExportMultiToPDF");
          }},
         {"Paste of a long text",
          [](TfrmDocViewer& editor, const QString&) {

@@ -4,7 +4,7 @@
 // area, beside the main window where the screen has room, else over it;
 // "Restore Default Size and Position" places it so again, wherever the
 // main window stands; a place stored for a larger screen is brought onto
-// this one. Frames as the X server shows them; the screen with the editor
+// this one; tiling sizes both windows within the work area. Frames as the X server shows them; the screen with the editor
 // over the main window is saved in
 // build/screenshots/editor-placed-<width>x<height>.png for a person to
 // look at.
