@@ -147,7 +147,8 @@ TEST_F(WriterWindow, AnInsertionThatStartsTheOfficeShowsItsWindowWithTheWords)
 // Tiling places Writer's window by its frame, as the window manager
 // (openbox) draws it, on the side the main window leaves: a maximized
 // window is brought back to a normal one first, and its frame stays within
-// the screen.
+// the screen (saved in build/screenshots/writer-tiled.png for a person to
+// look at).
 TEST_F(WriterWindow, TilingPlacesTheFrameOfAMaximizedOrNormalWriterWithinTheScreen)
 {
     QString error;
@@ -186,4 +187,6 @@ TEST_F(WriterWindow, TilingPlacesTheFrameOfAMaximizedOrNormalWriterWithinTheScre
         EXPECT_EQ(frame, target) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     }
     SetWindowFrameMetrics({});
+    const QString shot = QDir::cleanPath(QStringLiteral(BW_TEST_BINARY_DIR "/../screenshots/writer-tiled.png"));
+    EXPECT_TRUE(m_x.Screenshot(shot)) << shot.toStdString();
 }
