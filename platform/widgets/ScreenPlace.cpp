@@ -46,7 +46,7 @@ bool PlacedWhenShown(const QWidget& window)
 
 const char* const ScrolledContents = "bwScrolledContents";
 
-// A dialog whose controls need more than the screen holds (a tall one on a
+// A dialog whose controls need more height than the screen holds (on a
 // small laptop screen) shows them in a scroll area, so that none is out of
 // reach; once, for the dialog's life. Returns the inside the dialog would
 // need to show them all.
@@ -62,6 +62,8 @@ QSize ScrollContents(QWidget& window)
     contents->setLayout(layout);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("scrDialogContents"));
+    // Tab goes on through the controls, which the area scrolls into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(contents);
@@ -73,9 +75,11 @@ QSize ScrollContents(QWidget& window)
     return whole;
 }
 
-bool SizeFitsRoom(const QSize& size, const QSize& room)
+// Screens are short rather than narrow: a dialog too wide for its screen
+// keeps its left edge, with the title bar, on it.
+bool HeightFitsRoom(const QSize& size, const QSize& room)
 {
-    return size.width() <= room.width() && size.height() <= room.height();
+    return size.height() <= room.height();
 }
 
 }  // namespace
@@ -118,7 +122,7 @@ void PlaceWithinScreen(QWidget& window)
         return;
     const QRect area = screen->availableGeometry();
     QSize size = window.size();
-    if (!SizeFitsRoom(window.minimumSize() + edges, area.size()))
+    if (!HeightFitsRoom(window.minimumSize() + edges, area.size()))
         size = ScrollContents(window);
     const QRect placed = FrameWithinArea(QRect(frame.topLeft(), size + edges), area, window.minimumSize() + edges);
     const QRect inside = placed.marginsRemoved(margins);
