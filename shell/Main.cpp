@@ -9,10 +9,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include "foundation/Global.h"
 #include "foundation/desktop/OptionsDialogService.h"
 #include "foundation/settings/Options.h"
+#include "platform/widgets/WorkingWindow.h"
 #include "shell/options/OptionsForm.h"
 #include "shell/startup/MainWindowIcon.h"
 #include "shell/system/GlobalHotKey.h"
@@ -33,6 +35,11 @@ public:
     explicit TShellMainFormServices(TMainForm& form) : m_form(form) {}
     void SetMainFormEnabled(bool Enabled) override { m_form.setEnabled(Enabled); }
     QRect MainFormBounds() const override { return m_form.frameGeometry(); }
+    QRect WorkingWindowBounds() const override
+    {
+        const QWindow* working = WorkingWindow();
+        return working ? working->frameGeometry() : MainFormBounds();
+    }
     QMargins MainFormFrameMargins() const override
     {
         const QRect frame = m_form.frameGeometry();

@@ -8,6 +8,7 @@
 #include "foundation/Global.h"
 #include "foundation/desktop/MessageHelpers.h"
 #include "platform/text/Translation.h"
+#include "platform/widgets/ScreenPlace.h"
 #include "platform/widgets/SingleForm.h"
 #include "platform/widgets/TitleWidth.h"
 #include "ui_TfrmProgress.h"
@@ -59,9 +60,11 @@ void TfrmProgress::SetLabel(const QString& Text)
 void TfrmProgress::ShowProgressCentered(int Left, int Top, int Width, int Height)
 {
     EnsureSized();
-    // Integer division truncates towards zero, as the placement expects.
-    const int x = qMax(0, Left + (Width - width()) / 2);
-    const int y = qMax(0, Top + (Height - height()) / 2);
+    // The frame is centred, as the window manager will draw it. Integer
+    // division truncates towards zero, as the placement expects.
+    const QMargins frame = ExpectedFrameMargins(*this);
+    const int x = qMax(0, Left + (Width - width() - frame.left() - frame.right()) / 2);
+    const int y = qMax(0, Top + (Height - height() - frame.top() - frame.bottom()) / 2);
     move(x, y);
     show();
     DrawWhenShown();

@@ -31,7 +31,7 @@ public:
     void SetProgress(int Value, bool ProcessMessages) override;
     void ClearProgress() override;
     void SetLabel(const QString& Text) override;
-    // Centres the window over the rectangle (never at a negative
+    // Centres the window's frame over the rectangle (never at a negative
     // position) and shows it modeless.
     void ShowProgressCentered(int Left, int Top, int Width, int Height) override;
     void ShowProgress() override { show(); }

@@ -11,7 +11,9 @@ TProgressScope::TProgressScope(const QString& Caption)
     m_object = m_display->DisplayObject();
     m_display->setWindowTitle(Caption);
     m_display->ClearProgress();
-    const QRect bounds = MainFormServices().MainFormBounds();
+    // Over the window whose work it shows, not over the main window
+    // when the editor started it.
+    const QRect bounds = MainFormServices().WorkingWindowBounds();
     m_display->ShowProgressCentered(bounds.left(), bounds.top(), bounds.width(), bounds.height());
 }
 

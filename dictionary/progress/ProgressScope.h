@@ -1,8 +1,9 @@
 #pragma once
 // The progress display of a long operation for the life of the object:
 // clears ProgressCancelled, disables the main window and shows the progress
-// display (dictionary/progress/ProgressDisplay.h) centred over it with the
-// given caption and the bar at 0. Leaving the scope by any path enables
+// display (dictionary/progress/ProgressDisplay.h) with the given caption and
+// the bar at 0, centred over the window the user works in (the editor for
+// its exports and pastes, else the main window). Leaving the scope by any path enables
 // the main window and releases the display. Where there is no display (a
 // data builder, a process without the window library) nothing is shown;
 // ProgressCancelled still stops the operation.

@@ -306,7 +306,6 @@ bool PageSetupDialog()
     TBWDocument& doc = *GetCurrentDocument();
     TfrmDocPageSetup* form = GetDocPageSetupForm();
     form->LoadControls(PageSetupOf(doc));
-    form->setWindowState(form->windowState() | Qt::WindowMaximized);
     if (form->exec() != QDialog::Accepted)
         return false;
     ApplyPageSetup(doc, form->ReadControls());

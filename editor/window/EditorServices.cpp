@@ -2,6 +2,7 @@
 
 #include "document/DocEditorServices.h"
 #include "editor/DocViewForm.h"
+#include "foundation/desktop/MainFormServices.h"
 
 namespace {
 
@@ -61,13 +62,18 @@ public:
     void SetWindowBounds(const QRect& Bounds, bool Activate) override
     {
         TfrmDocViewer* editor = GetDocEditor();
-        editor->showNormal();
         // Bounds are the frame's; the window's inside is smaller by what
-        // the desktop's frame adds.
+        // the desktop's frame adds: the editor's own frame when it is a
+        // normal window, else (a maximized window is drawn without its
+        // borders) the main window's, which the normal editor takes.
         const QRect frame = editor->frameGeometry();
         const QRect inside = editor->geometry();
-        editor->setGeometry(Bounds.adjusted(inside.left() - frame.left(), inside.top() - frame.top(),
-                                            inside.right() - frame.right(), inside.bottom() - frame.bottom()));
+        const QMargins margins = editor->windowState() == Qt::WindowNoState
+                                     ? QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                                                frame.right() - inside.right(), frame.bottom() - inside.bottom())
+                                     : MainFormServices().MainFormFrameMargins();
+        editor->showNormal();
+        editor->setGeometry(Bounds.marginsRemoved(margins));
         if (Activate) {
             editor->raise();
             editor->activateWindow();

@@ -12,6 +12,10 @@ public:
     virtual void SetMainFormEnabled(bool Enabled) = 0;
     // The main window's current left, top, width and height.
     virtual QRect MainFormBounds() const = 0;
+    // The frame of the window the user works in (the main window, the
+    // editor, a dialog), over which a window showing its work stands; the
+    // main window's bounds when the program knows of none.
+    virtual QRect WorkingWindowBounds() const { return MainFormBounds(); }
     // What the desktop's frame adds around the main window's inside (none
     // without a window manager): a window not shown yet takes the same.
     virtual QMargins MainFormFrameMargins() const { return {}; }

@@ -9,7 +9,9 @@
 #include "platform/widgets/InputDialog.h"
 #include "platform/widgets/MenuKeyShiftF10.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "platform/widgets/ScreenPlace.h"
 #include "platform/widgets/TextFieldKeys.h"
+#include "platform/widgets/WorkingWindow.h"
 
 #include <QApplication>
 
@@ -27,5 +29,7 @@ void InstallPlatformUi()
         textFieldKeys = new TTextFieldCommandKeys(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(textFieldKeys);
         QCoreApplication::instance()->installEventFilter(new TShiftF10MenuKey(QCoreApplication::instance()));
+        QCoreApplication::instance()->installEventFilter(new TDialogsOnScreen(QCoreApplication::instance()));
+        TrackWorkingWindow();
     }
 }

@@ -54,9 +54,11 @@ void TMainForm::TileWithTargetApp(int side)
         MoveFrameTo(*this, tiling.Window.topLeft());
     }
     // The target's window takes the same frame from the window manager as
-    // ours, which is known only while ours is shown: measured here.
-    SetWindowFrameMetrics(
-        FrameMetricsFromWindow(frameGeometry().width(), frameGeometry().height(), width(), height()));
+    // ours, which is known only while ours is shown: measured here, the
+    // border below apart from the sides (openbox draws it thicker).
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    SetWindowFrameMetrics({inside.left() - frame.left(), inside.top() - frame.top(), frame.bottom() - inside.bottom()});
     const QRect target = tiling.Target;
     TargetApp->SetWindowBounds(target.left(), target.top(), target.width(), target.height(), true);
 }

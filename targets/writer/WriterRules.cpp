@@ -122,11 +122,12 @@ TWindowFrameMetrics FrameMetricsFromWindow(int WindowWidth, int WindowHeight, in
     // Integer division truncating towards zero, as C++ divides.
     metrics.Border = (WindowWidth - PictureWidth) / 2;
     metrics.Caption = WindowHeight - metrics.Border - PictureHeight;
+    metrics.Bottom = metrics.Border;
     return metrics;
 }
 
 TWindowRect InnerWindowRect(int Left, int Top, int Width, int Height, const TWindowFrameMetrics& Frame)
 {
     return {Left + Frame.Border, Top + Frame.Caption, Width - 2 * Frame.Border,
-            Height - Frame.Caption - Frame.Border};
+            Height - Frame.Caption - Frame.Bottom};
 }

@@ -59,15 +59,19 @@ void JoinRubyWords(const QList<TRubyText>& Entries, TRomanizationScheme Scheme, 
 // not begin with the word's first character.
 bool SplitRefused(const QString& Chars, const QString& Reading, const QString& Selected);
 
-// The thickness of a window's frame: its border on each side and its
-// caption (the border above included). The shell measures it at start-up.
+// The thickness of a window's frame: its border on the left and right, its
+// caption (the border above included) and its border below, which a window
+// manager may draw thicker than the sides. The shell measures it on the
+// main window.
 struct TWindowFrameMetrics {
     int Border = 0;
     int Caption = 0;
+    int Bottom = 0;
 };
 void SetWindowFrameMetrics(const TWindowFrameMetrics& Metrics);
 TWindowFrameMetrics GetWindowFrameMetrics();
-// Measured on a window whose client area one picture covers exactly.
+// Measured on a window whose client area one picture covers exactly, the
+// border below as thick as the sides.
 TWindowFrameMetrics FrameMetricsFromWindow(int WindowWidth, int WindowHeight, int PictureWidth, int PictureHeight);
 
 // The inner bounds Writer's container window takes for the given outer

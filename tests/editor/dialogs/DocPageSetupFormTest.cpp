@@ -146,7 +146,8 @@ TEST_F(DocPageSetupFormTest, TheDialogFromTheRibbonEditsAndWritesTheLayout)
         font->btnOK->click();
     });
     AnswerNextDialog<TfrmDocPageSetup>([&](TfrmDocPageSetup* form) {
-        EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+        // At its own size, not maximized over a screen it leaves half empty.
+        EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
         EXPECT_FALSE(form->spnPaperWidth->isEnabled());
         form->cboPaperSize->setCurrentIndex(4);   // A5
         EXPECT_NEAR(form->spnPaperWidth->value(), 419.5, 0.001);

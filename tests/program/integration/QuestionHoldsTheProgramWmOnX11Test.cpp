@@ -33,12 +33,18 @@ protected:
             .arg(checked("actWindowAlwaysOnTop"));
     }
 
-    // A click in the middle of widget, then the keys, to the window the
-    // window manager gives the focus.
-    static void ClickAndPress(QWidget& widget, xcb_window_t window)
+    // A click on widget where the question does not cover it (its middle,
+    // else near a corner), then the keys, to the window the window manager
+    // gives the focus.
+    static void ClickAndPress(QWidget& widget, xcb_window_t window, const QWidget& question)
     {
-        const QPoint centre = widget.mapToGlobal(widget.rect().center());
-        Xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+        const QRect box = FrameRectOnScreen(question);
+        const QRect inner = widget.rect().adjusted(10, 10, -10, -10);
+        QPoint target = widget.mapToGlobal(inner.center());
+        for (const QPoint corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
+            if (box.contains(target))
+                target = widget.mapToGlobal(corner);
+        Xdotool({QStringLiteral("mousemove"), QString::number(target.x()), QString::number(target.y()),
                  QStringLiteral("click"), QStringLiteral("1")});
         Xdotool({QStringLiteral("windowactivate"), QString::number(window)});
         for (const char* keys : {"ctrl+v", "ctrl+a", "ctrl+shift+z", "ctrl+e", "ctrl+Delete", "Delete", "ctrl+z"})
@@ -77,8 +83,8 @@ TEST_F(QuestionHoldsTheProgramWmOnX11, NoCommandRunsBehindAnOpenQuestion)
             bool asked = false;
             AnswerNextModal(QMessageBox::staticMetaObject, [&](QWidget* box) {
                 asked = true;
-                ClickAndPress(*editor->lstPreview->viewport(), XWindowOf(*editor));
-                ClickAndPress(*form.sgChinWords->viewport(), XWindowOf(form));
+                ClickAndPress(*editor->lstPreview->viewport(), XWindowOf(*editor), *box);
+                ClickAndPress(*form.sgChinWords->viewport(), XWindowOf(form), *box);
                 EXPECT_EQ(QApplication::activeModalWidget(), box) << "the question was closed behind the user's back";
                 SaveScreen(QStringLiteral("question-%1-%2.png").arg(mini ? "mini" : "full", question.file));
                 static_cast<QMessageBox*>(box)->reject();   // Cancel

@@ -4,10 +4,12 @@
 // area, beside the main window where the screen has room, else over it;
 // "Restore Default Size and Position" places it so again, wherever the
 // main window stands; a place stored for a larger screen is brought onto
-// this one. Frames as the X server shows them; the screen with the editor
+// this one; tiling sizes both windows within the work area. Frames as the X server shows them; the screen with the editor
 // over the main window is saved in
 // build/screenshots/editor-placed-<width>x<height>.png for a person to
 // look at.
+#include <QStatusBar>
+
 #include "platform/desktop/HelpTopics.h"
 #include "platform/widgets/HelpWindow.h"
 #include "tests/program/integration/ProgramOnX11Fixture.h"
@@ -86,6 +88,38 @@ TEST_F(WindowsOnTheScreenWmOnX11, TheEditorStandsWithinTheScreenBesideOrOverTheM
     TfrmDocViewer& reopened = OpenEditor(form);
     frame = FrameRectOnScreen(reopened);
     EXPECT_TRUE(area.contains(frame)) << Text(frame) << " on " << Text(area);
+}
+
+// Tiling beside the editor, its window maximized or not: both frames side
+// by side within the work area, the status bar on the screen, and the
+// maximized partner brought back to a normal window first.
+TEST_F(WindowsOnTheScreenWmOnX11, TilingSizesBothWindowsWithinTheScreen)
+{
+    const TBottomPanel panel(40);
+    const QScreen& display = *QGuiApplication::primaryScreen();
+    ASSERT_TRUE(WaitFor([&] { return display.availableGeometry() == WorkArea(); }, 5000));
+    TMainForm& form = StartFramed();
+    TfrmDocViewer& editor = OpenEditor(form);
+    const QRect area = WorkArea();
+    const QString screen = QStringLiteral("%1x%2").arg(display.size().width()).arg(display.size().height());
+    for (const bool maximized : {false, true}) {
+        if (maximized) {
+            editor.showMaximized();
+            ASSERT_TRUE(WaitFor([&] { return FrameRectOnScreen(editor).width() == area.width(); }, 5000));
+        }
+        TriggerIn(form, "actWindowTileBWLeft");
+        WaitFor([] { return false; }, 300);
+        const QRect main = FrameRectOnScreen(form);
+        const QRect partner = FrameRectOnScreen(editor);
+        EXPECT_EQ(main.topLeft(), area.topLeft()) << Text(main);
+        EXPECT_EQ(main.height(), area.height()) << Text(main) << " on " << Text(area);
+        EXPECT_TRUE(area.contains(QRect(form.stbMain->mapToGlobal(QPoint(0, 0)), form.stbMain->size())))
+            << "the status bar is off the screen";
+        EXPECT_FALSE(editor.isMaximized()) << "the partner stayed maximized";
+        EXPECT_EQ(partner, QRect(main.right() + 1, area.top(), area.right() - main.right(), area.height()))
+            << Text(partner) << " beside " << Text(main) << " on " << Text(area);
+        SaveScreen(QStringLiteral("tiled-%1%2.png").arg(maximized ? QStringLiteral("maximized-") : QString(), screen));
+    }
 }
 
 // Without a browser F1 opens the program's help window: within the work

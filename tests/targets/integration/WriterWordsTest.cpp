@@ -256,7 +256,7 @@ TEST_F(WriterWordsTest, SpacingTheSelectionAndPlacingTheWindow)
     EXPECT_TRUE(spaced.contains(u' ')) << spaced.toStdString();
     EXPECT_EQ(QString(spaced).remove(u' '), text);
 
-    SetWindowFrameMetrics({4, 30});
+    SetWindowFrameMetrics({4, 30, 4});
     m_app->SetWindowBounds(100, 50, 800, 600, true);
     SetWindowFrameMetrics({});
     const awt::Rectangle bounds =
