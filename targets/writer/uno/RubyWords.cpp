@@ -17,11 +17,17 @@ uno::Reference<text::XWordCursor> RubyWordCursor(const uno::Reference<text::XTex
     return uno::Reference<text::XWordCursor>(Cursor, uno::UNO_QUERY_THROW);
 }
 
-// Whether A starts before B (both in one text).
-bool StartsBefore(const uno::Reference<text::XTextRange>& A, const uno::Reference<text::XTextRange>& B)
+// 1 when A starts before B, 0 at the same place, -1 after (both in one
+// text).
+sal_Int16 CompareStarts(const uno::Reference<text::XTextRange>& A, const uno::Reference<text::XTextRange>& B)
 {
     const uno::Reference<text::XTextRangeCompare> compare(A->getText(), uno::UNO_QUERY_THROW);
-    return compare->compareRegionStarts(A, B) == 1;
+    return compare->compareRegionStarts(A, B);
+}
+
+bool StartsBefore(const uno::Reference<text::XTextRange>& A, const uno::Reference<text::XTextRange>& B)
+{
+    return CompareStarts(A, B) == 1;
 }
 
 // Where a ruby starts and ends: the empty portions Writer marks it with.
@@ -31,8 +37,9 @@ struct TRubySpan {
 };
 
 // The ruby that Position lies inside (after its first character, before
-// its end), through the text portions of Position's paragraph.
-bool RubyAround(const uno::Reference<text::XTextRange>& Position, TRubySpan& Span)
+// its end), or with AtStart also one that starts at Position, through the
+// text portions of Position's paragraph.
+bool RubyAround(const uno::Reference<text::XTextRange>& Position, TRubySpan& Span, bool AtStart = false)
 {
     const uno::Reference<text::XParagraphCursor> paragraph(
         Position->getText()->createTextCursorByRange(Position), uno::UNO_QUERY_THROW);
@@ -62,9 +69,10 @@ bool RubyAround(const uno::Reference<text::XTextRange>& Position, TRubySpan& Spa
         bool isStart = false;
         portion->getPropertyValue(rtl::OUString::createFromAscii("IsStart")) >>= isStart;
         if (isStart) {
-            // The rubies come in order: one that starts at Position or
-            // later holds nothing before it.
-            if (!StartsBefore(mark, Position))
+            // The rubies come in order: one that starts later (or at
+            // Position, unless asked for) holds nothing before it.
+            const sal_Int16 order = CompareStarts(mark, Position);
+            if (order < 0 || (order == 0 && !AtStart))
                 return false;
             start = mark;
         } else if (start.is() && StartsBefore(Position, mark)) {
@@ -111,8 +119,9 @@ bool GotoNextRubyWord(const uno::Reference<text::XTextCursor>& Cursor)
             Cursor->gotoRange(ruby.Start, false);
             return true;
         }
+        // Past it: a word, or a ruby, that starts right there is next.
         Cursor->gotoRange(ruby.End, false);
-        if (RubyWordCursor(Cursor)->isStartOfWord())
+        if (RubyWordCursor(Cursor)->isStartOfWord() || RubyAround(Cursor->getStart(), ruby, true))
             return true;
     }
     return false;
