@@ -49,8 +49,10 @@ void TBWDocument::WriteWordCellsRtf(int First, int Last)
         TBWParStyle style;
         GetWordParStyle(i, style);
         const int left = PointsToTwips(style.IndentLeft);
-        const int available = PointsToTwips(GetPageWidth() - PageLayout.MarginLeft - PageLayout.MarginRight -
-                                            style.IndentLeft - style.IndentRight);
+        // Indents that leave no room still leave a cell its gaps.
+        const int available = qMax(PointsToTwips(GetPageWidth() - PageLayout.MarginLeft - PageLayout.MarginRight -
+                                                 style.IndentLeft - style.IndentRight),
+                                   4 * CellGapTwips);
         // One row: the words of one paragraph that fit its width, up to a
         // line break; a word wider than the line has a row of its own.
         QByteArray row = "\\trowd\\trgaph" + QByteArray::number(CellGapTwips) + "\\trleft" + QByteArray::number(left);
