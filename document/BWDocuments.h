@@ -493,12 +493,11 @@ private:
     // Words First..Last as table rows, a cell per word: the definition
     // line in a paragraph of its own over the characters and their reading.
     void WriteWordCellsRtf(int First, int Last);
-    // The width of a word's cell in twips.
-    int WordCellWidth(int Index);
     // The copy's first paragraph opens without a paragraph mark before it.
     bool m_rtfFirstParagraph = false;
-    // WriteWordRtf writes the word as a table cell.
-    bool m_rtfWordCells = false;
+    // Set while WriteWordRtf writes the word as a table cell: the
+    // definition line the cell shows.
+    const QString* m_rtfCellDefinition = nullptr;
 
 public:
     // ---- Word frequencies ----

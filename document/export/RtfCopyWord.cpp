@@ -77,16 +77,15 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
 
     // In a cell the definition line is a centred paragraph of its own,
     // above the characters (below them with inverted lines).
+    const bool cell = m_rtfCellDefinition != nullptr;
     auto definitionLine = [&] {
-        QString definition;
-        GetWordOutputDefinition(Index, definition);
         GetWordDefFont(Index, fonts.Def);
         ScaleFont(fonts.Def, f, OutputMonoColor);
         const QChar first = word->GetFirstToneDigit(IsMandarinScheme(GetToneColorScheme()));
-        RtfBuilder.AppendRun(definition, fonts.Def, false,
+        RtfBuilder.AppendRun(*m_rtfCellDefinition, fonts.Def, false,
                              OutputToneColorsDef && !first.isNull() ? TToneDigits(first) : TToneDigits());
     };
-    if (m_rtfWordCells) {
+    if (cell) {
         RtfBuilder.AppendRtf("\\pard\\intbl\\qc ");
         if (!OutputInvertLines) {
             definitionLine();
@@ -154,7 +153,7 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
             RtfBuilder.AppendRun(chars, fonts.Chars, false, charTones);
             break;
         }
-        const bool withDef = GetOutputDefLang() > 0 && !m_rtfWordCells;
+        const bool withDef = GetOutputDefLang() > 0 && !cell;
         QString definition;
         if (withDef) {
             GetWordOutputDefinition(Index, definition);
@@ -168,7 +167,7 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
         const QChar first = word->GetFirstToneDigit(mandarinTones);
         const TToneDigits defTones = OutputToneColorsDef && !first.isNull() ? TToneDigits(first) : TToneDigits();
         RtfBuilder.BuildAnnotationField(OutputChars > 0, true, withDef, chars, reading, definition, fonts.Chars,
-                                        fonts.Rom, fonts.Def, GetOptions()->UseRubyFieldsEffective() || m_rtfWordCells, false,
+                                        fonts.Rom, fonts.Def, GetOptions()->UseRubyFieldsEffective() || cell, false,
                                         OutputInvertLines, charTones, romTones, defTones);
         break;
     }
@@ -187,7 +186,7 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
         RtfBuilder.AppendRtf("\\nosupersub ");
     if (word->Data.InvisibleStop)
         RtfBuilder.AppendRun(QStringLiteral(" "), fonts.Punct, false, TToneDigits());
-    if (m_rtfWordCells) {
+    if (cell) {
         // A break ends the cell's row instead.
         if (OutputInvertLines) {
             RtfBuilder.AppendRtf("\\par\\pard\\intbl\\qc ");

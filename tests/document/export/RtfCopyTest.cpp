@@ -138,7 +138,8 @@ TEST_F(RtfCopyTest, KindZeroWritesAnnotatedWordsAsFields)
 // With a definition line the words are table cells, as many to a row as
 // the paragraph's width holds; a line break and a paragraph's end close a
 // row. Every reading is the widest line here: 8 characters of 10 pixels,
-// 1320 twips with the gaps, three to the 200 points of the page's line.
+// 1400 twips with a tenth more and the gaps, three to the 220 points of
+// the page's line.
 TEST_F(RtfCopyTest, DefinitionLineCellsFillRowsToTheLineWidth)
 {
     const TFixedWidthMeasurer measurer(10);
@@ -146,7 +147,7 @@ TEST_F(RtfCopyTest, DefinitionLineCellsFillRowsToTheLineWidth)
         AddWord(u"你好"_s, u"你好"_s, u"ni3 hao3"_s)->SetDefinition(1, u"hi"_s);
     Doc().Words[4]->SetEndParagraph(true);
     ShowLines(1, 2, 1);
-    SetPageGeometry(Doc().PageLayout, {.Width = 300, .Height = 400, .Left = 50, .Right = 50});
+    SetPageGeometry(Doc().PageLayout, {.Width = 320, .Height = 400, .Left = 50, .Right = 50});
     const struct {
         const char* Name;
         int LineBreakAfter;
@@ -169,9 +170,18 @@ TEST_F(RtfCopyTest, DefinitionLineCellsFillRowsToTheLineWidth)
                 rows.append(QString::number(std::exchange(cells, 0)));
         }
         EXPECT_EQ(rows.join(u' '), c.Rows);
-        EXPECT_TRUE(read.Controls.contains(u"cellx3960"_s));
+        EXPECT_TRUE(read.Controls.contains(u"cellx4200"_s));
         EXPECT_EQ(read.FieldInstructions.filter(QRegularExpression(u"^EQ .*你好\\)$"_s)).size(), 5);
     }
+
+    // A definition wider than the settings' share of its word is cut, as
+    // the page cuts it: here past twice the reading's 80 pixels.
+    GetOptions()->TruncationRatio = 200;
+    GetOptions()->TruncationThreshold = 75;
+    const QString definition = u"structural particle: used after a verb, linking it to the phrase after it"_s;
+    Doc().Words[0]->SetDefinition(1, definition);
+    const QString first = Copy(0, 0, 0).Text.section(u'\n', 0, 0);
+    EXPECT_EQ(first, u"structural.."_s);
 }
 
 TEST_F(RtfCopyTest, FragmentsHaveNoPageSetupAndNoParagraphMarks)

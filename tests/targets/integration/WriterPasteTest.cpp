@@ -58,6 +58,9 @@ TEST_F(WriterPasteTest, ACopiedWordKeepsItsCharacters)
     doc.DefLanguages[0] = QStringLiteral("English");
     doc.OutputRom = 1;
     GetOptions()->TargetApplication = 0;
+    // A definition line is cut past twice its word's width, at least 75 points.
+    GetOptions()->TruncationRatio = 200;
+    GetOptions()->TruncationThreshold = 75;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         doc.OutputChars = c.Chars;
