@@ -490,8 +490,14 @@ public:
 
 private:
     void WritePageSetupRtf();
+    // Words First..Last as table rows, a cell per word: the definition
+    // line in a paragraph of its own over the characters and their reading.
+    void WriteWordCellsRtf(int First, int Last);
     // The copy's first paragraph opens without a paragraph mark before it.
     bool m_rtfFirstParagraph = false;
+    // Set while WriteWordRtf writes the word as a table cell: the
+    // definition line the cell shows.
+    const QString* m_rtfCellDefinition = nullptr;
 
 public:
     // ---- Word frequencies ----

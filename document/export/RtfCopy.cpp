@@ -102,6 +102,9 @@ bool TBWDocument::CopyToClipboard(int First, int Last, int Kind)
     RtfBuilder.RtfBody.reserve((Last - First + 1) * 224);
 
     const int kind = EffectiveKind(*this, Kind);
+    // Characters under a definition line: LibreOffice keeps only the
+    // characters and one reading of a field, so each word gets a table cell.
+    const bool cells = kind == KindAsShown && OutputChars > 0 && GetOutputDefLang() > 0;
     const int ends = CountParagraphEnds(*this, First, Last);
     const bool fragment = ends == 0 || (ends == 1 && Last == Words.Count() - 1 && Words[Last]->Data.EndParagraph);
     if (!fragment)
@@ -119,12 +122,15 @@ bool TBWDocument::CopyToClipboard(int First, int Last, int Kind)
         if (spacePending)
             text += u' ';
         text += word.GetPlainText(PlainTextKind(kind));
-        WriteWordRtf(i, spacePending && kind != KindSimplified && kind != KindTraditional, quint8(kind),
-                     paragraphStart);
+        if (!cells)
+            WriteWordRtf(i, spacePending && kind != KindSimplified && kind != KindTraditional, quint8(kind),
+                         paragraphStart);
         spacePending = SpaceAfter(word, kind);
         paragraphStart = word.Data.EndParagraph;
     }
-    if (ends > (fragment ? 1 : 0))
+    if (cells)
+        WriteWordCellsRtf(First, Last);
+    else if (ends > (fragment ? 1 : 0))
         RtfBuilder.AppendRtf("\\par");
 
     QByteArray rtf;

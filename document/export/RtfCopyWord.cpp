@@ -75,7 +75,23 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
     }
     fonts.Punct = readingKind ? fonts.Rom : fonts.Chars;
 
-    if (word->Data.TabsBefore > 0)
+    // In a cell the definition line is a centred paragraph of its own,
+    // above the characters (below them with inverted lines).
+    const bool cell = m_rtfCellDefinition != nullptr;
+    auto definitionLine = [&] {
+        GetWordDefFont(Index, fonts.Def);
+        ScaleFont(fonts.Def, f, OutputMonoColor);
+        const QChar first = word->GetFirstToneDigit(IsMandarinScheme(GetToneColorScheme()));
+        RtfBuilder.AppendRun(*m_rtfCellDefinition, fonts.Def, false,
+                             OutputToneColorsDef && !first.isNull() ? TToneDigits(first) : TToneDigits());
+    };
+    if (cell) {
+        RtfBuilder.AppendRtf("\\pard\\intbl\\qc ");
+        if (!OutputInvertLines) {
+            definitionLine();
+            RtfBuilder.AppendRtf("\\par\\pard\\intbl\\qc ");
+        }
+    } else if (word->Data.TabsBefore > 0)
         RtfBuilder.AppendRtf(QByteArray("\\tab ").repeated(word->Data.TabsBefore));
     else if (SpaceBefore)
         RtfBuilder.AppendRun(QStringLiteral(" "), fonts.Punct, false, TToneDigits());
@@ -137,7 +153,7 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
             RtfBuilder.AppendRun(chars, fonts.Chars, false, charTones);
             break;
         }
-        const bool withDef = GetOutputDefLang() > 0;
+        const bool withDef = GetOutputDefLang() > 0 && !cell;
         QString definition;
         if (withDef) {
             GetWordOutputDefinition(Index, definition);
@@ -151,7 +167,7 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
         const QChar first = word->GetFirstToneDigit(mandarinTones);
         const TToneDigits defTones = OutputToneColorsDef && !first.isNull() ? TToneDigits(first) : TToneDigits();
         RtfBuilder.BuildAnnotationField(OutputChars > 0, true, withDef, chars, reading, definition, fonts.Chars,
-                                        fonts.Rom, fonts.Def, GetOptions()->UseRubyFieldsEffective(), false,
+                                        fonts.Rom, fonts.Def, GetOptions()->UseRubyFieldsEffective() || cell, false,
                                         OutputInvertLines, charTones, romTones, defTones);
         break;
     }
@@ -170,7 +186,14 @@ void TBWDocument::WriteWordRtf(int Index, bool SpaceBefore, quint8 Kind, bool Wi
         RtfBuilder.AppendRtf("\\nosupersub ");
     if (word->Data.InvisibleStop)
         RtfBuilder.AppendRun(QStringLiteral(" "), fonts.Punct, false, TToneDigits());
-    if (word->Data.PageBreak)
+    if (cell) {
+        // A break ends the cell's row instead.
+        if (OutputInvertLines) {
+            RtfBuilder.AppendRtf("\\par\\pard\\intbl\\qc ");
+            definitionLine();
+        }
+        RtfBuilder.AppendRtf("\\cell ");
+    } else if (word->Data.PageBreak)
         RtfBuilder.AppendRtf("\\page ");
     else if (word->HasLineBreak())
         RtfBuilder.AppendRtf("\\line ");

@@ -1,25 +1,20 @@
 // The word commands of the Writer target on Writer's view cursor. An
 // annotated word is a run of characters with a ruby; the commands read
-// the rubies of the selection back through the controller's ruby list.
-#include <com/sun/star/text/XWordCursor.hpp>
-
+// the rubies of the selection back through the controller's ruby list and
+// move by words that take a ruby whole.
 #include "dictionary/chardata/RomanizationConversion.h"
 #include "dictionary/chardata/RomanizationParsing.h"
 #include "dictionary/chardata/SyllableTexts.h"
 #include "foundation/settings/Options.h"
 #include "targets/WordInfoClear.h"
 #include "targets/writer/WriterMessages.h"
+#include "targets/writer/uno/RubyWords.h"
 #include "targets/writer/uno/UnoText.h"
 #include "targets/writer/uno/WriterUno.h"
 
 using namespace css;
 
 namespace {
-
-uno::Reference<text::XWordCursor> Words(const uno::Reference<text::XTextCursor>& Cursor)
-{
-    return uno::Reference<text::XWordCursor>(Cursor, uno::UNO_QUERY_THROW);
-}
 
 // The current style's fonts of the insertion variant (0 normal, 1 bold,
 // 2 italic).
@@ -47,12 +42,12 @@ void TOpenOffice3App::ExtendSelectionToWords(int count)
         if (count == 0)
             view->collapseToStart();
         const uno::Reference<text::XTextCursor> start = m_uno->TextCursorAt(view->getStart());
-        Words(start)->gotoStartOfWord(false);
+        GotoStartOfRubyWord(start, false);
         const uno::Reference<text::XTextCursor> end = m_uno->TextCursorAt(view->getEnd());
         for (int i = 1; i < count; ++i)
-            Words(end)->gotoNextWord(false);
+            GotoNextRubyWord(end);
         end->collapseToEnd();
-        Words(end)->gotoEndOfWord(false);
+        GotoEndOfRubyWord(end, false);
         // Set from both ends at once: extending the view cursor keeps its
         // anchor, which would drop one end of the widened selection.
         view->gotoRange(start->getStart(), false);
@@ -72,7 +67,7 @@ void TOpenOffice3App::SelectAnnotatedChars()
     if (base.isEmpty())
         return;
     const uno::Reference<text::XTextCursor> word = m_uno->TextCursorAt(view->getStart());
-    Words(word)->gotoEndOfWord(true);
+    GotoEndOfRubyWord(word, true);
     const qsizetype p = FromOUString(word->getString()).indexOf(base) + 1;
     if (p > 1)
         view->goRight(sal_Int16(p - 1), false);
@@ -84,7 +79,7 @@ void TOpenOffice3App::GotoNextWord()
     OfficeCall([&] {
         const uno::Reference<text::XTextViewCursor> view = m_uno->ViewCursor();
         const uno::Reference<text::XTextCursor> cursor = m_uno->TextCursorAt(uno::Reference<text::XTextRange>(view.get()));
-        Words(cursor)->gotoNextWord(false);
+        GotoNextRubyWord(cursor);
         cursor->collapseToStart();
         view->gotoRange(cursor->getStart(), false);
         SelectAnnotatedChars();
@@ -97,12 +92,12 @@ void TOpenOffice3App::GotoPreviousWord()
         const uno::Reference<text::XTextViewCursor> view = m_uno->ViewCursor();
         view->collapseToStart();
         const uno::Reference<text::XTextCursor> cursor = m_uno->TextCursorAt(view->getStart());
-        Words(cursor)->gotoStartOfWord(false);
+        GotoStartOfRubyWord(cursor, false);
         // One word back; words without a ruby are stepped over, at most
         // two more. Writer finds no word start from the space between two
         // words, so each step goes to the previous word's start at once.
         for (int step = 0; step < 3; ++step) {
-            Words(cursor)->gotoPreviousWord(false);
+            GotoPreviousRubyWord(cursor);
             view->gotoRange(cursor->getStart(), false);
             const QList<TRubyText> list = m_uno->RubyList();
             if (!list.isEmpty() && !list.first().Ruby.trimmed().isEmpty())

@@ -98,8 +98,8 @@ TEST_F(RtfCopyIntegrationTest, AnnotatedWordsArriveAsRubyOrKeepTheTextAroundThem
     const QList<TOdt> odt = Convert({ruby, overstrike});
     ASSERT_EQ(odt.size(), 2);
     // Base the characters, ruby text the reading without its parentheses;
-    // the stacked form arrives through its result as the same ruby (its
-    // definition left out), and the text around it stays.
+    // the copy with the definition line arrives as the same ruby in the
+    // word's cell, and the text around it stays.
     for (const TOdt& document : odt) {
         EXPECT_TRUE(document.Content.contains(QRegularExpression(u"<text:ruby-base>(<text:span[^>]*>)?你好(</text:span>)?</text:ruby-base>"_s)))
             << document.Content.toStdString();
@@ -218,5 +218,59 @@ TEST_F(RtfCopyIntegrationTest, CharactersAndPunctuationKeepTheirFormatUnderTheRe
         EXPECT_EQ(properties.contains(u"style:font-weight-asian=\"bold\""_s), (font.Style & fsBold) != 0)
             << c.Text.toStdString() << ": " << properties.toStdString();
         EXPECT_FALSE(properties.contains(u"italic"_s)) << c.Text.toStdString() << ": " << properties.toStdString();
+    }
+}
+
+// Shown with its definition line, every word arrives in LibreOffice with
+// its definition over it: a table cell per word holds the definition in
+// its own paragraph and face, then the characters with their reading.
+TEST_F(RtfCopyIntegrationTest, TheDefinitionLineStaysOverItsWord)
+{
+    AddWord(u"你好"_s, u"你好"_s, u"ni3 hao3"_s)->SetDefinition(1, u"hello"_s);
+    AddWord(u"世界"_s, u"世界"_s, u"shi4 jie4"_s)->SetDefinition(1, u"world"_s);
+    Doc().Words[1]->SetTrailingText(u"。"_s);
+    Doc().Words[1]->SetEndParagraph(true);
+    const struct {
+        QString Name;
+        bool RubyFields;
+        quint8 Reading;
+    } cases[] = {{u"ruby"_s, true, rsPinyinMarks}, {u"stacked"_s, false, rsPinyinMarks}, {u"noreading"_s, true, 0}};
+    QStringList files;
+    for (const auto& c : cases) {
+        GetOptions()->UseRubyFields = c.RubyFields;
+        ShowLines(1, c.Reading, 1);
+        Copy(0, 1, 0);
+        files.append(SaveCopy(c.Name));
+    }
+    const QList<TOdt> odt = Convert(files);
+    ASSERT_EQ(odt.size(), 3);
+    const QString span = u"(<text:span [^>]*>)?"_s;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].Name.toStdString());
+        ShowLines(1, cases[i].Reading, 1);
+        const QString& content = odt[i].Content;
+        for (int word = 0; word < 2; ++word) {
+            QString chars;
+            QString reading;
+            QString definition;
+            Doc().GetWordOutputChinese(word, chars);
+            Doc().GetWordOutputReading(word, reading);
+            Doc().GetWordOutputDefinition(word, definition);
+            const QString base = span + QRegularExpression::escape(chars);
+            const QRegularExpression cell(
+                u"<table:table-cell[^>]*>\\s*<text:p[^>]*>"_s + span + QRegularExpression::escape(definition) +
+                u"(</text:span>)?</text:p>\\s*<text:p[^>]*>"_s +
+                (reading.isEmpty() ? base
+                                   : u"<text:ruby[^>]*><text:ruby-base>"_s + base +
+                                         u"(</text:span>)?</text:ruby-base><text:ruby-text[^>]*>"_s +
+                                         QRegularExpression::escape(reading) + u"</text:ruby-text>"_s));
+            EXPECT_TRUE(content.contains(cell)) << chars.toStdString() << " under " << definition.toStdString()
+                                                << " in\n" << content.toStdString();
+            TBWFont font;
+            Doc().GetWordDefFont(word, font);
+            const QString properties = StyleProperties(content, SpanStyle(content, definition, false));
+            EXPECT_EQ(Property(properties, u"fo:font-size"_s), u"%1pt"_s.arg(double(font.Size)))
+                << definition.toStdString() << ": " << properties.toStdString();
+        }
     }
 }

@@ -2,7 +2,10 @@
 // setup, headers and footers, spacing, raises, and the failures.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "tests/document/export/RtfCopyFixture.h"
+#include "tests/foundation/rtf/RtfTestFonts.h"
 
 TEST_F(RtfCopyTest, InvalidRangesAndKindsLeaveEverythingAlone)
 {
@@ -85,27 +88,32 @@ TEST_F(RtfCopyTest, KindZeroWritesAnnotatedWordsAsFields)
     TwoParagraphs();
     ShowLines(1, 2, 1);
     Doc().Words[0]->SetDefinition(1, u"hello (greeting), hi"_s);
-    TBWFont chars, rom, def;
+    TBWFont chars, rom;
     Doc().GetWordChineseFont(0, true, chars);
     Doc().GetWordRomFont(0, rom);
-    Doc().GetWordDefFont(0, def);
     const int readingRaise = RoundHalfEven(chars.Size) - 1 + RaiseOf(chars) + RaiseOf(rom);
-    const int definitionRaise = readingRaise + RoundHalfEven(rom.Size) - 1 + RaiseOf(def);
 
-    // The field's result, for readers that draw no equations, is the
-    // phonetic-guide field of characters and reading.
+    // With a definition line each word is a table cell: the definition in
+    // a paragraph of its own over the phonetic-guide field of characters
+    // and reading.
     TRtfReadDocument read = Copy(0, 0, 0);
-    ASSERT_EQ(read.FieldInstructions.size(), 2);
-    EXPECT_EQ(read.FieldInstructions[0],
-              u"EQ \\d\\fo0()\\o(你好,\\s\\up %1(ni3-hao3),\\s\\up %2(hello [greeting]; hi))"_s.arg(readingRaise)
-                  .arg(definitionRaise));
-    EXPECT_TRUE(read.FieldInstructions[1].startsWith(u"EQ \\* jc0 "_s));
-    EXPECT_TRUE(read.FieldInstructions[1].endsWith(u"\\o\\ac(\\s\\up %1(ni3-hao3),你好)"_s.arg(readingRaise)));
+    ASSERT_EQ(read.FieldInstructions.size(), 1);
+    EXPECT_TRUE(read.FieldInstructions[0].endsWith(u"\\o\\ac(\\s\\up %1(ni3-hao3),你好)"_s.arg(readingRaise)));
+    EXPECT_EQ(read.Text, u"hello (greeting), hi\n"_s);
+    for (const char* control : {"trowd", "intbl", "cell", "row"})
+        EXPECT_TRUE(read.Controls.contains(QString::fromLatin1(control))) << control;
     EXPECT_EQ(LastCopiedText, u"你好"_s);
 
-    // Without a definition line the reading alone; the characters' raise
-    // is negated and the lines go below with inverted lines.
+    // Without a definition line a stacked field, whose result, for readers
+    // that draw no equations, is the phonetic-guide field.
     ShowLines(1, 2);
+    read = Copy(0, 0, 0);
+    ASSERT_EQ(read.FieldInstructions.size(), 2);
+    EXPECT_EQ(read.FieldInstructions[0], u"EQ \\d\\fo0()\\o(你好,\\s\\up %1(ni3-hao3))"_s.arg(readingRaise));
+    EXPECT_TRUE(read.FieldInstructions[1].endsWith(u"\\o\\ac(\\s\\up %1(ni3-hao3),你好)"_s.arg(readingRaise)));
+
+    // The characters' raise is negated and the lines go below with
+    // inverted lines.
     Doc().OutputInvertLines = true;
     read = Copy(0, 0, 0);
     ASSERT_EQ(read.FieldInstructions.size(), 2);
@@ -125,6 +133,55 @@ TEST_F(RtfCopyTest, KindZeroWritesAnnotatedWordsAsFields)
     read = Copy(3, 3, 0);
     EXPECT_TRUE(read.FieldInstructions.isEmpty());
     EXPECT_EQ(read.Text, u"ABC"_s);
+}
+
+// With a definition line the words are table cells, as many to a row as
+// the paragraph's width holds; a line break and a paragraph's end close a
+// row. Every reading is the widest line here: 8 characters of 10 pixels,
+// 1400 twips with a tenth more and the gaps, three to the 220 points of
+// the page's line.
+TEST_F(RtfCopyTest, DefinitionLineCellsFillRowsToTheLineWidth)
+{
+    const TFixedWidthMeasurer measurer(10);
+    for (int i = 0; i < 5; ++i)
+        AddWord(u"你好"_s, u"你好"_s, u"ni3 hao3"_s)->SetDefinition(1, u"hi"_s);
+    Doc().Words[4]->SetEndParagraph(true);
+    ShowLines(1, 2, 1);
+    SetPageGeometry(Doc().PageLayout, {.Width = 320, .Height = 400, .Left = 50, .Right = 50});
+    const struct {
+        const char* Name;
+        int LineBreakAfter;
+        int ParagraphEndAfter;
+        QString Rows;   // cells per row
+    } cases[] = {{"full rows", -1, -1, u"3 2"_s}, {"a line break", 0, -1, u"1 3 1"_s}, {"a paragraph end", -1, 1, u"2 3"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (int i = 0; i < 4; ++i) {
+            Doc().Words[i]->SetNewLine(i == c.LineBreakAfter);
+            Doc().Words[i]->SetEndParagraph(i == c.ParagraphEndAfter);
+        }
+        const TRtfReadDocument read = Copy(0, 4, 0);
+        QStringList rows;
+        int cells = 0;
+        for (const QString& control : read.Controls) {
+            if (control == u"cell"_s)
+                ++cells;
+            else if (control == u"row"_s)
+                rows.append(QString::number(std::exchange(cells, 0)));
+        }
+        EXPECT_EQ(rows.join(u' '), c.Rows);
+        EXPECT_TRUE(read.Controls.contains(u"cellx4200"_s));
+        EXPECT_EQ(read.FieldInstructions.filter(QRegularExpression(u"^EQ .*你好\\)$"_s)).size(), 5);
+    }
+
+    // A definition wider than the settings' share of its word is cut, as
+    // the page cuts it: here past twice the reading's 80 pixels.
+    GetOptions()->TruncationRatio = 200;
+    GetOptions()->TruncationThreshold = 75;
+    const QString definition = u"structural particle: used after a verb, linking it to the phrase after it"_s;
+    Doc().Words[0]->SetDefinition(1, definition);
+    const QString first = Copy(0, 0, 0).Text.section(u'\n', 0, 0);
+    EXPECT_EQ(first, u"structural.."_s);
 }
 
 TEST_F(RtfCopyTest, FragmentsHaveNoPageSetupAndNoParagraphMarks)

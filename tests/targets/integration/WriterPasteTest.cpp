@@ -58,6 +58,9 @@ TEST_F(WriterPasteTest, ACopiedWordKeepsItsCharacters)
     doc.DefLanguages[0] = QStringLiteral("English");
     doc.OutputRom = 1;
     GetOptions()->TargetApplication = 0;
+    // A definition line is cut past twice its word's width, at least 75 points.
+    GetOptions()->TruncationRatio = 200;
+    GetOptions()->TruncationThreshold = 75;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         doc.OutputChars = c.Chars;
@@ -77,7 +80,9 @@ TEST_F(WriterPasteTest, ACopiedWordKeepsItsCharacters)
         const QString text = DocumentText(document);
         const QList<TRubyText> rubies = DocumentRubies(document);
         if (c.Ruby) {
-            EXPECT_EQ(text, QStringLiteral("用户"));
+            // The definition line comes over the word, in its own paragraph
+            // of the word's table cell.
+            EXPECT_EQ(text.trimmed(), c.Definition ? QStringLiteral("user, consumer\n用户") : QStringLiteral("用户"));
             EXPECT_EQ(rubies.size(), 1);
             if (!rubies.isEmpty())
                 EXPECT_EQ(rubies[0].Base + u'|' + rubies[0].Ruby, QStringLiteral("用户|") + reading);

@@ -170,6 +170,54 @@ TEST_F(WriterWordsTest, AMergedWordSplitsBackIntoItsSyllables)
     EXPECT_TRUE(none.Script().Shown().isEmpty());
 }
 
+// Writer's word breaking divides a merged word in two; Next and Previous
+// Word still take it whole, and Split then splits it.
+TEST_F(WriterWordsTest, NextAndPreviousWordTakeAMergedWordWhole)
+{
+    Word(QStringLiteral("我"), QStringLiteral("wǒ"));
+    m_app->InsertText(QStringLiteral(" "), TBWFont());
+    Word(QStringLiteral("你好"), QStringLiteral("nǐ hǎo"));
+    Word(QStringLiteral("世界"), QStringLiteral("shì jiè"));
+    Select(m_document, 3);
+    TScopedMessageBoxScript none;
+    m_app->MergeAnnotatedWords(false);
+    m_app->InsertText(QStringLiteral(" "), TBWFont());
+    Word(QStringLiteral("他"), QStringLiteral("tā"));
+    ASSERT_EQ(DocumentText(m_document), QStringLiteral("我 你好世界 他"));
+    ASSERT_EQ(Rubies(), QStringLiteral("我|wǒ 你好世界|nǐ hǎo shì jiè 他|tā"));
+
+    Select(m_document, 0);
+    m_app->GotoNextWord();
+    EXPECT_EQ(Selected(m_document), QStringLiteral("你好世界"));
+    m_app->GotoNextWord();
+    EXPECT_EQ(Selected(m_document), QStringLiteral("他"));
+    m_app->GotoPreviousWord();
+    EXPECT_EQ(Selected(m_document), QStringLiteral("你好世界"));
+    m_app->GotoPreviousWord();
+    EXPECT_EQ(Selected(m_document), QStringLiteral("我"));
+    // From inside it, Next Word goes past it.
+    Select(m_document, 3);
+    m_app->GotoNextWord();
+    EXPECT_EQ(Selected(m_document), QStringLiteral("他"));
+    Select(m_document, 0);
+    m_app->GotoNextWord();
+    ASSERT_EQ(Selected(m_document), QStringLiteral("你好世界"));
+    m_app->SplitAnnotatedWord();
+    EXPECT_EQ(Rubies(), QStringLiteral("我|wǒ 你|nǐ 好|hǎo 世|shì 界|jiè 他|tā"));
+
+    // Straight after the merge, Previous Word selects the merged word.
+    ClearDocument();
+    Word(QStringLiteral("你好"), QStringLiteral("nǐ hǎo"));
+    Word(QStringLiteral("世界"), QStringLiteral("shì jiè"));
+    Select(m_document, 0);
+    m_app->MergeAnnotatedWords(false);
+    m_app->GotoPreviousWord();
+    EXPECT_EQ(Selected(m_document), QStringLiteral("你好世界"));
+    m_app->SplitAnnotatedWord();
+    EXPECT_EQ(Rubies(), QStringLiteral("你|nǐ 好|hǎo 世|shì 界|jiè"));
+    EXPECT_TRUE(none.Script().Shown().isEmpty());
+}
+
 TEST_F(WriterWordsTest, MergeRefusals)
 {
     const struct {
