@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -47,6 +48,51 @@ const QStringList EntryReadings = {u"hao3"_qs, u"zhong1 guo2"_qs, u"xin1 ci2"_qs
                                    u"yi1 er4 san1 si4 wu3 liu4 qi1 ba1 jiu3 shi2 yi1"_qs, u"xx9"_qs, QString()};
 const QStringList EntryDefinitions = {u"good"_qs, u"hello"_qs, u"China"_qs, u"centre"_qs, u"a/b"_qs,
                                       u"less than <b"_qs, u"new word"_qs, QString()};
+
+// Keys in the search box; those that move in a list leave its text alone.
+const struct {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool KeepsText;
+} BoxKeys[] = {
+    {"Up", Qt::Key_Up, {}, true},
+    {"Down", Qt::Key_Down, {}, true},
+    {"PageDown", Qt::Key_PageDown, {}, true},
+    {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, true},
+    {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, true},
+    {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, true},
+    {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, true},
+    {"Left", Qt::Key_Left, {}, true},
+    {"Right", Qt::Key_Right, {}, true},
+    {"Alt+Up", Qt::Key_Up, Qt::AltModifier, true},
+    {"Enter", Qt::Key_Return, {}, false},
+    {"Escape", Qt::Key_Escape, {}, false},
+    {"Delete", Qt::Key_Delete, {}, false},
+};
+
+// The commands that change the search box's text; every other command
+// leaves it as it is.
+const QStringList& BoxCommands()
+{
+    static const QStringList commands = {
+        u"actSearchClear"_qs, u"actSearchTextClear"_qs, u"actSearchTextCut"_qs, u"actSearchTextPaste"_qs,
+        // A search for the row's headword as a pattern.
+        u"actSearchChinStarting"_qs, u"actSearchChinEnding"_qs, u"actSearchChinContaining"_qs,
+        // The document's word listed in place of the search.
+        u"actDocPrevious"_qs, u"actDocNext"_qs,
+        // The search cleared with its last row.
+        u"actDictDeleteWord"_qs,
+        // The character picked goes into the box.
+        u"actToolsCharInput"_qs,
+        // An inserted word ends its search.
+        u"actDocInsSelected"_qs, u"actDocInsAsSuffix"_qs, u"actDocInsCustom"_qs, u"actDocInsChinOnly"_qs,
+        u"actDocInsRomOnly"_qs, u"actDocInsChinPlusRom"_qs,
+        // Switched on, the watch looks up what the clipboard holds.
+        u"actToolsWatchClipBd"_qs,
+    };
+    return commands;
+}
 
 const char* const InsertionCommands[] = {
     "actDocInsSelected", "actDocInsAsSuffix", "actDocInsCustom", "actDocInsChinOnly", "actDocInsRomOnly",
@@ -165,6 +211,8 @@ TWalkSubject RandomWalkMainWindowTest::Subject()
         step("index tab", 2, &RandomWalkMainWindowTest::ChangeIndexTab),
         step("view", 1, &RandomWalkMainWindowTest::SwitchView),
         step("result row", 3, &RandomWalkMainWindowTest::ClickResultRow),
+        step("index row", 2, &RandomWalkMainWindowTest::ClickIndexRow),
+        step("key in the box", 3, &RandomWalkMainWindowTest::PressKeyInSearchBox),
         step("entry dialog", 3, &RandomWalkMainWindowTest::EditEntry),
         step("insert", 3, &RandomWalkMainWindowTest::InsertIntoEditor),
     };
@@ -288,7 +336,10 @@ QString RandomWalkMainWindowTest::RunCommand(TWalkDice& dice)
     QAction* action = Form().findChild<QAction*>(name);
     if (!action)
         return QStringLiteral("nothing enabled");
+    const QString before = Form().edtSearchText->text();
     Trigger(action, dice);
+    if (!BoxCommands().contains(name))
+        m_boxExpected = before;
     return name;
 }
 
@@ -405,6 +456,33 @@ QString RandomWalkMainWindowTest::ClickResultRow(TWalkDice& dice)
     return QString::number(row);
 }
 
+// A click on a row of the index list shown.
+QString RandomWalkMainWindowTest::ClickIndexRow(TWalkDice& dice)
+{
+    auto* list = qobject_cast<QListView*>(Form().pgcWordLists->currentWidget()->findChild<QListView*>());
+    if (!list || !list->isVisible() || list->model()->rowCount() == 0)
+        return QStringLiteral("no list shown");
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    const int first = top.isValid() ? top.row() : 0;
+    const int row = qMin(list->model()->rowCount() - 1, first + dice.Pick(8));
+    const QModelIndex index = list->model()->index(row, 0);
+    const QString before = Form().edtSearchText->text();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    m_boxExpected = before;
+    return QStringLiteral("%1 row %2").arg(list->objectName()).arg(row);
+}
+
+QString RandomWalkMainWindowTest::PressKeyInSearchBox(TWalkDice& dice)
+{
+    const auto& key = BoxKeys[dice.Pick(int(std::size(BoxKeys)))];
+    QLineEdit* box = Form().edtSearchText;
+    const QString before = box->text();
+    QTest::keyClick(box, key.Key, key.Modifiers);
+    if (key.KeepsText)
+        m_boxExpected = before;
+    return QString::fromLatin1(key.Name);
+}
+
 // Add, Edit or Paste Definitions from the menu, or a double click on a
 // row, with the entry dialog answered.
 QString RandomWalkMainWindowTest::EditEntry(TWalkDice& dice)
@@ -517,6 +595,26 @@ QString RandomWalkMainWindowTest::InsertIntoEditor(TWalkDice& dice)
     return name;
 }
 
+// A result row names an entry of the dictionary as it is now, under one
+// of its headwords.
+QString RandomWalkMainWindowTest::StaleResultRows()
+{
+    TDictionary* dictionary = GetDictionary();
+    for (int row = 0; row < Form().ResultCount(); ++row) {
+        const TResultRow& shown = *Form().ResultRows->Row(row);
+        if (shown.Id <= 0)
+            continue;
+        if (!dictionary->IsValidEntry(shown.Id))
+            return QStringLiteral("result row %1 (%2) names no entry (%3)").arg(row).arg(shown.Chars).arg(shown.Id);
+        // Shown in one script or both.
+        if (!shown.Chars.startsWith(dictionary->GetSimplified(shown.Id))
+            && !shown.Chars.startsWith(dictionary->GetTraditional(shown.Id)))
+            return QStringLiteral("result row %1 shows %2 for the entry %3").arg(row).arg(shown.Chars,
+                                                                                     dictionary->GetSimplified(shown.Id));
+    }
+    return QString();
+}
+
 // What must hold after every step.
 QString RandomWalkMainWindowTest::Check()
 {
@@ -533,6 +631,9 @@ QString RandomWalkMainWindowTest::Check()
     const QString box = Form().edtSearchText->text();
     if (m_boxExpected && box != *m_boxExpected)
         failures << QStringLiteral("the search box holds \"%1\", not \"%2\"").arg(box, *m_boxExpected);
+    const QString rows = StaleResultRows();
+    if (!rows.isEmpty())
+        failures << rows;
     const QString dictionary = DictionaryRoundTripDifference(*GetDictionary());
     if (!dictionary.isEmpty())
         failures << dictionary;

@@ -36,6 +36,7 @@ private:
     void StartTheProgram();
     bool RestartWhenEnded();
     QString Check();
+    QString StaleResultRows();
     // Runs a step's body with its dice answering what it asks; the step's
     // words with what was asked and answered.
     QString RunStep(TWalkDice& dice, const std::function<QString(TWalkDice&)>& body);
@@ -47,6 +48,8 @@ private:
     QString ChangeIndexTab(TWalkDice& dice);
     QString SwitchView(TWalkDice& dice);
     QString ClickResultRow(TWalkDice& dice);
+    QString ClickIndexRow(TWalkDice& dice);
+    QString PressKeyInSearchBox(TWalkDice& dice);
     QString EditEntry(TWalkDice& dice);
     QString InsertIntoEditor(TWalkDice& dice);
 
