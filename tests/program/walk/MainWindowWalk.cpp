@@ -290,8 +290,11 @@ QString RandomWalkMainWindowTest::RunStep(TWalkDice& dice, const std::function<Q
     m_boxExpected.reset();
     m_stepNotes.clear();
     m_answers->SetDice(&dice);
+    m_copiedDuringStep = false;
     QString words = body(dice);
     Settle();
+    if (m_copiedDuringStep)
+        m_boxExpected.reset();
     if (RestartWhenEnded()) {
         m_stepNotes << QStringLiteral("the program ended and was started again");
         m_boxExpected.reset();
@@ -513,6 +516,16 @@ void RandomWalkMainWindowTest::AnswerEntryDialog(TWalkDice& dice)
         const bool headwordFirst = editor->edtChinSimp->text().isEmpty() && dice.Chance(80);
         for (int edits = 1 + dice.Pick(3); edits > 0; --edits)
             did << EditEntryField(*editor, dice, headwordFirst && edits == 3 ? 0 : dice.Pick(4));
+        // Meanwhile another program copies a word, which the watch holds
+        // while the dialog is open.
+        if (dice.Chance(20)) {
+            const QString copied = dice.PickOf(CopiedTexts);
+            m_now += 5000;
+            QGuiApplication::clipboard()->setText(copied);
+            // Looked up once the dialog has closed: the search goes.
+            m_copiedDuringStep = true;
+            did << QStringLiteral("\"%1\" copied elsewhere").arg(copied.simplified());
+        }
         const bool ok = dice.Chance(70);
         if (ok && !editor->btnOK->isEnabled())
             did << QStringLiteral("OK disabled");
@@ -571,6 +584,9 @@ QString RandomWalkMainWindowTest::EditEntryField(TfrmDictionary& editor, TWalkDi
         QTreeWidgetItem* item = grid.RowItem(row);
         if (!item)
             return QStringLiteral("row %1 not shown").arg(row);
+        // The user opens the row's language group first.
+        if (item->parent())
+            item->parent()->setExpanded(true);
         grid.sgDefs->scrollToItem(item);
         QTest::mouseClick(grid.sgDefs->viewport(), Qt::LeftButton, {}, grid.sgDefs->visualItemRect(item).center());
         QPushButton* button = kind == 2 ? grid.btnDefDel : (dice.Chance(50) ? grid.btnDefUp : grid.btnDefDown);

@@ -69,5 +69,7 @@ private:
     // What the search box must hold after the step; none when the step may
     // change it.
     std::optional<QString> m_boxExpected;
+    // Another program copied while the step's dialog was open.
+    bool m_copiedDuringStep = false;
     QStringList m_stepNotes;
 };
