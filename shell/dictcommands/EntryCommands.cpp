@@ -43,8 +43,11 @@ void TMainForm::EditSelectedEntry(QObject* Sender)
     InvalidateIndexLists();
     // Saving stores the entry anew: it may come back under another number.
     const int stored = dictionary->FindLastStoredWord();
-    if (stored <= 0) {
-        // Without its new number the rows' numbers cannot be followed.
+    // Without its new number, or when the save deleted a duplicate too (the
+    // user agreed) and moved every later entry down, the rows' numbers
+    // cannot be followed, nor can the copied entry's.
+    if (stored <= 0 || dictionary->GetEntryCount() != count) {
+        CopiedEntry = -1;
         RefillResultsFromSearch(*this);
         return;
     }

@@ -91,16 +91,22 @@ void TMainForm::edtSearchTextChange(QObject* Sender)
     }
 
     if (Sender == edtSearchText) {
+        // The page follows the script typed. The text stays as typed and
+        // the caret where the typing left it, also where the user typed
+        // before the text: the next key goes on from there.
+        const auto followScript = [this, &text](int page) {
+            const int caret = edtSearchText->cursorPosition();
+            SetActivePage(page, true);
+            if (edtSearchText->text() != text)
+                edtSearchText->setText(text);
+            edtSearchText->setCursorPosition(caret);
+        };
         const int page = pgcWordLists->currentIndex();
         const QString searched = SearchedText(text);
-        if (HasCjkIdeograph(searched) && page != pgChar) {
-            SetActivePage(pgChar, true);
-            edtSearchText->setText(text);
-        } else if (IsRomanizedText(searched) && page == pgChar) {
-            SetActivePage(pgRom, true);
-            edtSearchText->setText(text);
-            edtSearchText->setCursorPosition(int(text.size()));
-        }
+        if (HasCjkIdeograph(searched) && page != pgChar)
+            followScript(pgChar);
+        else if (IsRomanizedText(searched) && page == pgChar)
+            followScript(pgRom);
     }
 
     const bool punctuation = PrevSearchLength == 0 && text.size() == 1 && IsPunctuationOrSpace(text[0]);

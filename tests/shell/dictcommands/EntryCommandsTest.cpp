@@ -212,6 +212,41 @@ TEST_F(DictCommandsTest, AnEditWhoseEntryIsNotFoundAgainRunsTheSearchAgain)
     EXPECT_EQ(sortedAfter, sortedBefore);
 }
 
+// An edit saved as a word the dictionary holds already deletes that
+// entry, on the user's word, and every later entry moves down: no row may
+// go on naming the gone entry, nor another entry than it shows.
+TEST_F(DictCommandsTest, AnEditSavedOverADuplicateLeavesNoRowOnAGoneEntry)
+{
+    TMainForm& form = StartResults();
+    form.show();
+    AddWords(*GetDictionary(), {{u"中"_qs, u"中"_qs, u"zhong4"_qs, u"jung1"_qs, {Def("to hit")}}});
+    form.InvalidateIndexLists();
+    QTest::keyClicks(form.edtSearchText, u"zhong"_qs);
+    const int hit = GetDictionary()->GetEntryCount();
+    ASSERT_GT(form.ResultCount(), 1);
+    for (int row = 0; row < form.ResultCount(); ++row)
+        if (form.ResultRows->Row(row)->Id == EntryOf(u"中"_qs))
+            form.SelectResultRow(row);
+    ASSERT_EQ(form.SelectedResult()->Id, EntryOf(u"中"_qs));
+    // 中 zhong1 read as zhong4: the other 中 goes.
+    AnswerNextDialog<TfrmDictionary>([](TfrmDictionary* editor) {
+        editor->edtMand->selectAll();
+        editor->edtMand->del();
+        QTest::keyClicks(editor->edtMand, u"zhong4"_qs);
+        editor->btnOK->click();
+    });
+    TScopedMessageBoxScript boxes({idYes});
+    form.actDictEditWord->trigger();
+    ASSERT_EQ(boxes.Script().ShownCaptions(), QStringList{u"Duplicate Word Exists"_qs});
+    ASSERT_EQ(GetDictionary()->GetEntryCount(), hit - 1);
+    for (int row = 0; row < form.ResultCount(); ++row) {
+        const TResultRow& shown = *form.ResultRows->Row(row);
+        ASSERT_TRUE(GetDictionary()->IsValidEntry(shown.Id)) << "row " << row << ": " << shown.Id;
+        EXPECT_EQ(GetDictionary()->GetSimplified(shown.Id), shown.Chars) << "row " << row;
+        EXPECT_EQ(GetDictionary()->GetPinyin(shown.Id), shown.Rom) << "row " << row;
+    }
+}
+
 TEST_F(DictCommandsTest, DeleteAsksThenKeepsTheSelectionAtItsPlaceAndTheOnlyRowClearsTheSearch)
 {
     TMainForm& form = StartResults();

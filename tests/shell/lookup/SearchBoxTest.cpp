@@ -77,6 +77,48 @@ TEST_F(LookupTest, ThePageFollowsTheScriptTyped)
     EXPECT_EQ(ResultHeadwords(form), QStringList{u"路"_qs});
 }
 
+// Typing before the text that switches the page to the script typed: the
+// caret stays after what was typed, so the next key goes there too.
+TEST_F(LookupTest, TheCaretStaysWhereTheTypingLeftItWhenThePageFollowsTheScript)
+{
+    const struct {
+        const char* Name;
+        QString Start;
+        int Page;
+        QString Typed;
+        QString Next;
+        QString Expected;
+    } cases[] = {
+        // The box as a paste left it, on the definition page: a blank
+        // typed before it, then taken back.
+        {"Chinese text to the headword page", u"統ni3 hao3\n"_qs, pgDef, u" "_qs, u"\b"_qs, u"統ni3 hao3\n"_qs},
+        {"letters to the romanization page", u"hao3"_qs, pgChar, u"n"_qs, u"i"_qs, u"nihao3"_qs},
+        {"a character to the headword page", u"guo2"_qs, pgRom, u"中"_qs, u"国"_qs, u"中国guo2"_qs},
+    };
+    TMainForm& form = StartLookup();
+    form.show();
+    QLineEdit* box = form.edtSearchText;
+    const auto type = [box](const QString& text) {
+        if (text == u"\b")
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else if (text.front().unicode() < 0x80)
+            QTest::keyClicks(box, text);
+        else
+            Commit(box, text);
+    };
+    for (const auto& c : cases) {
+        form.actSearchClearExecute(nullptr);
+        box->setText(c.Start);
+        form.pgcWordLists->setCurrentIndex(c.Page);
+        QTest::keyClick(box, Qt::Key_Home);
+        type(c.Typed);
+        EXPECT_NE(form.pgcWordLists->currentIndex(), c.Page) << c.Name;
+        EXPECT_EQ(box->cursorPosition(), c.Typed.size()) << c.Name;
+        type(c.Next);
+        EXPECT_EQ(box->text(), c.Expected) << c.Name;
+    }
+}
+
 TEST_F(LookupTest, LonePunctuationGoesToTheTarget)
 {
     auto* target = new TRecordingTarget(tkMSWord);
