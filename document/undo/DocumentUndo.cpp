@@ -48,10 +48,13 @@ bool TBWDocument::GotoRestorePoint(int Index)
         return false;
     TFormCache& form = RestorePoints.Form();
     form.Update(*this);
+    // The zoom is the view's, not an edit: going back or forth keeps it.
+    const int zoom = PreviewZoom;
     if (FormContext(point->Header()) == FormContext(form.Header()))
         RestoreWordBlocks(point->Blocks());
     else
         RestoreWholeForm(point->GetLines());
+    SetPreviewZoom(zoom);
     // Going back, the selection the first edit undone started from; going
     // forward, the one the last edit redone ended with; set once the words
     // it selects are there.

@@ -20,7 +20,7 @@ constexpr int MaxBlockWords = 64;
 bool IsVolatileLine(const QString& Line)
 {
     for (const QLatin1StringView key : {QLatin1StringView("SelFirstWord="), QLatin1StringView("SelLastWord="),
-                                        QLatin1StringView("WordCount=")})
+                                        QLatin1StringView("WordCount="), QLatin1StringView("PreviewZoom=")})
         if (Line.startsWith(key))
             return true;
     return false;

@@ -112,11 +112,15 @@ QString RunCheckedStep(const TWalkSubject& subject, quint32 stepSeed, QString& n
     return failure;
 }
 
-// A failure's kind: its text up to the first colon. Shortening keeps only
-// the step lists that fail the same way.
+// A failure's kind: its text up to the first quote, numbers aside (a line
+// or a word number moves as steps are dropped; the quoted texts are the
+// values found). Shortening keeps only the step lists that fail the same
+// way.
 QString WalkFailureKind(const QString& failure)
 {
-    return failure.section(QLatin1Char(':'), 0, 0);
+    QString kind = failure.section(QLatin1Char('"'), 0, 0);
+    kind.removeIf([](QChar ch) { return ch.isDigit(); });
+    return kind;
 }
 
 QString NumberedWalkSteps(const QStringList& names)
