@@ -22,4 +22,31 @@ TEST_F(EditorWalkFindingsTest, UndoAndRedoKeepTheZoom)
     EXPECT_EQ(Doc().PreviewZoom, 50);
 }
 
+// While the full text shows on the romanization line, the punctuation
+// stays beside the main text: a click on its item leaves the document as
+// its file can store it, and the item shows checked and disabled in the
+// 3-line button's menu.
+TEST_F(EditorWalkFindingsTest, PunctuationStaysBesideTheMainTextWhileTheFullTextShows)
+{
+    Subject();
+    StartWalk();
+    ASSERT_TRUE(Doc().ShowFullRomWithChin);
+    Trigger("pmiLCPunctNextToMain");
+    EXPECT_TRUE(Doc().PunctNextToMainText);
+    EXPECT_EQ(CheckSavedFile(), "");
+    QAction* item = Editor().findChild<QAction*>(u"pmiLCPunctNextToMain"_s);
+    Editor().btn123LineDropDown(3);
+    Editor().pmLineContentPopup();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_FALSE(item->isEnabled());
+    // Without the full text, the user's choice holds.
+    Trigger("pmiLCShowFullRom");
+    ASSERT_FALSE(Doc().ShowFullRomWithChin);
+    Editor().pmLineContentPopup();
+    EXPECT_TRUE(item->isEnabled());
+    Trigger("pmiLCPunctNextToMain");
+    EXPECT_FALSE(Doc().PunctNextToMainText);
+    EXPECT_EQ(CheckSavedFile(), "");
+}
+
 }  // namespace
