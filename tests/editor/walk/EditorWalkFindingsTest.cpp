@@ -49,4 +49,21 @@ TEST_F(EditorWalkFindingsTest, PunctuationStaysBesideTheMainTextWhileTheFullText
     EXPECT_EQ(CheckSavedFile(), "");
 }
 
+// A document option toggled by a menu item is an edit of its own: Undo
+// takes it back, Redo gives it again, and the Undo of an earlier edit
+// after it keeps it.
+TEST_F(EditorWalkFindingsTest, DualPagePdfIsAnEditUndoAndRedoKeep)
+{
+    Subject();
+    StartWalk();
+    TypeInCell(100, 6, u"时间"_s, true);
+    const bool before = Doc().DualPDFOutput;
+    Trigger("pmiDualPagePDF");
+    ASSERT_NE(Doc().DualPDFOutput, before);
+    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc().DualPDFOutput, before);
+    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(Doc().DualPDFOutput, before);
+}
+
 }  // namespace
