@@ -66,4 +66,22 @@ TEST_F(EditorWalkFindingsTest, DualPagePdfIsAnEditUndoAndRedoKeep)
     EXPECT_NE(Doc().DualPDFOutput, before);
 }
 
+// The draft view shows no numbers: a switch to it takes off the numbers
+// the print view showed, and Undo and Redo there do not bring them back.
+TEST_F(EditorWalkFindingsTest, UndoAndRedoInTheDraftViewBringBackNoNumbers)
+{
+    Subject();
+    StartWalk();
+    ASSERT_FALSE(Editor().SimpleView);
+    Trigger("actShowCharNums");
+    ASSERT_TRUE(Doc().ShowCharNumbers);
+    Trigger("actViewDraftView");
+    ASSERT_TRUE(Editor().SimpleView);
+    ASSERT_FALSE(Doc().ShowCharNumbers);
+    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Doc().ShowCharNumbers);
+    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(Doc().ShowCharNumbers);
+}
+
 }  // namespace
