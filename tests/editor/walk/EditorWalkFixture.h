@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "editor/grid/DocGridDelegate.h"
+#include "platform/widgets/RibbonBar.h"
 #include "tests/editor/grid/GridFixture.h"
 #include "tests/editor/walk/WalkAnswers.h"
 #include "tests/support/RandomWalk.h"
@@ -169,6 +170,14 @@ protected:
     // click on its button does.
     QString RunCommand(TWalkDice& Dice)
     {
+        // The ribbon's buttons take their states when their page shows: the
+        // user goes to the page of the button first. Each page shown once
+        // brings every button up to date; the walk stays on one of them.
+        TRibbonBar& ribbon = *Editor().tbcMain;
+        const int page = Dice.Pick(ribbon.PageCount());
+        for (int other = 0; other < ribbon.PageCount(); ++other)
+            ribbon.SetCurrentPage(other);
+        ribbon.SetCurrentPage(page);
         QList<QAction*> enabled;
         for (TActionList* list : {&Editor().aclDocViewForm, &Editor().aclDocGrid, &Editor().aclPreviewTree}) {
             list->UpdateActions();
