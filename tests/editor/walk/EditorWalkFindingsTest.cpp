@@ -84,4 +84,25 @@ TEST_F(EditorWalkFindingsTest, UndoAndRedoInTheDraftViewBringBackNoNumbers)
     EXPECT_FALSE(Doc().ShowCharNumbers);
 }
 
+// Notes at the bottom of a phone's page, turned on again after the paper
+// size took them off, stay there in the saved file.
+TEST_F(EditorWalkFindingsTest, NotesAtTheBottomOfAPhonesPageStayInTheFile)
+{
+    Subject();
+    StartWalk();
+    if (!Doc().NotesAtPageBottom)
+        Trigger("pmiNotesAtPageBottom");
+    ASSERT_TRUE(Doc().NotesAtPageBottom);
+    Trigger("pmiPaperSize6");
+    ASSERT_FALSE(Doc().NotesAtPageBottom);
+    Trigger("pmiNotesAtPageBottom");
+    ASSERT_TRUE(Doc().NotesAtPageBottom);
+    EXPECT_EQ(CheckSavedFile(), "");
+    m_answers->AllOk = true;
+    Key(Editor().lstPreview, Qt::Key_S, Qt::ControlModifier);
+    Trigger("actFileOpen");
+    EXPECT_TRUE(Doc().NotesAtPageBottom);
+    EXPECT_EQ(Doc().PageLayout.PaperSize, 6);
+}
+
 }  // namespace

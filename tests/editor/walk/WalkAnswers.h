@@ -27,7 +27,7 @@ public:
         SetMessageBoxHandler(this);
         SetFileDialogHandler([this](QWidget*, const TFileDialogRequest& Request) { return FileAnswer(Request); });
         SetInputBoxHandler([this](QWidget*, const QString& Caption, const QString&, QString&) {
-            return Said(Caption, Dice().Chance(50));
+            return Said(Caption, Ok());
         });
         // An export the user asks to see opens in no other program.
         SetDesktopOpener([this](const QUrl& Url) {
@@ -65,13 +65,16 @@ public:
 
     int Show(QWidget*, const QString&, const QString& Caption, int Flags) override
     {
-        const bool ok = Dice().Chance(50);
+        const bool ok = Ok();
         Said(Caption, ok);
         return ok ? MessageBoxDefaultResult(Flags) : MessageBoxEscapeResult(Flags);
     }
 
     // What was answered in the step, in order.
     QStringList Given;
+    // Every box and file dialog answered with OK (a test that writes the
+    // steps out), not at random.
+    bool AllOk = false;
 
 private:
     TWalkDice& Dice()
@@ -81,6 +84,8 @@ private:
         return m_dice ? *m_dice : *m_fallback;
     }
 
+    bool Ok() { return AllOk || Dice().Chance(50); }
+
     bool Said(const QString& Caption, bool Ok)
     {
         Given.append(QStringLiteral("\"%1\" %2").arg(Caption, Ok ? QStringLiteral("OK") : QStringLiteral("Cancel")));
@@ -89,7 +94,7 @@ private:
 
     QStringList FileAnswer(const TFileDialogRequest& Request)
     {
-        if (!Said(Request.Title, Dice().Chance(50)))
+        if (!Said(Request.Title, Ok()))
             return {};
         if (Request.Kind != fdSaveFile)
             return {m_openFile};
