@@ -70,7 +70,8 @@ struct TWalkResult {
 };
 
 // Runs the walks of the plan; stops at the first failure, which it
-// shortens.
+// shortens. A plan of minutes goes on with new walks after a failure and
+// shortens the first failure of each kind.
 TWalkResult RunRandomWalks(const TWalkSubject& subject, const TWalkPlan& plan);
 
 // Replays recorded step seeds from a fresh start; returns the index of the

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -189,8 +190,23 @@ protected:
             return u"none enabled"_s;
         QAction* action = enabled.at(Dice.Pick(int(enabled.size())));
         const QString name = action->objectName();
+        // A command in a menu is clicked there: the menu, and the menus
+        // above it, set their items' states as they open.
+        OpenMenusOf(action);
+        if (!action->isEnabled() || !action->isVisible())
+            return name + u" (not offered in its menu)"_s;
         action->trigger();
         return name;
+    }
+
+    static void OpenMenusOf(QAction* Action)
+    {
+        for (QObject* holder : Action->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(holder)) {
+                OpenMenusOf(menu->menuAction());
+                Q_EMIT menu->aboutToShow();
+            }
+        }
     }
 
     // A word brought into view and clicked, now and then with Shift.
