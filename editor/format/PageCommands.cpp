@@ -227,9 +227,6 @@ void TfrmDocViewer::btnLinkBorderClick()
 
 void TfrmDocViewer::pmiDualPagePDFClick()
 {
-    // Stored with the document: an edit that Undo takes back, and that an
-    // Undo of an earlier edit keeps.
-    TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::DualPDFOutput, &TBWDocument::SetDualPDFOutput);
 }
 

@@ -8,18 +8,31 @@ namespace {
 
 using EditorWalkFindingsTest = RandomWalkEditorTest;
 
-// Undo and Redo after a zoom give back the zoom the user chose.
-TEST_F(EditorWalkFindingsTest, UndoAndRedoKeepTheZoom)
+// The zoom and the dual-page PDF are the user's settings, not edits: Undo
+// and Redo after an edit leave them as the user set them.
+TEST_F(EditorWalkFindingsTest, UndoAndRedoKeepTheZoomAndTheDualPagePdf)
 {
+    const struct {
+        const char* Command;
+        std::function<int(const TBWDocument&)> Setting;
+    } cases[] = {
+        {"pmiZoom50", [](const TBWDocument& d) { return d.PreviewZoom; }},
+        {"pmiDualPagePDF", [](const TBWDocument& d) { return int(d.DualPDFOutput); }},
+    };
     Subject();
-    StartWalk();
-    TypeInCell(241, 3, u"文件"_s, true);
-    Trigger("pmiZoom50");
-    ASSERT_EQ(Doc().PreviewZoom, 50);
-    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Doc().PreviewZoom, 50);
-    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Doc().PreviewZoom, 50);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Command);
+        StartWalk();
+        TypeInCell(241, 3, u"文件"_s, true);
+        const int before = c.Setting(Doc());
+        Trigger(c.Command);
+        const int chosen = c.Setting(Doc());
+        ASSERT_NE(chosen, before);
+        Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(c.Setting(Doc()), chosen);
+        Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(c.Setting(Doc()), chosen);
+    }
 }
 
 // While the full text shows on the romanization line, the punctuation
@@ -47,23 +60,6 @@ TEST_F(EditorWalkFindingsTest, PunctuationStaysBesideTheMainTextWhileTheFullText
     Trigger("pmiLCPunctNextToMain");
     EXPECT_FALSE(Doc().PunctNextToMainText);
     EXPECT_EQ(CheckSavedFile(), "");
-}
-
-// A document option toggled by a menu item is an edit of its own: Undo
-// takes it back, Redo gives it again, and the Undo of an earlier edit
-// after it keeps it.
-TEST_F(EditorWalkFindingsTest, DualPagePdfIsAnEditUndoAndRedoKeep)
-{
-    Subject();
-    StartWalk();
-    TypeInCell(100, 6, u"时间"_s, true);
-    const bool before = Doc().DualPDFOutput;
-    Trigger("pmiDualPagePDF");
-    ASSERT_NE(Doc().DualPDFOutput, before);
-    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Doc().DualPDFOutput, before);
-    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_NE(Doc().DualPDFOutput, before);
 }
 
 // The draft view shows no numbers: a switch to it takes off the numbers
