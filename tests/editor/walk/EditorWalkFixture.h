@@ -349,14 +349,17 @@ protected:
 
     // The saved form, but for the selection, which a step back and forth
     // puts where the edit left it.
-    QStringList Form()
+    QStringList Form() { return FormOf(Doc(), false); }
+
+    static QStringList FormOf(TBWDocument& Document, bool WithSelection)
     {
         QStringList lines;
-        Doc().SaveToStrings(lines, true, false, true, true);
-        lines.removeIf([](const QString& line) {
-            return line.startsWith(u"SelFirstWord="_s) || line.startsWith(u"SelLastWord="_s) ||
-                   line.startsWith(u"CaretMode="_s);
-        });
+        Document.SaveToStrings(lines, true, false, true, true);
+        if (!WithSelection)
+            lines.removeIf([](const QString& line) {
+                return line.startsWith(u"SelFirstWord="_s) || line.startsWith(u"SelLastWord="_s) ||
+                       line.startsWith(u"CaretMode="_s);
+            });
         return lines;
     }
 
@@ -403,11 +406,10 @@ protected:
         TBWDocument copy;
         if (!copy.LoadFromFile(path, true, &error))
             return u"saved file: not read: "_s + error;
-        QStringList lines;
-        Doc().SaveToStrings(lines, true, false, true, true);
-        QStringList again;
-        copy.SaveToStrings(again, true, false, true, true);
-        const QString difference = FirstDifference(again, lines);
+        // A file stored without a selection opens with its first word
+        // selected: its selection is compared only when it has one.
+        const bool selection = Doc().HasSelection();
+        const QString difference = FirstDifference(FormOf(copy, selection), FormOf(Doc(), selection));
         return difference.isEmpty() ? QString() : u"saved file: "_s + difference;
     }
 
@@ -417,7 +419,9 @@ protected:
         const int count = doc.Words.Count();
         const int first = doc.GetSelFirstWord();
         const int last = doc.GetSelLastWord();
-        if (count > 0 && (first < 0 || last < first || last >= count))
+        // No selection is a state of its own (a deletion that reaches the
+        // document's end leaves none); a selection lies within the words.
+        if (doc.HasSelection() && (first < 0 || last < first || last >= count))
             return u"selection: words %1..%2 of %3"_s.arg(first).arg(last).arg(count);
         if (doc.GetCaretMode() > 2)
             return u"selection: caret mode %1"_s.arg(doc.GetCaretMode());
