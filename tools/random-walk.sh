@@ -27,7 +27,7 @@ for program in "$build"/tests/bw_tests_*; do
   "$program" --gtest_list_tests --gtest_filter='*RandomWalk*' 2>/dev/null | grep -q '^  ' || continue
   name=$(basename "$program")
   ( if "$program" --gtest_filter='*RandomWalk*' 2>&1; then echo 0 >"$results/$name"; else echo 1 >"$results/$name"; fi ) |
-    grep --line-buffered -v 'This plugin does not support' | sed "s/^/[$name] /" &
+    grep --line-buffered -v 'This plugin does not support' | sed -u "s/^/[$name] /" &
 done
 wait
 if [ -z "$(ls "$results")" ]; then

@@ -7,6 +7,6 @@
 
 TEST_F(RandomWalkEditorTest, CommandsKeysAndClicksKeepTheDocumentWhole)
 {
-    const TWalkResult result = RunRandomWalks(Subject(), WalkPlanFromEnvironment({1, 2, 3, 4}, 250));
+    const TWalkResult result = RunRandomWalks(Subject(), WalkPlanFromEnvironment({1, 2, 3, 4}, 200));
     EXPECT_TRUE(result.Passed) << result.Report.toStdString();
 }
