@@ -23,14 +23,14 @@
 
 class RandomWalkEditorTest : public GridTest {
 protected:
-    // Commands left out of the walk, with the reason.
+    // Commands left out of the walk, with the reason. An export the user
+    // asks to see is handed to a recording opener instead (WalkAnswers.h).
     static const QMap<QString, QString>& LeftOutCommands()
     {
         static const QMap<QString, QString> commands = {
             {u"actExit"_s, u"closes the window the walk runs in"_s},
             {u"actEditorHelp"_s, u"opens the help pages in a browser"_s},
             {u"actPrint"_s, u"prints through the system's printers"_s},
-            {u"actPrintPreview"_s, u"prints through the system's printers"_s},
             {u"actSwitchToMain"_s, u"hands the keys to the main window"_s},
             {u"mmiSwitchToMain"_s, u"hands the keys to the main window"_s},
         };
