@@ -112,7 +112,12 @@ void TBWDocument::WritePageLayout(TBWIniFile& Ini)
 void TBWDocument::ReadPageLayout(const TBWIniFile& Ini)
 {
     const QString& s = PageLayoutSection;
+    // The paper size's rule (a phone's or a tablet's page takes its notes
+    // off the bottom) is for the user's choice of size: a file keeps the
+    // notes where it stored them.
+    const bool notesAtPageBottom = NotesAtPageBottom;
     SetPaperSize(PageSizeFromName(Ini.ReadString(s, QStringLiteral("PaperSize"), QString())));
+    NotesAtPageBottom = notesAtPageBottom;
     SetPortrait(Ini.ReadBool(s, QStringLiteral("Portrait"), true));
     if (PageLayout.PaperSize == PaperCustom) {
         const float width = ReadPoints(Ini, QStringLiteral("PaperWidth"), 0);

@@ -48,10 +48,16 @@ bool TBWDocument::GotoRestorePoint(int Index)
         return false;
     TFormCache& form = RestorePoints.Form();
     form.Update(*this);
+    // The zoom and the dual-page PDF are the user's settings, not edits:
+    // going back or forth keeps them.
+    const int zoom = PreviewZoom;
+    const bool dualPdf = DualPDFOutput;
     if (FormContext(point->Header()) == FormContext(form.Header()))
         RestoreWordBlocks(point->Blocks());
     else
         RestoreWholeForm(point->GetLines());
+    SetPreviewZoom(zoom);
+    SetDualPDFOutput(dualPdf);
     // Going back, the selection the first edit undone started from; going
     // forward, the one the last edit redone ended with; set once the words
     // it selects are there.

@@ -17,10 +17,13 @@ namespace {
 // writes a block of a few dozen lines again.
 constexpr int MaxBlockWords = 64;
 
+// The lines an undo applies by itself (the selection, the word count) or
+// keeps as they are (the zoom, the dual-page PDF).
 bool IsVolatileLine(const QString& Line)
 {
     for (const QLatin1StringView key : {QLatin1StringView("SelFirstWord="), QLatin1StringView("SelLastWord="),
-                                        QLatin1StringView("WordCount=")})
+                                        QLatin1StringView("WordCount="), QLatin1StringView("PreviewZoom="),
+                                        QLatin1StringView("DualPDFOutput=")})
         if (Line.startsWith(key))
             return true;
     return false;

@@ -46,5 +46,5 @@ private:
 };
 
 // The header lines without the selection and the word count, which an
-// undo applies by itself.
+// undo applies by itself, and the zoom, which it keeps.
 QStringList FormContext(const QStringList& Header);

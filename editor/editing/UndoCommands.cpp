@@ -28,7 +28,12 @@ TCommandOutcome StepHistory(TBWDocument& Doc, int Step)
 
 void TfrmDocViewer::actUndoExecute()
 {
-    RunWordCommand(wcUndo, [] { return StepHistory(*GetCurrentDocument(), -1); });
+    RunWordCommand(wcUndo, [this] {
+        const TCommandOutcome outcome = StepHistory(*GetCurrentDocument(), -1);
+        // The draft view shows no numbers, whatever the snapshot holds.
+        SetSimpleView(SimpleView);
+        return outcome;
+    });
 }
 
 void TfrmDocViewer::actUndoUpdate(QAction* Action)
@@ -38,7 +43,11 @@ void TfrmDocViewer::actUndoUpdate(QAction* Action)
 
 void TfrmDocViewer::actRedoExecute()
 {
-    RunWordCommand(wcRedo, [] { return StepHistory(*GetCurrentDocument(), 1); });
+    RunWordCommand(wcRedo, [this] {
+        const TCommandOutcome outcome = StepHistory(*GetCurrentDocument(), 1);
+        SetSimpleView(SimpleView);
+        return outcome;
+    });
 }
 
 void TfrmDocViewer::actRedoUpdate(QAction* Action)

@@ -106,6 +106,9 @@ void TfrmDocViewer::pmLineContentPopup()
         item(QLatin1String(name))->setVisible(T > 1);
         item(QLatin1String(name))->setChecked(on);
     }
+    // The full text on the romanization line keeps the punctuation beside
+    // the main text.
+    item(QStringLiteral("pmiLCPunctNextToMain"))->setEnabled(!doc.ShowFullRomWithChin);
 
     QAction* simp = item(QStringLiteral("pmiLCSimp"));
     QAction* trad = item(QStringLiteral("pmiLCTrad"));
@@ -249,6 +252,12 @@ void TfrmDocViewer::pmiLCShowFullRomClick()
 
 void TfrmDocViewer::pmiLCPunctNextToMainClick()
 {
+    // Forced on while the full text shows on the romanization line: a
+    // document cannot keep it off then, nor store it so.
+    if (GetCurrentDocument()->ShowFullRomWithChin) {
+        findChild<QAction*>(QStringLiteral("pmiLCPunctNextToMain"))->setChecked(true);
+        return;
+    }
     TEditScope edit(*GetCurrentDocument(), {.Update = vuNone});
     ToggleDocumentFlag(*GetCurrentDocument(), &TBWDocument::PunctNextToMainText, &TBWDocument::SetPunctNextToMainText);
     EndOutputCommand(*this);

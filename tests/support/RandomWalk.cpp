@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSet>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -112,11 +113,15 @@ QString RunCheckedStep(const TWalkSubject& subject, quint32 stepSeed, QString& n
     return failure;
 }
 
-// A failure's kind: its text up to the first colon. Shortening keeps only
-// the step lists that fail the same way.
+// A failure's kind: its text up to the first quote, numbers aside (a line
+// or a word number moves as steps are dropped; the quoted texts are the
+// values found). Shortening keeps only the step lists that fail the same
+// way.
 QString WalkFailureKind(const QString& failure)
 {
-    return failure.section(QLatin1Char(':'), 0, 0);
+    QString kind = failure.section(QLatin1Char('"'), 0, 0);
+    kind.removeIf([](QChar ch) { return ch.isDigit(); });
+    return kind;
 }
 
 QString NumberedWalkSteps(const QStringList& names)
@@ -220,44 +225,76 @@ int ReplayWalk(const TWalkSubject& subject, const QList<quint32>& stepSeeds, QSt
     return -1;
 }
 
+// One walk of the plan's steps from seed; the failure's report, or an
+// empty text when every check held. A failure of a kind already reported
+// is told in a line, not shortened again.
+static QString RunOneRandomWalk(const TWalkSubject& subject, quint32 seed, int steps, TWalkResult& result,
+                                QSet<QString>& kinds)
+{
+    std::printf("Random walk: seed %u, %d steps\n", seed, steps);
+    std::fflush(stdout);
+    walkCrashLog = "seed " + std::to_string(seed) + "\n";
+    std::mt19937 walkGenerator(seed);
+    QList<quint32> stepSeeds;
+    QStringList names;
+    subject.Start();
+    ++result.Walks;
+    for (int step = 0; step < steps; ++step) {
+        stepSeeds.append(walkGenerator());
+        walkCrashLog += "  " + std::to_string(step + 1) + ". step seed " + std::to_string(stepSeeds.last()) + "\n";
+        QString name;
+        const QString failure = RunCheckedStep(subject, stepSeeds.last(), name);
+        names.append(name);
+        walkCrashLog += "     " + name.toStdString() + "\n";
+        ++result.StepsRun;
+        if (failure.isEmpty())
+            continue;
+        const QString kind = WalkFailureKind(failure);
+        if (kinds.contains(kind))
+            return QStringLiteral("Random walk with seed %1 failed after step %2 as before: %3\n")
+                .arg(seed)
+                .arg(names.size())
+                .arg(failure);
+        kinds.insert(kind);
+        return WalkFailureReport(subject, seed, stepSeeds, names, failure);
+    }
+    return QString();
+}
+
 TWalkResult RunRandomWalks(const TWalkSubject& subject, const TWalkPlan& plan)
 {
     TWalkResult result;
     TWalkCrashPrinter crashPrinter;
     QElapsedTimer clock;
     clock.start();
+    QSet<QString> kinds;
+    int failures = 0;
     QList<quint32> seeds = plan.Seeds;
     for (int walk = 0; walk < seeds.size(); ++walk) {
-        const quint32 seed = seeds.at(walk);
-        std::printf("Random walk: seed %u, %d steps\n", seed, plan.Steps);
-        std::fflush(stdout);
-        walkCrashLog = "seed " + std::to_string(seed) + "\n";
-        std::mt19937 walkGenerator(seed);
-        QList<quint32> stepSeeds;
-        QStringList names;
-        subject.Start();
-        ++result.Walks;
-        for (int step = 0; step < plan.Steps; ++step) {
-            stepSeeds.append(walkGenerator());
-            walkCrashLog += "  " + std::to_string(step + 1) + ". step seed " + std::to_string(stepSeeds.last()) + "\n";
-            QString name;
-            const QString failure = RunCheckedStep(subject, stepSeeds.last(), name);
-            names.append(name);
-            walkCrashLog += "     " + name.toStdString() + "\n";
-            ++result.StepsRun;
-            if (!failure.isEmpty()) {
-                result.Passed = false;
-                result.Report = WalkFailureReport(subject, seed, stepSeeds, names, failure);
+        const QString failure = RunOneRandomWalk(subject, seeds.at(walk), plan.Steps, result, kinds);
+        if (!failure.isEmpty()) {
+            result.Passed = false;
+            result.Report += failure;
+            ++failures;
+            std::printf("%s", qPrintable(failure));
+            std::fflush(stdout);
+            // A long run goes on with new walks; a fixed one stops at its
+            // first failure.
+            if (plan.Minutes <= 0)
                 return result;
-            }
         }
         if (plan.Minutes > 0 && walk + 1 == seeds.size() && clock.elapsed() < plan.Minutes * 60000)
             seeds.append(WalkRandomSeed());
     }
-    result.Report = QStringLiteral("%1 walks, %2 steps in %3 s, all held")
-                        .arg(result.Walks)
-                        .arg(result.StepsRun)
-                        .arg(clock.elapsed() / 1000);
-    std::printf("Random walk: %s\n", qPrintable(result.Report));
+    const QString summary = QStringLiteral("%1 walks, %2 steps in %3 s, %4")
+                                .arg(result.Walks)
+                                .arg(result.StepsRun)
+                                .arg(clock.elapsed() / 1000)
+                                .arg(failures == 0 ? QStringLiteral("all held")
+                                                   : QStringLiteral("%1 failed, %2 kinds of failure")
+                                                         .arg(failures)
+                                                         .arg(kinds.size()));
+    result.Report += summary;
+    std::printf("Random walk: %s\n", qPrintable(summary));
     return result;
 }

@@ -45,7 +45,8 @@ struct TWalkStep {
 
 // What a walk is made of. Start opens a fresh subject (it is called before
 // every walk and every replay); Check returns an empty text when all holds,
-// else what failed.
+// else what failed: the failures that read alike up to their first quote,
+// numbers aside, count as one when the steps are shortened.
 struct TWalkSubject {
     std::function<void()> Start;
     QList<TWalkStep> Steps;
@@ -69,7 +70,8 @@ struct TWalkResult {
 };
 
 // Runs the walks of the plan; stops at the first failure, which it
-// shortens.
+// shortens. A plan of minutes goes on with new walks after a failure and
+// shortens the first failure of each kind.
 TWalkResult RunRandomWalks(const TWalkSubject& subject, const TWalkPlan& plan);
 
 // Replays recorded step seeds from a fresh start; returns the index of the
