@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 #include "dictionary/DictionaryClass.h"
@@ -119,11 +120,20 @@ TfrmBWDocLangs::TfrmBWDocLangs(QWidget* parent) : QDialog(parent), m_ui(std::mak
                                             QStringLiteral("Current\nDocument"), QString()});
     grdDocLangs->setIconSize(QSize(IconSize, IconSize));
     grdDocLangs->setShowGrid(false);
-    // Clicks choose and toggle; no cell takes the focus.
-    grdDocLangs->setFocusPolicy(Qt::NoFocus);
+    // The keyboard works the cells as clicks do: the arrows move to a cell
+    // and Space chooses the key or toggles the language there; Tab goes on
+    // to the next control.
+    grdDocLangs->setTabKeyNavigation(false);
+    new QShortcut(QKeySequence(Qt::Key_Space), grdDocLangs, this, [this] {
+        const QModelIndex current = grdDocLangs->currentIndex();
+        if (current.isValid())
+            grdDocLangsClickCell(current.row(), current.column());
+    }, Qt::WidgetShortcut);
     grdDocLangs->setAlternatingRowColors(true);
     auto* reset = new QPushButton(QStringLiteral("&Reset All"), grdDocLangs->horizontalHeader());
     reset->setObjectName(QStringLiteral("btnResetAll"));
+    // In the grid's header: Tab comes to it right after the grid.
+    setTabOrder(grdDocLangs, reset);
     connect(reset, &QPushButton::clicked, this, &TfrmBWDocLangs::ResetAll);
     connect(grdDocLangs->horizontalHeader(), &QHeaderView::geometriesChanged, reset, [this, reset] {
         QHeaderView* header = grdDocLangs->horizontalHeader();

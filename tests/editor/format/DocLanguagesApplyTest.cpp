@@ -1,7 +1,9 @@
 // The Document Languages dialog's result applied to the document in its
 // order of steps, and the real dialog run from the window.
 #include <QPushButton>
+#include <QApplication>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/BWDocLanguages.h"
@@ -135,6 +137,35 @@ TEST_F(DocLanguagesApplyTest, TheDialogRunsFromTheWindowAndAsksBeforeApplying)
     EXPECT_EQ(Doc().ChineseMain, 1);
     EXPECT_EQ(Doc().ChineseSub, 2);
     EXPECT_EQ(Snapshots(), snapshots + 1);
+}
+
+// Without a mouse: the arrows reach a cell, Space chooses the key or
+// toggles the language there as a click does, and Tab goes on.
+TEST_F(DocLanguagesApplyTest, TheKeyboardWorksTheCellsAsClicksDo)
+{
+    Languages();
+    Doc().ChineseSub = 0;
+    TScopedMessageBoxScript boxes({idOk});
+    AnswerNextDialog<TfrmBWDocLangs>([](TfrmBWDocLangs* form) {
+        QTableWidget* grid = form->grdDocLangs;
+        grid->setFocus();
+        grid->setCurrentCell(0, TfrmBWDocLangs::colDocument);
+        // Traditional Chinese added, then made the key.
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Space);
+        EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("btnRow2"))->text(), "Remove");
+        for (int i = TfrmBWDocLangs::colKey; i < TfrmBWDocLangs::colDocument; ++i)
+            QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Space);
+        EXPECT_TRUE(grid->item(0, TfrmBWDocLangs::colKey)->icon().isNull());
+        EXPECT_FALSE(grid->item(1, TfrmBWDocLangs::colKey)->icon().isNull());
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), grid);
+        form->btnOK->click();
+    });
+    Editor().ShowDocLanguagesForm();
+    EXPECT_EQ(Doc().ChineseMain, 2);
+    EXPECT_EQ(Doc().ChineseSub, 1);
 }
 
 }  // namespace
