@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "document/BWDocuments.h"
+#include "document/model/EditScope.h"
 #include "editor/DocViewForm.h"
 #include "editor/view/PageViewSizes.h"
 
@@ -62,7 +63,16 @@ void TfrmDocViewer::btnZoomOutClick()
 
 void TfrmDocViewer::TogglePrintView()
 {
-    SetSimpleView(!SimpleView);
+    TBWDocument& doc = *GetCurrentDocument();
+    if (!SimpleView && (doc.ShowLineNumbers || doc.ShowWordNumbers || doc.ShowCharNumbers)) {
+        // The numbers the draft view takes off go in an undo step of their
+        // own: outside the history, Undo then Redo brought them back once
+        // the print view was shown again.
+        TEditScope edit(doc);
+        SetSimpleView(true);
+    } else {
+        SetSimpleView(!SimpleView);
+    }
     // The whole document is laid out again by the refresh.
     GetCurrentDocument()->SetLayoutDirty(true);
     ViewChanged();

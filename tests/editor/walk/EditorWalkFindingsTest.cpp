@@ -80,6 +80,27 @@ TEST_F(EditorWalkFindingsTest, UndoAndRedoInTheDraftViewBringBackNoNumbers)
     EXPECT_FALSE(Doc().ShowCharNumbers);
 }
 
+// The numbers the draft view took off stay off back in the print view:
+// Undo gives them back as the undo of that switch, and Redo takes them off
+// again (the walk's shortened steps: numbers on, to the draft view, back).
+TEST_F(EditorWalkFindingsTest, NumbersTheDraftViewTookOffStayOffThroughUndoAndRedo)
+{
+    Subject();
+    StartWalk();
+    Trigger("actShowWordNums");
+    ASSERT_TRUE(Doc().ShowWordNumbers);
+    Trigger("actViewPrintView");
+    ASSERT_TRUE(Editor().SimpleView);
+    Trigger("actViewDraftView");
+    ASSERT_FALSE(Editor().SimpleView);
+    ASSERT_FALSE(Doc().ShowWordNumbers);
+    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Doc().ShowWordNumbers);
+    Key(Editor().lstPreview, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(Doc().ShowWordNumbers);
+    EXPECT_EQ(CheckUndoRedo(), "");
+}
+
 // Notes at the bottom of a phone's page, turned on again after the paper
 // size took them off, stay there in the saved file.
 TEST_F(EditorWalkFindingsTest, NotesAtTheBottomOfAPhonesPageStayInTheFile)
